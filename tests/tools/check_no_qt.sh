@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Fails when a Qt header is included by a source of the Qt-free layers (model, run-time
+# libraries, platform). Only src/ihm and src/app/gui may use Qt.
+set -u
+src=${1:?source folder}
+hits=$(grep -rn --include='*.h' --include='*.cpp' -E '#[[:space:]]*include[[:space:]]*<Q' "$src" \
+    | grep -v -E "^$src/(ihm|app/gui)/")
+if [ -n "$hits" ]; then
+    echo "Qt included in a Qt-free layer:"
+    echo "$hits"
+    exit 1
+fi
+exit 0
