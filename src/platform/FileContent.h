@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/PlatformError.h"
+
+#include <string>
+#include <string_view>
+
+// Whole-file reads and the safe save of files that hold user data.
+
+/// Reads the whole file into `content`; false (content empty) when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& content, PlatformError* error = nullptr);
+
+/// Writes `content` to a temporary file in the folder of `path`, flushes it to the disk and
+/// renames it over `path`, so that the file holds either its old or its whole new content. On
+/// any failure the old file is left untouched, the temporary file is removed and false is
+/// returned with the error. A new file gets the permissions the umask allows; a replaced one
+/// keeps its own. When `path` is a symbolic link, the file it points to is replaced.
+bool SaveFileAtomically(const std::string& path, std::string_view content,
+                        PlatformError* error = nullptr);

@@ -1,0 +1,143 @@
+#include "platform/PathNames.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::string JoinPath(std::string_view folder, std::string_view name)
+{
+    while (!name.empty() && name.front() == '/')
+    {
+        name.remove_prefix(1);
+    }
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/' && !name.empty())
+    {
+        path += '/';
+    }
+    path += name;
+    return path;
+}
+
+std::string FileNamePart(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string FolderPart(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+namespace
+{
+
+/// Offset of the dot that starts the extension of the file name, or npos.
+size_t ExtensionOffset(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    const size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    const size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || dot < nameStart)
+    {
+        return std::string_view::npos;
+    }
+    return dot;
+}
+
+} // namespace
+
+std::string ExtensionPart(std::string_view path)
+{
+    const size_t dot = ExtensionOffset(path);
+    return dot == std::string_view::npos ? std::string() : std::string(path.substr(dot));
+}
+
+std::string ReplaceExtension(std::string_view path, std::string_view extension)
+{
+    const size_t dot = ExtensionOffset(path);
+    std::string result(dot == std::string_view::npos ? path : path.substr(0, dot));
+    result += extension;
+    return result;
+}
+
+std::string ToNativeSeparators(std::string_view path)
+{
+    std::string result(path);
+    for (char& c : result)
+    {
+        if (c == '\\')
+        {
+            c = '/';
+        }
+    }
+    return result;
+}
+
+bool IsAbsolutePath(std::string_view path)
+{
+    return !path.empty() && path.front() == '/';
+}
+
+bool IsPlainFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool FolderExists(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool CreateFolders(const std::string& path, PlatformError* error)
+{
+    if (path.empty())
+    {
+        SetPlatformError(error, ENOENT, "(empty folder name)");
+        return false;
+    }
+    // Each prefix that ends before a '/' is one folder to create, from the root down.
+    for (size_t end = path.find('/', 1);; end = path.find('/', end + 1))
+    {
+        const std::string folder = path.substr(0, end);
+        if (!folder.empty() && mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST)
+        {
+            SetPlatformError(error, errno, folder);
+            return false;
+        }
+        if (end == std::string::npos)
+        {
+            break;
+        }
+    }
+    if (!FolderExists(path))
+    {
+        SetPlatformError(error, ENOTDIR, path);
+        return false;
+    }
+    return true;
+}
+
+bool RemoveFile(const std::string& path, PlatformError* error)
+{
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+    {
+        SetPlatformError(error, errno, path);
+        return false;
+    }
+    return true;
+}

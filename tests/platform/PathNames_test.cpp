@@ -1,0 +1,76 @@
+// Guards the path texts the program builds its file names from: a doubled or missing '/', a
+// folder or extension cut at the wrong place, a name that escapes its folder.
+#include "platform/PathNames.h"
+
+#include "TemporaryFolder.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+TEST(PathNames, SplitsAndJoinsPathTexts)
+{
+    struct Case
+    {
+        const char* name;
+        std::string actual;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"join adds one slash", JoinPath("/opt/j9", "Infos.env"), "/opt/j9/Infos.env"},
+        {"join keeps the folder's slash", JoinPath("/opt/j9/", "Infos.env"), "/opt/j9/Infos.env"},
+        {"join keeps a leading slash inside", JoinPath("/opt/j9/", "/etc/passwd"),
+         "/opt/j9/etc/passwd"},
+        {"join to an empty folder", JoinPath("", "J9User/"), "J9User/"},
+        {"join of an empty name", JoinPath("/opt/j9", ""), "/opt/j9"},
+        {"file name", FileNamePart("/opt/j9/J9Ctlg/J9dc15_ctlg.tj9"), "J9dc15_ctlg.tj9"},
+        {"file name without folder", FileNamePart("Infos.env"), "Infos.env"},
+        {"folder keeps its slash", FolderPart("/opt/j9/J9Ctlg/J9dc15_ctlg.tj9"), "/opt/j9/J9Ctlg/"},
+        {"folder of a bare name", FolderPart("Infos.env"), ""},
+        {"extension", ExtensionPart("/opt/j9/Projet.v2.pj9"), ".pj9"},
+        {"no extension", ExtensionPart("/opt/j9.d/README"), ""},
+        {"replace extension", ReplaceExtension("J9DC1A/J9DC1A00422.dll", ".so"),
+         "J9DC1A/J9DC1A00422.so"},
+        {"replace adds an extension", ReplaceExtension("a.d/Lang_1", ".ini"), "a.d/Lang_1.ini"},
+        {"remove extension", ReplaceExtension("Logo.bmp", ""), "Logo"},
+        {"native separators", ToNativeSeparators("J9User\\Projets\\a.pj9"), "J9User/Projets/a.pj9"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.actual, c.expected);
+    }
+}
+
+TEST(PathNames, TellsPlainNamesFromPaths)
+{
+    EXPECT_TRUE(IsPlainFileName("PhoneBook.aj9"));
+    EXPECT_TRUE(IsPlainFileName("..hidden"));
+    EXPECT_FALSE(IsPlainFileName(""));
+    EXPECT_FALSE(IsPlainFileName("."));
+    EXPECT_FALSE(IsPlainFileName(".."));
+    EXPECT_FALSE(IsPlainFileName("J9User/x"));
+    EXPECT_FALSE(IsPlainFileName(std::string_view("a\0b", 3)));
+    EXPECT_TRUE(IsAbsolutePath("/opt"));
+    EXPECT_FALSE(IsAbsolutePath("J9User/"));
+}
+
+TEST(PathNames, CreatesFoldersAndRemovesFiles)
+{
+    TemporaryFolder folder;
+    const std::string nested = folder / "J9User/Projets/2024";
+    PlatformError error;
+    ASSERT_TRUE(CreateFolders(nested, &error)) << error.text;
+    EXPECT_TRUE(FolderExists(nested));
+    EXPECT_TRUE(CreateFolders(nested + "/")) << "an existing folder is fine";
+
+    WriteTestFile(folder / "file", "x");
+    EXPECT_TRUE(FileExists(folder / "file"));
+    EXPECT_FALSE(FolderExists(folder / "file"));
+    EXPECT_FALSE(CreateFolders(folder / "file/sub", &error));
+    EXPECT_NE(error.code, 0);
+    EXPECT_NE(error.text.find("file"), std::string::npos) << error.text;
+
+    EXPECT_TRUE(RemoveFile(folder / "file"));
+    EXPECT_FALSE(FileExists(folder / "file"));
+    EXPECT_TRUE(RemoveFile(folder / "file")) << "a missing file counts as removed";
+}
