@@ -1,0 +1,302 @@
+#include "app/CBaseRessources.h"
+
+#include "platform/Cp1252.h"
+#include "platform/FolderScan.h"
+#include "platform/IniFile.h"
+#include "platform/PathNames.h"
+#include "platform/ProgramFolders.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+
+CBaseRessources g_Ressources;
+
+namespace
+{
+
+constexpr const char* kBrandingFileName = "Custom.ini";
+constexpr const char* kBrandingSection = "CUSTOM_SECTION";
+constexpr const char* kImageFolderName = "Images";
+constexpr const char* kBuiltInPictureFolder = "pictures/";
+constexpr const char* kAppIconFileName = "IconJ9.ico";
+/// A branding value of this length or more is ignored, as the 300-byte buffer it was read into
+/// could not tell it from a cut one.
+constexpr size_t kBrandingValueLimit = 299;
+
+/// Length in bytes of the UTF-8 sequence that starts at text[at], 0 when it is malformed.
+size_t Utf8SequenceLength(std::string_view text, size_t at)
+{
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(at);
+    size_t length = lead < 0x80                    ? 1
+                    : lead >= 0xC2 && lead <= 0xDF ? 2
+                    : lead >= 0xE0 && lead <= 0xEF ? 3
+                    : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                   : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    for (size_t i = 1; i < length; ++i)
+    {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+    }
+    if ((lead == 0xE0 && byte(at + 1) < 0xA0) || (lead == 0xED && byte(at + 1) >= 0xA0) ||
+        (lead == 0xF0 && byte(at + 1) < 0x90) || (lead == 0xF4 && byte(at + 1) >= 0x90))
+        return 0;
+    return length;
+}
+
+bool IsUtf8(std::string_view text)
+{
+    for (size_t at = 0; at < text.size();)
+    {
+        size_t length = Utf8SequenceLength(text, at);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+/// Language files written for the original program hold Windows-1252 bytes, newer ones UTF-8:
+/// a value that is valid UTF-8 is converted, any other is taken as it stands.
+std::string ToWindows1252(const std::string& value)
+{
+    return IsUtf8(value) ? Utf8ToCp1252(value) : value;
+}
+
+/// The entry of that name in the folder, found without regard to case, else the name as spelled.
+std::string PathNoCase(const std::string& folder, std::string_view name)
+{
+    std::optional<std::string> found = FindNameNoCase(folder, name);
+    return folder + (found ? *found : std::string(name));
+}
+
+std::string PictureFileName(uint32_t id, const char* extension)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "%04u%s", id, extension);
+    return name;
+}
+
+} // namespace
+
+/// The language file as last read, and what identifies that version of it on disk.
+struct CBaseRessources::SCachedFile
+{
+    std::string path;
+    struct timespec modified = {};
+    off_t size = 0;
+    ino_t inode = 0;
+    std::shared_ptr<const IniFile> file;
+};
+
+CBaseRessources::CBaseRessources() = default;
+CBaseRessources::~CBaseRessources() = default;
+
+void CBaseRessources::Load()
+{
+    m_programFolder = ProgramFolders::ProgramFolder();
+    // The picture folder must be named exactly "Images".
+    m_hasImageFolder = FolderExists(m_programFolder + kImageFolderName);
+    std::optional<std::string> branding = FindNameNoCase(m_programFolder, kBrandingFileName);
+    m_brandingFile.clear();
+    if (branding && FileExists(m_programFolder + *branding))
+        m_brandingFile = m_programFolder + *branding;
+    ReadCompanyName();
+    ReadProductName();
+}
+
+void CBaseRessources::SetLanguage(int language)
+{
+    m_programFolder = ProgramFolders::ProgramFolder();
+    m_language = language;
+    char name[32];
+    std::snprintf(name, sizeof name, "Lang_%d.ini", language);
+    m_languageFile = PathNoCase(m_programFolder, name);
+}
+
+void CBaseRessources::SetModule(CLanguageModule module)
+{
+    auto shared = std::make_shared<const CLanguageModule>(std::move(module));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_module = std::move(shared);
+}
+
+std::shared_ptr<const CLanguageModule> CBaseRessources::GetModule() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_module)
+    {
+        // Before a language is chosen, the texts are the program's own: the French ones.
+        std::string folder =
+            m_programFolder.empty() ? ProgramFolders::ProgramFolder() : m_programFolder;
+        m_module = std::make_shared<const CLanguageModule>(
+            CLanguageModule::Load(folder, CLanguageModule::kFrench));
+    }
+    return m_module;
+}
+
+std::string CBaseRessources::LoadString(uint32_t id, const CLanguageModule* module) const
+{
+    if (!m_languageFile.empty())
+    {
+        if (std::optional<std::string> text = LoadStringFromIni(id, m_languageFile))
+            return *text;
+    }
+    if (module != nullptr)
+        return module->Find(id).value_or(std::string());
+    return GetModule()->Find(id).value_or(std::string());
+}
+
+std::vector<std::string> CBaseRessources::LoadStringCandidates(uint32_t id) const
+{
+    std::vector<std::string> texts;
+    if (!m_languageFile.empty())
+    {
+        if (std::optional<std::string> text = LoadStringFromIni(id, m_languageFile))
+            texts.push_back(*text);
+    }
+    for (std::string& text : GetModule()->FindAll(id))
+        texts.push_back(std::move(text));
+    return texts;
+}
+
+std::shared_ptr<const IniFile> CBaseRessources::ReadLanguageFile(const std::string& path) const
+{
+    struct stat info = {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return nullptr;
+    // The file is read again whenever it changed on disk, so that an edited language file
+    // takes effect at once, without parsing it at every text.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_cachedFile && m_cachedFile->path == path && m_cachedFile->size == info.st_size &&
+        m_cachedFile->inode == info.st_ino &&
+        m_cachedFile->modified.tv_sec == info.st_mtim.tv_sec &&
+        m_cachedFile->modified.tv_nsec == info.st_mtim.tv_nsec)
+        return m_cachedFile->file;
+    auto cached = std::make_unique<SCachedFile>();
+    cached->path = path;
+    cached->modified = info.st_mtim;
+    cached->size = info.st_size;
+    cached->inode = info.st_ino;
+    cached->file = std::make_shared<const IniFile>(path);
+    m_cachedFile = std::move(cached);
+    return m_cachedFile->file;
+}
+
+std::optional<std::string> CBaseRessources::LoadStringFromIni(uint32_t id,
+                                                              const std::string& languageFile) const
+{
+    std::shared_ptr<const IniFile> file = ReadLanguageFile(languageFile);
+    if (!file)
+        return std::nullopt;
+    std::string value = file->ReadString(kTextSection, std::to_string(id), kAbsentValue);
+    if (value == kAbsentValue)
+        return std::nullopt;
+    value = ToWindows1252(value);
+    ReplaceEscapes(value);
+    return value;
+}
+
+void CBaseRessources::ReplaceEscapes(std::string& value)
+{
+    std::string result;
+    result.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i)
+    {
+        if (value[i] != '\\' || i + 1 == value.size())
+        {
+            result += value[i];
+            continue;
+        }
+        char next = value[++i];
+        if (next == 'n' || next == 'N')
+            result += '\n';
+        else if (next == 't' || next == 'T')
+            result += '\t';
+        else
+            result += '\\';
+    }
+    value = std::move(result);
+}
+
+std::string CBaseRessources::GetBuiltInPictureFolder() const
+{
+    std::string folder =
+        m_programFolder.empty() ? ProgramFolders::ProgramFolder() : m_programFolder;
+    return folder + kBuiltInPictureFolder;
+}
+
+std::optional<std::string> CBaseRessources::FindPictureFile(uint32_t id,
+                                                            const char* extension) const
+{
+    const std::string name = PictureFileName(id, extension);
+    if (m_hasImageFolder)
+    {
+        std::string images = std::string(kImageFolderName) + "/";
+        if (auto common = ResolvePathNoCase(m_programFolder, images + "Images_Lang_ALL/" + name);
+            common && FileExists(*common))
+            return common;
+        if (m_language >= 0)
+        {
+            std::string languageFolder = images + "Images_Lang_" + std::to_string(m_language) + "/";
+            if (auto own = ResolvePathNoCase(m_programFolder, languageFolder + name);
+                own && FileExists(*own))
+                return own;
+        }
+    }
+    std::string builtIn = GetBuiltInPictureFolder() + name;
+    if (FileExists(builtIn))
+        return builtIn;
+    return std::nullopt;
+}
+
+std::optional<std::string> CBaseRessources::FindBitmapFile(uint32_t id) const
+{
+    return FindPictureFile(id, ".bmp");
+}
+
+std::optional<std::string> CBaseRessources::FindIconFile(uint32_t id) const
+{
+    return FindPictureFile(id, ".ico");
+}
+
+std::optional<std::string> CBaseRessources::FindAnimationFile(uint32_t id) const
+{
+    return FindPictureFile(id, ".avi");
+}
+
+std::optional<std::string> CBaseRessources::FindAppIconFile() const
+{
+    std::string folder =
+        m_programFolder.empty() ? ProgramFolders::ProgramFolder() : m_programFolder;
+    std::string icon = PathNoCase(folder, kAppIconFileName);
+    if (FileExists(icon))
+        return icon;
+    std::string builtIn = GetBuiltInPictureFolder() + PictureFileName(kAppIconId, ".ico");
+    if (FileExists(builtIn))
+        return builtIn;
+    return std::nullopt;
+}
+
+std::string CBaseRessources::ReadBrandingName(const char* key, const char* defaultName) const
+{
+    if (!m_brandingFile.empty())
+    {
+        std::string value = IniFile::ReadFileString(m_brandingFile, kBrandingSection, key, "");
+        if (!value.empty() && value.size() < kBrandingValueLimit)
+            return value;
+    }
+    return defaultName;
+}
+
+void CBaseRessources::ReadCompanyName()
+{
+    m_companyName = ReadBrandingName("COMPANY_NAME", kDefaultCompanyName);
+}
+
+void CBaseRessources::ReadProductName()
+{
+    m_productName = ReadBrandingName("PRODUCT_NAME", kDefaultProductName);
+}

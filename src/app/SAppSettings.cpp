@@ -1,0 +1,3 @@
+#include "app/SAppSettings.h"
+
+SAppSettings g_AppSettings;
