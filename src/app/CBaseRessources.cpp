@@ -123,6 +123,12 @@ void CBaseRessources::SetModule(CLanguageModule module)
     m_module = std::move(shared);
 }
 
+void CBaseRessources::ResetModule()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_module.reset();
+}
+
 std::shared_ptr<const CLanguageModule> CBaseRessources::GetModule() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

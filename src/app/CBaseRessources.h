@@ -47,6 +47,8 @@ public:
 
     /// Replaces the resource module (the texts of the chosen user-interface language).
     void SetModule(CLanguageModule module);
+    /// Forgets the module: the program's own texts are used again.
+    void ResetModule();
     /// The resource module; until one is set, the program's own (French) texts.
     std::shared_ptr<const CLanguageModule> GetModule() const;
 

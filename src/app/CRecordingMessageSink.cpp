@@ -12,9 +12,9 @@ int CRecordingMessageSink::ShowMessage(const std::string& text, unsigned type)
     return answer;
 }
 
-void CRecordingMessageSink::ShowSplash(const std::string& text, unsigned)
+void CRecordingMessageSink::ShowSplash(const std::string& text, unsigned durationMs)
 {
-    m_splashes.push_back(text);
+    m_splashes.push_back({text, durationMs});
 }
 
 void CRecordingMessageSink::Clear()

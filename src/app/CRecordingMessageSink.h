@@ -24,7 +24,12 @@ public:
     void PushAnswer(int answer) { m_answers.push_back(answer); }
 
     const std::vector<SMessage>& GetMessages() const { return m_messages; }
-    const std::vector<std::string>& GetSplashes() const { return m_splashes; }
+    struct SSplash
+    {
+        std::string text;
+        unsigned durationMs = 0;
+    };
+    const std::vector<SSplash>& GetSplashes() const { return m_splashes; }
     void Clear();
 
     /// The first button of a box of that type (IDOK for OK and OK/Cancel, IDYES for Yes/No...).
@@ -32,6 +37,6 @@ public:
 
 private:
     std::vector<SMessage> m_messages;
-    std::vector<std::string> m_splashes;
+    std::vector<SSplash> m_splashes;
     std::deque<int> m_answers;
 };
