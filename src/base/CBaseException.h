@@ -1,0 +1,35 @@
+#pragma once
+
+// Error of a stream: not enough room to write, no memory block, or data that ends before what
+// the reader expects. Thrown by value; what() gives the text to show.
+
+#include "base/BaseTypes.h"
+
+#include <exception>
+#include <string>
+
+class CBaseException : public std::exception
+{
+public:
+    static constexpr u32 kNotEnoughRoom = 0;  ///< text 37199
+    static constexpr u32 kNoMemoryBlock = 1;  ///< text 37200
+    static constexpr u32 kUnexpectedData = 2; ///< text 37201: a read past the end
+
+    CBaseException() : CBaseException(kNotEnoughRoom) {}
+    explicit CBaseException(u32 code);
+
+    u32 GetCode() const { return m_code; }
+
+    /// Copies the text of the code, at most size - 1 bytes and a NUL. For a code without a text
+    /// the buffer is left untouched. Returns true in every case.
+    bool GetErrorMessage(char* buffer, u32 size, u32* helpContext = nullptr) const;
+
+    const char* what() const noexcept override { return m_text.c_str(); }
+
+private:
+    u32 m_code;
+    std::string m_text; ///< empty for a code without a text
+};
+
+/// Throws a CBaseException with the code.
+[[noreturn]] void BaseThrowBufferError(u32 code);

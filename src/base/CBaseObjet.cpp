@@ -1,0 +1,64 @@
+#include "base/CBaseObjet.h"
+
+#include "base/BaseSubscriptions.h"
+#include "base/CBaseBuffer.h"
+#include "base/CBaseObjectIdMap.h"
+
+constinit u32 g_NextObjectId = 0;
+
+namespace
+{
+constinit BaseForgetLoadedObjectFunction s_forgetLoadedObject = nullptr;
+}
+
+void BaseSetForgetLoadedObjectHook(BaseForgetLoadedObjectFunction hook)
+{
+    s_forgetLoadedObject = hook;
+}
+
+CBaseObjet::CBaseObjet()
+{
+    RegisterId(++g_NextObjectId);
+}
+
+CBaseObjet::CBaseObjet(const CBaseObjet& other) : m_type(other.m_type)
+{
+    RegisterId(++g_NextObjectId);
+}
+
+CBaseObjet::~CBaseObjet()
+{
+    BaseUnsubscribeAllOf(this);
+    g_ObjectsById.Remove(m_id);
+    if (s_forgetLoadedObject != nullptr)
+    {
+        s_forgetLoadedObject(this);
+    }
+}
+
+void CBaseObjet::RegisterId(u32 id)
+{
+    m_id = id;
+    g_ObjectsById.Set(id, this);
+}
+
+bool CBaseObjet::Serialize(CBaseBuffer& stream)
+{
+    if (stream.IsStoring())
+    {
+        stream.RecordObjectPosition(m_id);
+        stream.WriteU32(m_type);
+        stream.WriteU32(m_id);
+    }
+    return true;
+}
+
+void CBaseObjet::ResolveAfterLoad(CBaseBuffer&) {}
+
+void CBaseObjet::CopyFrom(const CBaseObjet&) {}
+
+void CBaseObjet::OnSubscriberAdded(CBaseAbonne*) {}
+
+void CBaseObjet::OnSubscriberRemoved(CBaseAbonne*) {}
+
+void CBaseObjet::OnAddedToContainer(CBaseGestObjet*) {}
