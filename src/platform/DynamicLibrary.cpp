@@ -42,8 +42,9 @@ std::string DynamicLibrary::ResolvePath(const std::string& path)
 
 bool DynamicLibrary::Open(const std::string& path)
 {
-    Close();
+    // Resolved before Close, since the caller may pass Path(), which Close empties.
     const std::string full = ResolvePath(path);
+    Close();
     // A name without '/' would make dlopen search the system's library path; a full path
     // loads exactly the file meant.
     const std::string loaded = IsAbsolutePath(full) ? full : "./" + full;

@@ -188,9 +188,10 @@ SerialPort& SerialPort::operator=(SerialPort&& other) noexcept
     return *this;
 }
 
-bool SerialPort::Open(const std::string& devicePath, const SerialSettings& settings,
-                      PlatformError* error)
+bool SerialPort::Open(const std::string& path, const SerialSettings& settings, PlatformError* error)
 {
+    // A copy, since the caller may pass DevicePath(), which Close empties.
+    const std::string devicePath = path;
     Close();
     const int descriptor = open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)

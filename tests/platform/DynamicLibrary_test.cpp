@@ -57,8 +57,9 @@ TEST_F(DynamicLibraryTest, LoadsFromTheProgramFolderAndBindsAnEntry)
     EXPECT_FALSE(StillLoaded(path));
     library.Close(); // a second close does nothing
 
-    // Loaded afresh, its state starts over.
+    // Loaded afresh, its state starts over; reopening by its own path works too.
     ASSERT_TRUE(library.Open(path));
+    ASSERT_TRUE(library.Open(library.Path())) << library.LastError();
     entry = reinterpret_cast<Entry>(library.Symbol("J9TEST_ENTRY"));
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry(0), 1);

@@ -122,6 +122,9 @@ TEST(SerialPort, OpensInRawModeWithTheGivenLineSettings)
     EXPECT_TRUE(port.SetDtr(true, &error)) << error.text;
     EXPECT_TRUE(port.SetRts(false, &error)) << error.text;
 
+    ASSERT_TRUE(port.Open(port.DevicePath(), kLinkSettings, &error)) << error.text;
+    EXPECT_EQ(port.DevicePath(), terminal.SlavePath());
+
     port.Close();
     EXPECT_FALSE(port.IsOpen());
     EXPECT_EQ(port.Read(nullptr, 1, 0), -1);
