@@ -152,12 +152,14 @@ void BaseUnsubscribeFromAll(CBaseAbonne* subscriber)
             }
             const u32 changes = g_Abonnements.GetChangeCount();
             publisher->OnSubscriberRemoved(subscriber);
-            if (g_Abonnements.GetChangeCount() != changes)
+            const bool changed = g_Abonnements.GetChangeCount() != changes;
+            // Looked up again: the hook may have removed the entry, or its publisher.
+            RemoveListIfEmpty(publisher);
+            if (changed)
             {
                 restart = true;
                 break;
             }
-            RemoveListIfEmpty(publisher);
         }
     }
 }

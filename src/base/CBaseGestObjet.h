@@ -95,8 +95,11 @@ public:
     /// Subscribes every element that is a subscriber to the publisher, or unsubscribes it.
     void SubscribeAllTo(CBaseObjet* publisher, bool subscribe) const;
 
-private:
+protected:
+    /// Appends at the tail: no hook, no duplicate test.
     POSITION AppendNode(CBaseObjet* object);
+
+private:
     void Unlink(SBaseListNode* node);
     void InsertBefore(SBaseListNode* node, SBaseListNode* reference);
     void LinkAtTail(SBaseListNode* node);
