@@ -107,13 +107,18 @@ void CBaseRessources::Load()
     ReadProductName();
 }
 
+std::string CBaseRessources::LanguageFilePath(const std::string& programFolder, int language)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "Lang_%d.ini", language);
+    return PathNoCase(programFolder, name);
+}
+
 void CBaseRessources::SetLanguage(int language)
 {
     m_programFolder = ProgramFolders::ProgramFolder();
     m_language = language;
-    char name[32];
-    std::snprintf(name, sizeof name, "Lang_%d.ini", language);
-    m_languageFile = PathNoCase(m_programFolder, name);
+    m_languageFile = LanguageFilePath(m_programFolder, language);
 }
 
 void CBaseRessources::SetModule(CLanguageModule module)

@@ -42,6 +42,8 @@ public:
     /// to case); the language also chooses the language picture folder.
     void SetLanguage(int language);
     int GetLanguage() const { return m_language; }
+    /// The language file of a language in a program folder, found without regard to case.
+    static std::string LanguageFilePath(const std::string& programFolder, int language);
     const std::string& GetLanguageFile() const { return m_languageFile; }
     const std::string& GetProgramFolder() const { return m_programFolder; }
 

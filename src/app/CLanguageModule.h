@@ -29,6 +29,8 @@ public:
     int GetLanguage() const { return m_language; }
     /// TRUE when the language has a table of its own (it "loaded").
     bool HasOwnTable() const { return m_ownTable; }
+    /// TRUE when at least one table (own or fallback) could be read.
+    bool HasAnyTable() const { return !m_tables.empty(); }
 
     /// The text of that number from the first table that has it.
     std::optional<std::string> Find(uint32_t id) const;

@@ -1,20 +1,35 @@
 #include "app/gui/CFabriumApp.h"
 
+#include "app/IhmMessages.h"
+#include "app/gui/CQtMessageBoxSink.h"
 #include "ihm/frame/CIhmMainFrame.h"
 
 #include <cstdlib>
+
+namespace
+{
+
+/// The message boxes of the program while the application object lives.
+CQtMessageBoxSink g_MessageBoxSink;
+
+} // namespace
 
 CFabriumApp::CFabriumApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Fabrium Workbench J9"));
     setOrganizationName(QStringLiteral("Orvanel"));
+    IhmSetMessageSink(&g_MessageBoxSink);
 }
 
-CFabriumApp::~CFabriumApp() = default;
+CFabriumApp::~CFabriumApp()
+{
+    IhmSetMessageSink(nullptr);
+}
 
 bool CFabriumApp::HasDisplay()
 {
-    auto set = [](const char* name) {
+    auto set = [](const char* name)
+    {
         const char* value = std::getenv(name);
         return value != nullptr && *value != '\0';
     };

@@ -1,0 +1,113 @@
+#include "app/gui/CQtMessageBoxSink.h"
+
+#include "app/CAppLanguage.h"
+#include "app/IhmMessageTypes.h"
+#include "platform/Cp1252.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromStdString(Cp1252ToUtf8(text));
+}
+
+} // namespace
+
+QMessageBox::Icon CQtMessageBoxSink::IconFor(unsigned type)
+{
+    switch (type & MB_ICONMASK)
+    {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        break;
+    }
+    switch (type & MB_TYPEMASK)
+    {
+    case MB_ABORTRETRYIGNORE:
+    case MB_RETRYCANCEL:
+        return QMessageBox::NoIcon;
+    default:
+        return QMessageBox::Warning;
+    }
+}
+
+QMessageBox::StandardButtons CQtMessageBoxSink::ButtonsFor(unsigned type)
+{
+    switch (type & MB_TYPEMASK)
+    {
+    case MB_OKCANCEL:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_ABORTRETRYIGNORE:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MB_YESNOCANCEL:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MB_RETRYCANCEL:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+int CQtMessageBoxSink::AnswerFor(QMessageBox::StandardButton button)
+{
+    switch (button)
+    {
+    case QMessageBox::Ok:
+        return IDOK;
+    case QMessageBox::Abort:
+        return IDABORT;
+    case QMessageBox::Retry:
+        return IDRETRY;
+    case QMessageBox::Ignore:
+        return IDIGNORE;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return IDCANCEL;
+    }
+}
+
+QString CQtMessageBoxSink::Caption()
+{
+    const std::string& title = g_AppLanguage.GetTitle();
+    return title.empty() ? QApplication::applicationName() : ToQString(title);
+}
+
+int CQtMessageBoxSink::ShowMessage(const std::string& text, unsigned type)
+{
+    QMessageBox box(IconFor(type), Caption(), ToQString(text), ButtonsFor(type),
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return AnswerFor(box.standardButton(box.clickedButton()));
+}
+
+void CQtMessageBoxSink::ShowSplash(const std::string& text, unsigned durationMs)
+{
+    QDialog window(QApplication::activeWindow(), Qt::Dialog | Qt::FramelessWindowHint);
+    window.setWindowTitle(Caption());
+    auto* layout = new QVBoxLayout(&window);
+    auto* label = new QLabel(ToQString(text), &window);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    QTimer::singleShot(static_cast<int>(durationMs), &window, &QDialog::accept);
+    window.exec();
+}
