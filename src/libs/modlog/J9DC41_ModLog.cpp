@@ -5,6 +5,9 @@
 #include "libs/modlog/CModLogLibrary.h"
 #include "shared/ModLogEntries.h"
 
+// Registering the built-in descriptions at load cannot fill the block-description registry.
+static_assert(kBuiltinDescriptionCount < CModLogLibrary::kLogicCapacity);
+
 namespace
 {
 CModLogLibrary g_modLog(BuildBuiltinDescriptions());
