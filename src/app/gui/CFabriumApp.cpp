@@ -2,6 +2,7 @@
 
 #include "app/IhmMessages.h"
 #include "app/gui/CQtMessageBoxSink.h"
+#include "base/BaseTextLookup.h"
 #include "ihm/frame/CIhmMainFrame.h"
 
 #include <cstdlib>
@@ -19,6 +20,8 @@ CFabriumApp::CFabriumApp(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Fabrium Workbench J9"));
     setOrganizationName(QStringLiteral("Orvanel"));
     IhmSetMessageSink(&g_MessageBoxSink);
+    // The object model's own messages (stream errors) take the program's texts.
+    BaseSetTextLookup(&IhmLoadString);
 }
 
 CFabriumApp::~CFabriumApp()
