@@ -67,3 +67,7 @@ struct SAppSettings
 
 /// The settings of this run.
 extern SAppSettings g_AppSettings;
+
+/// Keeps a copy of the port configuration block in the settings, replacing the previous one;
+/// a null block changes nothing.
+void IhmSetComConfigBlob(const uint8_t* data, size_t length);

@@ -81,6 +81,23 @@ TEST_F(CBaseRessourcesTest, LanguageFileValuesFollowTheEscapeAndAbsentRules)
     }
 }
 
+TEST_F(CBaseRessourcesTest, AnEditedLanguageFileTakesEffectAtOnce)
+{
+    CBaseRessources resources;
+    resources.Load();
+    resources.SetLanguage(0);
+    resources.SetModule(CLanguageModule::Load(m_folders.ProgramFolder(), 0));
+    EXPECT_EQ(resources.LoadString(101), "seulement en fran\xE7"
+                                         "ais");
+    m_folders.WriteProgramFile("Lang_0.ini", "[CHAINES]\n101=traduit\n");
+    EXPECT_EQ(resources.LoadString(101), "traduit");
+    m_folders.WriteProgramFile("Lang_0.ini", "[CHAINES]\n101=traduit encore\n");
+    EXPECT_EQ(resources.LoadString(101), "traduit encore");
+    std::filesystem::remove(m_folders.ProgramFolder() + "Lang_0.ini");
+    EXPECT_EQ(resources.LoadString(101), "seulement en fran\xE7"
+                                         "ais");
+}
+
 TEST_F(CBaseRessourcesTest, TablesFallBackOnEnglishThenFrench)
 {
     CLanguageModule german = CLanguageModule::Load(m_folders.ProgramFolder(), 2);

@@ -108,6 +108,20 @@ TEST_F(CSettingsFileTest, CustomisedSettingsComeBackAsWritten)
     EXPECT_EQ(AppTestFolders::ReadFile(path), Fixture("settings_customised.env"));
 }
 
+TEST_F(CSettingsFileTest, PortConfigurationIsKeptAsGivenAndWrittenWithItsLength)
+{
+    const uint8_t block[] = {9, 8, 7};
+    IhmSetComConfigBlob(block, sizeof block);
+    IhmSetComConfigBlob(nullptr, 12);
+    EXPECT_EQ(g_AppSettings.portConfiguration, (std::vector<uint8_t>{9, 8, 7}));
+    const std::string path = m_folders.DataFolder() + "Infos.env";
+    ASSERT_TRUE(CSettingsFile::Save(path, g_AppSettings));
+    SAppSettings read;
+    ASSERT_EQ(CSettingsFile::Load(path, read), CSettingsFile::LoadResult::Read);
+    EXPECT_EQ(read.portConfiguration, g_AppSettings.portConfiguration);
+    g_AppSettings = SAppSettings();
+}
+
 TEST_F(CSettingsFileTest, OldTemplatesAreNormalisedAndTheirDateFieldsBecomePrintFields)
 {
     std::vector<std::string> normalised;
