@@ -1,0 +1,135 @@
+#pragma once
+
+// The controller model: its SModeleControleur record (what the compiler, the loader and the
+// simulators read), a pristine copy of that record as the catalogue built it, its operating
+// modes, the references of the extensions that may be fitted and, for a project, the fitted
+// extensions as members of its container. Selecting a mode rebuilds the record from the
+// pristine copy and keeps the logic-model library's copy in step.
+
+#include "dev/CDevBase.h"
+#include "shared/SModeleControleur.h"
+
+#include <string>
+#include <vector>
+
+class CDevExtension;
+class CDevModeFonc;
+class IDevModelRegistry;
+
+class CDevJ9 : public CDevBase
+{
+public:
+    static constexpr TYPE_OBJET kTypeCode = 0x2000000b;
+
+    /// Model and pristine model zero-filled, version pair 255/255, no mode, owning container,
+    /// re-registration on mode change, no registry.
+    CDevJ9();
+    ~CDevJ9() override;
+
+    /// The fitted extension's owner becomes this controller, then it is added.
+    POSITION Add(CBaseObjet* object) override;
+    /// Texts, slot, key, reference, current mode, the catalogue description, copies of the
+    /// other's extensions and its registry, then the current mode selected again.
+    void CopyFrom(const CBaseObjet& other) override;
+    /// Copies the catalogue description of another controller: flags, library slots, version
+    /// pair, the description fields of both records, the compatible references and the modes.
+    void CopyModelFrom(const CDevBase& other) override;
+    /// The model key (u16 at record offset 256).
+    u16 GetKey() const override;
+    /// The catalogue reference (record offset 258).
+    std::string GetReference() const override;
+    /// The device texts, then for each own mode the display text of the other's mode with the
+    /// same id.
+    void CopyTextsFrom(const CDevBase& other, bool withName) override;
+
+    SModeleControleur& GetModel() { return m_model; }
+    const SModeleControleur& GetModel() const { return m_model; }
+    const SModeleControleur& GetPristineModel() const { return m_pristineModel; }
+    /// The live record becomes the pristine copy: the state before any mode is applied.
+    void StorePristineModel() { m_pristineModel = m_model; }
+
+    /// Where RegisterModel files the record; null registers nothing.
+    void SetModelRegistry(IDevModelRegistry* registry) { m_registry = registry; }
+    IDevModelRegistry* GetModelRegistry() const { return m_registry; }
+    void SetRegisterOnModeChange(bool enabled) { m_registerOnModeChange = enabled; }
+
+    // Operating modes.
+    /// Appends a mode; the controller owns it.
+    CDevModeFonc& AddMode(s32 id);
+    const CBaseGestObjet& GetModes() const { return m_modes; }
+    /// Restores the record from the pristine copy; id 0 stands for the last mode of the list.
+    /// When a mode has that id, applies it and, when enabled, registers the record again.
+    void SelectMode(u16 id);
+    u16 GetCurrentModeId() const { return m_currentModeId; }
+    CDevModeFonc* GetCurrentMode() const;
+    /// The mode with that id; with `check`, null also when it forbids a fitted extension.
+    CDevModeFonc* GetModeById(u16 id, bool check) const;
+    /// Id of the first mode, 0 without modes.
+    u16 GetFirstModeId() const;
+    /// Writes the display name into the record's name field (unterminated when it fills it).
+    void StoreNameInModel();
+    /// Removes the record of its key byte from the registry; only when that succeeded, writes
+    /// the display name into it and registers it again.
+    void RegisterModel();
+
+    // Extensions.
+    const std::vector<std::string>& GetCompatibleReferences() const { return m_compatible; }
+    void AddCompatibleReference(std::string reference);
+    void RemoveCompatibleReference(const std::string& reference);
+    /// False for null; else true when the extension's reference is a compatible one.
+    bool IsExtensionReferenceCompatible(const CDevExtension* extension) const;
+    /// The first fitted extension at position 1, 2 or 3; null when none.
+    CDevExtension* GetExtensionPos1() const { return GetExtensionAtPosition(1); }
+    CDevExtension* GetExtensionPos2() const { return GetExtensionAtPosition(2); }
+    CDevExtension* GetExtensionPos3() const { return GetExtensionAtPosition(3); }
+    /// Slot 2 is position 1, slot 3 position 2; any other slot gives null.
+    CDevExtension* GetExtensionBySlot(int slot) const;
+
+    // Model queries.
+    u8 GetHardwareFamily() const { return m_model.hardwareFamily; }
+    void GetFirmwareVersion(u8& major, u8& minor) const;
+    u8 GetLibrarySlotsOfModel() const { return m_model.librarySlotCount; }
+    u32 GetLibrarySlots() const { return m_librarySlots; }
+    void SetLibrarySlots(u32 slots) { m_librarySlots = slots; }
+    void SetParallelJ9ExtensionCount(u8 count) { m_model.parallelExtensionsJ9 = count; }
+    void SetParallelExtensionCount(u8 count) { m_model.parallelExtensions = count; }
+    bool HasClock() const { return m_hasClock; }
+    bool HasFrontPanel() const { return m_hasFrontPanel; }
+    void SetClock(bool hasClock) { m_hasClock = hasClock; }
+    void SetFrontPanel(bool hasFrontPanel) { m_hasFrontPanel = hasFrontPanel; }
+    u16 GetVersionMajor() const { return m_versionMajor; }
+    u16 GetVersionMinor() const { return m_versionMinor; }
+
+    /// The connection of that name (compared exactly), inputs first; null when none.
+    const SConnectionEntry* FindConnection(const std::string& name, u8& index, bool& input) const;
+    /// Appends the upper-cased name of each input connection, once per accepted "S16" type.
+    void CollectS16Inputs(std::vector<std::string>& names) const;
+    /// True with the index of the first input that accepts "S16"; else false with the number
+    /// of input connections.
+    bool HasS16Input(u8& index) const;
+    /// True when an output connection accepts "PWM".
+    bool HasPwmOutput() const;
+
+private:
+    CDevExtension* GetExtensionAtPosition(s32 position) const;
+
+    SModeleControleur m_model{};
+    bool m_registerOnModeChange = true;
+    u32 m_librarySlots = 0;
+    u16 m_versionMajor = 255;
+    u16 m_versionMinor = 255;
+    std::vector<std::string> m_compatible;
+    u16 m_currentModeId = 0;
+    CBaseGestObjet m_modes{true};
+    bool m_hasClock = false;
+    bool m_hasFrontPanel = false;
+    SModeleControleur m_pristineModel{};
+    IDevModelRegistry* m_registry = nullptr;
+};
+
+/// Copies into the target record only the fields that describe the controller in the
+/// catalogue: name, key, reference and the selected mode's text stay the target's.
+void DevCopyControllerDescription(SModeleControleur& target, const SModeleControleur& source);
+
+/// The slot of an extension code of a block limit: 1 or 3 give 2, 2 gives 3, others 0.
+int DevExtensionCodeToSlot(int code);

@@ -1,0 +1,33 @@
+#pragma once
+
+// Reader of the language text catalogue "J9Txtctl_<language>.tj9": the names and pictures of
+// the choice categories, and the display texts of the controllers (with their operating modes)
+// and of the extensions. Its version must be the device catalogue's. Every syntax error throws
+// a CBaseCatalogException.
+
+#include <string>
+
+class CBaseCatalogue;
+class CDevBase;
+class CDevCatalogue;
+
+class CDevTextCatalogueReader
+{
+public:
+    explicit CDevTextCatalogueReader(CDevCatalogue& catalogue);
+
+    /// Reads the header and the three sections; whatever follows the last one is not read.
+    void Read();
+
+private:
+    void ReadCategoryTexts();
+    void ReadControllerTexts();
+    void ReadExtensionTexts();
+    void ReadCharacteristicTexts(CDevBase& device);
+    void ReadModeTexts(CDevBase& device);
+    /// A picture line: the file name when it names a ".BMP" file, else empty.
+    std::string ReadPicture();
+
+    CDevCatalogue& m_catalogue;
+    CBaseCatalogue& m_parser;
+};

@@ -1,0 +1,16 @@
+#include "dev/DevFiles.h"
+
+#include "platform/FolderScan.h"
+#include "platform/PathNames.h"
+
+std::string DevResolveInstalledFile(const std::string& path)
+{
+    if (FileExists(path))
+    {
+        return path;
+    }
+    const std::string folder = FolderPart(path);
+    const auto name =
+        FindNameNoCase(folder.empty() ? std::string(".") : folder, FileNamePart(path));
+    return name ? folder + *name : path;
+}
