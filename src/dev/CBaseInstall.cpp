@@ -1,0 +1,328 @@
+#include "dev/CBaseInstall.h"
+
+#include "app/IhmMessages.h"
+#include "platform/PathNames.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+constexpr unsigned kTextMoveError = 37203;
+constexpr unsigned kTextDeleteError = 37204;
+constexpr mode_t kOwnerCanEnter = S_IWUSR | S_IXUSR;
+
+std::string WithoutTrailingSlash(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+    {
+        path.pop_back();
+    }
+    return path;
+}
+
+/// The names in a folder, without "." and "..", in ascending byte order so that every run
+/// meets them alike; the system error number, or 0.
+int ListFolder(const std::string& folder, std::vector<std::string>& names)
+{
+    names.clear();
+    DIR* directory = opendir(folder.c_str());
+    if (directory == nullptr)
+    {
+        return errno;
+    }
+    errno = 0;
+    while (const dirent* entry = readdir(directory))
+    {
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..")
+        {
+            names.emplace_back(name);
+        }
+    }
+    const int error = errno;
+    closedir(directory);
+    std::sort(names.begin(), names.end());
+    return error;
+}
+
+/// 0 with the entry's status, not following a link; else the system error number.
+int StatusOf(const std::string& path, struct stat& status)
+{
+    return lstat(path.c_str(), &status) == 0 ? 0 : errno;
+}
+
+bool IsRealFolder(const struct stat& status)
+{
+    return S_ISDIR(status.st_mode);
+}
+
+} // namespace
+
+CBaseInstall::~CBaseInstall() = default;
+
+bool CBaseInstall::HasWaitingFolder(const std::string& folder)
+{
+    const std::string path = WithoutTrailingSlash(folder);
+    if (!FolderExists(path))
+    {
+        return false;
+    }
+    std::vector<std::string> names;
+    if (ListFolder(path, names) != 0)
+    {
+        // A folder that cannot be read is not empty as far as we know: leave it to the
+        // installer, which reports what fails.
+        return true;
+    }
+    if (names.empty())
+    {
+        rmdir(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string CBaseInstall::BackupPath(const std::string& installed)
+{
+    return WithoutTrailingSlash(installed) + ".old";
+}
+
+int CBaseInstall::RenameEntry(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+    {
+        return errno;
+    }
+    // A file system without the no-replace flag: test, then rename.
+    struct stat status
+    {
+    };
+    if (lstat(to.c_str(), &status) == 0)
+    {
+        return EEXIST;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int CBaseInstall::UnlinkEntry(const std::string& path)
+{
+    return unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+int CBaseInstall::RemoveEmptyFolder(const std::string& path)
+{
+    return rmdir(path.c_str()) == 0 ? 0 : errno;
+}
+
+int CBaseInstall::MakeFolder(const std::string& path)
+{
+    if (mkdir(path.c_str(), 0777) == 0)
+    {
+        return 0;
+    }
+    const int error = errno;
+    struct stat status
+    {
+    };
+    if (error == EEXIST && lstat(path.c_str(), &status) == 0 && IsRealFolder(status))
+    {
+        return 0;
+    }
+    return error;
+}
+
+void CBaseInstall::ReportMoveError(int error, const std::string& path)
+{
+    IhmMessageBox(IhmFormat(kTextMoveError, {error, path}), MB_OK | MB_ICONERROR);
+}
+
+void CBaseInstall::ReportDeleteError(int error, const std::string& path)
+{
+    IhmMessageBox(IhmFormat(kTextDeleteError, {error, path}), MB_OK | MB_ICONERROR);
+}
+
+bool CBaseInstall::DeleteTree(const std::string& folder)
+{
+    return DeleteEntry(WithoutTrailingSlash(folder));
+}
+
+bool CBaseInstall::DeleteEntry(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    if (const int error = StatusOf(path, status); error != 0)
+    {
+        if (error == ENOENT)
+        {
+            return true;
+        }
+        ReportDeleteError(error, path);
+        return false;
+    }
+    if (!IsRealFolder(status))
+    {
+        if (const int error = UnlinkEntry(path); error != 0 && error != ENOENT)
+        {
+            ReportDeleteError(error, path);
+            return false;
+        }
+        return true;
+    }
+    if ((status.st_mode & kOwnerCanEnter) != kOwnerCanEnter &&
+        chmod(path.c_str(), status.st_mode | kOwnerCanEnter) != 0)
+    {
+        ReportDeleteError(errno, path);
+        return false;
+    }
+    std::vector<std::string> names;
+    if (const int error = ListFolder(path, names); error != 0)
+    {
+        ReportDeleteError(error, path);
+        return false;
+    }
+    for (const std::string& name : names)
+    {
+        if (!DeleteEntry(JoinPath(path, name)))
+        {
+            return false;
+        }
+    }
+    if (const int error = RemoveEmptyFolder(path); error != 0 && error != ENOENT)
+    {
+        ReportDeleteError(error, path);
+        return false;
+    }
+    return true;
+}
+
+bool CBaseInstall::MoveTree(const std::string& source, const std::string& destination)
+{
+    const std::string from = WithoutTrailingSlash(source);
+    const std::string to = WithoutTrailingSlash(destination);
+    if (const int error = MakeFolder(to); error != 0)
+    {
+        ReportMoveError(error, to);
+        return false;
+    }
+    if (!MoveEntries(from, to))
+    {
+        return false;
+    }
+    if (const int error = RemoveEmptyFolder(from); error != 0)
+    {
+        ReportDeleteError(error, from);
+        return false;
+    }
+    return true;
+}
+
+bool CBaseInstall::MoveEntries(const std::string& source, const std::string& destination)
+{
+    std::vector<std::string> names;
+    if (const int error = ListFolder(source, names); error != 0)
+    {
+        ReportMoveError(error, source);
+        return false;
+    }
+    for (const std::string& name : names)
+    {
+        const std::string from = JoinPath(source, name);
+        const std::string to = JoinPath(destination, name);
+        struct stat status
+        {
+        };
+        if (const int error = StatusOf(from, status); error != 0)
+        {
+            ReportMoveError(error, from);
+            return false;
+        }
+        if (!IsRealFolder(status))
+        {
+            if (const int error = RenameEntry(from, to); error != 0)
+            {
+                ReportMoveError(error, to);
+                return false;
+            }
+            continue;
+        }
+        if (const int error = MakeFolder(to); error != 0)
+        {
+            ReportMoveError(error, to);
+            return false;
+        }
+        if (!MoveEntries(from, to))
+        {
+            return false;
+        }
+        if (const int error = RemoveEmptyFolder(from); error != 0)
+        {
+            ReportDeleteError(error, from);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CBaseInstall::ReplaceTree(const std::string& staged, const std::string& installed)
+{
+    const std::string newFolder = WithoutTrailingSlash(staged);
+    const std::string target = WithoutTrailingSlash(installed);
+    const std::string backup = BackupPath(target);
+    struct stat status
+    {
+    };
+    const bool hadBackup = StatusOf(backup, status) == 0;
+    bool hasInstalled = StatusOf(target, status) == 0;
+    if (hadBackup && !hasInstalled)
+    {
+        // An earlier swap stopped between its two renames: the backup is the installed folder.
+        if (const int error = RenameEntry(backup, target); error != 0)
+        {
+            ReportMoveError(error, target);
+            return false;
+        }
+        hasInstalled = true;
+    }
+    else if (hadBackup && !DeleteTree(backup))
+    {
+        return false;
+    }
+    if (hasInstalled)
+    {
+        if (const int error = RenameEntry(target, backup); error != 0)
+        {
+            ReportMoveError(error, backup);
+            return false;
+        }
+    }
+    if (const int error = RenameEntry(newFolder, target); error != 0)
+    {
+        ReportMoveError(error, target);
+        if (hasInstalled)
+        {
+            if (const int restoreError = RenameEntry(backup, target); restoreError != 0)
+            {
+                ReportMoveError(restoreError, target);
+            }
+        }
+        return false;
+    }
+    if (hasInstalled)
+    {
+        DeleteTree(backup);
+    }
+    return true;
+}
