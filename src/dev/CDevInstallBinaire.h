@@ -1,0 +1,54 @@
+#pragma once
+
+// Installs new controller firmware files delivered in the waiting folder "J9dc27New/" of the
+// program folder in place of the firmware folder "J9dc27/". Every file is checked before it is
+// installed and only the files that passed are: a firmware file (".bj9") whose checksum is
+// right, and, for a controller firmware file ("J9dc27_*.bj9"), whose compatibility bytes suit
+// the simulator's library slots or that the user accepted. The new folder is built beside the
+// installed one and swapped with it, so that a failure leaves the installed firmware as it was.
+
+#include "dev/CBaseInstall.h"
+
+#include <string>
+#include <vector>
+
+class IDevListDialog;
+class IDevSlotVersionSource;
+
+class CDevInstallBinaire : public CBaseInstall
+{
+public:
+    static constexpr const char* kWaitingFolderName = "J9dc27New";
+    /// The new firmware folder while it is being built.
+    static constexpr const char* kStagingFolderName = "J9dc27.staging";
+
+    CDevInstallBinaire(IDevSlotVersionSource& simulator, IDevListDialog& dialog);
+    ~CDevInstallBinaire() override;
+
+    /// Checks the waiting files, asks about incompatible and extended ones (a cancel ends the
+    /// installation with text 37171 and deletes the waiting folder), then replaces the
+    /// firmware folder by the files that passed and deletes the waiting folder. True only when
+    /// the new firmware folder is in place; on any failure the installed folder is untouched.
+    bool Install();
+    /// Deletes the waiting folder.
+    bool DeleteNewFolder();
+
+    static std::string WaitingFolder();
+    static std::string InstalledFolder();
+
+protected:
+    /// Copies a file to a new file (never over an existing one); 0 or the system error number.
+    virtual int CopyFileTo(const std::string& from, const std::string& to);
+
+private:
+    /// The checked files that the user lets through; empty when nothing is to be installed
+    /// (the waiting folder is then deleted, as it is on a cancel).
+    bool ChooseFiles(std::vector<std::string>& chosen);
+    bool StageAndSwap(const std::vector<std::string>& chosen);
+
+    IDevSlotVersionSource& m_simulator;
+    IDevListDialog& m_dialog;
+};
+
+/// True when new firmware files wait in "J9dc27New/"; an empty waiting folder is removed.
+bool DevHasNewFirmware();
