@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -23,12 +24,13 @@ template <class Call> struct TFakeControl
                 m_maxInside = inside;
             m_calls.push_back(call);
         }
-        std::function<int(Call&)> respond;
+        // The behaviour itself is called, not a copy: a scripted one keeps its place.
+        std::shared_ptr<std::function<int(Call&)>> respond;
         {
             std::lock_guard lock(m_mutex);
             respond = m_respond;
         }
-        const int result = respond ? respond(call) : 0;
+        const int result = respond ? (*respond)(call) : 0;
         --m_inside;
         return result;
     }
@@ -43,7 +45,8 @@ template <class Call> struct TFakeControl
     void SetRespond(std::function<int(Call&)> respond)
     {
         std::lock_guard lock(m_mutex);
-        m_respond = std::move(respond);
+        m_respond =
+            respond ? std::make_shared<std::function<int(Call&)>>(std::move(respond)) : nullptr;
     }
     std::vector<Call> Calls()
     {
@@ -59,7 +62,7 @@ template <class Call> struct TFakeControl
 private:
     std::mutex m_mutex;
     std::vector<Call> m_calls;
-    std::function<int(Call&)> m_respond;
+    std::shared_ptr<std::function<int(Call&)>> m_respond;
     std::atomic<int> m_inside{0};
     int m_maxInside = 0;
 };

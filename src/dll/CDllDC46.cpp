@@ -1,0 +1,1116 @@
+#include "dll/CDllDC46.h"
+
+#include "app/IhmMessages.h"
+#include "app/SAppSettings.h"
+#include "dll/CDllDC41.h"
+#include "dll/CDllDC43.h"
+#include "dll/CDllDC44.h"
+#include "dll/CDllDC47.h"
+#include "dll/CDllDC4A.h"
+#include "dll/DllLinkContext.h"
+#include "dll/DllLoaderLock.h"
+#include "dll/IDllProgressSink.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <mutex>
+
+CDllDC46 g_DllLoader;
+
+namespace
+{
+constexpr unsigned kTextMissingEntry = 37038; ///< "Erreur fonction chargeur/déchargeur inconnue"
+constexpr unsigned kTextFormat = 37039;       ///< "%s\n(erreur n° DC46_%d)"
+constexpr unsigned kTextModuleLine = 37637;   ///< "Communication avec le module J9MOD"
+constexpr unsigned kTextPortBusy = 37686;     ///< "Impossible d'ouvrir le port ... %s. ..."
+constexpr unsigned kTextUnknownController = 37105; ///< "Modèle de contrôleur inconnu"
+constexpr unsigned kTextCannotStop = 37543;        ///< "Impossible d'arrêter la cible"
+constexpr unsigned kTextUnknownError = 38051;      ///< "Erreur inconnue"
+
+constexpr int kNoAnswerOther = 71;      ///< also "no answer"
+constexpr int kPasswordStateOther = 32; ///< within the password states 30 to 33
+constexpr int kForcingRemoveAll = 4;    ///< byte 1 of a forcing list
+constexpr u8 kKnownControllerIdentity = 2;
+constexpr int kStopStateReads = 3;
+
+/// Text of a loader result on the controller and the simulators, and whether the module's
+/// table has it too.
+struct SResultText
+{
+    int result;
+    unsigned text;
+    bool module;
+};
+
+constexpr SResultText kResultTexts[] = {
+    {CHARGEUR_ERR_PAS_DE_REPONSE, 37040, true},
+    {kNoAnswerOther, 37040, true},
+    {CHARGEUR_ERR_INTERDIT, 37043, true},
+    {CHARGEUR_ERR_NON_IMPLEMENTE, 37050, true},
+    {CHARGEUR_ERR_ORDRE_INCONNU, 37051, true},
+    {CHARGEUR_ERR_CONVERSION, 37052, true},
+    {CHARGEUR_ERR_DLL, 37054, true},
+    {CHARGEUR_ERR_PAS_DE_PROGRAMME, 37055, true},
+    {CHARGEUR_ERR_PAS_DE_CODE, 37041, true},
+    {CHARGEUR_ERR_CIBLE_EN_ERREUR, 37042, true},
+    {CHARGEUR_ERR_INTERNE, 37053, true},
+    {CHARGEUR_ERR_METIER_INCONNU, 37691, false},
+    {CHARGEUR_ERR_FORCAGE, 37046, true},
+    {CHARGEUR_ERR_FORCAGE_MAX, 37047, true},
+    {CHARGEUR_ERR_FORCAGE_ABSENT, 37048, true},
+    {CHARGEUR_ERR_TROP_DE_DONNEES, 37052, false},
+};
+
+std::string ResultText(int result, bool module)
+{
+    if (!module && result == CHARGEUR_ERR_PORT)
+    {
+        const std::string port(GetLienCommPort(g_LienComm));
+        return IhmFormat(kTextPortBusy, {port});
+    }
+    for (const SResultText& entry : kResultTexts)
+    {
+        if (entry.result == result && (entry.module || !module))
+            return IhmLoadString(entry.text);
+    }
+    return IhmLoadString(kTextUnknownError);
+}
+
+/// Set on a transfer worker's thread: its failures are reported later, by FinishJob on the
+/// user-interface thread, never from the worker.
+thread_local bool t_reportsDeferred = false;
+
+std::atomic<IDllProgressSink*> s_progressSink{nullptr};
+
+/// The loader's progress callback: hands the values to the sink.
+void LoaderProgress(int total, int done, int attempt)
+{
+    IDllProgressSink* sink = s_progressSink.load();
+    if (sink != nullptr)
+        sink->PostProgress(total, done, attempt);
+}
+
+/// The code with the command's neutral answer in place of "not applicable to this target".
+int Replace11(int code, int replacement)
+{
+    return code == CHARGEUR_NON_APPLICABLE ? replacement : code;
+}
+
+bool IsAnswer(int code)
+{
+    return code == CHARGEUR_OK || code == CHARGEUR_ERR_PAS_DE_CODE;
+}
+} // namespace
+
+/// The 22 arguments of a loader call; those a command does not use stay null or 0.
+struct CDllDC46::SArgs
+{
+    SArgs(int targetIn, int commandIn) : target(targetIn), command(commandIn) {}
+
+    int target;
+    int command;
+    uint8_t* buffer = nullptr;
+    SVersionDll* version = nullptr;
+    SProgImage* image = nullptr;
+    SImageModuleComm* moduleImage = nullptr;
+    SListeMetiers* libraries = nullptr;
+    SListeMetiersCible* targetLibraries = nullptr;
+    const SFirmware* firmware = nullptr;
+    const SFirmware* moduleFirmware = nullptr;
+    SValeursCible* values = nullptr;
+    uint8_t* header = nullptr;
+    SHorlogeCible* clock = nullptr;
+    SLienComm* link = &g_LienComm;
+    const SModeleControleur* model = nullptr;
+    bool progress = false;
+};
+
+/// One kind of long operation: its thread, its end and its outcome.
+struct CDllDC46::SJob
+{
+    WorkerThread thread;
+    Event ended{Event::Mode::ManualReset};
+    bool started = false; ///< from its start until FinishJob collects it
+    int target = 0;
+    int result = 0;
+    bool success = false;
+};
+
+CDllDC46::CDllDC46() : m_values(std::make_unique<SValeursCible>())
+{
+    for (auto& job : m_jobs)
+        job = std::make_unique<SJob>();
+}
+
+CDllDC46::~CDllDC46()
+{
+    JoinJobs();
+}
+
+bool CDllDC46::Load(const std::string& path)
+{
+    if (!LoadModule(path) || !BindEntry(m_entry, "J9DC46_CHARGEUR", kTextMissingEntry))
+        return false;
+    std::lock_guard lock(DllLoaderCriticalSection());
+    *m_values = SValeursCible{};
+    return true;
+}
+
+void CDllDC46::Unload()
+{
+    // A transfer still running is inside the library: it must end before the library goes.
+    JoinJobs();
+    CDllBase::Unload();
+    m_entry = nullptr;
+}
+
+bool CDllDC46::Init(SVersionDll* version)
+{
+    if (!Ready())
+        return false;
+    SArgs args(CHARGEUR_CIBLE_SIMU_FBD, CHARGEUR_VERSION);
+    args.version = version;
+    const int code = Invoke(args);
+    if (code == CHARGEUR_OK)
+        SetVersion(version);
+    if (code == CHARGEUR_OK || code == CHARGEUR_NON_APPLICABLE)
+        return true;
+    ReportError(code, 0);
+    return false;
+}
+
+int CDllDC46::ReportError(int result, unsigned additionalTextId)
+{
+    if (!GetReportErrors())
+        return 0;
+    return ShowLibraryError(kTextFormat, ResultText(result, false), result, additionalTextId,
+                            MB_ICONERROR);
+}
+
+int CDllDC46::ModuleReportError(int result)
+{
+    if (!GetReportErrors())
+        return 0;
+    return ShowLibraryError(kTextFormat, ResultText(result, true), result, kTextModuleLine,
+                            MB_ICONERROR);
+}
+
+int CDllDC46::Invoke(const SArgs& a)
+{
+    std::lock_guard lock(DllLoaderCriticalSection());
+    return m_entry(a.target, a.command, a.buffer, a.version, a.image, a.moduleImage, a.libraries,
+                   a.targetLibraries, a.firmware, a.moduleFirmware, nullptr, a.values, nullptr,
+                   a.header, a.clock, a.link, a.model, a.progress ? LoaderProgress : nullptr,
+                   g_DllModLog.GetModule(), g_DllSimuFbd.GetModule(), g_DllSimuLd.GetModule(),
+                   g_DllComm.GetModule());
+}
+
+bool CDllDC46::Conclude(int target, int code, int* result, std::initializer_list<int> success)
+{
+    if (result != nullptr)
+        *result = code;
+    if (std::find(success.begin(), success.end(), code) != success.end())
+        return true;
+    if (!t_reportsDeferred)
+    {
+        if (target == CHARGEUR_CIBLE_MODULE)
+            ModuleReportError(code);
+        else
+            ReportError(code, 0);
+    }
+    return false;
+}
+
+bool CDllDC46::Ready()
+{
+    return CheckEntry(reinterpret_cast<const void*>(m_entry), kTextMissingEntry);
+}
+
+bool CDllDC46::Ready(const SModeleControleur* model)
+{
+    return Ready() && model != nullptr;
+}
+
+bool CDllDC46::GetState(int target, uint8_t* buffer, int* state, const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_LIT_ETAT);
+    args.buffer = buffer;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_A_L_ARRET), state,
+                    {CHARGEUR_EN_MARCHE, CHARGEUR_A_L_ARRET});
+}
+
+bool CDllDC46::ReadIdentity(int target, uint8_t* identity, int* result)
+{
+    if (!Ready())
+        return false;
+    SArgs args(target, CHARGEUR_LIT_IDENTITE);
+    args.buffer = identity;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::GetPasswordState(int target, uint8_t* buffer, int* result,
+                                const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_ETAT_MOT_DE_PASSE);
+    args.buffer = buffer;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_SANS_MOT_DE_PASSE), result,
+                    {CHARGEUR_SANS_MOT_DE_PASSE, CHARGEUR_AVEC_MOT_DE_PASSE, kPasswordStateOther,
+                     CHARGEUR_VERROUILLE});
+}
+
+bool CDllDC46::SubmitPassword(int target, uint8_t* buffer, int* result,
+                              const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_SAISIE_MOT_DE_PASSE);
+    args.buffer = buffer;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result,
+                    {CHARGEUR_OK, CHARGEUR_VERROUILLE, CHARGEUR_MOT_DE_PASSE_FAUX_1,
+                     CHARGEUR_MOT_DE_PASSE_FAUX_2, CHARGEUR_MOT_DE_PASSE_FAUX_3,
+                     CHARGEUR_MOT_DE_PASSE_FAUX_4});
+}
+
+bool CDllDC46::CompareProgram(int target, uint8_t* buffer, SProgImage* image, int* result,
+                              const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_COMPARE_PROGRAMME);
+    args.buffer = buffer;
+    args.image = image;
+    args.model = model;
+    args.progress = true;
+    return Conclude(
+        target, Replace11(Invoke(args), CHARGEUR_IDENTIQUE), result,
+        {CHARGEUR_IDENTIQUE, CHARGEUR_PARAMETRES_DIFFERENTS, CHARGEUR_PROGRAMMES_DIFFERENTS});
+}
+
+bool CDllDC46::ReadProgram(int target, uint8_t* buffer, SProgImage* image, uint8_t* header,
+                           int* result, const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_LIT_PROGRAMME);
+    args.buffer = buffer;
+    args.image = image;
+    args.header = header;
+    args.model = model;
+    args.progress = true;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::CompareWithLastRead(int target, SProgImage* image, int* result,
+                                   const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_COMPARE_DERNIERE_LECTURE);
+    args.image = image;
+    args.model = model;
+    return Conclude(
+        target, Replace11(Invoke(args), CHARGEUR_IDENTIQUE), result,
+        {CHARGEUR_IDENTIQUE, CHARGEUR_PARAMETRES_DIFFERENTS, CHARGEUR_PROGRAMMES_DIFFERENTS});
+}
+
+bool CDllDC46::EraseProgram(int target, int* result, const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_EFFACE_PROGRAMME);
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::WriteProgram(int target, SProgImage* image, int* result,
+                            const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_ECRIT_PROGRAMME);
+    args.image = image;
+    args.model = model;
+    args.progress = true;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ReadLibraries(int target, SListeMetiersCible* libraries, int* result,
+                             const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_LIT_METIERS);
+    args.targetLibraries = libraries;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::CompareLibraries(int target, SListeMetiers* libraries, int* result,
+                                const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_COMPARE_METIERS);
+    args.libraries = libraries;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result,
+                    {CHARGEUR_OK, CHARGEUR_METIER_MANQUANT, CHARGEUR_METIERS_A_RETIRER});
+}
+
+bool CDllDC46::WriteLibraries(int target, SListeMetiers* libraries, int* result,
+                              const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_ECRIT_METIERS);
+    args.libraries = libraries;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result,
+                    {CHARGEUR_OK, CHARGEUR_METIER_MANQUANT});
+}
+
+bool CDllDC46::StartMonitoring(int target, int* result, const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    // A simulation starts from inputs all off.
+    if (target != CHARGEUR_CIBLE_CONTROLEUR)
+        g_DllMonitor.ClearStateRecord(true);
+    SArgs args(target, CHARGEUR_DEBUT_MONITOR);
+    args.model = model;
+    args.progress = true;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::StopMonitoring(int target, int* result, const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_FIN_MONITOR);
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ReadValueImage(int target, int command, int* result, const SModeleControleur* model,
+                              SValeursCible* values, uint8_t* outputs)
+{
+    if (!Ready(model))
+        return false;
+    uint8_t scratch[kSmallBufferSize];
+    uint8_t* buffer = outputs != nullptr ? outputs : scratch;
+    std::memset(buffer, 0, kSmallBufferSize);
+    SArgs args(target, command);
+    args.buffer = buffer;
+    args.values = m_values.get();
+    args.model = model;
+    int code = 0;
+    {
+        // The buffer is shared by every reader (the polling thread and the user-interface
+        // thread): it is cleared, filled and copied out under the one lock.
+        std::lock_guard lock(DllLoaderCriticalSection());
+        *m_values = SValeursCible{};
+        code = Invoke(args);
+        if (values != nullptr)
+            *values = *m_values;
+    }
+    return Conclude(target, Replace11(code, CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ReadParameters(int target, int* result, const SModeleControleur* model,
+                              SValeursCible* values, uint8_t* outputs)
+{
+    return ReadValueImage(target, CHARGEUR_LIT_PARAMETRES, result, model, values, outputs);
+}
+
+bool CDllDC46::ReadValues(int target, int* result, const SModeleControleur* model,
+                          SValeursCible* values, uint8_t* outputs)
+{
+    return ReadValueImage(target, CHARGEUR_LIT_VALEURS, result, model, values, outputs);
+}
+
+bool CDllDC46::ReadValuesOnly(int target, int* result, const SModeleControleur* model,
+                              SValeursCible* values, uint8_t* outputs)
+{
+    return ReadValueImage(target, CHARGEUR_LIT_VALEURS_SEULES, result, model, values, outputs);
+}
+
+void CDllDC46::CopyValues(SValeursCible& values) const
+{
+    std::lock_guard lock(DllLoaderCriticalSection());
+    values = *m_values;
+}
+
+bool CDllDC46::WriteInputs(int target, int* result, const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SSimulatedInputs inputs;
+    g_DllMonitor.CopyStateRecord(inputs);
+    uint8_t buffer[kSmallBufferSize];
+    static_assert(sizeof(inputs) == sizeof(buffer));
+    std::memcpy(buffer, &inputs, sizeof(buffer));
+    SArgs args(target, CHARGEUR_ECRIT_ENTREES);
+    args.buffer = buffer;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::SendForcing(int target, uint8_t* forcingList, int* result,
+                           const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_FORCAGE);
+    args.buffer = forcingList;
+    args.model = model;
+    if (!Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK}))
+        return false;
+    if (forcingList != nullptr && forcingList[1] == kForcingRemoveAll && m_forcingsRemoved)
+        m_forcingsRemoved();
+    return true;
+}
+
+bool CDllDC46::SendKey(int target, uint8_t* key, int* result)
+{
+    if (!Ready())
+        return false;
+    SArgs args(target, CHARGEUR_TOUCHE);
+    args.buffer = key;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::WriteFirmware(int target, const SFirmware* firmware, int* result,
+                             const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_ECRIT_FIRMWARE);
+    args.firmware = firmware;
+    args.model = model;
+    args.progress = true;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::RunWithInit(int target, int* result)
+{
+    if (!Ready())
+        return false;
+    return Conclude(target, Replace11(Invoke(SArgs(target, CHARGEUR_MARCHE_INIT)), CHARGEUR_OK),
+                    result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::RunKeepRetained(int target, int* result)
+{
+    if (!Ready())
+        return false;
+    return Conclude(target, Replace11(Invoke(SArgs(target, CHARGEUR_MARCHE_REPRISE)), CHARGEUR_OK),
+                    result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::Run(int target, int* result)
+{
+    if (!Ready())
+        return false;
+    return Conclude(target, Replace11(Invoke(SArgs(target, CHARGEUR_MARCHE)), CHARGEUR_OK), result,
+                    {CHARGEUR_OK});
+}
+
+bool CDllDC46::Stop(int target, int* result)
+{
+    if (!Ready())
+        return false;
+    return Conclude(target, Replace11(Invoke(SArgs(target, CHARGEUR_ARRET)), CHARGEUR_OK), result,
+                    {CHARGEUR_OK});
+}
+
+bool CDllDC46::ReadClock(int target, SHorlogeCible* clock, int* result,
+                         const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_LIT_HORLOGE);
+    args.clock = clock;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::WriteClock(int target, SHorlogeCible* clock, int* result,
+                          const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_ECRIT_HORLOGE);
+    args.clock = clock;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ReadProgramHeader(int target, SProgImage* image, int* result,
+                                 const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_LIT_ENTETE);
+    args.image = image;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::SetSimulationTime(int target, u8 step, int* result)
+{
+    if (!Ready())
+        return false;
+    uint8_t buffer[kSmallBufferSize] = {step};
+    SArgs args(target, CHARGEUR_ECRIT_PAS_SIMU);
+    args.buffer = buffer;
+    // Under the lock like every other call: the polling thread may be running a host tick.
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::SetSimulationRate(int target, u8 cyclesPerTick, u32 acceleration, int* result)
+{
+    if (!Ready())
+        return false;
+    uint8_t buffer[kSmallBufferSize] = {cyclesPerTick, static_cast<uint8_t>(acceleration >> 24),
+                                        static_cast<uint8_t>(acceleration >> 16),
+                                        static_cast<uint8_t>(acceleration >> 8),
+                                        static_cast<uint8_t>(acceleration)};
+    SArgs args(target, CHARGEUR_ECRIT_CADENCE_SIMU);
+    args.buffer = buffer;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::EraseLibraries(int target, int* result, const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_EFFACE_METIERS);
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::RemoveLibraries(int target, u8 first, u8 count, int* result,
+                               const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    uint8_t buffer[kSmallBufferSize] = {first, count};
+    SArgs args(target, CHARGEUR_RETIRE_METIERS);
+    args.buffer = buffer;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ReadIdentityInSession(int target, int* result)
+{
+    if (!Ready())
+        return false;
+    uint8_t buffer[kSmallBufferSize] = {};
+    SArgs args(target, CHARGEUR_LIT_IDENTITE_SESSION);
+    args.buffer = buffer;
+    if (!Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK}))
+        return false;
+    if (buffer[0] == kKnownControllerIdentity)
+        return true;
+    if (GetReportErrors() && !t_reportsDeferred)
+        IhmMessageBoxId(kTextUnknownController, MB_OK);
+    return false;
+}
+
+bool CDllDC46::SetLanguage(int target, u8 language, int* result)
+{
+    if (!Ready())
+        return false;
+    uint8_t buffer[kSmallBufferSize] = {language};
+    SArgs args(target, CHARGEUR_ECRIT_LANGUE);
+    args.buffer = buffer;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::TestLanguage(int target, u8 language, int* result)
+{
+    if (!Ready())
+        return false;
+    uint8_t buffer[kSmallBufferSize] = {language};
+    SArgs args(target, CHARGEUR_TESTE_LANGUE);
+    args.buffer = buffer;
+    const int code = Invoke(args);
+    if (result != nullptr)
+        *result = code;
+    return code == CHARGEUR_OK || code == CHARGEUR_NON_APPLICABLE ||
+           code == CHARGEUR_LANGUE_PRESENTE;
+}
+
+bool CDllDC46::NotifySimulationStart(int target, int* result)
+{
+    if (!Ready())
+        return false;
+    return Conclude(target,
+                    Replace11(Invoke(SArgs(target, CHARGEUR_DEBUT_SIMULATION)), CHARGEUR_OK),
+                    result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::NotifySimulationStop(int target, int* result)
+{
+    if (!Ready())
+        return false;
+    return Conclude(target, Replace11(Invoke(SArgs(target, CHARGEUR_FIN_SIMULATION)), CHARGEUR_OK),
+                    result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::Probe(int target, uint8_t* buffer, int* result)
+{
+    if (!Ready())
+        return false;
+    SArgs args(target, CHARGEUR_SONDE);
+    args.buffer = buffer;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ProbeWithRecovery(int target, int* result, int* answered, bool quickRetry)
+{
+    if (!Ready())
+        return false;
+    // Through a modem a single quick attempt would give up before the line answers.
+    const bool oneAttemptAllowed = !g_AppSettings.connectThroughModem;
+    // The one-attempt flag lives in the shared link context: the whole sequence holds the lock.
+    std::lock_guard lock(DllLoaderCriticalSection());
+    const auto probe = [&](bool oneAttempt)
+    {
+        uint8_t buffer[kSmallBufferSize] = {};
+        SArgs args(target, CHARGEUR_SONDE);
+        args.buffer = buffer;
+        g_LienComm.oneAttempt = oneAttempt && oneAttemptAllowed ? 1 : 0;
+        const int code = Invoke(args);
+        g_LienComm.oneAttempt = 0;
+        return code;
+    };
+    const auto answeredNow = [&](int code)
+    {
+        if (result != nullptr)
+            *result = code;
+        if (IsAnswer(code) && target == CHARGEUR_CIBLE_MODULE)
+            m_moduleAnswered.store(true);
+        return IsAnswer(code);
+    };
+
+    int code = probe(true);
+    const bool recoveryAsked = answered != nullptr && *answered != 0;
+    if (answered != nullptr)
+        *answered = 0;
+    if (answeredNow(code))
+        return true;
+    if (code == CHARGEUR_NON_APPLICABLE || !recoveryAsked)
+        return false;
+
+    // Wake the module up, then try once more; the wake-up's own result tells nothing.
+    if (target == CHARGEUR_CIBLE_CONTROLEUR)
+    {
+        g_LienComm.oneAttempt = oneAttemptAllowed ? 1 : 0;
+        Invoke(SArgs(CHARGEUR_CIBLE_MODULE, CHARGEUR_MODULE_COMMANDE_51));
+        g_LienComm.oneAttempt = 0;
+    }
+    else if (target == CHARGEUR_CIBLE_MODULE)
+    {
+        Invoke(SArgs(CHARGEUR_CIBLE_MODULE, CHARGEUR_MODULE_ECHAPPEMENT));
+    }
+    code = probe(quickRetry);
+    if (!answeredNow(code))
+        return false;
+    if (answered != nullptr)
+        *answered = 1;
+    return true;
+}
+
+bool CDllDC46::ReadBootVersion(int target, uint8_t* buffer, int* result)
+{
+    if (!Ready())
+        return false;
+    SArgs args(target, CHARGEUR_LIT_VERSION_BOOT);
+    args.buffer = buffer;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::WriteSummerTime(int target, SHorlogeCible* clock, int* result,
+                               const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_ECRIT_HEURE_ETE);
+    args.clock = clock;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::WriteDrift(int target, SHorlogeCible* clock, int* result,
+                          const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_ECRIT_DERIVE);
+    args.clock = clock;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::SendEraseCommand(int* result)
+{
+    if (!Ready())
+        return false;
+    const int target = CHARGEUR_CIBLE_CONTROLEUR;
+    return Conclude(target,
+                    Replace11(Invoke(SArgs(target, CHARGEUR_COMMANDE_EFFACEMENT)), CHARGEUR_OK),
+                    result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::CheckImage(int target, SProgImage* image, int* result,
+                          const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    SArgs args(target, CHARGEUR_VERIFIE_IMAGE);
+    args.image = image;
+    args.model = model;
+    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::OpenLink(u8 mark, int* result)
+{
+    if (!Ready())
+        return false;
+    uint8_t buffer[kSmallBufferSize] = {mark};
+    SArgs args(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_OUVRE_LIEN);
+    args.buffer = buffer;
+    return Conclude(args.target, Invoke(args), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::CloseLink(u8 mark, int* result)
+{
+    if (!Ready())
+        return false;
+    uint8_t buffer[kSmallBufferSize] = {mark};
+    SArgs args(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_FERME_LIEN);
+    args.buffer = buffer;
+    return Conclude(args.target, Invoke(args), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::StopTarget(int target, int* result, const SModeleControleur* model)
+{
+    if (!Ready(model))
+        return false;
+    if (!Stop(target, result))
+        return false;
+    for (int read = 1; read <= kStopStateReads; ++read)
+    {
+        uint8_t buffer[kSmallBufferSize] = {};
+        if (!GetState(target, buffer, result, model))
+            return false;
+        if (*result == CHARGEUR_A_L_ARRET)
+            return true;
+        if (read < kStopStateReads && !Stop(target, result))
+            return false;
+    }
+    if (GetReportErrors() && !t_reportsDeferred)
+        IhmMessageBoxId(kTextCannotStop, MB_ICONERROR);
+    return false;
+}
+
+bool CDllDC46::ModuleGetState(uint8_t* buffer, int* state)
+{
+    if (!Ready())
+        return false;
+    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_ETAT);
+    args.buffer = buffer;
+    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_A_L_ARRET), state,
+                    {CHARGEUR_EN_MARCHE, CHARGEUR_A_L_ARRET});
+}
+
+bool CDllDC46::ModuleReadIdentity(uint8_t* identity, int* result)
+{
+    if (!Ready())
+        return false;
+    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_IDENTITE);
+    args.buffer = identity;
+    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ModuleReadProgram(uint8_t* buffer, SImageModuleComm* moduleImage, uint8_t* header,
+                                 int* result)
+{
+    if (!Ready())
+        return false;
+    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_PROGRAMME);
+    args.buffer = buffer;
+    args.moduleImage = moduleImage;
+    args.header = header;
+    args.progress = true;
+    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ModuleCompareWithLastRead(SImageModuleComm* moduleImage, int* result)
+{
+    if (!Ready())
+        return false;
+    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_COMPARE_DERNIERE_LECTURE);
+    args.moduleImage = moduleImage;
+    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_MODULE_IDENTIQUE), result,
+                    {CHARGEUR_MODULE_IDENTIQUE, CHARGEUR_MODULE_DIFFERENT});
+}
+
+bool CDllDC46::ModuleErase(int* result)
+{
+    if (!Ready())
+        return false;
+    const int target = CHARGEUR_CIBLE_MODULE;
+    return Conclude(target,
+                    Replace11(Invoke(SArgs(target, CHARGEUR_EFFACE_PROGRAMME)), CHARGEUR_OK),
+                    result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ModuleWriteProgram(SProgImage* image, SImageModuleComm* moduleImage, int* result)
+{
+    if (!Ready())
+        return false;
+    uint8_t scratch[kSmallBufferSize] = {};
+    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_ECRIT_PROGRAMME);
+    args.buffer = scratch;
+    args.image = image;
+    args.moduleImage = moduleImage;
+    args.progress = true;
+    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ModuleWriteFirmware(const SFirmware* firmware, int* result)
+{
+    if (!Ready())
+        return false;
+    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_ECRIT_FIRMWARE);
+    args.moduleFirmware = firmware;
+    args.progress = true;
+    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ModuleRunWithInit(int* result)
+{
+    return RunWithInit(CHARGEUR_CIBLE_MODULE, result);
+}
+
+bool CDllDC46::ModuleRun(int* result)
+{
+    return Run(CHARGEUR_CIBLE_MODULE, result);
+}
+
+bool CDllDC46::ModuleStop(int* result)
+{
+    return Stop(CHARGEUR_CIBLE_MODULE, result);
+}
+
+bool CDllDC46::ModuleReadConfig(int* result, SLienComm* record)
+{
+    if (!Ready())
+        return false;
+    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_CONFIG_MODULE);
+    if (record != nullptr)
+        args.link = record;
+    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ModuleWriteConfig(SLienComm* record, int* result)
+{
+    if (!Ready())
+        return false;
+    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_ECRIT_CONFIG_MODULE);
+    if (record != nullptr)
+        args.link = record;
+    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ModuleReadHeader(SImageModuleComm* moduleImage, int* result)
+{
+    if (!Ready())
+        return false;
+    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_ENTETE);
+    args.moduleImage = moduleImage;
+    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ModuleProbe(uint8_t* buffer, int* result)
+{
+    if (!Probe(CHARGEUR_CIBLE_MODULE, buffer, result))
+        return false;
+    m_moduleAnswered.store(true);
+    return true;
+}
+
+bool CDllDC46::ModuleReadBootVersion(uint8_t* buffer, int* result)
+{
+    return ReadBootVersion(CHARGEUR_CIBLE_MODULE, buffer, result);
+}
+
+bool CDllDC46::ModuleClearFault(int* result)
+{
+    if (!Ready())
+        return false;
+    const int target = CHARGEUR_CIBLE_MODULE;
+    return Conclude(target,
+                    Replace11(Invoke(SArgs(target, CHARGEUR_MODULE_EFFACE_DEFAUT)), CHARGEUR_OK),
+                    result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::ModuleSpecialCommand(int choice, int* result)
+{
+    if (!Ready())
+        return false;
+    const int target = CHARGEUR_CIBLE_MODULE;
+    const int command = choice == 1 ? CHARGEUR_MODULE_COMMANDE_59 : CHARGEUR_MODULE_COMMANDE_60;
+    return Conclude(target, Replace11(Invoke(SArgs(target, command)), CHARGEUR_OK), result,
+                    {CHARGEUR_OK});
+}
+
+bool CDllDC46::StartJob(Job job, int target, std::function<bool(int*)> work)
+{
+    if (!Ready())
+        return false;
+    SJob& slot = *m_jobs[static_cast<int>(job)];
+    // One operation of a kind at a time: a second start would take the first one's place while
+    // its thread still uses the arguments.
+    if (slot.thread.IsRunning() && !slot.ended.IsSet())
+        return false;
+    slot.thread.Join();
+    slot.ended.Reset();
+    slot.target = target;
+    slot.result = 0;
+    slot.success = false;
+    const bool started = slot.thread.Start(
+        [&slot, work = std::move(work)]
+        {
+            t_reportsDeferred = true;
+            int code = 0;
+            const bool success = work(&code);
+            slot.result = code;
+            slot.success = success;
+            LoaderProgress(1, 1, 0);
+            slot.ended.Set();
+        });
+    slot.started = started;
+    return started;
+}
+
+bool CDllDC46::WaitForJob(Job job, int timeoutMs)
+{
+    SJob& slot = *m_jobs[static_cast<int>(job)];
+    return !slot.started || slot.ended.Wait(timeoutMs);
+}
+
+bool CDllDC46::FinishJob(Job job, int* result)
+{
+    SJob& slot = *m_jobs[static_cast<int>(job)];
+    if (!slot.started)
+        return false;
+    slot.ended.Wait();
+    slot.thread.Join();
+    slot.started = false;
+    if (result != nullptr)
+        *result = slot.result;
+    if (!slot.success)
+    {
+        if (slot.target == CHARGEUR_CIBLE_MODULE)
+            ModuleReportError(slot.result);
+        else
+            ReportError(slot.result, 0);
+    }
+    return slot.success;
+}
+
+void CDllDC46::JoinJobs()
+{
+    for (auto& job : m_jobs)
+        job->thread.Join();
+}
+
+bool CDllDC46::StartFirmwareWrite(int target, const SFirmware* firmware,
+                                  const SModeleControleur* model)
+{
+    if (model == nullptr)
+        return false;
+    return StartJob(Job::FirmwareWrite, target,
+                    [this, target, firmware, model](int* code)
+                    { return WriteFirmware(target, firmware, code, model); });
+}
+
+bool CDllDC46::StartProgramWrite(int target, SProgImage* image, const SModeleControleur* model)
+{
+    if (model == nullptr)
+        return false;
+    return StartJob(Job::ProgramWrite, target,
+                    [this, target, image, model](int* code)
+                    { return WriteProgram(target, image, code, model); });
+}
+
+bool CDllDC46::StartProgramRead(int target, uint8_t* buffer, SProgImage* image, uint8_t* header,
+                                const SModeleControleur* model)
+{
+    if (model == nullptr)
+        return false;
+    return StartJob(Job::ProgramRead, target,
+                    [this, target, buffer, image, header, model](int* code)
+                    { return ReadProgram(target, buffer, image, header, code, model); });
+}
+
+bool CDllDC46::StartCompare(int target, uint8_t* buffer, SProgImage* image,
+                            const SModeleControleur* model)
+{
+    if (model == nullptr)
+        return false;
+    return StartJob(Job::Compare, target,
+                    [this, target, buffer, image, model](int* code)
+                    { return CompareProgram(target, buffer, image, code, model); });
+}
+
+bool CDllDC46::StartMonitoringThread(int target, const SModeleControleur* model)
+{
+    if (model == nullptr)
+        return false;
+    return StartJob(Job::Monitoring, target,
+                    [this, target, model](int* code)
+                    { return StartMonitoring(target, code, model); });
+}
+
+bool CDllDC46::StartModuleFirmwareWrite(const SFirmware* firmware)
+{
+    return StartJob(Job::ModuleFirmwareWrite, CHARGEUR_CIBLE_MODULE,
+                    [this, firmware](int* code) { return ModuleWriteFirmware(firmware, code); });
+}
+
+bool CDllDC46::StartModuleProgramWrite(SProgImage* image, SImageModuleComm* moduleImage)
+{
+    return StartJob(Job::ModuleProgramWrite, CHARGEUR_CIBLE_MODULE,
+                    [this, image, moduleImage](int* code)
+                    { return ModuleWriteProgram(image, moduleImage, code); });
+}
+
+bool CDllDC46::StartModuleProgramRead(uint8_t* buffer, SImageModuleComm* moduleImage,
+                                      uint8_t* header)
+{
+    return StartJob(Job::ModuleProgramRead, CHARGEUR_CIBLE_MODULE,
+                    [this, buffer, moduleImage, header](int* code)
+                    { return ModuleReadProgram(buffer, moduleImage, header, code); });
+}
+
+void CDllDC46::SetProgressSink(IDllProgressSink* sink)
+{
+    s_progressSink.store(sink);
+}
+
+void CDllDC46::SetForcingsRemovedListener(std::function<void()> listener)
+{
+    m_forcingsRemoved = std::move(listener);
+}

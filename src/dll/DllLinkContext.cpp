@@ -1,0 +1,3 @@
+#include "dll/DllLinkContext.h"
+
+constinit SLienComm g_LienComm{};

@@ -1,0 +1,31 @@
+#pragma once
+
+// The exported entry of the serial link library (J9DC47_Comm.so), the only code that touches
+// the serial port. The loader drives it with the link context the main program passes; the main
+// program asks only its identity.
+
+#include "shared/SLienComm.h"
+#include "shared/SVersionDll.h"
+
+#include <cstdint>
+
+/// File name of the library in the program folder.
+inline constexpr const char* kCommFileName = "J9DC47_Comm.so";
+
+/// Identity that command 0 reports.
+inline constexpr SVersionDll kCommVersion = {47, 1, 5};
+
+enum CommCommand : int
+{
+    COMM_VERSION = 0,
+};
+
+extern "C"
+{
+    /// (slave address, command, version out, link context, time-out in ms, attempts, byte
+    /// count, 32-bit address in the slave, data).
+    int J9DC47_COMM(int slave, int command, SVersionDll* version, SLienComm* link, int timeoutMs,
+                    int attempts, int byteCount, uint32_t address, uint8_t* data);
+}
+
+using CommEntry = decltype(&J9DC47_COMM);
