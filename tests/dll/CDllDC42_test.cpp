@@ -43,7 +43,7 @@ private:
     std::thread::id m_thread;
 };
 
-/// Whether the block sort ran, and whether the image had already been zeroed when it did.
+/// Whether the block sort ran.
 std::atomic<bool> s_sorted{false};
 void RecordSort(SDiagramme*)
 {

@@ -10,7 +10,6 @@
 #include "DllTestFixture.h"
 #include "fakes/FakeEntries.h"
 
-#include <functional>
 
 namespace
 {
