@@ -49,6 +49,8 @@ public:
     void SetCharacteristics(std::string first, std::string second);
     void SetDesignation(std::string designation) { m_designation = std::move(designation); }
     void SetLabel(std::string label) { m_label = std::move(label); }
+    void SetInputsText(std::string text) { m_inputsText = std::move(text); }
+    void SetOutputsText(std::string text) { m_outputsText = std::move(text); }
     /// Appends one line and its line feed to the comment, the inputs or the outputs text.
     void AppendCommentLine(const std::string& line);
     void AppendInputLine(const std::string& line);

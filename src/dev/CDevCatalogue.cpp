@@ -186,6 +186,9 @@ void CDevCatalogue::RegisterModels()
         CBaseObjet* device = GetNext(position);
         if (auto* controller = dynamic_cast<CDevJ9*>(device))
         {
+            // From now on a mode selected on the controller registers its record again; a
+            // catalogue loaded without registration (a trial load) never touches the library.
+            controller->SetModelRegistry(m_registry);
             const u8 key = static_cast<u8>(controller->GetKey() & 0xFF);
             // The record carries its display name into the library, as a mode change does.
             controller->StoreNameInModel();

@@ -148,7 +148,6 @@ std::vector<CDevJ9*> CDevCatalogueReader::ReadControllerEquivalents()
         }
         auto* controller = new CDevJ9;
         m_catalogue.Add(controller);
-        controller->SetModelRegistry(m_catalogue.GetModelRegistry());
         controller->GetModel().modelKey = key;
         DevStringToRef(reference, controller->GetModel().reference);
         controller->StorePristineModel();

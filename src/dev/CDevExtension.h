@@ -11,7 +11,9 @@
 #include <array>
 #include <string>
 
+class CDevCatalogue;
 class CDevJ9;
+class CFctBase;
 
 class CDevExtension : public CDevBase
 {
@@ -26,6 +28,17 @@ public:
 
     /// Texts with the name and slot, then the whole record, the settings and the extra byte.
     void CopyFrom(const CBaseObjet& other) override;
+    /// The extension's record of a project file, after its controller's: class code, slot
+    /// (one byte), model and settings. Reading picks the model's reader by the stream's format
+    /// family and minor number; files up to minor 14 hold no settings. A record that does not
+    /// fit its version raises a stream error.
+    bool Serialize(CBaseBuffer& stream) override;
+    /// After a project is read: the texts and the whole record of the catalogue's extension of
+    /// the same reference; without one, the display name, inputs and outputs texts from the
+    /// record read. The settings stay as they were.
+    void RefreshFromCatalogue(const CDevCatalogue& catalogue);
+    /// The settings as the documentation prints them, by kind of extension.
+    std::string GetParameterText() const override;
     /// Copies the description of another extension of the same catalogue entry: position,
     /// sub-key, connections, versions and cycle cost. Name, reference and number stay.
     void CopyModelFrom(const CDevBase& other) override;
@@ -42,6 +55,9 @@ public:
 
     CDevJ9* GetOwner() const { return m_owner; }
     void SetOwner(CDevJ9* owner) { m_owner = owner; }
+    /// The function block bound to this extension by the document; not owned.
+    CFctBase* GetLinkedBlock() const { return m_linkedBlock; }
+    void SetLinkedBlock(CFctBase* block) { m_linkedBlock = block; }
 
     const std::array<u8, kSettingsSize>& GetCommSettings() const { return m_settings; }
     u8 GetCommSettingsExtra() const { return m_settingsExtra; }
@@ -58,6 +74,7 @@ private:
     std::array<u8, kSettingsSize> m_settings{};
     u8 m_settingsExtra = 0;
     CDevJ9* m_owner = nullptr; ///< the controller whose container holds it; not owned
+    CFctBase* m_linkedBlock = nullptr;
 };
 
 /// Kinds of extension, recognised by their catalogue reference (CDevExtensionKinds).

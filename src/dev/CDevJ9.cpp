@@ -1,16 +1,37 @@
 #include "dev/CDevJ9.h"
 
+#include "app/IhmMessages.h"
+#include "base/CBaseBuffer.h"
+#include "dev/CDevCatalogue.h"
 #include "dev/CDevExtension.h"
 #include "dev/CDevModeFonc.h"
+#include "dev/DevControllerRecordReader.h"
+#include "dev/DevControllerRecordWriter.h"
 #include "dev/DevReference.h"
 #include "dev/DevText.h"
+#include "dev/FctReadController18.h"
+#include "dev/FctReadControllerJ8.h"
+#include "dev/FctReadControllerN7A.h"
+#include "dev/FctReadControllerN7B.h"
+#include "dev/IDevControllerChooser.h"
 #include "dev/IDevModelRegistry.h"
+#include "dev/SDevProgramSettings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
 
 namespace
 {
+
+constexpr unsigned kTextControllerNotInCatalogue = 37236;
+/// Format families of the project files (the stream's version byte 2).
+constexpr u8 kFamilyPreviousGeneration = 1;
+constexpr u8 kFamilyPartnerRange = 2;
+constexpr u8 kFamilyCurrent = 3;
+/// The mode of the previous generation's early files, which do not store one.
+constexpr u16 kPreviousGenerationMode = 2;
 
 bool AcceptsType(const SConnectionEntry& entry, std::string_view type)
 {
@@ -143,11 +164,16 @@ void CDevJ9::CopyModelFrom(const CDevBase& other)
     DevCopyControllerDescription(m_model, controller->m_model);
     DevCopyControllerDescription(m_pristineModel, controller->m_pristineModel);
     m_compatible = controller->m_compatible;
+    CopyModesFrom(*controller);
+}
+
+void CDevJ9::CopyModesFrom(const CDevJ9& other)
+{
     m_modes.DeleteAll();
-    POSITION position = controller->m_modes.GetHeadPosition();
+    POSITION position = other.m_modes.GetHeadPosition();
     while (position != nullptr)
     {
-        const auto* mode = static_cast<const CDevModeFonc*>(controller->m_modes.GetNext(position));
+        const auto* mode = static_cast<const CDevModeFonc*>(other.m_modes.GetNext(position));
         auto* copy = new CDevModeFonc(mode->GetId());
         copy->CopyFrom(*mode);
         m_modes.Add(copy);
@@ -247,19 +273,17 @@ u16 CDevJ9::GetFirstModeId() const
     return mode != nullptr ? static_cast<u16>(mode->GetId()) : 0;
 }
 
-void CDevJ9::RegisterModel()
+bool CDevJ9::RegisterModel()
 {
     if (m_registry == nullptr)
     {
-        return;
+        return false;
     }
     const u8 key = static_cast<u8>(m_model.modelKey & 0xFF);
-    if (!m_registry->RemoveControllerModel(key))
-    {
-        return;
-    }
+    // Nothing registered under the key yet is no failure: the record is added all the same.
+    m_registry->RemoveControllerModel(key);
     StoreNameInModel();
-    m_registry->AddControllerModel(key, m_model);
+    return m_registry->AddControllerModel(key, m_model);
 }
 
 void CDevJ9::StoreNameInModel()
@@ -395,4 +419,269 @@ bool CDevJ9::HasPwmOutput() const
         }
     }
     return false;
+}
+
+bool CDevJ9::Serialize(CBaseBuffer& stream)
+{
+    if (stream.IsStoring())
+    {
+        stream.WriteU32(kTypeCode);
+        stream.WriteU16(m_versionMajor);
+        stream.WriteU16(m_versionMinor);
+        DevWriteControllerRecord(stream, m_model);
+        stream.WriteU32(m_currentModeId);
+        stream.WriteU16(static_cast<u16>(GetCount()));
+        POSITION position = GetHeadPosition();
+        while (position != nullptr)
+        {
+            GetNext(position)->Serialize(stream);
+        }
+        return true;
+    }
+    u32 classCode = 0;
+    stream.ReadU32(classCode);
+    SetType(classCode);
+    stream.ReadU16(m_versionMajor);
+    stream.ReadU16(m_versionMinor);
+    const u8 family = stream.GetFormatFamily();
+    const u8 minor = stream.GetFormatMinor();
+    const bool earlyPreviousGeneration = family == kFamilyPreviousGeneration && minor <= 10;
+    if (family == kFamilyPartnerRange && minor <= 14)
+    {
+        FctReadControllerN7A(stream, m_model);
+    }
+    else if (family == kFamilyPartnerRange && minor == 16)
+    {
+        FctReadControllerN7B(stream, m_model);
+    }
+    else if (earlyPreviousGeneration)
+    {
+        ReadOldControllerJ8(stream);
+    }
+    else if (family == kFamilyPreviousGeneration)
+    {
+        FctReadControllerJ8(stream, m_model);
+    }
+    else if (family == kFamilyCurrent && minor == 18)
+    {
+        FctReadController18(stream, m_model);
+    }
+    else
+    {
+        DevReadControllerRecord(stream, m_model);
+    }
+    if (earlyPreviousGeneration)
+    {
+        m_currentModeId = kPreviousGenerationMode;
+    }
+    else
+    {
+        u32 modeId = 0;
+        stream.ReadU32(modeId);
+        m_currentModeId = static_cast<u16>(modeId);
+    }
+    u16 extensionCount = 0;
+    stream.ReadU16(extensionCount);
+    for (u16 i = 0; i < extensionCount; ++i)
+    {
+        auto extension = std::make_unique<CDevExtension>();
+        extension->Serialize(stream);
+        Add(extension.release());
+    }
+    m_librarySlots = m_model.librarySlotCount;
+    return true;
+}
+
+void CDevJ9::ReadOldControllerJ8(CBaseBuffer& stream)
+{
+    FctReadControllerJ8(stream, m_model);
+    m_librarySlots = m_model.librarySlotCount;
+}
+
+bool CDevJ9::RebindToCatalogue(const CDevCatalogue& catalogue, IDevControllerChooser& chooser)
+{
+    auto* listed = dynamic_cast<CDevJ9*>(catalogue.FindDevice(GetReference(), kTypeCode));
+    if (listed == nullptr)
+    {
+        IhmMessageBoxId(kTextControllerNotInCatalogue, MB_OK | MB_ICONWARNING);
+        listed = chooser.ChooseController(catalogue);
+    }
+    if (listed == nullptr)
+    {
+        // The model stays as read, and so do the library slots.
+        return false;
+    }
+    const u8 slotsBefore = m_model.librarySlotCount;
+    m_pristineModel = listed->m_pristineModel;
+    m_hasClock = listed->m_hasClock;
+    m_hasFrontPanel = listed->m_hasFrontPanel;
+    CDevBase::CopyTextsFrom(*listed, true);
+    m_compatible = listed->m_compatible;
+    CopyModesFrom(*listed);
+    m_registry = listed->m_registry;
+    if (listed->GetModeById(m_currentModeId, false) != nullptr)
+    {
+        SelectMode(m_currentModeId);
+    }
+    if (m_model.librarySlotCount > slotsBefore)
+    {
+        m_librarySlots += static_cast<u32>(m_model.librarySlotCount - slotsBefore);
+    }
+    return true;
+}
+
+int CDevJ9::CountCompatibleExtensions(const CDevCatalogue& catalogue) const
+{
+    return static_cast<int>(std::count_if(
+        m_compatible.begin(), m_compatible.end(),
+        [&catalogue](const std::string& reference)
+        { return catalogue.FindDevice(reference, CDevExtension::kTypeCode) != nullptr; }));
+}
+
+bool CDevJ9::HasSameExtensions(const CBaseGestObjet& extensions) const
+{
+    const CDevExtension* fitted[] = {GetExtensionPos1(), GetExtensionPos2()};
+    u32 count = 0;
+    for (const CDevExtension* extension : fitted)
+    {
+        if (extension == nullptr)
+        {
+            continue;
+        }
+        ++count;
+        bool found = false;
+        POSITION position = extensions.GetHeadPosition();
+        while (!found && position != nullptr)
+        {
+            const auto* other = dynamic_cast<const CDevExtension*>(extensions.GetNext(position));
+            found = other != nullptr && other->GetReference() == extension->GetReference();
+        }
+        if (!found)
+        {
+            return false;
+        }
+    }
+    return count == extensions.GetCount();
+}
+
+namespace
+{
+
+constexpr unsigned kTextBaseCycle = 36032;
+constexpr unsigned kTextWatchdog = 34318;
+constexpr unsigned kTextInputFilter = 36287;
+constexpr unsigned kTextFastFilter = 38171;
+constexpr unsigned kTextSlowFilter = 38170;
+constexpr unsigned kTextPwmFrequency = 36204;
+constexpr unsigned kTextDateFormat = 36052;
+constexpr unsigned kTextZone = 38182;
+constexpr unsigned kTextToSummer = 38215;
+constexpr unsigned kTextToWinter = 38216;
+constexpr unsigned kTextEurope = 38178;
+constexpr unsigned kTextUsa = 38180;
+constexpr unsigned kTextOtherZone = 38181;
+constexpr unsigned kTextJanuary = 38062;
+constexpr unsigned kTextFirstSunday = 38173;
+constexpr std::array<unsigned, 3> kWatchdogTexts = {38212, 38213, 38214};
+constexpr std::array<const char*, 6> kPwmFrequencies = {"1806.37 Hz", "451.59 Hz", "225.80 Hz",
+                                                        "112.90 Hz",  "56.45 Hz",  "14.11 Hz"};
+constexpr std::array<const char*, 3> kDateFormats = {"dd/mm/yyyy", "mm/dd/yyyy", "yyyy/mm/dd"};
+
+std::string Label(unsigned id)
+{
+    return IhmLoadString(id) + " : ";
+}
+
+/// The text of a value among `count` numbered texts from `first`; empty outside them.
+std::string NumberedText(unsigned first, unsigned value, unsigned count)
+{
+    return value < count ? IhmLoadString(first + value) : std::string();
+}
+
+std::string MonthName(u8 month)
+{
+    return month >= 1 ? NumberedText(kTextJanuary, month - 1u, 12) : std::string();
+}
+
+std::string SundayName(u8 sunday)
+{
+    return sunday >= 1 ? NumberedText(kTextFirstSunday, sunday - 1u, 5) : std::string();
+}
+
+/// The zone whose rules the change dates are: Europe from the last Sunday of March to the last
+/// of October, USA from the first Sunday of April to the last of October, else other.
+unsigned ZoneText(const std::array<u8, 6>& summer)
+{
+    struct SZone
+    {
+        u8 summerMonth;
+        u8 summerSunday;
+        u8 winterMonth;
+        u8 winterSunday;
+        unsigned text;
+    };
+    constexpr SZone kZones[] = {{3, 5, 10, 5, kTextEurope}, {4, 1, 10, 5, kTextUsa}};
+    for (const SZone& zone : kZones)
+    {
+        if (summer[2] == zone.summerMonth && summer[3] == zone.summerSunday &&
+            summer[4] == zone.winterMonth && summer[5] == zone.winterSunday)
+        {
+            return zone.text;
+        }
+    }
+    return kTextOtherZone;
+}
+
+} // namespace
+
+std::string CDevJ9::BuildParameterText(int part, const SDevProgramSettings* settings) const
+{
+    if (settings == nullptr)
+    {
+        return {};
+    }
+    std::string text;
+    if (part == 0 || part == 1)
+    {
+        text += Label(kTextBaseCycle) + std::to_string(settings->cycleFactor) + " x " +
+                std::to_string(m_model.baseCycleMs) + " ms\n";
+        const u8 watchdog = settings->watchdogAction;
+        text += Label(kTextWatchdog) +
+                (watchdog < kWatchdogTexts.size() ? IhmLoadString(kWatchdogTexts[watchdog])
+                                                  : std::string()) +
+                "\n";
+        text += Label(kTextInputFilter) +
+                (settings->inputFilter == 1   ? IhmLoadString(kTextFastFilter)
+                 : settings->inputFilter == 2 ? IhmLoadString(kTextSlowFilter)
+                                              : std::string()) +
+                "\n";
+        if (HasPwmOutput())
+        {
+            const u8 pwm = settings->pwmFrequency;
+            text += Label(kTextPwmFrequency) +
+                    (pwm < kPwmFrequencies.size() ? kPwmFrequencies[pwm] : "ERROR");
+        }
+    }
+    if (part == 0)
+    {
+        text += '\n';
+    }
+    if (part == 0 || part == 2)
+    {
+        const u8 format = settings->dateFormat;
+        text += "\n" + Label(kTextDateFormat) +
+                (format < kDateFormats.size() ? kDateFormats[format] : "");
+    }
+    if (part == 0)
+    {
+        text += '\n';
+    }
+    if ((part == 0 || part == 3) && m_hasClock)
+    {
+        const std::array<u8, 6>& summer = settings->summerTime;
+        text += Label(kTextZone) + IhmLoadString(ZoneText(summer)) + "\n";
+        text += Label(kTextToSummer) + MonthName(summer[2]) + ", " + SundayName(summer[3]) + "\n";
+        text += Label(kTextToWinter) + MonthName(summer[4]) + ", " + SundayName(summer[5]);
+    }
+    return text;
 }

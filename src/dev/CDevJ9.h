@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+class CDevCatalogue;
 class CDevExtension;
 class CDevModeFonc;
+class IDevControllerChooser;
 class IDevModelRegistry;
+struct SDevProgramSettings;
 
 class CDevJ9 : public CDevBase
 {
@@ -31,6 +34,21 @@ public:
     /// Texts, slot, key, reference, current mode, the catalogue description, copies of the
     /// other's extensions and its registry, then the current mode selected again.
     void CopyFrom(const CBaseObjet& other) override;
+    /// The controller's record of a project file, without the common object header: class
+    /// code, version pair, model, current mode id, then the fitted extensions' records.
+    /// Reading picks the model's reader by the stream's format family and minor number; a
+    /// record that does not fit its version raises a stream error. Reading leaves the catalogue
+    /// alone: RebindToCatalogue follows.
+    bool Serialize(CBaseBuffer& stream) override;
+    /// The model record of a previous-generation file before minor 11: read and dropped, the
+    /// base cycle 10 ms and the library slots those of the model.
+    void ReadOldControllerJ8(CBaseBuffer& stream);
+    /// After a project is read: takes from the catalogue's controller of the same reference
+    /// (or, when the catalogue lacks it, after text 37236, from the one the user chooses) its
+    /// pristine model, flags, texts, compatible extensions and modes, then selects the current
+    /// mode again when the catalogue's controller has it. The library slots grow by what the
+    /// model's slot count grew. False, nothing changed, when no controller was chosen.
+    bool RebindToCatalogue(const CDevCatalogue& catalogue, IDevControllerChooser& chooser);
     /// Copies the catalogue description of another controller: flags, library slots, version
     /// pair, the description fields of both records, the compatible references and the modes.
     void CopyModelFrom(const CDevBase& other) override;
@@ -68,9 +86,12 @@ public:
     u16 GetFirstModeId() const;
     /// Writes the display name into the record's name field (unterminated when it fills it).
     void StoreNameInModel();
-    /// Removes the record of its key byte from the registry; only when that succeeded, writes
-    /// the display name into it and registers it again.
-    void RegisterModel();
+    /// Files the live record, with the display name written into it, under its key byte in the
+    /// registry, in place of whatever the key held; false when there is no registry or the
+    /// registry refused it (the registry tells the user why). The catalogue's controller and
+    /// the project's share the key: a mode selected on one replaces the other's record there,
+    /// so the project's controller is registered again before every compile and transfer.
+    bool RegisterModel();
 
     // Extensions.
     const std::vector<std::string>& GetCompatibleReferences() const { return m_compatible; }
@@ -84,6 +105,11 @@ public:
     CDevExtension* GetExtensionPos3() const { return GetExtensionAtPosition(3); }
     /// Slot 2 is position 1, slot 3 position 2; any other slot gives null.
     CDevExtension* GetExtensionBySlot(int slot) const;
+    /// How many compatible references name an extension that the catalogue holds.
+    int CountCompatibleExtensions(const CDevCatalogue& catalogue) const;
+    /// True when the extensions fitted at positions 1 and 2 are as many as the container holds
+    /// and each has its reference among the container's.
+    bool HasSameExtensions(const CBaseGestObjet& extensions) const;
 
     // Model queries.
     u8 GetHardwareFamily() const { return m_model.hardwareFamily; }
@@ -110,8 +136,15 @@ public:
     /// True when an output connection accepts "PWM".
     bool HasPwmOutput() const;
 
+    /// The parameter text that the documentation prints under the controller, lines separated
+    /// by '\n': part 0 everything, 1 the cycle group, 2 the date format, 3 the summer-time
+    /// group (only for a controller with a clock). Empty without the program's settings.
+    std::string BuildParameterText(int part, const SDevProgramSettings* settings) const;
+
 private:
     CDevExtension* GetExtensionAtPosition(s32 position) const;
+    /// Replaces the modes by copies of the other's.
+    void CopyModesFrom(const CDevJ9& other);
 
     SModeleControleur m_model{};
     bool m_registerOnModeChange = true;

@@ -310,7 +310,7 @@ bool DevCheckConnectedExtension(const CDevExtension* extension, const IDevIdenti
 
 void DevShowIncompatibleDevice(const CDevBase& device)
 {
-    if (device.GetType() == CDevJ9::kTypeCode)
+    if (dynamic_cast<const CDevJ9*>(&device) != nullptr)
     {
         IhmMessageBoxId(kTextIncompatibleController, kErrorBox);
         return;

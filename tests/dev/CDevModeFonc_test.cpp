@@ -73,10 +73,12 @@ TEST(CDevModeFonc, AppliesItsValuesAndLimitsInListOrder)
     EXPECT_EQ(model.outputs[0].typeCount, 1);
     EXPECT_EQ(model.outputs[0].typeNames[1][0], '\0');
     EXPECT_EQ(std::string(model.outputs[0].name), "O1");
-    // Selecting a mode re-registers the record only when the library had it already.
-    EXPECT_EQ(fixture.registry.controllerAdds, 0);
-    fixture.registry.AddControllerModel(0x40, fixture.controller.GetPristineModel());
+    // Selecting a mode registers the record, whether the library had it already or not.
+    EXPECT_EQ(fixture.registry.controllerAdds, 1);
+    EXPECT_EQ(fixture.registry.controllers.at(0x40)->parameters.count, 500);
+    fixture.registry.controllers.at(0x40)->parameters.count = 0;
     fixture.controller.SelectMode(1);
+    EXPECT_EQ(fixture.registry.controllerAdds, 2);
     EXPECT_EQ(fixture.registry.controllers.at(0x40)->parameters.count, 500);
 }
 
