@@ -1,0 +1,26 @@
+#pragma once
+
+// What the fixture block library records of the calls of its control entry, reached through its
+// test-only export FakeMetierLog.
+
+#include <cstdint>
+#include <vector>
+
+struct SFakeMetierCall
+{
+    uint32_t command = 0;
+    void* simulator = nullptr; ///< argument 14
+    uint32_t language = 0;     ///< word 0 of argument 12, when given
+    uint32_t recordIndex = 0;  ///< argument 8
+};
+
+struct SFakeMetierLog
+{
+    std::vector<SFakeMetierCall> calls;
+};
+
+using FakeMetierLogFunction = SFakeMetierLog* (*)();
+
+/// The symbol a library must find in the module handle it receives: one of the operand
+/// functions of the FBD simulator.
+inline constexpr const char* kFakeOperandFunction = "lit_bit_ext_metier";
