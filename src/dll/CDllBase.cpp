@@ -30,6 +30,10 @@ bool CDllBase::LoadModule(const std::string& path)
         return false;
     }
     m_path = path;
+    // A library loaded anew has not told its version yet (the simulators are reloaded when the
+    // controller language changes).
+    m_major = kUnknownVersion;
+    m_minor = kUnknownVersion;
     return true;
 }
 

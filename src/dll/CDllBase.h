@@ -36,8 +36,9 @@ public:
     virtual int ReportError(int result, unsigned additionalTextId) = 0;
 
     /// Loads the library file: a relative path is taken in the program folder. On success keeps
-    /// the handle and the path; on failure shows 37001 with the path (when reports are on) and
-    /// leaves the path of the last successful load unchanged.
+    /// the handle and the path, and the version is unknown again until Init; on failure shows
+    /// 37001 with the path (when reports are on) and leaves the path of the last successful load
+    /// unchanged.
     bool LoadModule(const std::string& path);
     /// TRUE when the entry was found. Otherwise shows 37078 with the library path and the
     /// wrapper's text for a missing function (when reports are on), unloads the library and

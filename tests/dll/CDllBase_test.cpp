@@ -94,14 +94,18 @@ TEST_F(DllBaseTest, UnloadFreesOnceAndLoadingAgainStartsOver)
     CDllDC41 wrapper;
     ASSERT_TRUE(wrapper.Load(ProgramFolder() + kModLogFileName));
     EXPECT_NE(wrapper.GetModule(), nullptr);
+    SVersionDll version{};
+    ASSERT_TRUE(wrapper.Init(&version));
+    EXPECT_TRUE(wrapper.IsVersion(1, 7));
     wrapper.Unload();
     EXPECT_FALSE(wrapper.IsLoaded());
     wrapper.Unload();
     EXPECT_FALSE(wrapper.IsLoaded());
 
     // The library was freed with its registrations: a new load registers the pseudo-blocks
-    // again without a duplicate.
+    // again without a duplicate, and its version is unknown until it is asked again.
     EXPECT_TRUE(wrapper.Load(ProgramFolder() + kModLogFileName));
+    EXPECT_TRUE(wrapper.IsVersion(255, 255));
     EXPECT_TRUE(m_sink.GetMessages().empty());
     wrapper.Unload();
 }
