@@ -6,10 +6,10 @@ Event::Event(Mode mode, bool initiallySet) : m_mode(mode), m_set(initiallySet) {
 
 void Event::Set()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_set = true;
-    }
+    // Notified under the lock: a waiter that destroys the event as soon as its wait returns
+    // cannot do so while this call still touches the condition variable.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_set = true;
     if (m_mode == Mode::ManualReset)
     {
         m_changed.notify_all();
