@@ -7,6 +7,7 @@
 #include "DevMessagesFixture.h"
 #include "DevStreamBytes.h"
 #include "dev/CDevCatalogue.h"
+#include "dev/DevFindConnectedController.h"
 #include "dev/IDevControllerChooser.h"
 #include "dev/SDevProgramSettings.h"
 
@@ -331,4 +332,23 @@ TEST_F(CDevJ9Test, ParameterTexts)
               "\n"
               "\n"
               "Format de la date : dd/mm/yyyy\n");
+}
+
+TEST_F(CDevJ9Test, TheConnectedControllerIsFoundByItsReferenceInItsMode)
+{
+    CFakeIdentityReader reader;
+    EXPECT_EQ(DevFindConnectedController(m_catalogue, reader), nullptr);
+    EXPECT_TRUE(Messages().empty()) << "the loader reports its own failure";
+
+    reader.identity = std::make_unique<CFakeIdentity>();
+    reader.identity->parts[0].reference = "FJ9A";
+    reader.identity->modeId = 1;
+    EXPECT_EQ(DevFindConnectedController(m_catalogue, reader), m_listed);
+    EXPECT_EQ(m_listed->GetCurrentModeId(), 1);
+
+    reader.identity->parts[0].reference = "FJ9Z";
+    EXPECT_EQ(DevFindConnectedController(m_catalogue, reader), nullptr);
+    reader.identity->parts[0].reference = "FJ9X1"; // an extension's reference
+    EXPECT_EQ(DevFindConnectedController(m_catalogue, reader), nullptr);
+    EXPECT_EQ(Messages(), (Texts{"Modèle de contrôleur inconnu", "Modèle de contrôleur inconnu"}));
 }
