@@ -12,7 +12,10 @@ void CBaseMemoryFile::Reserve(std::size_t length)
 {
     if (length > m_bytes.capacity())
     {
-        const std::size_t steps = (length + m_growBytes - 1) / m_growBytes;
+        // Doubling keeps a long run of writes linear: each byte is copied a bounded number of
+        // times, where growing by one step copied the whole block at every step.
+        const std::size_t wanted = std::max(length, 2 * m_bytes.capacity());
+        const std::size_t steps = (wanted + m_growBytes - 1) / m_growBytes;
         m_bytes.reserve(steps * m_growBytes);
     }
 }

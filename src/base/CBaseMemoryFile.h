@@ -1,6 +1,7 @@
 #pragma once
 
-// A file held in memory (undo snapshots): its block grows by a fixed step as it is written.
+// A file held in memory (undo snapshots): as it is written its block at least doubles, in whole
+// growth steps, so that writing n bytes costs time in proportion to n.
 
 #include "base/CBaseFileObject.h"
 
@@ -9,7 +10,7 @@
 class CBaseMemoryFile : public CBaseFileObject
 {
 public:
-    /// growBytes: the step by which the block grows, at least 1.
+    /// growBytes: the unit of the block's size, at least 1.
     explicit CBaseMemoryFile(std::size_t growBytes);
 
     std::size_t Read(void* data, std::size_t n) override;

@@ -1,6 +1,6 @@
 // Guards the file stream: lines are cut as the catalogue reader expects, a truncated file
-// fails like a memory stream instead of handing back stale bytes, and the file operations
-// act on the file they name.
+// fails like a memory stream instead of handing back stale bytes, the file operations act on
+// the file they name, and a memory file keeps its bytes while growing in few steps.
 #include "BaseTestSupport.h"
 #include "base/CBaseException.h"
 #include "base/CBaseFile.h"
@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <utility>
+#include <vector>
 
 TEST(CBaseFile, ReadLineCutsTheFixturesAsTheCatalogueReaderExpects)
 {
@@ -217,13 +219,47 @@ TEST(CBaseFile, FileOperationsActOnTheNamedFile)
     }
 }
 
-TEST(CBaseMemoryFile, GrowsByItsStep)
+TEST(CBaseMemoryFile, ContentsSurviveGrowthAndTheBlockGrowsGeometrically)
 {
     CBaseMemoryFile file(CBaseFile::kGrowBytes);
-    const std::vector<u8> bytes(2049, 0x42);
-    file.Write(bytes.data(), 1);
-    EXPECT_EQ(file.GetCapacity(), 2048u);
-    file.Write(bytes.data(), 2048);
-    EXPECT_EQ(file.GetLength(), 2049u);
-    EXPECT_EQ(file.GetCapacity(), 4096u);
+    // Writes of an odd size cross the step boundaries at every offset within a step.
+    constexpr std::size_t kChunk = 1000;
+    constexpr std::size_t kTotal = 1 << 20;
+    std::vector<u8> written;
+    int reallocations = 0;
+    std::size_t capacity = file.GetCapacity();
+    while (written.size() < kTotal)
+    {
+        std::vector<u8> chunk(kChunk);
+        for (std::size_t i = 0; i < kChunk; ++i)
+        {
+            chunk[i] = static_cast<u8>((written.size() + i) * 7 + (written.size() + i) / 251);
+        }
+        file.Write(chunk.data(), chunk.size());
+        written.insert(written.end(), chunk.begin(), chunk.end());
+        if (file.GetCapacity() != capacity)
+        {
+            ++reallocations;
+            capacity = file.GetCapacity();
+            ASSERT_EQ(capacity % CBaseFile::kGrowBytes, 0u) << "the block keeps whole steps";
+        }
+    }
+    ASSERT_EQ(file.GetLength(), written.size());
+    // A block that grew by one step at a time would have moved some 500 times by 1 MiB.
+    EXPECT_LE(reallocations, 12);
+
+    std::vector<u8> read(written.size());
+    file.Seek(0);
+    ASSERT_EQ(file.Read(read.data(), read.size()), read.size());
+    EXPECT_EQ(read, written);
+
+    // A write over the middle changes those bytes only.
+    const std::vector<u8> patch(3000, 0xA5);
+    file.Seek(4095);
+    file.Write(patch.data(), patch.size());
+    std::copy(patch.begin(), patch.end(), written.begin() + 4095);
+    file.Seek(0);
+    ASSERT_EQ(file.Read(read.data(), read.size()), read.size());
+    EXPECT_EQ(read, written);
+    EXPECT_EQ(file.GetLength(), written.size());
 }
