@@ -1,6 +1,4 @@
-// Guards the installers' folder operations: a deletion that never leaves the tree through a
-// link, moves that never overwrite, and a replacement that, failing at any step, leaves the
-// installed folder exactly as it was.
+// Guards folder deletes, moves and swaps: no link followed out, no overwrite, no half state.
 #include "dev/CBaseInstall.h"
 
 #include "DevMessagesFixture.h"

@@ -1,6 +1,4 @@
-// Guards the firmware and library binary files: checksums that catch a corrupted byte, head
-// readers that refuse short files, the firmware file name with its language mask, and the
-// choice of the newest file that does not depend on the order of the directory.
+// Guards firmware and library binaries: checksums, short files, name masks, newest file.
 #include "dev/CDevBinaire.h"
 
 #include "DevMessagesFixture.h"

@@ -1,5 +1,4 @@
-// Guards the project's extensions: the settings printed for each kind of extension, and the
-// refresh from the catalogue that keeps the user's settings and falls back on the record read.
+// Guards the project's extensions: settings printed by kind, refresh that keeps settings.
 #include "dev/CDevExtension.h"
 
 #include "DevDeviceBuilders.h"

@@ -1,6 +1,4 @@
-// Guards the catalogue and firmware installers: a failure at any step, a cancel or a bad
-// delivery leaves the installed catalogue or firmware folder intact and usable and the install
-// not done; only the firmware files that were checked are installed.
+// Guards the installers: any failure or cancel leaves the installed folder usable, not done.
 #include "dev/CDevInstallBinaire.h"
 #include "dev/CDevInstallCatalogue.h"
 

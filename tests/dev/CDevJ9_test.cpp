@@ -1,6 +1,4 @@
-// Guards the project's controller: its record and its extensions' read back byte for byte,
-// re-binding to the catalogue, a library registration that always follows the project's mode,
-// and the parameter texts that the documentation prints.
+// Guards the project's controller: byte-exact read back, re-binding, registration, texts.
 #include "dev/CDevJ9.h"
 
 #include "DevDeviceBuilders.h"

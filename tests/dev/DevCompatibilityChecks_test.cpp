@@ -1,6 +1,4 @@
-// Guards the compatibility checks: each verdict and message for the versions of project files,
-// the catalogue, the connected controller and extensions, firmware, the communication module
-// and the block libraries, edges included (equal versions, 2.0 firmware, nothing connected).
+// Guards the compatibility checks: each verdict and message, edge versions included.
 #include "dev/DevCompatibilityChecks.h"
 
 #include "DevDeviceBuilders.h"

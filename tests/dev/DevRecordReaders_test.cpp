@@ -1,6 +1,4 @@
-// Guards the stored controller and extension records: the stored form holds every byte of the
-// record, each format version is read by its own reader with its size and fixed values, and a
-// size or count that does not fit raises a stream error that says where.
+// Guards the stored device records: every byte kept, one reader per version, bad sizes refused.
 #include "DevStreamBytes.h"
 #include "base/CBaseException.h"
 #include "dev/CDevExtension.h"
