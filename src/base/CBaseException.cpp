@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -42,4 +43,13 @@ bool CBaseException::GetErrorMessage(char* buffer, u32 size, u32* helpContext) c
 void BaseThrowBufferError(u32 code)
 {
     throw CBaseException(code);
+}
+
+u16 BaseCount16(std::size_t count)
+{
+    if (count > std::numeric_limits<u16>::max())
+    {
+        BaseThrowBufferError(CBaseException::kNotEnoughRoom);
+    }
+    return static_cast<u16>(count);
 }

@@ -5,6 +5,7 @@
 
 #include "base/BaseTypes.h"
 
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -33,3 +34,9 @@ private:
 
 /// Throws a CBaseException with the code.
 [[noreturn]] void BaseThrowBufferError(u32 code);
+
+/// The number of elements as the u16 count field of a record holds it. A CBaseException
+/// kNotEnoughRoom when the field cannot hold it: every element is still written after the
+/// count, so a wrapped count would make the reader lose its place in the stream. Records call
+/// it before they write anything, so that a refused record leaves the stream as it was.
+u16 BaseCount16(std::size_t count);

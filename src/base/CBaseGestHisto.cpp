@@ -1,6 +1,7 @@
 #include "base/CBaseGestHisto.h"
 
 #include "base/CBaseBuffer.h"
+#include "base/CBaseException.h"
 #include "base/CBaseHisto.h"
 
 #include <algorithm>
@@ -158,8 +159,9 @@ bool CBaseGestHisto::Serialize(CBaseBuffer& stream)
 {
     if (stream.IsStoring())
     {
+        const u16 count = BaseCount16(GetCount());
         stream.WriteU32(kTypeCode);
-        stream.WriteU16(static_cast<u16>(GetCount()));
+        stream.WriteU16(count);
         for (CBaseHisto* entry : EntriesOf(*this))
         {
             entry->Serialize(stream);

@@ -36,7 +36,8 @@ public:
     /// Replaces the entries by copies of the other history's, in increasing index order,
     /// numbered 1 to n (entries of index 0 are left out).
     void CopyFrom(const CBaseObjet& other) override;
-    /// Storing: u32 type code, u16 count, each entry's record in list order. Reading: a record
+    /// Storing: u32 type code, u16 count, each entry's record in list order; more than 65535
+    /// entries throw CBaseException kNotEnoughRoom before anything is written. Reading: a record
     /// of another type leaves the history empty and the stream where it was (older projects
     /// have none), true; else the entries as stored; an entry that fails to read empties the
     /// history and gives false.

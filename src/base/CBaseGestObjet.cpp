@@ -3,6 +3,7 @@
 #include "base/BaseSubscriptions.h"
 #include "base/CBaseAbonne.h"
 #include "base/CBaseBuffer.h"
+#include "base/CBaseException.h"
 #include "base/CBaseSerialiseList.h"
 
 #include <utility>
@@ -81,10 +82,11 @@ POSITION CBaseGestObjet::AppendNode(CBaseObjet* object)
 
 bool CBaseGestObjet::Serialize(CBaseBuffer& stream)
 {
+    const u16 count = stream.IsStoring() ? BaseCount16(m_count) : 0;
     CBaseObjet::Serialize(stream);
     if (stream.IsStoring())
     {
-        stream.WriteU16(static_cast<u16>(m_count));
+        stream.WriteU16(count);
         CBaseSerialiseList members(*this, GetId());
         members.Serialize(stream);
     }

@@ -34,7 +34,9 @@ public:
     ~CBaseGestObjet() override;
 
     /// Storing: the record header, u16 element count, then a complete CBaseSerialiseList record
-    /// of the elements with this container as owner. Reading: the u16 count, which is not used.
+    /// of the elements with this container as owner; more than 65535 elements throw
+    /// CBaseException kNotEnoughRoom before anything is written. Reading: the u16 count, which
+    /// is not used.
     bool Serialize(CBaseBuffer& stream) override;
     /// Empties this container (deleting the elements when owning), appends the other
     /// container's elements and takes its owning flag.

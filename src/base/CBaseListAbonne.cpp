@@ -1,6 +1,7 @@
 #include "base/CBaseListAbonne.h"
 
 #include "base/CBaseBuffer.h"
+#include "base/CBaseException.h"
 
 CBaseListAbonne::CBaseListAbonne() : CBaseGestObjet(false)
 {
@@ -41,9 +42,10 @@ bool CBaseListAbonne::SerializeFor(CBaseBuffer& stream, const CBaseObjet& publis
     {
         return true;
     }
+    const u16 count = BaseCount16(GetCount());
     CBaseObjet::Serialize(stream);
     stream.WriteU32(publisher.GetId());
-    stream.WriteU16(static_cast<u16>(GetCount()));
+    stream.WriteU16(count);
     for (POSITION position = GetHeadPosition(); position != nullptr;)
     {
         stream.WriteU32(GetNext(position)->GetId());

@@ -23,7 +23,8 @@ public:
     /// CBaseGestObjet::CopyFrom, plus the publisher identifier and the identifiers read.
     void CopyFrom(const CBaseObjet& other) override;
     /// Storing: the record header, the publisher's identifier, u16 count and the identifier of
-    /// each subscriber in list order.
+    /// each subscriber in list order; more than 65535 subscribers throw CBaseException
+    /// kNotEnoughRoom before anything is written.
     virtual bool SerializeFor(CBaseBuffer& stream, const CBaseObjet& publisher);
 
     u32 GetPublisherId() const { return m_publisherId; }

@@ -1,6 +1,7 @@
 #include "base/CBaseSerialiseList.h"
 
 #include "base/CBaseBuffer.h"
+#include "base/CBaseException.h"
 #include "base/CBaseGestObjet.h"
 
 CBaseSerialiseList::CBaseSerialiseList(const CBaseGestObjet& container, u32 ownerId)
@@ -16,13 +17,16 @@ CBaseSerialiseList::CBaseSerialiseList()
 
 bool CBaseSerialiseList::Serialize(CBaseBuffer& stream)
 {
+    // A list read from a stream writes back the identifiers it holds.
+    const std::size_t held = m_container != nullptr ? m_container->GetCount() : m_ids.size();
+    const u16 storedCount = stream.IsStoring() ? BaseCount16(held) : 0;
     CBaseObjet::Serialize(stream);
     if (stream.IsStoring())
     {
         stream.WriteU32(m_ownerId);
+        stream.WriteU16(storedCount);
         if (m_container != nullptr)
         {
-            stream.WriteU16(static_cast<u16>(m_container->GetCount()));
             for (POSITION position = m_container->GetHeadPosition(); position != nullptr;)
             {
                 stream.WriteU32(m_container->GetNext(position)->GetId());
@@ -30,8 +34,6 @@ bool CBaseSerialiseList::Serialize(CBaseBuffer& stream)
         }
         else
         {
-            // A list read from a stream writes back the identifiers it holds.
-            stream.WriteU16(static_cast<u16>(m_ids.size()));
             for (u32 id : m_ids)
             {
                 stream.WriteU32(id);

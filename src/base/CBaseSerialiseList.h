@@ -21,7 +21,8 @@ public:
     CBaseSerialiseList();
 
     /// Record header; storing: owner identifier, u16 count, the identifier of each element in
-    /// order (of the identifiers held, for a list read); reading: the same fields, the
+    /// order (of the identifiers held, for a list read), refused with CBaseException
+    /// kNotEnoughRoom before anything is written above 65535; reading: the same fields, the
     /// identifiers kept apart from any object.
     bool Serialize(CBaseBuffer& stream) override;
 

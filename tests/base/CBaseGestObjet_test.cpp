@@ -1,14 +1,21 @@
-// Guards the containers: order, duplicates and ownership behave as their users rely on, and a
-// member list read from a stream can never be walked as objects.
+// Guards the containers: order, duplicates and ownership behave as their users rely on, a
+// member list read from a stream can never be walked as objects, and no record stores a count
+// its u16 field cannot hold.
 #include "BaseTestSupport.h"
 #include "base/BaseByteOrder.h"
 #include "base/CBaseArray.h"
 #include "base/CBaseBuffer.h"
+#include "base/CBaseException.h"
+#include "base/CBaseGestHisto.h"
 #include "base/CBaseGestObjet.h"
+#include "base/CBaseHisto.h"
+#include "base/CBaseListAbonne.h"
 #include "base/CBaseSerialiseList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -164,6 +171,89 @@ TEST(CBaseGestObjet, AnEmptyContainerStoresItsHeaderACountOfZeroAndAnEmptyList)
     EXPECT_EQ(ReadLittleEndian32(block.data() + 10), CBaseSerialiseList::kTypeCode);
     EXPECT_EQ(ReadLittleEndian32(block.data() + 18), container.GetId());
     EXPECT_EQ(ReadLittleEndian16(block.data() + 22), 0u);
+}
+
+TEST(CBaseGestObjet, ACountBeyondItsU16FieldIsRefusedBeforeAnythingIsWritten)
+{
+    // Each record stores `count` elements: a container repeating one element, its member list,
+    // a subscriber list, a history repeating one entry.
+    struct Case
+    {
+        const char* name;
+        std::size_t countOffset; ///< of the u16 count in the record
+        std::function<void(CBaseBuffer&, u32 count)> store;
+    };
+    CProbe element;
+    CBaseGestObjet one;
+    one.Add(&element);
+    const auto repeated = [&one](CBaseGestObjet& container, u32 count)
+    {
+        for (u32 i = 0; i < count; ++i)
+        {
+            container.Append(one);
+        }
+    };
+    const Case cases[] = {
+        {"container", 8,
+         [&](CBaseBuffer& stream, u32 count)
+         {
+             CBaseGestObjet container;
+             repeated(container, count);
+             container.Serialize(stream);
+         }},
+        {"member list", 12,
+         [&](CBaseBuffer& stream, u32 count)
+         {
+             CBaseGestObjet container;
+             repeated(container, count);
+             CBaseSerialiseList(container, 7).Serialize(stream);
+         }},
+        {"subscriber list", 12,
+         [&](CBaseBuffer& stream, u32 count)
+         {
+             CBaseListAbonne subscribers;
+             repeated(subscribers, count);
+             subscribers.SerializeFor(stream, element);
+         }},
+        {"history", 4,
+         [](CBaseBuffer& stream, u32 count)
+         {
+             CBaseGestHisto entry;
+             entry.AppendLoaded(new CBaseHisto(1));
+             CBaseGestHisto history;
+             history.SetOwnsObjects(false);
+             for (u32 i = 0; i < count; ++i)
+             {
+                 history.Append(entry);
+             }
+             history.Serialize(stream);
+         }},
+    };
+    constexpr u32 kLargest = 0xFFFF;
+    std::vector<u8> block((kLargest + 1) * 32);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::fill(block.begin(), block.end(), 0xEE);
+        CBaseBuffer stream(true, CBaseBuffer::kPurposeFile);
+        stream.Attach(block.data(), static_cast<u32>(block.size()));
+        c.store(stream, kLargest);
+        EXPECT_EQ(ReadLittleEndian16(block.data() + c.countOffset), kLargest);
+
+        std::fill(block.begin(), block.end(), 0xEE);
+        stream.Attach(block.data(), static_cast<u32>(block.size()));
+        try
+        {
+            c.store(stream, kLargest + 1);
+            ADD_FAILURE() << "a count of 65536 was written";
+        }
+        catch (const CBaseException& e)
+        {
+            EXPECT_EQ(e.GetCode(), CBaseException::kNotEnoughRoom);
+        }
+        EXPECT_EQ(stream.GetPosition(), 0u);
+        EXPECT_TRUE(std::all_of(block.begin(), block.end(), [](u8 b) { return b == 0xEE; }));
+    }
 }
 
 TEST(CBaseGestObjet, OwnershipDecidesWhatIsDeleted)
