@@ -1,6 +1,7 @@
 #include "platform/WorkerThread.h"
 
 #include <system_error>
+#include <utility>
 
 WorkerThread::~WorkerThread()
 {
@@ -14,19 +15,23 @@ bool WorkerThread::Start(std::function<void()> job)
         return false;
     }
     Join();
+    m_exception = nullptr;
     m_running.store(true);
     try
     {
         m_thread = std::thread(
             [this, job = std::move(job)]
             {
-                // Cleared however the job ends, so that the owner may start the next one.
-                struct ClearOnExit
+                try
                 {
-                    std::atomic<bool>& flag;
-                    ~ClearOnExit() { flag.store(false); }
-                } clear{m_running};
-                job();
+                    job();
+                }
+                catch (...)
+                {
+                    m_exception = std::current_exception();
+                }
+                // Cleared however the job ended, so that the owner may start the next one.
+                m_running.store(false);
             });
     }
     catch (const std::system_error&)
@@ -43,6 +48,12 @@ void WorkerThread::Join()
     {
         m_thread.join();
     }
+}
+
+std::exception_ptr WorkerThread::TakeException()
+{
+    Join();
+    return std::exchange(m_exception, nullptr);
 }
 
 bool WorkerThread::IsRunning() const
