@@ -112,7 +112,9 @@ int MillisecondsLeft(std::chrono::steady_clock::time_point deadline)
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-/// Waits for `events` on the descriptor; 1 ready, 0 timed out, -1 error (errno set).
+/// Waits for `events` on the descriptor; 1 ready, 0 timed out, -1 error (errno set). A hang-up
+/// (the device gone, the far end of a pseudo-terminal closed) is an error unless there is still
+/// input to read, so that a caller's loop does not take it for a quiet line.
 int WaitFor(int descriptor, short events, int timeoutMs)
 {
     const auto deadline =
@@ -129,7 +131,8 @@ int WaitFor(int descriptor, short events, int timeoutMs)
         {
             continue;
         }
-        if (result > 0 && (entry.revents & (POLLERR | POLLNVAL)) != 0)
+        if (result > 0 && ((entry.revents & (POLLERR | POLLNVAL)) != 0 ||
+                           ((entry.revents & POLLHUP) != 0 && (entry.revents & events) == 0)))
         {
             errno = EIO;
             return -1;
@@ -321,6 +324,13 @@ long SerialPort::Read(void* buffer, size_t capacity, int timeoutMs, PlatformErro
             return 0;
         }
         SetPlatformError(error, errno, m_devicePath);
+        return -1;
+    }
+    if (count == 0)
+    {
+        // Input was reported and there is none: a terminal reads nothing then only after a
+        // hang-up.
+        SetPlatformError(error, EIO, m_devicePath);
         return -1;
     }
     if (!m_parityMarking)

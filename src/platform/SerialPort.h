@@ -61,7 +61,7 @@ public:
 
     /// Waits up to `timeoutMs` (0: only looks) for input, then reads what is there, at most
     /// `capacity` bytes. Returns the number of good bytes read, 0 when the time ran out (or
-    /// only bad bytes came), -1 on an error.
+    /// only bad bytes came), -1 on an error; a hang-up is an error (EIO), never a time-out.
     long Read(void* buffer, size_t capacity, int timeoutMs, PlatformError* error = nullptr);
     /// Writes every byte, waiting up to `timeoutMs` in all for the port to take them; false on
     /// an error or when the time ran out (ETIMEDOUT).

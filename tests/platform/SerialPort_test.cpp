@@ -1,6 +1,7 @@
 // Guards the serial port of the controller link, tested against a pseudo-terminal: bytes
 // changed on the way (line ends, control characters, 0xFF), reads that block past their
-// timeout, a port opened twice, a device or setting that is not refused.
+// timeout, a hang-up taken for a quiet line, a port opened twice, a device or setting that is
+// not refused.
 #include "platform/SerialPort.h"
 
 #include "TemporaryFolder.h"
@@ -29,11 +30,15 @@ public:
             m_slavePath = ptsname(m_master);
         }
     }
-    ~PseudoTerminal()
+    ~PseudoTerminal() { CloseMaster(); }
+
+    /// Hangs up the line, as a device that goes away does.
+    void CloseMaster()
     {
         if (m_master >= 0)
         {
             close(m_master);
+            m_master = -1;
         }
     }
 
@@ -159,6 +164,27 @@ TEST(SerialPort, ReadsWaitForTheirTimeoutThenReturnNothing)
 
     terminal.Send("abc");
     EXPECT_EQ(ReadFromPort(port, 1).substr(0, 1), "a");
+}
+
+TEST(SerialPort, AHangUpIsAnErrorNotATimeOut)
+{
+    PseudoTerminal terminal;
+    SerialPort port;
+    ASSERT_TRUE(port.Open(terminal.SlavePath(), kLinkSettings));
+    terminal.CloseMaster();
+
+    // A link loop that read 0 here would retry at once, for ever.
+    for (const int timeoutMs : {0, 100, -1})
+    {
+        SCOPED_TRACE(timeoutMs);
+        char buffer[16];
+        PlatformError error;
+        EXPECT_EQ(port.Read(buffer, sizeof buffer, timeoutMs, &error), -1);
+        EXPECT_EQ(error.code, EIO) << error.text;
+    }
+    PlatformError error;
+    EXPECT_FALSE(port.Write("x", 1, 100, &error));
+    EXPECT_EQ(error.code, EIO) << error.text;
 }
 
 TEST(SerialPort, FlushThrowsAwayWaitingInput)
