@@ -72,6 +72,13 @@ bool IsWritableSection(std::string_view section)
            !HasSurroundingBlanks(section);
 }
 
+/// A value comes back as written unless the reader would strip its blanks or its quotes.
+bool IsWritableValue(std::string_view value)
+{
+    return !HasLineBreakOrNul(value) && !HasSurroundingBlanks(value) &&
+           WithoutQuotes(value).size() == value.size();
+}
+
 bool IsWritableKey(std::string_view key)
 {
     return !key.empty() && !HasLineBreakOrNul(key) && key.find('=') == std::string_view::npos &&
@@ -332,7 +339,7 @@ std::vector<std::string> IniFile::SectionLines(std::string_view section) const
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (!IsWritableSection(section) || !IsWritableKey(key) || HasLineBreakOrNul(value))
+    if (!IsWritableSection(section) || !IsWritableKey(key) || !IsWritableValue(value))
     {
         return false;
     }

@@ -53,7 +53,8 @@ public:
     /// Sets `key` of `section` to `value`, adding the section and the key when missing. False,
     /// and nothing changed, for a name or value that cannot be written and read back as given:
     /// a line end or NUL anywhere, ']' in a section name, '=' in a key or a key that starts with
-    /// '[' or ';', blanks around a name, or an empty key.
+    /// '[' or ';', blanks around a name or a value, a value enclosed in a pair of matching
+    /// quotes, or an empty key.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     /// Removes `key` from `section`; true when it was there.
     bool DeleteKey(std::string_view section, std::string_view key);

@@ -1,7 +1,8 @@
 // Guards the profile (ini) files that hold the language texts, branding, visibility, modem
 // list and user profile: a text read from the wrong place or with its blanks or quotes, a
 // default not given for what is missing, a write that loses or rewrites the other lines, a
-// value that breaks the file's structure, a file that could not be read being overwritten.
+// value that breaks the file's structure or is written and comes back changed, a file that could
+// not be read being overwritten.
 #include "platform/IniFile.h"
 
 #include "TemporaryFolder.h"
@@ -184,6 +185,11 @@ TEST(IniFile, RefusesWhatWouldBreakTheFile)
         {"empty key", "S", "", "v"},
         {"blank around the key", "S", " k", "v"},
         {"blank around the section", "S ", "k", "v"},
+        {"blank before the value", "S", "k", " v"},
+        {"tab after the value", "S", "k", "v\t"},
+        {"value in double quotes", "S", "k", "\"v\""},
+        {"value in single quotes", "S", "k", "'v'"},
+        {"value of two quotes", "S", "k", "\"\""},
     };
     for (const Case& c : cases)
     {
@@ -191,6 +197,18 @@ TEST(IniFile, RefusesWhatWouldBreakTheFile)
         IniFile file = IniFile::FromText("[S]\nk=old\n");
         EXPECT_FALSE(file.WriteString(c.section, c.key, c.value));
         EXPECT_EQ(file.Text(), "[S]\nk=old\n");
+    }
+}
+
+TEST(IniFile, ValuesWithQuotesInsideOrAtOneEndComeBackAsWritten)
+{
+    const std::string values[] = {"\"", "'", "\"v'", "say \"hi\"", "\"a\" and \"b", "a b", ""};
+    for (const std::string& value : values)
+    {
+        SCOPED_TRACE(value);
+        IniFile file = IniFile::FromText("[S]\nk=old\n");
+        ASSERT_TRUE(file.WriteString("S", "k", value));
+        EXPECT_EQ(IniFile::FromText(file.Text()).ReadString("S", "k", "missing"), value);
     }
 }
 
