@@ -96,13 +96,17 @@ CBaseRessources::~CBaseRessources() = default;
 
 void CBaseRessources::Load()
 {
-    m_programFolder = ProgramFolders::ProgramFolder();
+    const std::string programFolder = ProgramFolders::ProgramFolder();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_programFolder = programFolder;
+    }
     // The picture folder must be named exactly "Images".
-    m_hasImageFolder = FolderExists(m_programFolder + kImageFolderName);
-    std::optional<std::string> branding = FindNameNoCase(m_programFolder, kBrandingFileName);
+    m_hasImageFolder = FolderExists(programFolder + kImageFolderName);
+    std::optional<std::string> branding = FindNameNoCase(programFolder, kBrandingFileName);
     m_brandingFile.clear();
-    if (branding && FileExists(m_programFolder + *branding))
-        m_brandingFile = m_programFolder + *branding;
+    if (branding && FileExists(programFolder + *branding))
+        m_brandingFile = programFolder + *branding;
     ReadCompanyName();
     ReadProductName();
 }
@@ -116,9 +120,30 @@ std::string CBaseRessources::LanguageFilePath(const std::string& programFolder, 
 
 void CBaseRessources::SetLanguage(int language)
 {
-    m_programFolder = ProgramFolders::ProgramFolder();
+    const std::string programFolder = ProgramFolders::ProgramFolder();
+    std::string languageFile = LanguageFilePath(programFolder, language);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_programFolder = programFolder;
     m_language = language;
-    m_languageFile = LanguageFilePath(m_programFolder, language);
+    m_languageFile = std::move(languageFile);
+}
+
+int CBaseRessources::GetLanguage() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_language;
+}
+
+std::string CBaseRessources::GetLanguageFile() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_languageFile;
+}
+
+std::string CBaseRessources::GetProgramFolder() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_programFolder;
 }
 
 void CBaseRessources::SetModule(CLanguageModule module)
@@ -150,9 +175,9 @@ std::shared_ptr<const CLanguageModule> CBaseRessources::GetModule() const
 
 std::string CBaseRessources::LoadString(uint32_t id, const CLanguageModule* module) const
 {
-    if (!m_languageFile.empty())
+    if (const std::string languageFile = GetLanguageFile(); !languageFile.empty())
     {
-        if (std::optional<std::string> text = LoadStringFromIni(id, m_languageFile))
+        if (std::optional<std::string> text = LoadStringFromIni(id, languageFile))
             return *text;
     }
     if (module != nullptr)
@@ -163,9 +188,9 @@ std::string CBaseRessources::LoadString(uint32_t id, const CLanguageModule* modu
 std::vector<std::string> CBaseRessources::LoadStringCandidates(uint32_t id) const
 {
     std::vector<std::string> texts;
-    if (!m_languageFile.empty())
+    if (const std::string languageFile = GetLanguageFile(); !languageFile.empty())
     {
-        if (std::optional<std::string> text = LoadStringFromIni(id, m_languageFile))
+        if (std::optional<std::string> text = LoadStringFromIni(id, languageFile))
             texts.push_back(*text);
     }
     for (std::string& text : GetModule()->FindAll(id))
@@ -234,8 +259,9 @@ void CBaseRessources::ReplaceEscapes(std::string& value)
 
 std::string CBaseRessources::GetBuiltInPictureFolder() const
 {
-    std::string folder =
-        m_programFolder.empty() ? ProgramFolders::ProgramFolder() : m_programFolder;
+    std::string folder = GetProgramFolder();
+    if (folder.empty())
+        folder = ProgramFolders::ProgramFolder();
     return folder + kBuiltInPictureFolder;
 }
 
@@ -245,14 +271,16 @@ std::optional<std::string> CBaseRessources::FindPictureFile(uint32_t id,
     const std::string name = PictureFileName(id, extension);
     if (m_hasImageFolder)
     {
+        const std::string programFolder = GetProgramFolder();
+        const int language = GetLanguage();
         std::string images = std::string(kImageFolderName) + "/";
-        if (auto common = ResolvePathNoCase(m_programFolder, images + "Images_Lang_ALL/" + name);
+        if (auto common = ResolvePathNoCase(programFolder, images + "Images_Lang_ALL/" + name);
             common && FileExists(*common))
             return common;
-        if (m_language >= 0)
+        if (language >= 0)
         {
-            std::string languageFolder = images + "Images_Lang_" + std::to_string(m_language) + "/";
-            if (auto own = ResolvePathNoCase(m_programFolder, languageFolder + name);
+            std::string languageFolder = images + "Images_Lang_" + std::to_string(language) + "/";
+            if (auto own = ResolvePathNoCase(programFolder, languageFolder + name);
                 own && FileExists(*own))
                 return own;
         }
@@ -280,8 +308,9 @@ std::optional<std::string> CBaseRessources::FindAnimationFile(uint32_t id) const
 
 std::optional<std::string> CBaseRessources::FindAppIconFile() const
 {
-    std::string folder =
-        m_programFolder.empty() ? ProgramFolders::ProgramFolder() : m_programFolder;
+    std::string folder = GetProgramFolder();
+    if (folder.empty())
+        folder = ProgramFolders::ProgramFolder();
     std::string icon = PathNoCase(folder, kAppIconFileName);
     if (FileExists(icon))
         return icon;

@@ -39,13 +39,14 @@ public:
     void Load();
 
     /// The language file becomes program folder + "Lang_<language>.ini" (found without regard
-    /// to case); the language also chooses the language picture folder.
+    /// to case); the language also chooses the language picture folder. Texts looked up on
+    /// other threads meanwhile come from the old or the new file, never from a torn path.
     void SetLanguage(int language);
-    int GetLanguage() const { return m_language; }
+    int GetLanguage() const;
     /// The language file of a language in a program folder, found without regard to case.
     static std::string LanguageFilePath(const std::string& programFolder, int language);
-    const std::string& GetLanguageFile() const { return m_languageFile; }
-    const std::string& GetProgramFolder() const { return m_programFolder; }
+    std::string GetLanguageFile() const;
+    std::string GetProgramFolder() const;
 
     /// Replaces the resource module (the texts of the chosen user-interface language).
     void SetModule(CLanguageModule module);
@@ -106,7 +107,9 @@ private:
     bool m_hasImageFolder = false;
     int m_language = -1;
 
-    mutable std::mutex m_mutex; ///< guards the module and the cached language file
+    /// Guards the module, the cached language file, and the language, the language file and
+    /// the program folder, which the text lookups read from any thread.
+    mutable std::mutex m_mutex;
     mutable std::shared_ptr<const CLanguageModule> m_module;
     struct SCachedFile;
     mutable std::unique_ptr<SCachedFile> m_cachedFile;

@@ -1,11 +1,14 @@
 // Guards where a numbered text or picture comes from: the language file's escapes and absent
-// marker, the fallback through the text tables, the order of the picture folders, and the
-// branding names with their defaults.
+// marker, the fallback through the text tables, the order of the picture folders, the
+// branding names with their defaults, and a text looked up while another thread changes the
+// language.
 #include "app/CBaseRessources.h"
 
 #include "AppTestFolders.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace
 {
@@ -96,6 +99,36 @@ TEST_F(CBaseRessourcesTest, AnEditedLanguageFileTakesEffectAtOnce)
     std::filesystem::remove(m_folders.ProgramFolder() + "Lang_0.ini");
     EXPECT_EQ(resources.LoadString(101), "seulement en fran\xE7"
                                          "ais");
+}
+
+TEST_F(CBaseRessourcesTest, TextsLookedUpOnAnotherThreadWhileTheLanguageChanges)
+{
+    m_folders.WriteProgramFile("Lang_0.ini", "[CHAINES]\n101=du fichier 0\n");
+    m_folders.WriteProgramFile("Lang_12.ini", "[CHAINES]\n101=du fichier 12\n");
+    CBaseRessources resources;
+    resources.Load();
+    resources.SetLanguage(0);
+    resources.SetModule(CLanguageModule::Load(m_folders.ProgramFolder(), 0));
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> strayTexts{0};
+    std::thread reader(
+        [&]
+        {
+            while (!stop.load())
+            {
+                const std::string text = resources.LoadString(101);
+                if (text != "du fichier 0" && text != "du fichier 12")
+                    ++strayTexts;
+            }
+        });
+    for (int i = 0; i < 2000; ++i)
+        resources.SetLanguage(i % 2 == 0 ? 12 : 0);
+    stop.store(true);
+    reader.join();
+    EXPECT_EQ(strayTexts.load(), 0);
+    EXPECT_EQ(resources.GetLanguage(), 0);
+    EXPECT_EQ(resources.LoadString(101), "du fichier 0");
 }
 
 TEST_F(CBaseRessourcesTest, TablesFallBackOnEnglishThenFrench)
