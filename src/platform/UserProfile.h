@@ -2,7 +2,6 @@
 
 #include "platform/PlatformError.h"
 
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +11,9 @@
 /// "<company>/<product>-<version>.ini" in the user's configuration folder
 /// (ProgramFolders::UserConfigFolder). The empty section name is the application's own key.
 /// Every call reads the file afresh and every change is saved at once, atomically, so that
-/// several objects and threads see one store. Section and key names follow IniFile's rules.
+/// several objects and threads see one store; the read-change-save of every profile object of
+/// the process is kept whole by one lock, since callers build a fresh object per call. Section and
+/// key names follow IniFile's rules.
 class UserProfile
 {
 public:
@@ -44,6 +45,4 @@ private:
     static std::string PlainName(std::string_view name);
 
     std::string m_path;
-    /// Keeps the read-change-save of one object whole against its other threads.
-    mutable std::mutex m_mutex;
 };

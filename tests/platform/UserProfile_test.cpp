@@ -1,6 +1,6 @@
 // Guards the user profile that replaces the registry: a value not found again after a restart,
 // a store written outside the user's configuration folder, a branding name that escapes it, a
-// failed write reported as success.
+// failed write reported as success, a change lost between writers on two threads.
 #include "platform/UserProfile.h"
 
 #include "platform/ProgramFolders.h"
@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <thread>
 
 namespace
 {
@@ -91,4 +93,24 @@ TEST_F(UserProfileTest, AFailedWriteIsReported)
     UserProfile good("Other", "J9", "2.3");
     EXPECT_FALSE(good.WriteString("", "Lang", "1\n[Injected]", &error));
     EXPECT_FALSE(std::filesystem::exists(good.Path()));
+}
+
+TEST_F(UserProfileTest, WritersOnTwoThreadsLoseNoChange)
+{
+    // Each write builds its own profile object, as the program's callers do.
+    constexpr int kKeysPerThread = 100;
+    const auto writeKeys = [](const char* prefix)
+    {
+        for (int i = 0; i < kKeysPerThread; ++i)
+        {
+            UserProfile("Orvanel", "J9", "2.3")
+                .WriteInt("Recent File List", prefix + std::to_string(i), i);
+        }
+    };
+    std::thread first(writeKeys, "first");
+    std::thread second(writeKeys, "second");
+    first.join();
+    second.join();
+    EXPECT_EQ(UserProfile("Orvanel", "J9", "2.3").KeyNames("Recent File List").size(),
+              2u * kKeysPerThread);
 }
