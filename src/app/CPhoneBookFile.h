@@ -30,6 +30,7 @@ public:
     /// On failure shows the file error and leaves the old file as it was.
     static bool Save(const std::string& path, IAddressBook& stations, IAddressBook& recipients);
 
-    /// Where an unreadable file is kept: its path + ".bad".
+    /// Where an unreadable file is kept: its path + ".bad" (".bad.1", ".bad.2"... when that is
+    /// taken).
     static std::string BadFilePath(const std::string& path);
 };

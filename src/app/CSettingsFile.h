@@ -32,7 +32,7 @@ public:
     /// The bytes of the file that holds these settings.
     static std::string Serialize(const SAppSettings& settings);
 
-    /// Where a bad file is kept: its path + ".bak".
+    /// Where a bad file is kept: its path + ".bak" (".bak.1", ".bak.2"... when that is taken).
     static std::string BackupPath(const std::string& path);
 
     /// Sets how templates read from the file are brought to the neutral token form.

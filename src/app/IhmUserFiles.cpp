@@ -5,17 +5,36 @@
 #include "platform/FileContent.h"
 #include "platform/PathNames.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 
 namespace
 {
 
 constexpr unsigned kFileAccessErrorText = 37095;
+/// Kept copies of one file beyond which the file is left where it is.
+constexpr int kMostKeptCopies = 1000;
 
 void ShowFileError(const std::string& path)
 {
     IhmMessageBoxFormat(kFileAccessErrorText, FileNamePart(path).c_str(), MB_OK | MB_ICONERROR);
+}
+
+/// Renames the file to keepPath, else to the first free one of keepPath + ".1", ".2"..., so
+/// that a copy kept earlier stays; the name it got, or nothing with the error.
+std::optional<std::string> KeepUnderFreeName(const std::string& path, const std::string& keepPath,
+                                             PlatformError& error)
+{
+    for (int copy = 0; copy < kMostKeptCopies; ++copy)
+    {
+        std::string name = copy == 0 ? keepPath : keepPath + "." + std::to_string(copy);
+        if (RenameWithoutReplacing(path, name, &error))
+            return name;
+        if (error.code != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -46,13 +65,11 @@ bool IhmSaveUserFile(const std::string& path, std::string_view bytes)
 void IhmKeepBadUserFile(const std::string& path, const std::string& keepPath,
                         const std::string& reason)
 {
-    std::error_code error;
-    std::filesystem::rename(path, keepPath, error);
-    if (error)
-        std::fprintf(stderr, "%s: %s; it could not be kept as %s: %s\n", path.c_str(),
-                     reason.c_str(), keepPath.c_str(), error.message().c_str());
+    PlatformError error;
+    if (const std::optional<std::string> keptAs = KeepUnderFreeName(path, keepPath, error))
+        std::fprintf(stderr, "%s: %s; kept as %s\n", path.c_str(), reason.c_str(), keptAs->c_str());
     else
-        std::fprintf(stderr, "%s: %s; kept as %s\n", path.c_str(), reason.c_str(),
-                     keepPath.c_str());
+        std::fprintf(stderr, "%s: %s; it could not be kept as %s: %s\n", path.c_str(),
+                     reason.c_str(), keepPath.c_str(), error.text.c_str());
     ShowFileError(path);
 }

@@ -17,6 +17,8 @@ std::string IhmMemoryStreamBytes(CBaseFile& file);
 bool IhmSaveUserFile(const std::string& path, std::string_view bytes);
 
 /// Renames a file that could not be read to keepPath, so that the next save does not replace
-/// it, and shows text 37095 with the file name once; reason goes to the standard error.
+/// it, and shows text 37095 with the file name once; reason goes to the standard error. When
+/// keepPath is taken by a copy kept earlier, the first free one of keepPath + ".1", ".2"... is
+/// used, so that no kept copy is ever replaced.
 void IhmKeepBadUserFile(const std::string& path, const std::string& keepPath,
                         const std::string& reason);

@@ -1,6 +1,8 @@
 #include "platform/PathNames.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,4 +142,29 @@ bool RemoveFile(const std::string& path, PlatformError* error)
         return false;
     }
     return true;
+}
+
+bool RenameWithoutReplacing(const std::string& from, const std::string& to, PlatformError* error)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    {
+        return true;
+    }
+    if (errno == EINVAL || errno == ENOSYS)
+    {
+        struct stat status
+        {
+        };
+        if (lstat(to.c_str(), &status) == 0)
+        {
+            SetPlatformError(error, EEXIST, to);
+            return false;
+        }
+        if (std::rename(from.c_str(), to.c_str()) == 0)
+        {
+            return true;
+        }
+    }
+    SetPlatformError(error, errno, from);
+    return false;
 }

@@ -44,3 +44,9 @@ bool CreateFolders(const std::string& path, PlatformError* error = nullptr);
 
 /// Removes a file; true when it is gone afterwards (a missing file counts as removed).
 bool RemoveFile(const std::string& path, PlatformError* error = nullptr);
+
+/// Renames a file or folder to `to` unless something already has that name (EEXIST then), so
+/// that nothing is ever replaced; on a file system without the no-replace rename the name is
+/// tested first.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to,
+                            PlatformError* error = nullptr);

@@ -126,6 +126,8 @@ TEST_F(CPhoneBookFileTest, UnreadableFileIsKeptAndTheBooksKeepWhatWasRead)
         m_sink.Clear();
         m_stations.entries.clear();
         const std::string path = PhoneBookWith(c.fixture);
+        // Each case keeps its file as the first copy, not beside the one of the case before.
+        std::filesystem::remove(CPhoneBookFile::BadFilePath(path));
         EXPECT_EQ(CPhoneBookFile::Load(path, m_stations, m_recipients),
                   CPhoneBookFile::LoadResult::KeptAsBad);
         EXPECT_EQ(m_stations.entries.size(), c.stations);

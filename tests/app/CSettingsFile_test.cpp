@@ -151,6 +151,8 @@ TEST_F(CSettingsFileTest, BadFileIsKeptAsBackupAndEveryDefaultApplied)
         SCOPED_TRACE(c.name);
         m_sink.Clear();
         const std::string path = SettingsFileWith(c.fixture);
+        // Each case keeps its file as the first backup, not beside the one of the case before.
+        std::filesystem::remove(CSettingsFile::BackupPath(path));
         const SAppSettings defaults = CSettingsFile::Defaults();
         SAppSettings s = defaults;
         EXPECT_EQ(CSettingsFile::Load(path, s), CSettingsFile::LoadResult::Replaced);

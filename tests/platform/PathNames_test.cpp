@@ -1,10 +1,13 @@
 // Guards the path texts the program builds its file names from: a doubled or missing '/', a
-// folder or extension cut at the wrong place, a name that escapes its folder.
+// folder or extension cut at the wrong place, a name that escapes its folder, a rename that
+// replaces what it should keep.
 #include "platform/PathNames.h"
 
 #include "TemporaryFolder.h"
 #include "TestFiles.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 TEST(PathNames, SplitsAndJoinsPathTexts)
@@ -73,4 +76,28 @@ TEST(PathNames, CreatesFoldersAndRemovesFiles)
     EXPECT_TRUE(RemoveFile(folder / "file"));
     EXPECT_FALSE(FileExists(folder / "file"));
     EXPECT_TRUE(RemoveFile(folder / "file")) << "a missing file counts as removed";
+}
+
+TEST(PathNames, RenamesWithoutReplacingWhatHasTheName)
+{
+    TemporaryFolder folder;
+    WriteTestFile(folder / "Infos.env", "bad settings");
+    WriteTestFile(folder / "Infos.env.bak", "kept earlier");
+    PlatformError error;
+    EXPECT_FALSE(RenameWithoutReplacing(folder / "Infos.env", folder / "Infos.env.bak", &error));
+    EXPECT_EQ(error.code, EEXIST);
+    EXPECT_EQ(ReadTestFile(folder / "Infos.env"), "bad settings");
+    EXPECT_EQ(ReadTestFile(folder / "Infos.env.bak"), "kept earlier");
+
+    ASSERT_TRUE(RenameWithoutReplacing(folder / "Infos.env", folder / "Infos.env.bak.1", &error))
+        << error.text;
+    EXPECT_FALSE(std::filesystem::exists(folder / "Infos.env"));
+    EXPECT_EQ(ReadTestFile(folder / "Infos.env.bak.1"), "bad settings");
+
+    std::filesystem::create_directory(folder / "J9User");
+    ASSERT_TRUE(RenameWithoutReplacing(folder / "J9User", folder / "J9User.bad", &error))
+        << "a folder moves too: " << error.text;
+    EXPECT_TRUE(FolderExists(folder / "J9User.bad"));
+    EXPECT_FALSE(RenameWithoutReplacing(folder / "missing", folder / "other", &error));
+    EXPECT_EQ(error.code, ENOENT);
 }
