@@ -5,10 +5,8 @@
 #include "app/SettingsFileLayout.h"
 #include "base/CBaseException.h"
 #include "base/CBaseFile.h"
-#include "base/CBaseFileException.h"
-#include "platform/PathNames.h"
 
-#include <cstdio>
+#include <exception>
 
 std::string CPhoneBookFile::BadFilePath(const std::string& path)
 {
@@ -42,14 +40,15 @@ bool CPhoneBookFile::SerializePhoneBook(CBaseBuffer& stream)
 CPhoneBookFile::LoadResult CPhoneBookFile::Load(const std::string& path, IAddressBook& stations,
                                                 IAddressBook& recipients)
 {
-    if (!FileExists(path))
-        return LoadResult::Absent;
     CBaseFile file(false);
-    std::error_code openError;
-    if (!file.Open(path, openError))
+    switch (IhmOpenUserFile(file, path, BadFilePath(path)))
     {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), openError.message().c_str());
+    case IhmUserFileOpening::Absent:
         return LoadResult::Absent;
+    case IhmUserFileOpening::KeptAside:
+        return LoadResult::KeptAsBad;
+    case IhmUserFileOpening::Opened:
+        break;
     }
     std::string reason;
     try
@@ -67,12 +66,9 @@ CPhoneBookFile::LoadResult CPhoneBookFile::Load(const std::string& path, IAddres
     {
         reason = "cut short at byte " + std::to_string(file.GetPosition());
     }
-    catch (const CBaseFileException& e)
+    catch (const std::exception& e)
     {
-        reason = e.what();
-    }
-    catch (const std::runtime_error& e)
-    {
+        // A disk error, or whatever a book's reader throws: the file is kept all the same.
         reason = e.what();
     }
     file.Close();
@@ -84,8 +80,18 @@ bool CPhoneBookFile::Save(const std::string& path, IAddressBook& stations, IAddr
 {
     CBaseFile file(true, true);
     file.CreateFileObject(CBaseFile::kGrowBytes);
-    SerializePhoneBook(file);
-    stations.SerializeFlat(file);
-    recipients.SerializeFlat(file);
+    try
+    {
+        SerializePhoneBook(file);
+        stations.SerializeFlat(file);
+        recipients.SerializeFlat(file);
+    }
+    catch (const std::exception& e)
+    {
+        // The save runs at shut-down: a book that cannot be written is reported, and the file
+        // keeps what it held.
+        IhmReportUserFileError(path, path + ": the books could not be written: " + e.what());
+        return false;
+    }
     return IhmSaveUserFile(path, IhmMemoryStreamBytes(file));
 }

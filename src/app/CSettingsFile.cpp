@@ -9,9 +9,7 @@
 #include "base/CBaseException.h"
 #include "base/CBaseFile.h"
 #include "base/CBaseFileException.h"
-#include "platform/PathNames.h"
 
-#include <cstdio>
 #include <mutex>
 
 namespace
@@ -50,14 +48,15 @@ void CSettingsFile::SetTemplateNormaliser(CSettingsReader::TemplateNormaliser no
 
 CSettingsFile::LoadResult CSettingsFile::Load(const std::string& path, SAppSettings& settings)
 {
-    if (!FileExists(path))
-        return LoadResult::Absent;
     CBaseFile file(false);
-    std::error_code openError;
-    if (!file.Open(path, openError))
+    switch (IhmOpenUserFile(file, path, BackupPath(path)))
     {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), openError.message().c_str());
+    case IhmUserFileOpening::Absent:
         return LoadResult::Absent;
+    case IhmUserFileOpening::KeptAside:
+        return LoadResult::Replaced;
+    case IhmUserFileOpening::Opened:
+        break;
     }
     std::string reason;
     try

@@ -7,8 +7,9 @@
 struct SAppSettings;
 
 /// The settings file "Infos.env": read once at start-up, written once at shut-down. A file
-/// that cannot be read as a settings file (another header or version, cut short, a bad length)
-/// is kept beside it as a backup and the defaults are used, with one message; the file is
+/// that cannot be opened or read as a settings file (no permission, a folder, another header or
+/// version, cut short, a bad length) is kept beside it as a backup and the defaults are used,
+/// with one message; the file is
 /// written through a temporary file renamed over the old one, so a failed write loses nothing.
 class CSettingsFile
 {
@@ -17,7 +18,7 @@ public:
     {
         Absent,  ///< no file: the settings keep their defaults
         Read,    ///< the settings are those of the file
-        Replaced ///< a bad file was kept as a backup; the settings keep their defaults
+        Replaced ///< a file that could not be read was kept as a backup; defaults are kept
     };
 
     /// The settings of a first run: the built-in values, the default user folder and the

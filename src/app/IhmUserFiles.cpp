@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <system_error>
 
 namespace
 {
@@ -15,11 +16,6 @@ namespace
 constexpr unsigned kFileAccessErrorText = 37095;
 /// Kept copies of one file beyond which the file is left where it is.
 constexpr int kMostKeptCopies = 1000;
-
-void ShowFileError(const std::string& path)
-{
-    IhmMessageBoxFormat(kFileAccessErrorText, FileNamePart(path).c_str(), MB_OK | MB_ICONERROR);
-}
 
 /// Renames the file to keepPath, else to the first free one of keepPath + ".1", ".2"..., so
 /// that a copy kept earlier stays; the name it got, or nothing with the error.
@@ -39,6 +35,25 @@ std::optional<std::string> KeepUnderFreeName(const std::string& path, const std:
 
 } // namespace
 
+void IhmReportUserFileError(const std::string& path, const std::string& why)
+{
+    std::fprintf(stderr, "%s\n", why.c_str());
+    IhmMessageBoxFormat(kFileAccessErrorText, FileNamePart(path).c_str(), MB_OK | MB_ICONERROR);
+}
+
+IhmUserFileOpening IhmOpenUserFile(CBaseFile& file, const std::string& path,
+                                   const std::string& keepPath)
+{
+    std::error_code openError;
+    if (file.Open(path, openError))
+        return IhmUserFileOpening::Opened;
+    if (openError == std::errc::no_such_file_or_directory ||
+        openError == std::errc::not_a_directory)
+        return IhmUserFileOpening::Absent;
+    IhmKeepBadUserFile(path, keepPath, "cannot be opened: " + openError.message());
+    return IhmUserFileOpening::KeptAside;
+}
+
 std::string IhmMemoryStreamBytes(CBaseFile& file)
 {
     const bool storing = file.IsStoring();
@@ -57,8 +72,7 @@ bool IhmSaveUserFile(const std::string& path, std::string_view bytes)
     if ((folder.empty() || CreateFolders(folder, &error)) &&
         SaveFileAtomically(path, bytes, &error))
         return true;
-    std::fprintf(stderr, "%s\n", error.text.c_str());
-    ShowFileError(path);
+    IhmReportUserFileError(path, error.text);
     return false;
 }
 
@@ -67,9 +81,8 @@ void IhmKeepBadUserFile(const std::string& path, const std::string& keepPath,
 {
     PlatformError error;
     if (const std::optional<std::string> keptAs = KeepUnderFreeName(path, keepPath, error))
-        std::fprintf(stderr, "%s: %s; kept as %s\n", path.c_str(), reason.c_str(), keptAs->c_str());
+        IhmReportUserFileError(path, path + ": " + reason + "; kept as " + *keptAs);
     else
-        std::fprintf(stderr, "%s: %s; it could not be kept as %s: %s\n", path.c_str(),
-                     reason.c_str(), keepPath.c_str(), error.text.c_str());
-    ShowFileError(path);
+        IhmReportUserFileError(path, path + ": " + reason + "; it could not be kept as " +
+                                         keepPath + ": " + error.text);
 }

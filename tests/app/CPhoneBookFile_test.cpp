@@ -1,6 +1,6 @@
 // Guards the address-book file "PhoneBook.aj9": its header, the version handed to the book
-// readers, and that a file that cannot be read whole is kept (never deleted) while the books
-// keep what was read.
+// readers, that a file that cannot be opened or read whole is kept (never deleted nor saved
+// over) while the books keep what was read, and that a book that throws never escapes a save.
 #include "app/CPhoneBookFile.h"
 
 #include "AppTestFolders.h"
@@ -9,7 +9,13 @@
 #include "app/IhmMessages.h"
 #include "base/CBaseBuffer.h"
 
+#include "base/CBaseException.h"
+
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 
 namespace
 {
@@ -25,6 +31,8 @@ public:
 
     void SerializeFlat(CBaseBuffer& stream) override
     {
+        if (failure)
+            failure();
         if (stream.IsStoring())
         {
             stream.WriteU32(m_typeCode);
@@ -50,6 +58,8 @@ public:
     std::vector<std::string> entries;
     u32 identifier = 0;
     int versionSeen = -1;
+    /// Run first by SerializeFlat when set: a book whose code throws.
+    std::function<void()> failure;
 
 private:
     u32 m_typeCode;
@@ -147,4 +157,83 @@ TEST_F(CPhoneBookFileTest, NoFileLeavesTheBooksAsTheyAre)
               CPhoneBookFile::LoadResult::Absent);
     EXPECT_EQ(m_stations.entries.size(), 1u);
     EXPECT_TRUE(m_sink.GetMessages().empty());
+}
+
+TEST_F(CPhoneBookFileTest, AFileThatCannotBeOpenedOrReadIsKeptAndNeverSavedOver)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::function<bool(const std::string& kept)> isKept;
+    };
+    const Case cases[] = {
+        {"a folder in its place (read fails, EISDIR)",
+         [](const std::string& path)
+         { AppTestFolders::WriteFile(path + "/notes.txt", "the user's notes"); },
+         [](const std::string& kept)
+         { return AppTestFolders::ReadFile(kept + "/notes.txt") == "the user's notes"; }},
+        {"a link to itself (open fails, ELOOP)",
+         [](const std::string& path) { std::filesystem::create_symlink("PhoneBook.aj9", path); },
+         [](const std::string& kept) { return std::filesystem::is_symlink(kept); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_sink.Clear();
+        const std::string path = m_folders.DataFolder() + "J9User/PhoneBook.aj9";
+        std::filesystem::create_directories(m_folders.DataFolder() + "J9User");
+        std::filesystem::remove_all(path);
+        std::filesystem::remove_all(CPhoneBookFile::BadFilePath(path));
+        c.make(path);
+
+        EXPECT_EQ(CPhoneBookFile::Load(path, m_stations, m_recipients),
+                  CPhoneBookFile::LoadResult::KeptAsBad);
+        ASSERT_EQ(m_sink.GetMessages().size(), 1u);
+        EXPECT_EQ(m_sink.GetMessages()[0].type, MB_OK | MB_ICONERROR);
+        EXPECT_NE(m_sink.GetMessages()[0].text.find("PhoneBook.aj9"), std::string::npos);
+        EXPECT_TRUE(c.isKept(CPhoneBookFile::BadFilePath(path)));
+
+        ASSERT_TRUE(CPhoneBookFile::Save(path, m_stations, m_recipients));
+        EXPECT_TRUE(std::filesystem::is_regular_file(path));
+        EXPECT_TRUE(c.isKept(CPhoneBookFile::BadFilePath(path)));
+    }
+}
+
+TEST_F(CPhoneBookFileTest, ABookThatThrowsIsReportedAndTheFileKeepsWhatItHeld)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> failure;
+    };
+    const Case cases[] = {
+        {"a stream error", [] { throw CBaseException(CBaseException::kNotEnoughRoom); }},
+        {"a logic error", [] { throw std::logic_error("book in an impossible state"); }},
+        {"no memory", [] { throw std::bad_alloc(); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_sink.Clear();
+        const std::string path = PhoneBookWith("phonebook_version1.aj9");
+        std::filesystem::remove(CPhoneBookFile::BadFilePath(path));
+        const std::string before = AppTestFolders::ReadFile(path);
+        FakeBook throwing{0x20000031};
+        throwing.failure = c.failure;
+
+        // At shut-down: nothing escapes, one message, the file as it was.
+        EXPECT_FALSE(CPhoneBookFile::Save(path, m_stations, throwing));
+        EXPECT_EQ(AppTestFolders::ReadFile(path), before);
+        ASSERT_EQ(m_sink.GetMessages().size(), 1u);
+        EXPECT_EQ(m_sink.GetMessages()[0].type, MB_OK | MB_ICONERROR);
+        EXPECT_NE(m_sink.GetMessages()[0].text.find("PhoneBook.aj9"), std::string::npos);
+
+        // At start-up: the file is kept aside as one that cannot be read.
+        m_sink.Clear();
+        EXPECT_EQ(CPhoneBookFile::Load(path, m_stations, throwing),
+                  CPhoneBookFile::LoadResult::KeptAsBad);
+        EXPECT_EQ(AppTestFolders::ReadFile(CPhoneBookFile::BadFilePath(path)), before);
+        EXPECT_EQ(m_sink.GetMessages().size(), 1u);
+    }
 }

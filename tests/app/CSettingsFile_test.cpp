@@ -1,7 +1,7 @@
 // Guards the settings file "Infos.env": its byte layout (defaults and a customised file read
 // and written back byte for byte), the migration of old template fields, and what happens to a
-// bad file: kept as a backup, every default (templates included) applied, one message, never a
-// length read from the file trusted.
+// bad file or one that cannot be opened: kept as a backup, every default (templates included)
+// applied, one message, never a length read from the file trusted, never saved over.
 #include "app/CSettingsFile.h"
 
 #include "AppTestFolders.h"
@@ -9,6 +9,8 @@
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -162,6 +164,48 @@ TEST_F(CSettingsFileTest, BadFileIsKeptAsBackupAndEveryDefaultApplied)
         EXPECT_EQ(AppTestFolders::ReadFile(CSettingsFile::BackupPath(path)), Fixture(c.fixture));
         ASSERT_EQ(m_sink.GetMessages().size(), 1u);
         EXPECT_EQ(m_sink.GetMessages()[0].type, MB_OK | MB_ICONERROR);
+    }
+}
+
+TEST_F(CSettingsFileTest, AFileThatCannotBeOpenedOrReadIsKeptAndNeverSavedOver)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        std::function<bool(const std::string& kept)> isKept;
+    };
+    const Case cases[] = {
+        {"a folder in its place (read fails, EISDIR)",
+         [](const std::string& path)
+         { AppTestFolders::WriteFile(path + "/notes.txt", "the user's notes"); },
+         [](const std::string& kept)
+         { return AppTestFolders::ReadFile(kept + "/notes.txt") == "the user's notes"; }},
+        {"a link to itself (open fails, ELOOP)",
+         [](const std::string& path) { std::filesystem::create_symlink("Infos.env", path); },
+         [](const std::string& kept) { return std::filesystem::is_symlink(kept); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_sink.Clear();
+        const std::string path = m_folders.DataFolder() + "Infos.env";
+        std::filesystem::remove_all(path);
+        std::filesystem::remove_all(CSettingsFile::BackupPath(path));
+        c.make(path);
+
+        SAppSettings s = CSettingsFile::Defaults();
+        EXPECT_EQ(CSettingsFile::Load(path, s), CSettingsFile::LoadResult::Replaced);
+        EXPECT_EQ(s, CSettingsFile::Defaults());
+        ASSERT_EQ(m_sink.GetMessages().size(), 1u);
+        EXPECT_EQ(m_sink.GetMessages()[0].type, MB_OK | MB_ICONERROR);
+        EXPECT_NE(m_sink.GetMessages()[0].text.find("Infos.env"), std::string::npos);
+        EXPECT_TRUE(c.isKept(CSettingsFile::BackupPath(path)));
+
+        // The save at the end of the run writes a new file beside what was kept.
+        ASSERT_TRUE(CSettingsFile::Save(path, s));
+        EXPECT_EQ(AppTestFolders::ReadFile(path), CSettingsFile::Serialize(s));
+        EXPECT_TRUE(c.isKept(CSettingsFile::BackupPath(path)));
     }
 }
 
