@@ -23,6 +23,11 @@ void CDllBase::GetVersionText(std::string& out) const
 
 bool CDllBase::LoadModule(const std::string& path)
 {
+    // The library still held goes through the wrapper's own Unload, never through a bare close:
+    // its entries are cleared and the work still running in it ends before it is freed, so that
+    // neither a failed reload nor a worker is left with a pointer into it.
+    if (IsLoaded())
+        Unload();
     if (!m_library.Open(path))
     {
         if (GetReportErrors())

@@ -22,7 +22,8 @@ public:
     CDllBase(const CDllBase&) = delete;
     CDllBase& operator=(const CDllBase&) = delete;
 
-    /// Loads the library and binds its entries; FALSE after the failure was reported.
+    /// Loads the library and binds its entries, unloading the one held before (through
+    /// LoadModule); FALSE after the failure was reported.
     virtual bool Load(const std::string& path) = 0;
     /// Frees the library; nothing happens when none is loaded. Derived wrappers also clear their
     /// entries.
@@ -35,9 +36,10 @@ public:
     /// a line of its own when it is not 0; returns the box result.
     virtual int ReportError(int result, unsigned additionalTextId) = 0;
 
-    /// Loads the library file: a relative path is taken in the program folder. On success keeps
-    /// the handle and the path, and the version is unknown again until Init; on failure shows
-    /// 37001 with the path (when reports are on) and leaves the path of the last successful load
+    /// Loads the library file: a relative path is taken in the program folder. A library still
+    /// loaded is unloaded first through Unload, whatever the outcome. On success keeps the
+    /// handle and the path, and the version is unknown again until Init; on failure shows 37001
+    /// with the path (when reports are on) and leaves the path of the last successful load
     /// unchanged.
     bool LoadModule(const std::string& path);
     /// TRUE when the entry was found. Otherwise shows 37078 with the library path and the

@@ -1,9 +1,21 @@
 // Guards the wrapper base: a library that cannot be loaded, or lacks one of its entries, is
 // reported with its path and leaves the wrapper unloaded, so that no later call runs into a
-// half-bound library; with reports off the same failures are silent.
+// half-bound or freed library (a failed reload included); with reports off the same failures
+// are silent.
 #include "dll/CDllDC41.h"
+#include "dll/CDllDC42.h"
+#include "dll/CDllDC43.h"
+#include "dll/CDllDC44.h"
+#include "dll/CDllDC45.h"
+#include "dll/CDllDC46.h"
+#include "dll/CDllDC47.h"
+#include "dll/CDllDC4A.h"
+#include "dll/CDllDC4C.h"
 
 #include "DllTestFixture.h"
+
+#include <functional>
+#include <memory>
 
 namespace
 {
@@ -108,4 +120,53 @@ TEST_F(DllBaseTest, UnloadFreesOnceAndLoadingAgainStartsOver)
     EXPECT_TRUE(wrapper.IsVersion(255, 255));
     EXPECT_TRUE(m_sink.GetMessages().empty());
     wrapper.Unload();
+}
+
+TEST_F(DllBaseTest, AFailedReloadLeavesNoEntryIntoTheFreedLibrary)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<CDllBase>()> make;
+        std::string file;
+        std::string missingEntryText;
+    } const cases[] = {
+        {"logic models", [] { return std::make_unique<CDllDC41>(); },
+         ProgramFolder() + kModLogFileName, "Erreur fonction mod\xE8le logique inconnue"},
+        {"compiler", [] { return std::make_unique<CDllDC42>(); }, kCompilateurFileName,
+         "Erreur fonction compilateur inconnue"},
+        {"monitoring", [] { return std::make_unique<CDllDC43>(); }, kMonitorFileName,
+         "Erreur fonction monitoring inconnue"},
+        {"FBD simulator", [] { return std::make_unique<CDllDC44>(); }, "J9DC44_simuFBD_0.so",
+         "Erreur fonction simulation inconnue"},
+        {"decompiler", [] { return std::make_unique<CDllDC45>(); }, kDecompilateurFileName,
+         "Erreur fonction d\xE9"
+         "compilateur inconnue"},
+        {"loader", [] { return std::make_unique<CDllDC46>(); }, kChargeurFileName,
+         "Erreur fonction chargeur/d\xE9"
+         "chargeur inconnue"},
+        {"serial link", [] { return std::make_unique<CDllDC47>(); }, kCommFileName,
+         "Erreur inconnue"},
+        {"ladder simulator", [] { return std::make_unique<CDllDC4A>(); }, "J9DC4a_SimuLD_0.so",
+         "Erreur fonction simulation inconnue"},
+        {"shared variables", [] { return std::make_unique<CDllDC4C>(); }, kInterfFileName,
+         "Erreur fonction simulation inconnue"},
+    };
+    const std::string absent = FakesFolder() + "J9DC4x_Absent.so";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_sink.Clear();
+        const std::unique_ptr<CDllBase> wrapper = c.make();
+        ASSERT_TRUE(wrapper->Load(c.file));
+        EXPECT_FALSE(wrapper->Load(absent));
+        EXPECT_FALSE(wrapper->IsLoaded());
+
+        // The entries went with the library they pointed into: the call is refused.
+        SVersionDll version{};
+        EXPECT_FALSE(wrapper->Init(&version));
+        EXPECT_EQ(Texts(), (std::vector<std::string>{
+                               "Erreur lors du chargement de la DLL " + absent,
+                               "Module " + c.file + " : " + c.missingEntryText + "."}));
+    }
 }

@@ -1,8 +1,8 @@
 // Guards the compile worker: the arguments the compiler gets (image zeroed and blocks sorted
 // first), the slow-compile question asked once from the worker and answered from the
 // user-interface thread, an interrupt that ends the compile with 53 and is waited for before
-// anything the compile uses is released, a second compile refused while one runs, and the
-// result texts and blocking rule.
+// anything the compile uses is released or its library is unloaded or reloaded, a second
+// compile refused while one runs, and the result texts and blocking rule.
 #include "dll/CDllDC41.h"
 #include "dll/CDllDC42.h"
 #include "dll/IDllCompileWaitSink.h"
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -167,6 +168,44 @@ TEST_F(DllDC42Test, AGivenUpCompileIsInterruptedAndWaitedForBeforeItsBuffersGo)
     m_compiler.ReportError(result, 0);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Compilation interrompue\n(erreur n\xB0 DC42_53)"});
     EXPECT_EQ(m_control->Calls().size(), 1u);
+}
+
+TEST_F(DllDC42Test, UnloadOrReloadEndsACompileStillInTheLibraryFirst)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CDllDC42&)> leave;
+        bool loadedAfter;
+    } const cases[] = {
+        {"unload", [](CDllDC42& compiler) { compiler.Unload(); }, false},
+        {"reload", [](CDllDC42& compiler) { EXPECT_TRUE(compiler.Load(kCompilateurFileName)); },
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::atomic<bool> ended{false};
+        m_control->SetRespond(
+            [&ended](SFakeCompilCall& call)
+            {
+                const int result = RunUntilInterrupted(call);
+                // Still in the library a while after the flag: the library must outlive it.
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                ended.store(true);
+                return result;
+            });
+        ASSERT_TRUE(m_compiler.StartCompile(m_job));
+        c.leave(m_compiler);
+        EXPECT_TRUE(ended.load());
+        EXPECT_FALSE(m_compiler.IsCompiling());
+        EXPECT_EQ(m_compiler.IsLoaded(), c.loadedAfter);
+
+        // The next case starts from a library loaded afresh.
+        ASSERT_TRUE(m_compiler.Load(kCompilateurFileName));
+        m_control = FakeControl<FakeCompilControl>(m_compiler.GetModule(), kFakeCompilControl);
+        ASSERT_NE(m_control, nullptr);
+    }
 }
 
 TEST_F(DllDC42Test, TheSlowCompileQuestionIsPostedOnceFromTheWorkerAndWaitsForTheAnswer)

@@ -2,7 +2,8 @@
 // success and what "not applicable" (11) becomes; the stop and probe-with-recovery sequences;
 // the code-to-message tables; and the mended concurrency: every call holds the loader lock,
 // values read by two threads at once are never torn, a second transfer of the same kind is
-// refused, and transfer workers neither show messages nor touch the progress dialog themselves.
+// refused, a transfer ends before its library is unloaded or reloaded, and transfer workers
+// neither show messages nor touch the progress dialog themselves.
 #include "dll/CDllDC46.h"
 #include "dll/IDllProgressSink.h"
 
@@ -1339,20 +1340,38 @@ TEST_F(DllDC46Test, EachKindOfTransferMakesItsOwnCall)
     EXPECT_TRUE(m_sink.GetMessages().empty());
 }
 
-TEST_F(DllDC46Test, UnloadWaitsForATransferStillInTheLibrary)
+TEST_F(DllDC46Test, UnloadOrReloadWaitsForATransferStillInTheLibrary)
 {
-    std::atomic<bool> ended{false};
-    m_control->SetRespond(
-        [&ended](SFakeChargeurCall&)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            ended.store(true);
-            return 0;
-        });
-    ASSERT_TRUE(g_DllLoader.StartCompare(0, m_buffer, m_image, m_model));
-    g_DllLoader.Unload();
-    EXPECT_TRUE(ended.load());
-    EXPECT_FALSE(g_DllLoader.IsLoaded());
+    struct Case
+    {
+        const char* name;
+        std::function<void()> leave;
+        bool loadedAfter;
+    } const cases[] = {
+        {"unload", [] { g_DllLoader.Unload(); }, false},
+        {"reload", [] { EXPECT_TRUE(g_DllLoader.Load(kChargeurFileName)); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::atomic<bool> ended{false};
+        m_control->SetRespond(
+            [&ended](SFakeChargeurCall&)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                ended.store(true);
+                return 0;
+            });
+        ASSERT_TRUE(g_DllLoader.StartCompare(0, m_buffer, m_image, m_model));
+        c.leave();
+        EXPECT_TRUE(ended.load());
+        EXPECT_EQ(g_DllLoader.IsLoaded(), c.loadedAfter);
+
+        // The next case starts from a library loaded afresh.
+        ASSERT_TRUE(g_DllLoader.Load(kChargeurFileName));
+        m_control = FakeControl<FakeChargeurControl>(g_DllLoader.GetModule(), kFakeChargeurControl);
+        ASSERT_NE(m_control, nullptr);
+    }
 }
 
 TEST_F(DllDC46Test, ValuesReadByTwoThreadsAtOnceAreNeverTorn)
