@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMetaObject>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -16,6 +18,11 @@ namespace
 QString ToQString(const std::string& text)
 {
     return QString::fromStdString(Cp1252ToUtf8(text));
+}
+
+bool IsOnGuiThread()
+{
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 } // namespace
@@ -93,6 +100,15 @@ QString CQtMessageBoxSink::Caption()
 
 int CQtMessageBoxSink::ShowMessage(const std::string& text, unsigned type)
 {
+    if (!IsOnGuiThread())
+    {
+        // Widgets live on the GUI thread only: the box is shown there while this thread waits.
+        int answer = IDCANCEL;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { answer = ShowMessage(text, type); },
+            Qt::BlockingQueuedConnection);
+        return answer;
+    }
     QMessageBox box(IconFor(type), Caption(), ToQString(text), ButtonsFor(type),
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -102,6 +118,13 @@ int CQtMessageBoxSink::ShowMessage(const std::string& text, unsigned type)
 
 void CQtMessageBoxSink::ShowSplash(const std::string& text, unsigned durationMs)
 {
+    if (!IsOnGuiThread())
+    {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { ShowSplash(text, durationMs); },
+            Qt::BlockingQueuedConnection);
+        return;
+    }
     QDialog window(QApplication::activeWindow(), Qt::Dialog | Qt::FramelessWindowHint);
     window.setWindowTitle(Caption());
     auto* layout = new QVBoxLayout(&window);

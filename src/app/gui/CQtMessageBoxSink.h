@@ -7,7 +7,9 @@
 /// The message boxes of the program, shown as Qt message boxes: the caption is the application
 /// title, the buttons and icon follow the box type (a type without an icon gets the exclamation
 /// icon for OK, OK/Cancel, Yes/No/Cancel and Yes/No, none for Abort/Retry/Ignore and
-/// Retry/Cancel), and the box belongs to the active window.
+/// Retry/Cancel), and the box belongs to the active window. Boxes and splashes asked on another
+/// thread are shown on the GUI thread while the asking thread waits for them, so the GUI thread
+/// must not be waiting for that thread meanwhile.
 class CQtMessageBoxSink : public IMessageSink
 {
 public:

@@ -1,6 +1,6 @@
 // Guards the program's message box: the buttons and icon of each box type, the answer of the
-// button pressed, the Windows-1252 text shown correctly, and that the application object makes
-// it the sink of every message.
+// button pressed, the Windows-1252 text shown correctly, that the application object makes it
+// the sink of every message, and that a box asked on a worker thread is built on the GUI thread.
 #include "app/gui/CQtMessageBoxSink.h"
 
 #include "app/IhmMessages.h"
@@ -9,8 +9,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <thread>
 
 namespace
 {
@@ -110,4 +116,80 @@ TEST(CQtMessageBoxSink, SplashClosesByItself)
     timer.start();
     sink.ShowSplash("Un instant", 50);
     EXPECT_GE(timer.elapsed(), 40);
+}
+
+TEST(CQtMessageBoxSink, WhatAWorkerThreadAsksIsShownOnTheGuiThread)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<int()> ask; ///< run on the worker thread; the answer it got
+        int answer;
+    };
+    const Case cases[] = {
+        {"message box", [] { return IhmMessageBoxText("Depuis un autre fil", MB_YESNO); }, IDNO},
+        {"splash",
+         []
+         {
+             IhmShowSplash(0, 200);
+             return IDOK;
+         },
+         IDOK},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        AppOfOneTest app;
+        // Shared with the worker, which may outlive the test if it never gets its answer.
+        struct SWorkerState
+        {
+            std::atomic<bool> done{false};
+            std::atomic<int> answer{0};
+        };
+        auto state = std::make_shared<SWorkerState>();
+        std::thread worker(
+            [state, ask = c.ask]
+            {
+                state->answer = ask();
+                state->done = true;
+            });
+
+        // The GUI thread runs its events, notes where the box lives and answers it.
+        QEventLoop loop;
+        QThread* windowThread = nullptr;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout,
+                         [&]
+                         {
+                             if (state->done)
+                             {
+                                 loop.quit();
+                                 return;
+                             }
+                             QWidget* modal = QApplication::activeModalWidget();
+                             if (modal == nullptr)
+                                 return;
+                             windowThread = modal->thread();
+                             if (auto* box = qobject_cast<QMessageBox*>(modal))
+                                 box->button(QMessageBox::No)->click();
+                         });
+        watcher.start(5);
+        // Only a broken forwarding gets here: the worker would wait for ever.
+        QTimer::singleShot(60000, &loop,
+                           [&]
+                           {
+                               ADD_FAILURE() << "the worker got no answer";
+                               loop.quit();
+                           });
+        loop.exec();
+        watcher.stop();
+        if (!state->done)
+        {
+            worker.detach();
+            continue;
+        }
+        worker.join();
+        EXPECT_EQ(state->answer.load(), c.answer);
+        EXPECT_EQ(windowThread, QCoreApplication::instance()->thread());
+    }
 }
