@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -69,7 +70,9 @@ protected:
     }
 
     FakeChargeurControl* m_control = nullptr;
-    SModeleControleur* const m_model = reinterpret_cast<SModeleControleur*>(m_modelBytes.data());
+    /// Declared before the pointer to it, so that it exists when the pointer is taken.
+    const std::unique_ptr<SModeleControleur> m_modelRecord = std::make_unique<SModeleControleur>();
+    SModeleControleur* const m_model = m_modelRecord.get();
     uint8_t m_buffer[256] = {};
     uint8_t m_header[256] = {};
     SProgImage* const m_image = reinterpret_cast<SProgImage*>(0x10000);
@@ -78,9 +81,6 @@ protected:
     SListeMetiersCible* const m_targetLibraries = reinterpret_cast<SListeMetiersCible*>(0x40000);
     const SFirmware* const m_firmware = reinterpret_cast<const SFirmware*>(0x50000);
     SHorlogeCible* const m_clock = reinterpret_cast<SHorlogeCible*>(0x60000);
-
-private:
-    std::vector<uint8_t> m_modelBytes = std::vector<uint8_t>(sizeof(SModeleControleur));
 };
 
 /// Which of the argument positions 3 to 18 a call filled (16, the link context, always is).
