@@ -15,11 +15,6 @@ constexpr unsigned kTextFormat = 37022;       ///< "%s\n(erreur n° DC42_%d)"
 constexpr unsigned kTextGoOn = 38021;         ///< "Voulez-vous continuer ?"
 constexpr unsigned kTextUnknownError = 38051; ///< "Erreur inconnue"
 
-// The compiler reads the flag through a plain 32-bit pointer while the user-interface thread
-// sets it: the atomic must be nothing but the integer itself.
-static_assert(sizeof(std::atomic<int32_t>) == sizeof(int32_t));
-static_assert(std::atomic<int32_t>::is_always_lock_free);
-
 /// The wrapper whose compile runs: the compiler's callback has no context of its own.
 std::atomic<CDllDC42*> s_compiling{nullptr};
 
@@ -134,11 +129,11 @@ bool CDllDC42::StartCompile(const SCompileJob& job)
             std::memset(static_cast<void*>(job.image), 0, kProgImageSize);
             if (job.sortBlocks != nullptr && job.diagram != nullptr)
                 job.sortBlocks(job.diagram);
-            const auto* flag = reinterpret_cast<const volatile int32_t*>(&m_interrupt);
-            m_result = entry(job.command, nullptr, job.diagram, job.controller, job.extensions[0],
-                             job.extensions[1], job.extensions[2], job.image, job.report,
-                             job.indexChars, kCompilStepLimit,
-                             job.waitSink != nullptr ? WaitCallback : nullptr, flag, modLog);
+            m_result =
+                entry(job.command, nullptr, job.diagram, job.controller, job.extensions[0],
+                      job.extensions[1], job.extensions[2], job.image, job.report, job.indexChars,
+                      kCompilStepLimit, job.waitSink != nullptr ? WaitCallback : nullptr,
+                      &m_interrupt, modLog);
             s_compiling.store(nullptr);
             m_ended.Set();
         });

@@ -83,6 +83,8 @@ private:
     Event m_ended{Event::Mode::ManualReset};
     /// Set by the first answer (or the interrupt); stays set for the rest of the compile.
     Event m_answered{Event::Mode::ManualReset};
+    /// The compiler's interrupt flag, read by the compile through its entry while this thread
+    /// sets it.
     std::atomic<int32_t> m_interrupt{0};
     IDllCompileWaitSink* m_waitSink = nullptr;
     bool m_started = false;

@@ -7,6 +7,7 @@
 #include "shared/SModeleExtension.h"
 #include "shared/SVersionDll.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -69,13 +70,16 @@ extern "C"
     /// (command, version out, diagram, controller model, three extension models, image out,
     /// report out, ladder index characters, step limit, wait callback or null, interrupt flag
     /// (1 asks the compiler to stop), module handle of the logic model library).
+    /// The program sets the interrupt flag from another thread while the compile runs, so the
+    /// flag is an atomic that the compiler reads with load(); only libraries built with the
+    /// program cross this entry, so they share the atomic's layout.
     int J9DC42_COMPILATEUR(int command, SVersionDll* version, SDiagramme* diagram,
                            const SModeleControleur* controller, const SModeleExtension* extension1,
                            const SModeleExtension* extension2, const SModeleExtension* extension3,
                            SProgImage* image, SCompilRapport* report,
                            const SCompilIndexChars* indexChars, int stepLimit,
-                           CompilWaitCallback waitCallback, const volatile int32_t* interruptFlag,
-                           void* modLogModule);
+                           CompilWaitCallback waitCallback,
+                           const std::atomic<int32_t>* interruptFlag, void* modLogModule);
 }
 
 using CompilateurEntry = decltype(&J9DC42_COMPILATEUR);

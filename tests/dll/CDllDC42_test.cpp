@@ -74,7 +74,7 @@ protected:
     /// Polls the interrupt flag as the compiler does, then ends with 53.
     static int RunUntilInterrupted(SFakeCompilCall& call)
     {
-        while (*call.interruptFlag == 0)
+        while (call.interruptFlag->load() == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return COMPIL_INTERROMPU;
     }
@@ -232,7 +232,7 @@ TEST_F(DllDC42Test, TheSlowCompileQuestionIsPostedOnceFromTheWorkerAndWaitsForTh
                 returned.store(true);
                 // Later calls of the same compile return at once.
                 call.waitCallback();
-                return *call.interruptFlag != 0 ? COMPIL_INTERROMPU : COMPIL_OK;
+                return call.interruptFlag->load() != 0 ? COMPIL_INTERROMPU : COMPIL_OK;
             });
         ASSERT_TRUE(m_compiler.StartCompile(m_job));
         ASSERT_TRUE(sink.WaitPosted());
@@ -257,7 +257,7 @@ TEST_F(DllDC42Test, AnInterruptReleasesAQuestionStillWaitingForItsAnswer)
         [](SFakeCompilCall& call)
         {
             call.waitCallback();
-            return *call.interruptFlag != 0 ? COMPIL_INTERROMPU : COMPIL_OK;
+            return call.interruptFlag->load() != 0 ? COMPIL_INTERROMPU : COMPIL_OK;
         });
     ASSERT_TRUE(m_compiler.StartCompile(m_job));
     ASSERT_TRUE(sink.WaitPosted());

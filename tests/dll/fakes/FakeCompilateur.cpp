@@ -15,8 +15,8 @@ extern "C"
                            const SModeleExtension* extension2, const SModeleExtension* extension3,
                            SProgImage* image, SCompilRapport* report,
                            const SCompilIndexChars* indexChars, int stepLimit,
-                           CompilWaitCallback waitCallback, const volatile int32_t* interruptFlag,
-                           void* modLogModule)
+                           CompilWaitCallback waitCallback,
+                           const std::atomic<int32_t>* interruptFlag, void* modLogModule)
     {
         return GetFakeCompilControl()->Enter({command,
                                               version,

@@ -65,7 +65,7 @@ struct SFakeCompilCall
     const SCompilIndexChars* indexChars;
     int stepLimit;
     CompilWaitCallback waitCallback;
-    const volatile int32_t* interruptFlag;
+    const std::atomic<int32_t>* interruptFlag;
     void* modLogModule;
 };
 using FakeCompilControl = TFakeControl<SFakeCompilCall>;
