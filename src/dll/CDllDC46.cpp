@@ -101,6 +101,14 @@ bool IsAnswer(int code)
 {
     return code == CHARGEUR_OK || code == CHARGEUR_ERR_PAS_DE_CODE;
 }
+
+/// The loader command of each kind of transfer, in the order of CDllDC46::Job.
+constexpr int kJobCommands[] = {
+    CHARGEUR_ECRIT_FIRMWARE,    CHARGEUR_ECRIT_PROGRAMME, CHARGEUR_LIT_PROGRAMME,
+    CHARGEUR_COMPARE_PROGRAMME, CHARGEUR_DEBUT_MONITOR,   CHARGEUR_ECRIT_FIRMWARE,
+    CHARGEUR_ECRIT_PROGRAMME,   CHARGEUR_LIT_PROGRAMME,
+};
+static_assert(std::size(kJobCommands) == CDllDC46::kJobCount);
 } // namespace
 
 /// The 22 arguments of a loader call; those a command does not use stay null or 0.
@@ -124,6 +132,18 @@ struct CDllDC46::SArgs
     SLienComm* link = &g_LienComm;
     const SModeleControleur* model = nullptr;
     bool progress = false;
+};
+
+/// What a transfer works on; the pointers its command does not take stay null.
+struct CDllDC46::STransfer
+{
+    int target = 0;
+    uint8_t* buffer = nullptr;
+    SProgImage* image = nullptr;
+    SImageModuleComm* moduleImage = nullptr;
+    uint8_t* header = nullptr;
+    const SFirmware* firmware = nullptr;
+    const SModeleControleur* model = nullptr;
 };
 
 /// One kind of long operation: its thread, its end and its outcome.
@@ -196,14 +216,19 @@ int CDllDC46::ModuleReportError(int result)
                             MB_ICONERROR);
 }
 
-int CDllDC46::Invoke(const SArgs& a)
+int CDllDC46::Invoke(const SArgs& args)
+{
+    return Invoke(m_entry, args);
+}
+
+int CDllDC46::Invoke(ChargeurEntry entry, const SArgs& a)
 {
     std::lock_guard lock(DllLoaderCriticalSection());
-    return m_entry(a.target, a.command, a.buffer, a.version, a.image, a.moduleImage, a.libraries,
-                   a.targetLibraries, a.firmware, a.moduleFirmware, nullptr, a.values, nullptr,
-                   a.header, a.clock, a.link, a.model, a.progress ? LoaderProgress : nullptr,
-                   g_DllModLog.GetModule(), g_DllSimuFbd.GetModule(), g_DllSimuLd.GetModule(),
-                   g_DllComm.GetModule());
+    return entry(a.target, a.command, a.buffer, a.version, a.image, a.moduleImage, a.libraries,
+                 a.targetLibraries, a.firmware, a.moduleFirmware, nullptr, a.values, nullptr,
+                 a.header, a.clock, a.link, a.model, a.progress ? LoaderProgress : nullptr,
+                 g_DllModLog.GetModule(), g_DllSimuFbd.GetModule(), g_DllSimuLd.GetModule(),
+                 g_DllComm.GetModule());
 }
 
 bool CDllDC46::Conclude(int target, int code, int* result, std::initializer_list<int> success)
@@ -282,30 +307,21 @@ bool CDllDC46::SubmitPassword(int target, uint8_t* buffer, int* result,
 bool CDllDC46::CompareProgram(int target, uint8_t* buffer, SProgImage* image, int* result,
                               const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_COMPARE_PROGRAMME);
-    args.buffer = buffer;
-    args.image = image;
-    args.model = model;
-    args.progress = true;
-    return Conclude(
-        target, Replace11(Invoke(args), CHARGEUR_IDENTIQUE), result,
-        {CHARGEUR_IDENTIQUE, CHARGEUR_PARAMETRES_DIFFERENTS, CHARGEUR_PROGRAMMES_DIFFERENTS});
+    return Ready(model) &&
+           Transfer(m_entry, Job::Compare,
+                    {.target = target, .buffer = buffer, .image = image, .model = model}, result);
 }
 
 bool CDllDC46::ReadProgram(int target, uint8_t* buffer, SProgImage* image, uint8_t* header,
                            int* result, const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_LIT_PROGRAMME);
-    args.buffer = buffer;
-    args.image = image;
-    args.header = header;
-    args.model = model;
-    args.progress = true;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Ready(model) && Transfer(m_entry, Job::ProgramRead,
+                                    {.target = target,
+                                     .buffer = buffer,
+                                     .image = image,
+                                     .header = header,
+                                     .model = model},
+                                    result);
 }
 
 bool CDllDC46::CompareWithLastRead(int target, SProgImage* image, int* result,
@@ -333,13 +349,8 @@ bool CDllDC46::EraseProgram(int target, int* result, const SModeleControleur* mo
 bool CDllDC46::WriteProgram(int target, SProgImage* image, int* result,
                             const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_ECRIT_PROGRAMME);
-    args.image = image;
-    args.model = model;
-    args.progress = true;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Ready(model) && Transfer(m_entry, Job::ProgramWrite,
+                                    {.target = target, .image = image, .model = model}, result);
 }
 
 bool CDllDC46::ReadLibraries(int target, SListeMetiersCible* libraries, int* result,
@@ -379,15 +390,8 @@ bool CDllDC46::WriteLibraries(int target, SListeMetiers* libraries, int* result,
 
 bool CDllDC46::StartMonitoring(int target, int* result, const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    // A simulation starts from inputs all off.
-    if (target != CHARGEUR_CIBLE_CONTROLEUR)
-        g_DllMonitor.ClearStateRecord(true);
-    SArgs args(target, CHARGEUR_DEBUT_MONITOR);
-    args.model = model;
-    args.progress = true;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Ready(model) &&
+           Transfer(m_entry, Job::Monitoring, {.target = target, .model = model}, result);
 }
 
 bool CDllDC46::StopMonitoring(int target, int* result, const SModeleControleur* model)
@@ -490,13 +494,9 @@ bool CDllDC46::SendKey(int target, uint8_t* key, int* result)
 bool CDllDC46::WriteFirmware(int target, const SFirmware* firmware, int* result,
                              const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_ECRIT_FIRMWARE);
-    args.firmware = firmware;
-    args.model = model;
-    args.progress = true;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Ready(model) &&
+           Transfer(m_entry, Job::FirmwareWrite,
+                    {.target = target, .firmware = firmware, .model = model}, result);
 }
 
 bool CDllDC46::RunWithInit(int target, int* result)
@@ -845,14 +845,12 @@ bool CDllDC46::ModuleReadIdentity(uint8_t* identity, int* result)
 bool CDllDC46::ModuleReadProgram(uint8_t* buffer, SImageModuleComm* moduleImage, uint8_t* header,
                                  int* result)
 {
-    if (!Ready())
-        return false;
-    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_PROGRAMME);
-    args.buffer = buffer;
-    args.moduleImage = moduleImage;
-    args.header = header;
-    args.progress = true;
-    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Ready() && Transfer(m_entry, Job::ModuleProgramRead,
+                               {.target = CHARGEUR_CIBLE_MODULE,
+                                .buffer = buffer,
+                                .moduleImage = moduleImage,
+                                .header = header},
+                               result);
 }
 
 bool CDllDC46::ModuleCompareWithLastRead(SImageModuleComm* moduleImage, int* result)
@@ -877,25 +875,16 @@ bool CDllDC46::ModuleErase(int* result)
 
 bool CDllDC46::ModuleWriteProgram(SProgImage* image, SImageModuleComm* moduleImage, int* result)
 {
-    if (!Ready())
-        return false;
-    uint8_t scratch[kSmallBufferSize] = {};
-    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_ECRIT_PROGRAMME);
-    args.buffer = scratch;
-    args.image = image;
-    args.moduleImage = moduleImage;
-    args.progress = true;
-    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Ready() &&
+           Transfer(m_entry, Job::ModuleProgramWrite,
+                    {.target = CHARGEUR_CIBLE_MODULE, .image = image, .moduleImage = moduleImage},
+                    result);
 }
 
 bool CDllDC46::ModuleWriteFirmware(const SFirmware* firmware, int* result)
 {
-    if (!Ready())
-        return false;
-    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_ECRIT_FIRMWARE);
-    args.moduleFirmware = firmware;
-    args.progress = true;
-    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Ready() && Transfer(m_entry, Job::ModuleFirmwareWrite,
+                               {.target = CHARGEUR_CIBLE_MODULE, .firmware = firmware}, result);
 }
 
 bool CDllDC46::ModuleRunWithInit(int* result)
@@ -975,7 +964,32 @@ bool CDllDC46::ModuleSpecialCommand(int choice, int* result)
                     {CHARGEUR_OK});
 }
 
-bool CDllDC46::StartJob(Job job, int target, std::function<bool(int*)> work)
+bool CDllDC46::Transfer(ChargeurEntry entry, Job job, const STransfer& transfer, int* result)
+{
+    SArgs args(transfer.target, kJobCommands[static_cast<int>(job)]);
+    args.buffer = transfer.buffer;
+    args.image = transfer.image;
+    args.moduleImage = transfer.moduleImage;
+    args.header = transfer.header;
+    (job == Job::ModuleFirmwareWrite ? args.moduleFirmware : args.firmware) = transfer.firmware;
+    args.model = transfer.model;
+    args.progress = true;
+    // The module's program write takes a small buffer that its caller never sees.
+    uint8_t scratch[kSmallBufferSize] = {};
+    if (job == Job::ModuleProgramWrite)
+        args.buffer = scratch;
+    // A simulation starts from inputs all off.
+    if (job == Job::Monitoring && transfer.target != CHARGEUR_CIBLE_CONTROLEUR)
+        g_DllMonitor.ClearStateRecord(true);
+    const int code = Invoke(entry, args);
+    if (job == Job::Compare)
+        return Conclude(
+            transfer.target, Replace11(code, CHARGEUR_IDENTIQUE), result,
+            {CHARGEUR_IDENTIQUE, CHARGEUR_PARAMETRES_DIFFERENTS, CHARGEUR_PROGRAMMES_DIFFERENTS});
+    return Conclude(transfer.target, Replace11(code, CHARGEUR_OK), result, {CHARGEUR_OK});
+}
+
+bool CDllDC46::StartJob(Job job, const STransfer& transfer)
 {
     if (!Ready())
         return false;
@@ -986,15 +1000,19 @@ bool CDllDC46::StartJob(Job job, int target, std::function<bool(int*)> work)
         return false;
     slot.thread.Join();
     slot.ended.Reset();
-    slot.target = target;
+    slot.target = transfer.target;
     slot.result = 0;
     slot.success = false;
+    // The worker calls through the entry checked here and checks nothing itself: a check that
+    // failed on the worker would show a box from it and unload, joining its own thread. Unload
+    // waits for the worker before the library and its entry go.
+    const ChargeurEntry entry = m_entry;
     const bool started = slot.thread.Start(
-        [&slot, work = std::move(work)]
+        [this, &slot, entry, job, transfer]
         {
             t_reportsDeferred = true;
             int code = 0;
-            const bool success = work(&code);
+            const bool success = Transfer(entry, job, transfer, &code);
             slot.result = code;
             slot.success = success;
             LoaderProgress(1, 1, 0);
@@ -1039,70 +1057,58 @@ void CDllDC46::JoinJobs()
 bool CDllDC46::StartFirmwareWrite(int target, const SFirmware* firmware,
                                   const SModeleControleur* model)
 {
-    if (model == nullptr)
-        return false;
-    return StartJob(Job::FirmwareWrite, target,
-                    [this, target, firmware, model](int* code)
-                    { return WriteFirmware(target, firmware, code, model); });
+    return model != nullptr &&
+           StartJob(Job::FirmwareWrite, {.target = target, .firmware = firmware, .model = model});
 }
 
 bool CDllDC46::StartProgramWrite(int target, SProgImage* image, const SModeleControleur* model)
 {
-    if (model == nullptr)
-        return false;
-    return StartJob(Job::ProgramWrite, target,
-                    [this, target, image, model](int* code)
-                    { return WriteProgram(target, image, code, model); });
+    return model != nullptr &&
+           StartJob(Job::ProgramWrite, {.target = target, .image = image, .model = model});
 }
 
 bool CDllDC46::StartProgramRead(int target, uint8_t* buffer, SProgImage* image, uint8_t* header,
                                 const SModeleControleur* model)
 {
-    if (model == nullptr)
-        return false;
-    return StartJob(Job::ProgramRead, target,
-                    [this, target, buffer, image, header, model](int* code)
-                    { return ReadProgram(target, buffer, image, header, code, model); });
+    return model != nullptr && StartJob(Job::ProgramRead, {.target = target,
+                                                           .buffer = buffer,
+                                                           .image = image,
+                                                           .header = header,
+                                                           .model = model});
 }
 
 bool CDllDC46::StartCompare(int target, uint8_t* buffer, SProgImage* image,
                             const SModeleControleur* model)
 {
-    if (model == nullptr)
-        return false;
-    return StartJob(Job::Compare, target,
-                    [this, target, buffer, image, model](int* code)
-                    { return CompareProgram(target, buffer, image, code, model); });
+    return model != nullptr &&
+           StartJob(Job::Compare,
+                    {.target = target, .buffer = buffer, .image = image, .model = model});
 }
 
 bool CDllDC46::StartMonitoringThread(int target, const SModeleControleur* model)
 {
-    if (model == nullptr)
-        return false;
-    return StartJob(Job::Monitoring, target,
-                    [this, target, model](int* code)
-                    { return StartMonitoring(target, code, model); });
+    return model != nullptr && StartJob(Job::Monitoring, {.target = target, .model = model});
 }
 
 bool CDllDC46::StartModuleFirmwareWrite(const SFirmware* firmware)
 {
-    return StartJob(Job::ModuleFirmwareWrite, CHARGEUR_CIBLE_MODULE,
-                    [this, firmware](int* code) { return ModuleWriteFirmware(firmware, code); });
+    return StartJob(Job::ModuleFirmwareWrite,
+                    {.target = CHARGEUR_CIBLE_MODULE, .firmware = firmware});
 }
 
 bool CDllDC46::StartModuleProgramWrite(SProgImage* image, SImageModuleComm* moduleImage)
 {
-    return StartJob(Job::ModuleProgramWrite, CHARGEUR_CIBLE_MODULE,
-                    [this, image, moduleImage](int* code)
-                    { return ModuleWriteProgram(image, moduleImage, code); });
+    return StartJob(Job::ModuleProgramWrite,
+                    {.target = CHARGEUR_CIBLE_MODULE, .image = image, .moduleImage = moduleImage});
 }
 
 bool CDllDC46::StartModuleProgramRead(uint8_t* buffer, SImageModuleComm* moduleImage,
                                       uint8_t* header)
 {
-    return StartJob(Job::ModuleProgramRead, CHARGEUR_CIBLE_MODULE,
-                    [this, buffer, moduleImage, header](int* code)
-                    { return ModuleReadProgram(buffer, moduleImage, header, code); });
+    return StartJob(Job::ModuleProgramRead, {.target = CHARGEUR_CIBLE_MODULE,
+                                             .buffer = buffer,
+                                             .moduleImage = moduleImage,
+                                             .header = header});
 }
 
 void CDllDC46::SetProgressSink(IDllProgressSink* sink)

@@ -211,6 +211,7 @@ public:
 
 private:
     struct SArgs;
+    struct STransfer;
     struct SJob;
 
     /// The entry is bound (else reported, and the library unloaded).
@@ -219,12 +220,18 @@ private:
     bool Ready(const SModeleControleur* model);
     /// The loader call under the loader lock.
     int Invoke(const SArgs& args);
+    /// The same through `entry`.
+    static int Invoke(ChargeurEntry entry, const SArgs& args);
     /// Stores the code, takes it as success when listed, else reports it (for the module with
     /// the module table) and gives FALSE.
     bool Conclude(int target, int code, int* result, std::initializer_list<int> success);
     bool ReadValueImage(int target, int command, int* result, const SModeleControleur* model,
                         SValeursCible* values, uint8_t* outputs);
-    bool StartJob(Job job, int target, std::function<bool(int*)> work);
+    /// The loader call of a transfer through `entry`, without a check of its own: its method
+    /// passes the entry it has just checked, a worker the one bound when the transfer started.
+    bool Transfer(ChargeurEntry entry, Job job, const STransfer& transfer, int* result);
+    /// Checks the entry on the calling thread, then runs the transfer on its kind's worker.
+    bool StartJob(Job job, const STransfer& transfer);
     void JoinJobs();
 
     ChargeurEntry m_entry = nullptr;

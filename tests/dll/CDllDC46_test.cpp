@@ -1289,38 +1289,48 @@ TEST_F(DllDC46Test, ATransferRunsOnItsWorkerPostsItsProgressAndIsReportedWhenFin
     EXPECT_FALSE(g_DllLoader.FinishJob(CDllDC46::Job::ProgramWrite, &result));
 }
 
-TEST_F(DllDC46Test, EachKindOfTransferMakesItsOwnCall)
+// The transfers, each started with the arguments its call needs.
+class DllDC46TransferTest : public DllDC46Test
 {
-    AnswerAll(0);
-    struct Case
+protected:
+    struct TransferCase
     {
         const char* name;
         std::function<bool()> start;
         CDllDC46::Job job;
         int target;
         int command;
-    } const cases[] = {
-        {"firmware", [&] { return g_DllLoader.StartFirmwareWrite(0, m_firmware, m_model); },
-         CDllDC46::Job::FirmwareWrite, 0, 23},
-        {"program write", [&] { return g_DllLoader.StartProgramWrite(2, m_image, m_model); },
-         CDllDC46::Job::ProgramWrite, 2, 9},
-        {"program read",
-         [&] { return g_DllLoader.StartProgramRead(0, m_buffer, m_image, m_header, m_model); },
-         CDllDC46::Job::ProgramRead, 0, 6},
-        {"compare", [&] { return g_DllLoader.StartCompare(0, m_buffer, m_image, m_model); },
-         CDllDC46::Job::Compare, 0, 5},
-        {"monitoring", [&] { return g_DllLoader.StartMonitoringThread(0, m_model); },
-         CDllDC46::Job::Monitoring, 0, 13},
-        {"module firmware", [&] { return g_DllLoader.StartModuleFirmwareWrite(m_firmware); },
-         CDllDC46::Job::ModuleFirmwareWrite, 1, 23},
-        {"module program write",
-         [&] { return g_DllLoader.StartModuleProgramWrite(m_image, m_moduleImage); },
-         CDllDC46::Job::ModuleProgramWrite, 1, 9},
-        {"module program read",
-         [&] { return g_DllLoader.StartModuleProgramRead(m_buffer, m_moduleImage, m_header); },
-         CDllDC46::Job::ModuleProgramRead, 1, 6},
     };
-    for (const Case& c : cases)
+    std::vector<TransferCase> Cases()
+    {
+        return {
+            {"firmware", [&] { return g_DllLoader.StartFirmwareWrite(0, m_firmware, m_model); },
+             CDllDC46::Job::FirmwareWrite, 0, 23},
+            {"program write", [&] { return g_DllLoader.StartProgramWrite(2, m_image, m_model); },
+             CDllDC46::Job::ProgramWrite, 2, 9},
+            {"program read",
+             [&] { return g_DllLoader.StartProgramRead(0, m_buffer, m_image, m_header, m_model); },
+             CDllDC46::Job::ProgramRead, 0, 6},
+            {"compare", [&] { return g_DllLoader.StartCompare(0, m_buffer, m_image, m_model); },
+             CDllDC46::Job::Compare, 0, 5},
+            {"monitoring", [&] { return g_DllLoader.StartMonitoringThread(0, m_model); },
+             CDllDC46::Job::Monitoring, 0, 13},
+            {"module firmware", [&] { return g_DllLoader.StartModuleFirmwareWrite(m_firmware); },
+             CDllDC46::Job::ModuleFirmwareWrite, 1, 23},
+            {"module program write",
+             [&] { return g_DllLoader.StartModuleProgramWrite(m_image, m_moduleImage); },
+             CDllDC46::Job::ModuleProgramWrite, 1, 9},
+            {"module program read",
+             [&] { return g_DllLoader.StartModuleProgramRead(m_buffer, m_moduleImage, m_header); },
+             CDllDC46::Job::ModuleProgramRead, 1, 6},
+        };
+    }
+};
+
+TEST_F(DllDC46TransferTest, EachKindOfTransferMakesItsOwnCall)
+{
+    AnswerAll(0);
+    for (const TransferCase& c : Cases())
     {
         SCOPED_TRACE(c.name);
         m_control->Reset();
@@ -1338,6 +1348,25 @@ TEST_F(DllDC46Test, EachKindOfTransferMakesItsOwnCall)
     EXPECT_FALSE(g_DllLoader.StartProgramWrite(0, m_image, nullptr));
     EXPECT_FALSE(g_DllLoader.StartMonitoringThread(2, nullptr));
     EXPECT_TRUE(m_sink.GetMessages().empty());
+}
+
+TEST_F(DllDC46TransferTest, WithoutTheEntryNoTransferStartsAndTheCallerIsTold)
+{
+    g_DllLoader.Unload();
+    for (const TransferCase& c : Cases())
+    {
+        SCOPED_TRACE(c.name);
+        m_sink.Clear();
+        EXPECT_FALSE(c.start());
+        // Told here, on the calling thread, never from a worker.
+        EXPECT_EQ(Texts(), std::vector<std::string>{
+                               "Module J9DC46_Chargeur.so : Erreur fonction chargeur/d\xE9"
+                               "chargeur inconnue."});
+        EXPECT_TRUE(g_DllLoader.WaitForJob(c.job, 0));
+        int result = -1;
+        EXPECT_FALSE(g_DllLoader.FinishJob(c.job, &result));
+        EXPECT_EQ(result, -1);
+    }
 }
 
 TEST_F(DllDC46Test, UnloadOrReloadWaitsForATransferStillInTheLibrary)
