@@ -4,6 +4,7 @@
 #include "app/CPhoneBookFile.h"
 
 #include "AppTestFolders.h"
+#include "UnreadableUserFiles.h"
 #include "app/CRecordingMessageSink.h"
 #include "app/IAddressBook.h"
 #include "app/IhmMessages.h"
@@ -161,23 +162,7 @@ TEST_F(CPhoneBookFileTest, NoFileLeavesTheBooksAsTheyAre)
 
 TEST_F(CPhoneBookFileTest, AFileThatCannotBeOpenedOrReadIsKeptAndNeverSavedOver)
 {
-    struct Case
-    {
-        const char* name;
-        std::function<void(const std::string& path)> make;
-        std::function<bool(const std::string& kept)> isKept;
-    };
-    const Case cases[] = {
-        {"a folder in its place (read fails, EISDIR)",
-         [](const std::string& path)
-         { AppTestFolders::WriteFile(path + "/notes.txt", "the user's notes"); },
-         [](const std::string& kept)
-         { return AppTestFolders::ReadFile(kept + "/notes.txt") == "the user's notes"; }},
-        {"a link to itself (open fails, ELOOP)",
-         [](const std::string& path) { std::filesystem::create_symlink("PhoneBook.aj9", path); },
-         [](const std::string& kept) { return std::filesystem::is_symlink(kept); }},
-    };
-    for (const Case& c : cases)
+    for (const SUnreadableUserFile& c : UnreadableUserFiles())
     {
         SCOPED_TRACE(c.name);
         m_sink.Clear();
@@ -192,11 +177,11 @@ TEST_F(CPhoneBookFileTest, AFileThatCannotBeOpenedOrReadIsKeptAndNeverSavedOver)
         ASSERT_EQ(m_sink.GetMessages().size(), 1u);
         EXPECT_EQ(m_sink.GetMessages()[0].type, MB_OK | MB_ICONERROR);
         EXPECT_NE(m_sink.GetMessages()[0].text.find("PhoneBook.aj9"), std::string::npos);
-        EXPECT_TRUE(c.isKept(CPhoneBookFile::BadFilePath(path)));
+        EXPECT_TRUE(c.isIntact(CPhoneBookFile::BadFilePath(path)));
 
         ASSERT_TRUE(CPhoneBookFile::Save(path, m_stations, m_recipients));
         EXPECT_TRUE(std::filesystem::is_regular_file(path));
-        EXPECT_TRUE(c.isKept(CPhoneBookFile::BadFilePath(path)));
+        EXPECT_TRUE(c.isIntact(CPhoneBookFile::BadFilePath(path)));
     }
 }
 

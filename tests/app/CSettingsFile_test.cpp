@@ -5,12 +5,12 @@
 #include "app/CSettingsFile.h"
 
 #include "AppTestFolders.h"
+#include "UnreadableUserFiles.h"
 #include "app/CRecordingMessageSink.h"
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -169,23 +169,7 @@ TEST_F(CSettingsFileTest, BadFileIsKeptAsBackupAndEveryDefaultApplied)
 
 TEST_F(CSettingsFileTest, AFileThatCannotBeOpenedOrReadIsKeptAndNeverSavedOver)
 {
-    struct Case
-    {
-        const char* name;
-        std::function<void(const std::string& path)> make;
-        std::function<bool(const std::string& kept)> isKept;
-    };
-    const Case cases[] = {
-        {"a folder in its place (read fails, EISDIR)",
-         [](const std::string& path)
-         { AppTestFolders::WriteFile(path + "/notes.txt", "the user's notes"); },
-         [](const std::string& kept)
-         { return AppTestFolders::ReadFile(kept + "/notes.txt") == "the user's notes"; }},
-        {"a link to itself (open fails, ELOOP)",
-         [](const std::string& path) { std::filesystem::create_symlink("Infos.env", path); },
-         [](const std::string& kept) { return std::filesystem::is_symlink(kept); }},
-    };
-    for (const Case& c : cases)
+    for (const SUnreadableUserFile& c : UnreadableUserFiles())
     {
         SCOPED_TRACE(c.name);
         m_sink.Clear();
@@ -200,12 +184,12 @@ TEST_F(CSettingsFileTest, AFileThatCannotBeOpenedOrReadIsKeptAndNeverSavedOver)
         ASSERT_EQ(m_sink.GetMessages().size(), 1u);
         EXPECT_EQ(m_sink.GetMessages()[0].type, MB_OK | MB_ICONERROR);
         EXPECT_NE(m_sink.GetMessages()[0].text.find("Infos.env"), std::string::npos);
-        EXPECT_TRUE(c.isKept(CSettingsFile::BackupPath(path)));
+        EXPECT_TRUE(c.isIntact(CSettingsFile::BackupPath(path)));
 
         // The save at the end of the run writes a new file beside what was kept.
         ASSERT_TRUE(CSettingsFile::Save(path, s));
         EXPECT_EQ(AppTestFolders::ReadFile(path), CSettingsFile::Serialize(s));
-        EXPECT_TRUE(c.isKept(CSettingsFile::BackupPath(path)));
+        EXPECT_TRUE(c.isIntact(CSettingsFile::BackupPath(path)));
     }
 }
 
