@@ -4,6 +4,7 @@
 #include "app/CLanguageModule.h"
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
+#include "platform/AsciiText.h"
 #include "platform/PathNames.h"
 #include "platform/ProgramFolders.h"
 #include "platform/UserProfile.h"
@@ -23,11 +24,6 @@ UserProfile ApplicationProfile()
 {
     return UserProfile(g_Ressources.GetCompanyName(), g_Ressources.GetProductName(),
                        CAppLanguage::kProfileVersion);
-}
-
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::string ProgramFolder()

@@ -23,53 +23,11 @@ constexpr const char* kAppIconFileName = "IconJ9.ico";
 /// could not tell it from a cut one.
 constexpr size_t kBrandingValueLimit = 299;
 
-/// Length in bytes of the UTF-8 sequence that starts at text[at], 0 when it is malformed.
-size_t Utf8SequenceLength(std::string_view text, size_t at)
-{
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    size_t length = lead < 0x80                    ? 1
-                    : lead >= 0xC2 && lead <= 0xDF ? 2
-                    : lead >= 0xE0 && lead <= 0xEF ? 3
-                    : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                   : 0;
-    if (length == 0 || at + length > text.size())
-        return 0;
-    for (size_t i = 1; i < length; ++i)
-    {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-    }
-    if ((lead == 0xE0 && byte(at + 1) < 0xA0) || (lead == 0xED && byte(at + 1) >= 0xA0) ||
-        (lead == 0xF0 && byte(at + 1) < 0x90) || (lead == 0xF4 && byte(at + 1) >= 0x90))
-        return 0;
-    return length;
-}
-
-bool IsUtf8(std::string_view text)
-{
-    for (size_t at = 0; at < text.size();)
-    {
-        size_t length = Utf8SequenceLength(text, at);
-        if (length == 0)
-            return false;
-        at += length;
-    }
-    return true;
-}
-
 /// Language files written for the original program hold Windows-1252 bytes, newer ones UTF-8:
 /// a value that is valid UTF-8 is converted, any other is taken as it stands.
 std::string ToWindows1252(const std::string& value)
 {
-    return IsUtf8(value) ? Utf8ToCp1252(value) : value;
-}
-
-/// The entry of that name in the folder, found without regard to case, else the name as spelled.
-std::string PathNoCase(const std::string& folder, std::string_view name)
-{
-    std::optional<std::string> found = FindNameNoCase(folder, name);
-    return folder + (found ? *found : std::string(name));
+    return IsValidUtf8(value) ? Utf8ToCp1252(value) : value;
 }
 
 std::string PictureFileName(uint32_t id, const char* extension)

@@ -4,20 +4,6 @@
 #include "platform/PathNames.h"
 #include "platform/ProgramFolders.h"
 
-#include <optional>
-
-namespace
-{
-
-/// The entry of the folder named so without regard to case, else the name as spelled.
-std::string InFolderNoCase(const std::string& folder, std::string_view relative)
-{
-    std::optional<std::string> found = ResolvePathNoCase(folder, relative);
-    return found ? *found : folder + std::string(relative);
-}
-
-} // namespace
-
 std::string IhmGetExePath(std::string& out, int& position)
 {
     out = ProgramFolders::ProgramFilePath();
@@ -34,11 +20,7 @@ std::string IhmGetExePath(std::string& out, int& position)
 
 void IhmStripFileName(std::string& path)
 {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        path.clear();
-    else
-        path.resize(slash + 1);
+    path = FolderPart(path);
 }
 
 std::string IhmGetExeDir()
@@ -48,21 +30,21 @@ std::string IhmGetExeDir()
 
 std::string IhmAppendCatalogueDir(std::string& out)
 {
-    out = InFolderNoCase(IhmGetExeDir(), "J9Ctlg");
+    out = PathNoCase(IhmGetExeDir(), "J9Ctlg");
     out += '/';
     return out;
 }
 
 std::string IhmGetCustomIniPath()
 {
-    return InFolderNoCase(IhmGetExeDir(), "Custom.ini");
+    return PathNoCase(IhmGetExeDir(), "Custom.ini");
 }
 
 std::string IhmGetImageDir(int language)
 {
     std::string folder = language == -1 ? "Images/Images_Lang_ALL"
                                         : "Images/Images_Lang_" + std::to_string(language);
-    return InFolderNoCase(IhmGetExeDir(), folder) + '/';
+    return PathNoCase(IhmGetExeDir(), folder) + '/';
 }
 
 bool IhmIsAbsolutePath(std::string_view path)
@@ -77,15 +59,15 @@ std::string IhmGetUserDataDir()
 
 std::string IhmGetSettingsPath()
 {
-    return InFolderNoCase(IhmGetUserDataDir(), "Infos.env");
+    return PathNoCase(IhmGetUserDataDir(), "Infos.env");
 }
 
 std::string IhmGetDefaultUserFolder()
 {
-    return InFolderNoCase(IhmGetUserDataDir(), "J9User") + '/';
+    return PathNoCase(IhmGetUserDataDir(), "J9User") + '/';
 }
 
 std::string IhmGetPhoneBookPath()
 {
-    return InFolderNoCase(IhmGetUserDataDir(), "J9User/PhoneBook.aj9");
+    return PathNoCase(IhmGetUserDataDir(), "J9User/PhoneBook.aj9");
 }

@@ -1,5 +1,7 @@
 #include "app/IhmTextUtils.h"
 
+#include "platform/AsciiText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -15,16 +17,6 @@ namespace
 bool IsBlankOrTab(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text)
-{
-    constexpr std::string_view kBlanks = " \t\r\n";
-    size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    size_t last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
 }
 
 bool IsWordDelimiter(char c)
@@ -49,7 +41,7 @@ void IhmGetField(std::string_view text, char separator, int n, std::string& out,
     }
     size_t end = text.find(separator, start);
     std::string_view field = text.substr(start, end == std::string_view::npos ? end : end - start);
-    out = trim ? Trim(field) : field;
+    out = trim ? TrimBlanks(field) : field;
 }
 
 void IhmFindKeyedEntry(std::string& list, std::string& key)

@@ -122,6 +122,21 @@ std::string Cp1252ToUtf8(std::string_view text)
     return out;
 }
 
+bool IsValidUtf8(std::string_view text)
+{
+    for (size_t at = 0; at < text.size();)
+    {
+        char32_t codePoint = 0;
+        const size_t length = DecodeUtf8(text, at, codePoint);
+        if (length == 0)
+        {
+            return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 std::string Utf8ToCp1252(std::string_view text)
 {
     std::string out;

@@ -17,6 +17,10 @@ int CodePointToCp1252(char32_t codePoint);
 /// Every byte of a Windows-1252 text as UTF-8.
 std::string Cp1252ToUtf8(std::string_view text);
 
+/// True when the text is well-formed UTF-8: no overlong form, surrogate, value above U+10FFFF,
+/// stray continuation byte or cut sequence.
+bool IsValidUtf8(std::string_view text);
+
 /// A UTF-8 text as Windows-1252: a character the code page cannot represent becomes '?', and so
 /// does each byte of a malformed sequence (overlong forms, surrogates and values above U+10FFFF
 /// included).

@@ -5,7 +5,6 @@
 #include "platform/ProgramFolders.h"
 
 #include <dlfcn.h>
-#include <optional>
 #include <utility>
 
 DynamicLibrary::~DynamicLibrary()
@@ -35,9 +34,7 @@ std::string DynamicLibrary::ResolvePath(const std::string& path)
 {
     const std::string full =
         IsAbsolutePath(path) ? path : JoinPath(ProgramFolders::ProgramFolder(), path);
-    const std::string folder = FolderPart(full);
-    const std::optional<std::string> name = FindNameNoCase(folder, FileNamePart(full));
-    return name ? folder + *name : full;
+    return PathNoCase(FolderPart(full), FileNamePart(full));
 }
 
 bool DynamicLibrary::Open(const std::string& path)

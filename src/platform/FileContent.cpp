@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -70,14 +69,8 @@ std::string ReplacedFile(const std::string& path)
     {
         return path;
     }
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (resolved == nullptr)
-    {
-        return path;
-    }
-    std::string target(resolved);
-    std::free(resolved);
-    return target;
+    std::string target = RealPath(path);
+    return target.empty() ? path : target;
 }
 
 /// Creates a new, empty temporary file "<folder>.<name>.<random>" beside the file it will

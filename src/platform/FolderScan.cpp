@@ -1,5 +1,6 @@
 #include "platform/FolderScan.h"
 
+#include "platform/AsciiText.h"
 #include "platform/PathNames.h"
 
 #include <algorithm>
@@ -8,18 +9,6 @@
 
 namespace
 {
-
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
 
 /// Iterative matcher with one back-track point: the last '*' seen and where it started.
 bool MatchesPlain(std::string_view pattern, std::string_view name)
@@ -184,4 +173,10 @@ std::optional<std::string> ResolvePathNoCase(const std::string& base, std::strin
         path = JoinPath(path, *found);
     }
     return path;
+}
+
+std::string PathNoCase(const std::string& folder, std::string_view relative)
+{
+    std::optional<std::string> found = ResolvePathNoCase(folder, relative);
+    return found ? std::move(*found) : JoinPath(folder, relative);
 }

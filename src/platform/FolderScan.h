@@ -36,3 +36,8 @@ std::optional<std::string> FindNameNoCase(const std::string& folder, std::string
 /// as the full path joined to `base`; nothing when an element cannot be found. "." and ".."
 /// elements are kept as written.
 std::optional<std::string> ResolvePathNoCase(const std::string& base, std::string_view relative);
+
+/// `relative` under `folder` as it is spelled on disk, found with ResolvePathNoCase; when an
+/// element cannot be found, `relative` as given joined to `folder`, so that a file about to be
+/// created gets the name the program asked for.
+std::string PathNoCase(const std::string& folder, std::string_view relative);

@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include "platform/AsciiText.h"
 #include "platform/FileContent.h"
 
 #include <algorithm>
@@ -8,36 +9,6 @@
 
 namespace
 {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-    {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back()))
-    {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
 
 bool ContainsNoCase(const std::vector<std::string>& names, std::string_view name)
 {
@@ -89,7 +60,7 @@ bool IsWritableKey(std::string_view key)
 /// "0x" and hexadecimal digits; arithmetic wraps at 32 bits as theirs did.
 int ParseProfileInt(std::string_view text)
 {
-    text = Trim(text);
+    text = TrimBlanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+'))
     {
@@ -183,7 +154,7 @@ IniFile::Line IniFile::ParseLine(std::string_view text)
 {
     Line line;
     line.text = std::string(text);
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = TrimBlanks(text);
     if (trimmed.empty() || trimmed.front() == ';')
     {
         return line;
@@ -192,7 +163,7 @@ IniFile::Line IniFile::ParseLine(std::string_view text)
     {
         const std::string_view inside = trimmed.substr(1);
         line.kind = Line::Kind::Header;
-        line.name = std::string(Trim(inside.substr(0, inside.find(']'))));
+        line.name = std::string(TrimBlanks(inside.substr(0, inside.find(']'))));
         return line;
     }
     const size_t equals = trimmed.find('=');
@@ -200,14 +171,14 @@ IniFile::Line IniFile::ParseLine(std::string_view text)
     {
         return line;
     }
-    const std::string_view key = Trim(trimmed.substr(0, equals));
+    const std::string_view key = TrimBlanks(trimmed.substr(0, equals));
     if (key.empty())
     {
         return line;
     }
     line.kind = Line::Kind::Entry;
     line.name = std::string(key);
-    line.value = std::string(Trim(trimmed.substr(equals + 1)));
+    line.value = std::string(TrimBlanks(trimmed.substr(equals + 1)));
     return line;
 }
 
@@ -328,7 +299,7 @@ std::vector<std::string> IniFile::SectionLines(std::string_view section) const
     }
     for (size_t i = range->begin; i < range->end; ++i)
     {
-        const std::string_view trimmed = Trim(m_lines[i].text);
+        const std::string_view trimmed = TrimBlanks(m_lines[i].text);
         if (!trimmed.empty() && trimmed.front() != ';')
         {
             lines.emplace_back(trimmed);
@@ -346,7 +317,7 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
     const std::optional<SectionRange> range = FindSection(section);
     if (!range)
     {
-        if (!m_lines.empty() && !Trim(m_lines.back().text).empty())
+        if (!m_lines.empty() && !TrimBlanks(m_lines.back().text).empty())
         {
             m_lines.push_back(Line{});
         }
@@ -365,7 +336,7 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
     size_t insertAt = range->begin;
     for (size_t i = range->begin; i < range->end; ++i)
     {
-        if (!Trim(m_lines[i].text).empty())
+        if (!TrimBlanks(m_lines[i].text).empty())
         {
             insertAt = i + 1;
         }

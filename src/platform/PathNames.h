@@ -33,6 +33,10 @@ bool IsAbsolutePath(std::string_view path);
 /// True for one plain name: not empty, not "." nor "..", without '/' and without a NUL.
 bool IsPlainFileName(std::string_view name);
 
+/// The absolute path with every link, "." and ".." resolved; empty when it cannot be resolved
+/// (a missing element, a loop of links).
+std::string RealPath(const std::string& path);
+
 /// True when the path names a regular file (after following links).
 bool FileExists(const std::string& path);
 

@@ -5,8 +5,6 @@
 #include "platform/PathNames.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <sys/stat.h>
 
 namespace
@@ -26,18 +24,6 @@ std::string ReadAttribute(const std::string& path)
         text.resize(end);
     }
     return text;
-}
-
-std::string RealPath(const std::string& path)
-{
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (resolved == nullptr)
-    {
-        return {};
-    }
-    std::string result(resolved);
-    std::free(resolved);
-    return result;
 }
 
 /// The folder of the USB device above a tty's device, or empty when the tty is not on USB:

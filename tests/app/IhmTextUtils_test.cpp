@@ -20,6 +20,13 @@ TEST(IhmGetField, GivesEachFieldAndNothingPastTheLast)
     std::string untrimmed;
     IhmGetField("un; deux ;;quatre", ';', 1, untrimmed, false);
     EXPECT_EQ(untrimmed, " deux ");
+
+    // Every blank goes, as a line read from a file may end with any of them.
+    std::string trimmed;
+    IhmGetField("un;\t\r\n\v\f deux \f\v\r\n", ';', 1, trimmed, true);
+    EXPECT_EQ(trimmed, "deux");
+    IhmGetField("un; \t\v ;trois", ';', 1, trimmed, true);
+    EXPECT_EQ(trimmed, "");
 }
 
 TEST(IhmFindKeyedEntry, CutsTheKeyAndKeepsTheEntryItNames)

@@ -55,22 +55,29 @@ TEST(Cp1252, ReplacesWhatTheCodePageCannotHold)
         const char* name;
         std::string utf8;
         std::string cp1252;
+        bool validUtf8; ///< a character the code page cannot hold is still valid UTF-8
     };
     const Case cases[] = {
-        {"Greek letter", "\xce\xb1=1", "?=1"},
-        {"emoji (four bytes)", "a\xf0\x9f\x98\x80z", "a?z"},
-        {"C1 control the code page maps elsewhere", "\xc2\x80", "?"},
-        {"NUL kept", std::string("a\0b", 3), std::string("a\0b", 3)},
-        {"lone continuation byte", "a\x80z", "a?z"},
-        {"truncated sequence", "a\xe2\x82", "a??"},
-        {"overlong slash", "\xc0\xaf", "??"},
-        {"surrogate", "\xed\xa0\x80", "???"},
-        {"above U+10FFFF", "\xf4\x90\x80\x80", "????"},
-        {"invalid lead byte", "\xff", "?"},
+        {"Greek letter", "\xce\xb1=1", "?=1", true},
+        {"emoji (four bytes)", "a\xf0\x9f\x98\x80z", "a?z", true},
+        {"C1 control the code page maps elsewhere", "\xc2\x80", "?", true},
+        {"NUL kept", std::string("a\0b", 3), std::string("a\0b", 3), true},
+        {"lone continuation byte", "a\x80z", "a?z", false},
+        {"truncated sequence", "a\xe2\x82", "a??", false},
+        {"overlong slash", "\xc0\xaf", "??", false},
+        {"overlong three bytes", "\xe0\x80\xaf", "???", false},
+        {"surrogate", "\xed\xa0\x80", "???", false},
+        {"above U+10FFFF", "\xf4\x90\x80\x80", "????", false},
+        {"invalid lead byte", "\xff", "?", false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252);
+        EXPECT_EQ(IsValidUtf8(c.utf8), c.validUtf8);
     }
+    EXPECT_TRUE(IsValidUtf8("texte fran\xc3\xa7\x61is \xe2\x82\xac"));
+    EXPECT_FALSE(IsValidUtf8("texte fran\xe7"
+                             "ais"))
+        << "a Windows-1252 text";
 }

@@ -105,3 +105,28 @@ TEST_F(FolderScanTree, ResolvesEachElementOfAPath)
     EXPECT_FALSE(ResolvePathNoCase(m_root.Path(), "J9Ctlg/missing.tj9"));
     EXPECT_FALSE(ResolvePathNoCase(m_root.Path(), "missing/J9dc15_ctlg.tj9"));
 }
+
+TEST_F(FolderScanTree, APathIsTakenAsSpelledOnDiskElseAsGiven)
+{
+    struct Case
+    {
+        const char* name;
+        std::string folder;
+        const char* relative;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"each element found", m_root.Path(), "j9ctlg/J9DC15_CTLG.TJ9",
+         m_root / "J9Ctlg/J9dc15_ctlg.tj9"},
+        {"folder with its slash", m_root / "J9DC1A/", "J9DC1A00413", m_root / "J9DC1A/j9dc1a00413"},
+        {"a missing name as given", m_root / "J9Ctlg", "New_Ctlg.tj9",
+         m_root / "J9Ctlg/New_Ctlg.tj9"},
+        {"a missing element: the whole path as given", m_root.Path(), "j9ctlg/missing.tj9",
+         m_root / "j9ctlg/missing.tj9"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PathNoCase(c.folder, c.relative), c.expected);
+    }
+}

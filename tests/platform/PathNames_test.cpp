@@ -78,6 +78,33 @@ TEST(PathNames, CreatesFoldersAndRemovesFiles)
     EXPECT_TRUE(RemoveFile(folder / "file")) << "a missing file counts as removed";
 }
 
+TEST(PathNames, RealPathResolvesLinksAndDotsOrGivesNothing)
+{
+    TemporaryFolder folder;
+    const std::string root = RealPath(folder.Path());
+    ASSERT_FALSE(root.empty());
+    WriteTestFile(folder / "J9User/PhoneBook.aj9", "books");
+    std::filesystem::create_symlink(folder / "J9User", folder / "link");
+    std::filesystem::create_symlink(folder / "loop", folder / "loop");
+    struct Case
+    {
+        const char* name;
+        std::string path;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a link to a folder", folder / "link/PhoneBook.aj9", root + "/J9User/PhoneBook.aj9"},
+        {"dots", folder / "J9User/../J9User/./PhoneBook.aj9", root + "/J9User/PhoneBook.aj9"},
+        {"a missing file", folder / "J9User/missing", ""},
+        {"a link to itself", folder / "loop", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RealPath(c.path), c.expected);
+    }
+}
+
 TEST(PathNames, RenamesWithoutReplacingWhatHasTheName)
 {
     TemporaryFolder folder;
