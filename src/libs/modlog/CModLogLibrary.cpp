@@ -21,6 +21,21 @@ uint8_t ExtensionKey(const SModeleExtension& model)
     // The registry key is the byte at offset 256: the low byte of the little-endian position.
     return static_cast<uint8_t>(static_cast<uint32_t>(model.positionCode) & 0xFF);
 }
+
+/// Runs the work of an entry; an exception (a copy that cannot be allocated, a lock that cannot
+/// be taken) becomes MODLOG_ERR, since it must not leave through the library's C entries. Every
+/// change is made after the last step that can throw, so a refused call has changed nothing.
+template <class Work> int Guarded(Work work) noexcept
+{
+    try
+    {
+        return work();
+    }
+    catch (...)
+    {
+        return MODLOG_ERR;
+    }
+}
 } // namespace
 
 void CModLogLibrary::SEnregModele::Clear()
@@ -72,102 +87,118 @@ uint16_t CModLogLibrary::LogicSlotCount() const
 }
 
 int CModLogLibrary::ModeleLogique(int command, SVersionDll* version, const uint16_t* type,
-                                  SModeleLogique* model)
+                                  SModeleLogique* model) noexcept
 {
-    switch (command)
-    {
-    case MODLOG_VERSION:
-        return WriteVersion(version);
-    case MODLOG_RIEN:
-        return MODLOG_OK;
-    case MODLOG_AJOUTE_LOGIQUE:
-        if (type == nullptr || model == nullptr)
-            return MODLOG_ERR;
-        return AddLogic(*type, *model);
-    case MODLOG_RETIRE_LOGIQUE:
-        if (type == nullptr)
-            return MODLOG_ERR;
-        return RemoveLogic(*type);
-    case MODLOG_LIT_LOGIQUE:
-        if (type == nullptr || model == nullptr)
-            return MODLOG_ERR;
-        return ReadLogic(*type, *model);
-    default:
-        return MODLOG_ERR;
-    }
+    return Guarded(
+        [&]() -> int
+        {
+            switch (command)
+            {
+            case MODLOG_VERSION:
+                return WriteVersion(version);
+            case MODLOG_RIEN:
+                return MODLOG_OK;
+            case MODLOG_AJOUTE_LOGIQUE:
+                if (type == nullptr || model == nullptr)
+                    return MODLOG_ERR;
+                return AddLogic(*type, *model);
+            case MODLOG_RETIRE_LOGIQUE:
+                if (type == nullptr)
+                    return MODLOG_ERR;
+                return RemoveLogic(*type);
+            case MODLOG_LIT_LOGIQUE:
+                if (type == nullptr || model == nullptr)
+                    return MODLOG_ERR;
+                return ReadLogic(*type, *model);
+            default:
+                return MODLOG_ERR;
+            }
+        });
 }
 
 int CModLogLibrary::ModeleJ9(int command, SVersionDll* version, const uint8_t* key,
-                             SModeleControleur* model)
+                             SModeleControleur* model) noexcept
 {
-    switch (command)
-    {
-    case MODLOG_VERSION:
-        return WriteVersion(version);
-    case MODLOG_AJOUTE_CONTROLEUR:
-        if (model == nullptr)
-            return MODLOG_ERR;
-        return AddController(*model);
-    case MODLOG_RETIRE_CONTROLEUR:
-        if (key == nullptr)
-            return MODLOG_ERR;
-        return RemoveController(*key);
-    case MODLOG_LIT_CONTROLEUR:
-        if (key == nullptr || model == nullptr)
-            return MODLOG_ERR;
-        return ReadController(*key, *model);
-    default:
-        return MODLOG_ERR;
-    }
+    return Guarded(
+        [&]() -> int
+        {
+            switch (command)
+            {
+            case MODLOG_VERSION:
+                return WriteVersion(version);
+            case MODLOG_AJOUTE_CONTROLEUR:
+                if (model == nullptr)
+                    return MODLOG_ERR;
+                return AddController(*model);
+            case MODLOG_RETIRE_CONTROLEUR:
+                if (key == nullptr)
+                    return MODLOG_ERR;
+                return RemoveController(*key);
+            case MODLOG_LIT_CONTROLEUR:
+                if (key == nullptr || model == nullptr)
+                    return MODLOG_ERR;
+                return ReadController(*key, *model);
+            default:
+                return MODLOG_ERR;
+            }
+        });
 }
 
 int CModLogLibrary::ModeleX(int command, SVersionDll* version, const uint8_t* key,
-                            const uint8_t* name, SModeleExtension* model)
+                            const uint8_t* name, SModeleExtension* model) noexcept
 {
-    switch (command)
-    {
-    case MODLOG_VERSION:
-        return WriteVersion(version);
-    case MODLOG_AJOUTE_EXTENSION:
-        if (model == nullptr)
-            return MODLOG_ERR;
-        return AddExtension(*model);
-    case MODLOG_RETIRE_EXTENSION:
-        if (key == nullptr || name == nullptr)
-            return MODLOG_ERR;
-        return RemoveExtension(*key, name);
-    case MODLOG_LIT_EXTENSION:
-        if (key == nullptr || name == nullptr || model == nullptr)
-            return MODLOG_ERR;
-        return ReadExtension(*key, name, *model);
-    default:
-        return MODLOG_ERR;
-    }
+    return Guarded(
+        [&]() -> int
+        {
+            switch (command)
+            {
+            case MODLOG_VERSION:
+                return WriteVersion(version);
+            case MODLOG_AJOUTE_EXTENSION:
+                if (model == nullptr)
+                    return MODLOG_ERR;
+                return AddExtension(*model);
+            case MODLOG_RETIRE_EXTENSION:
+                if (key == nullptr || name == nullptr)
+                    return MODLOG_ERR;
+                return RemoveExtension(*key, name);
+            case MODLOG_LIT_EXTENSION:
+                if (key == nullptr || name == nullptr || model == nullptr)
+                    return MODLOG_ERR;
+                return ReadExtension(*key, name, *model);
+            default:
+                return MODLOG_ERR;
+            }
+        });
 }
 
 int CModLogLibrary::ModelePerf(int command, SVersionDll* version, const int16_t* entryKey,
                                const uint8_t* tableKey, const int32_t* size,
-                               const SModelePerf* table, SModelePerfEntry* destination)
+                               const SModelePerf* table, SModelePerfEntry* destination) noexcept
 {
-    switch (command)
-    {
-    case MODLOG_VERSION:
-        return WriteVersion(version);
-    case MODLOG_AJOUTE_PERF:
-        if (tableKey == nullptr || size == nullptr || table == nullptr)
-            return MODLOG_ERR;
-        return AddPerf(*tableKey, *size, *table);
-    case MODLOG_RETIRE_PERF:
-        if (tableKey == nullptr)
-            return MODLOG_ERR;
-        return RemovePerf(*tableKey);
-    case MODLOG_LIT_PERF:
-        if (entryKey == nullptr || tableKey == nullptr || destination == nullptr)
-            return MODLOG_ERR;
-        return ReadPerfEntry(*entryKey, *tableKey, *destination);
-    default:
-        return MODLOG_ERR;
-    }
+    return Guarded(
+        [&]() -> int
+        {
+            switch (command)
+            {
+            case MODLOG_VERSION:
+                return WriteVersion(version);
+            case MODLOG_AJOUTE_PERF:
+                if (tableKey == nullptr || size == nullptr || table == nullptr)
+                    return MODLOG_ERR;
+                return AddPerf(*tableKey, *size, *table);
+            case MODLOG_RETIRE_PERF:
+                if (tableKey == nullptr)
+                    return MODLOG_ERR;
+                return RemovePerf(*tableKey);
+            case MODLOG_LIT_PERF:
+                if (entryKey == nullptr || tableKey == nullptr || destination == nullptr)
+                    return MODLOG_ERR;
+                return ReadPerfEntry(*entryKey, *tableKey, *destination);
+            default:
+                return MODLOG_ERR;
+            }
+        });
 }
 
 int CModLogLibrary::AddLogic(uint16_t type, const SModeleLogique& model)

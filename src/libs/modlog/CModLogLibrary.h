@@ -23,15 +23,17 @@ public:
     /// stay registered for the life of the library.
     explicit CModLogLibrary(std::vector<SModeleLogique> builtins);
 
-    // The four entries, with the arguments and results of the exported functions.
+    // The four entries, with the arguments and results of the exported functions. They throw
+    // nothing: any failure, an allocation included, is MODLOG_ERR with nothing changed.
     int ModeleLogique(int command, SVersionDll* version, const uint16_t* type,
-                      SModeleLogique* model);
-    int ModeleJ9(int command, SVersionDll* version, const uint8_t* key, SModeleControleur* model);
+                      SModeleLogique* model) noexcept;
+    int ModeleJ9(int command, SVersionDll* version, const uint8_t* key,
+                 SModeleControleur* model) noexcept;
     int ModeleX(int command, SVersionDll* version, const uint8_t* key, const uint8_t* name,
-                SModeleExtension* model);
+                SModeleExtension* model) noexcept;
     int ModelePerf(int command, SVersionDll* version, const int16_t* entryKey,
                    const uint8_t* tableKey, const int32_t* size, const SModelePerf* table,
-                   SModelePerfEntry* destination);
+                   SModelePerfEntry* destination) noexcept;
 
     /// Slot count of the block-description registry.
     uint16_t LogicSlotCount() const;

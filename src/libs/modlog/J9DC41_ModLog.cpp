@@ -1,6 +1,7 @@
 // The exported entries of J9DC41_ModLog.so. The library's state is the one object below: built
 // with the built-in descriptions when the shared object is loaded, and destroyed, freeing every
-// copy it holds, when it is unloaded.
+// copy it holds, when it is unloaded. Its entries throw nothing (a failed allocation is
+// MODLOG_ERR), so no exception leaves through these C functions.
 #include "libs/modlog/BuiltinDescriptions.h"
 #include "libs/modlog/CModLogLibrary.h"
 #include "shared/ModLogEntries.h"
