@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-// Records of the loader's other arguments, laid out in the Parts that own them.
+// Records of the loader's other arguments, declared with the code that owns them.
 struct SProgImage;
 struct SImageModuleComm;
 struct SListeMetiers;

@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Records of the control entry's other arguments, laid out in the Parts that own them.
+// Records of the control entry's other arguments, declared with the code that owns them.
 struct FCTMET_DES_PARAM; ///< a block's flat parameter record (16568 bytes)
 struct SParamPageList;   ///< the program's list of parameter pages
 struct RECT;             ///< a rectangle in logical units (base/BaseTypes.h)

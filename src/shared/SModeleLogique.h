@@ -46,10 +46,10 @@ struct SModeleSortie
     char name[48]; ///< pin name, NUL-terminated ("O1R_SORTIE")
     uint32_t dataType;
     uint32_t reserved;     ///< 0
-    int32_t initialValue;  ///< -1 = no initial value
+    int32_t initialValue;  ///< initial value, 0 or 1 in the built-ins
     uint8_t powerCutParam; ///< parameter (from 1) deciding whether the value survives a power cut
     uint8_t zero61;
-    uint8_t marker; ///< 1-based input that gives the initial value, 255 = not initialised
+    uint8_t marker; ///< built-ins: 255 on the three outputs of type 42, 0 on every other
     uint8_t zero63;
 };
 
@@ -59,7 +59,7 @@ struct SModeleConsigne
     char name[48];
     uint32_t dataType;
     uint32_t reserved;    ///< 0
-    int32_t initialValue; ///< -1 = no initial value
+    int32_t initialValue; ///< initial value, 0 or 1 in the built-ins
 };
 
 /// One parameter of a block description (60 bytes).
@@ -68,7 +68,7 @@ struct SModeleParam
     char name[48]; ///< "P1", "P4_RECUP_COUPURE_SECT", ...
     uint32_t dataType;
     uint32_t reserved;    ///< 0
-    int32_t defaultValue; ///< -1 = no value
+    int32_t defaultValue; ///< the parameter's default
 };
 
 /// One internal variable of a block description (28 bytes).
@@ -77,9 +77,11 @@ struct SModeleVarInterne
     char name[12]; ///< "VI1", "VI1_I1LPR", ...
     uint32_t dataType;
     uint32_t reserved;      ///< 0
-    int32_t initialValue;   ///< -1 = no initial value
+    int32_t initialValue;   ///< initial value, 0 or 1 in the built-ins
     uint16_t powerCutParam; ///< parameter (from 1) deciding whether it survives a power cut
-    uint16_t memoryCode;    ///< 1-based input whose previous state it keeps, 0 = none
+    /// Built-ins: 1 on "VI1_I1LPR" of types 26, 87 and 174, 2 on "VI5_RPREC" of type 153, 0 on
+    /// every other variable.
+    uint16_t memoryCode;
 };
 
 /// The fixed-size description of one block type (126952 bytes): name, type number, pins,

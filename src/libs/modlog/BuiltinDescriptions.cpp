@@ -71,8 +71,8 @@ constexpr Row Par = Row::Param;
 constexpr Row Run = Row::ParamRun;
 constexpr Row Var = Row::Variable;
 
-/// Marker of the outputs that the initialisation program leaves alone.
-constexpr uint8_t kNotInitialised = 255;
+/// The marker that the three outputs of the resettable initial step (type 42) carry.
+constexpr uint8_t kStepOutputMarker = 255;
 
 constexpr SBuiltinBlock kBlocks[] = {
     {1, "ALT", kFbd, kNone, kPlain, 0},
@@ -416,9 +416,9 @@ constexpr SBuiltinRow kRows[] = {
     {42, In, "I2L_TRANSITION", B, 0, 0},
     {42, In, "I1U_ENTREE 1 D'ETAPE", T, 0, 0},
     {42, In, "I2U_ENTREE 2 D'ETAPE", T, 0, 0},
-    {42, Out, "O1R_SORTIE D'ETAPE", B, 1, kNotInitialised},
-    {42, Out, "O1D_SORTIE TRANSITION D'ETAPE", T, 0, kNotInitialised},
-    {42, Out, "INV", B, 0, kNotInitialised},
+    {42, Out, "O1R_SORTIE D'ETAPE", B, 1, kStepOutputMarker},
+    {42, Out, "O1D_SORTIE TRANSITION D'ETAPE", T, 0, kStepOutputMarker},
+    {42, Out, "INV", B, 0, kStepOutputMarker},
     {43, In, "I1L_TRANSITION", B, 0, 0},
     {43, In, "I1U_ENTREE 1 D'ETAPE", T, 0, 0},
     {43, In, "I2U_ENTREE 2 D'ETAPE", T, 0, 0},

@@ -314,7 +314,7 @@ TEST_F(BuiltinDescriptionsTest, UnconnectedInputsAndInitialOutputsCarryTheirValu
     EXPECT_STREQ(Model(159).params[1].name, "P2_NB_TYPES_FONCTIONS");
 }
 
-TEST_F(BuiltinDescriptionsTest, RetentionAndInitialisationFromAnInputNeverMeetOnOneVariable)
+TEST_F(BuiltinDescriptionsTest, AMemoryCodeNamesAnInputOfItsTypeAndMeetsRetentionOnlyOnType153)
 {
     for (const SExpectedBuiltin& e : kExpectedBuiltins)
     {
@@ -338,9 +338,9 @@ TEST_F(BuiltinDescriptionsTest, RetentionAndInitialisationFromAnInputNeverMeetOn
             EXPECT_EQ(v.powerCutParam, retention) << v.name;
             if (v.memoryCode == 0)
                 continue;
-            // A variable that starts as the previous state of an input is a bit copied from that
-            // input; with a retention parameter as well the compiler has no instruction for it,
-            // which only the earlier ladder timer (a type without block class) carries.
+            // A memory code is the number (from 1) of an input of the same block with the
+            // variable's data type; only type 153, a type without block class, also has a
+            // retention parameter.
             ASSERT_LE(v.memoryCode, m.inputCount) << v.name;
             EXPECT_EQ(v.dataType, m.inputs[v.memoryCode - 1].dataType) << v.name;
             EXPECT_TRUE(retention == 0 || e.type == 153) << v.name;
