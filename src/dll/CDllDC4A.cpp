@@ -8,7 +8,10 @@ CDllDC4A g_DllSimuLd;
 namespace
 {
 constexpr unsigned kTextMissingEntry = 37056; ///< "Erreur fonction simulation inconnue"
-constexpr unsigned kTextFormat = 37061;       ///< "%s\n(erreur n° DC4A_%d)"
+// Its own number, not the FBD simulator's "DC44_%d": the wrapper shares the simulator's texts,
+// but a ladder simulator failure reported under the FBD simulator's number would send the user to
+// the wrong library.
+constexpr unsigned kTextFormat = 37061; ///< "%s\n(erreur n° DC4A_%d)"
 } // namespace
 
 bool CDllDC4A::Load(const std::string& path)

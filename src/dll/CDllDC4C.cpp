@@ -8,7 +8,10 @@ CDllDC4C g_DllInterf;
 namespace
 {
 constexpr unsigned kTextMissingEntry = 37056; ///< "Erreur fonction simulation inconnue"
-constexpr unsigned kTextFormat = 37062;       ///< "%s\n(erreur n° DC4C_%d)"
+// Its own number, not the FBD simulator's "DC44_%d": the wrapper shares the simulator's texts,
+// but a shared-variable failure reported under the FBD simulator's number would send the user to
+// the wrong library.
+constexpr unsigned kTextFormat = 37062; ///< "%s\n(erreur n° DC4C_%d)"
 } // namespace
 
 bool CDllDC4C::Load(const std::string& path)
