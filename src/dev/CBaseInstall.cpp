@@ -276,30 +276,50 @@ bool CBaseInstall::MoveEntries(const std::string& source, const std::string& des
     return true;
 }
 
-bool CBaseInstall::ReplaceTree(const std::string& staged, const std::string& installed)
+bool CBaseInstall::RecoverInterruptedSwap(const std::string& installed)
 {
-    const std::string newFolder = WithoutTrailingSlash(staged);
+    CBaseInstall plain;
+    return plain.PutBackInterruptedSwap(installed);
+}
+
+bool CBaseInstall::PutBackInterruptedSwap(const std::string& installed)
+{
     const std::string target = WithoutTrailingSlash(installed);
     const std::string backup = BackupPath(target);
     struct stat status
     {
     };
-    const bool hadBackup = StatusOf(backup, status) == 0;
-    bool hasInstalled = StatusOf(target, status) == 0;
-    if (hadBackup && !hasInstalled)
+    if (StatusOf(backup, status) != 0)
     {
-        // An earlier swap stopped between its two renames: the backup is the installed folder.
-        if (const int error = RenameEntry(backup, target); error != 0)
-        {
-            ReportMoveError(error, target);
-            return false;
-        }
-        hasInstalled = true;
+        return true;
     }
-    else if (hadBackup && !DeleteTree(backup))
+    if (StatusOf(target, status) == 0)
+    {
+        // The swap was done and only the deletion of the backup is missing.
+        return DeleteTree(backup);
+    }
+    // The swap stopped between its two renames: the backup is the installed folder.
+    if (const int error = RenameEntry(backup, target); error != 0)
+    {
+        ReportMoveError(error, target);
+        return false;
+    }
+    return true;
+}
+
+bool CBaseInstall::ReplaceTree(const std::string& staged, const std::string& installed)
+{
+    const std::string newFolder = WithoutTrailingSlash(staged);
+    const std::string target = WithoutTrailingSlash(installed);
+    const std::string backup = BackupPath(target);
+    if (!PutBackInterruptedSwap(target))
     {
         return false;
     }
+    struct stat status
+    {
+    };
+    const bool hasInstalled = StatusOf(target, status) == 0;
     if (hasInstalled)
     {
         if (const int error = RenameEntry(target, backup); error != 0)

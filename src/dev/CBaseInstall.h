@@ -21,6 +21,12 @@ public:
     static bool HasWaitingFolder(const std::string& folder);
     /// Name of the backup that ReplaceTree keeps of an installed folder while it swaps them.
     static std::string BackupPath(const std::string& installed);
+    /// Mends what a swap of ReplaceTree left when the run stopped half-way: a backup without
+    /// the installed folder is the installed folder and takes its name back; a backup beside
+    /// the installed folder is stale and is deleted. Run at every start for each folder that
+    /// ReplaceTree swaps, whether or not something new waits, since nothing else would put the
+    /// installed folder back. False when a step failed (shown, text 37203 or 37204).
+    static bool RecoverInterruptedSwap(const std::string& installed);
 
     /// Deletes everything in the folder, then the folder; true when it is gone (a missing
     /// folder counts as gone). A symbolic link is removed as a link, so nothing outside the
@@ -40,10 +46,12 @@ public:
     /// Puts the complete folder `staged` in the place of `installed`: the installed folder is
     /// renamed to its backup, the staged folder takes its name, then the backup is deleted.
     /// When a rename fails the installed folder is put back and the staged folder stays where
-    /// it was; the failure is shown (text 37203) and the answer is false. A backup left by an
-    /// earlier run that stopped half-way is put back first when the installed folder is
-    /// missing, else deleted. Both folders must be on one file system (siblings are). A backup
-    /// that cannot be deleted once the swap is done is reported and the answer is still true.
+    /// it was; the failure is shown (text 37203) and the answer is false. When the put-back
+    /// fails as well the installed folder stays under its backup name, which the next
+    /// RecoverInterruptedSwap puts back. What an earlier run left half-way is mended first, as
+    /// RecoverInterruptedSwap does. Both folders must be on one file system (siblings are). A
+    /// backup that cannot be deleted once the swap is done is reported and the answer is still
+    /// true.
     bool ReplaceTree(const std::string& staged, const std::string& installed);
 
 protected:
@@ -57,6 +65,9 @@ protected:
     virtual int RemoveEmptyFolder(const std::string& path);
     /// Creates one folder; an existing folder is no error.
     virtual int MakeFolder(const std::string& path);
+
+    /// RecoverInterruptedSwap through the file-system steps of this object.
+    bool PutBackInterruptedSwap(const std::string& installed);
 
     /// The text with its numbered message: 37203 for a move, 37204 for a removal.
     static void ReportMoveError(int error, const std::string& path);

@@ -128,6 +128,7 @@ std::string CDevInstallBinaire::InstalledFolder()
 
 bool DevHasNewFirmware()
 {
+    CBaseInstall::RecoverInterruptedSwap(CDevInstallBinaire::InstalledFolder());
     return CBaseInstall::HasWaitingFolder(CDevInstallBinaire::WaitingFolder());
 }
 
@@ -162,6 +163,11 @@ int CDevInstallBinaire::CopyFileTo(const std::string& from, const std::string& t
 
 bool CDevInstallBinaire::Install()
 {
+    if (!PutBackInterruptedSwap(InstalledFolder()))
+    {
+        // The failure is shown; the new files wait for the next start.
+        return false;
+    }
     std::vector<std::string> chosen;
     if (!ChooseFiles(chosen))
     {

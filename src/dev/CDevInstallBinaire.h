@@ -25,10 +25,13 @@ public:
     CDevInstallBinaire(IDevSlotVersionSource& simulator, IDevListDialog& dialog);
     ~CDevInstallBinaire() override;
 
-    /// Checks the waiting files, asks about incompatible and extended ones (a cancel ends the
+    /// Puts back the firmware folder that an interrupted swap left under its backup name,
+    /// checks the waiting files, asks about incompatible and extended ones (a cancel ends the
     /// installation with text 37171 and deletes the waiting folder), then replaces the
     /// firmware folder by the files that passed and deletes the waiting folder. True only when
-    /// the new firmware folder is in place; on any failure the installed folder is untouched.
+    /// the new firmware folder is in place; on any failure the installed folder stays as it
+    /// was (or, when a failed swap could not even put it back, under its backup name until the
+    /// next start puts it back).
     bool Install();
     /// Deletes the waiting folder.
     bool DeleteNewFolder();
@@ -50,5 +53,7 @@ private:
     IDevListDialog& m_dialog;
 };
 
-/// True when new firmware files wait in "J9dc27New/"; an empty waiting folder is removed.
+/// Run at every start: first puts back the firmware folder that an interrupted swap left under
+/// its backup name, whether or not new files wait; then true when new firmware files wait in
+/// "J9dc27New/" (an empty waiting folder is removed).
 bool DevHasNewFirmware();

@@ -53,11 +53,17 @@ std::string CDevInstallCatalogue::InstalledFolder()
 
 bool DevHasNewCatalogue()
 {
+    CBaseInstall::RecoverInterruptedSwap(CDevInstallCatalogue::InstalledFolder());
     return CBaseInstall::HasWaitingFolder(CDevInstallCatalogue::WaitingFolder());
 }
 
 bool CDevInstallCatalogue::Install()
 {
+    if (!PutBackInterruptedSwap(InstalledFolder()))
+    {
+        // The failure is shown; the new catalogue waits for the next start.
+        return false;
+    }
     const std::string waiting = WaitingFolder();
     // The trial catalogue has no registry: loading it changes nothing that the program uses.
     CDevCatalogue trial;
@@ -77,7 +83,12 @@ bool CDevInstallCatalogue::Install()
     }
     if (!ReplaceTree(waiting, InstalledFolder()))
     {
-        IhmMessageBoxId(kTextFailed, MB_OK | MB_ICONWARNING);
+        // When the installed catalogue could not be put back either, the folder errors shown
+        // say so and "your folders stay unchanged" would be untrue.
+        if (FolderExists(InstalledFolder()))
+        {
+            IhmMessageBoxId(kTextFailed, MB_OK | MB_ICONWARNING);
+        }
         return false;
     }
     m_installed = true;

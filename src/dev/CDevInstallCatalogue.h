@@ -26,11 +26,13 @@ public:
                          unsigned language);
     ~CDevInstallCatalogue() override;
 
-    /// Loads the waiting catalogue (a failure shows 37166 for a format version this program
+    /// Puts back the catalogue folder that an interrupted swap left under its backup name,
+    /// loads the waiting catalogue (a failure shows 37166 for a format version this program
     /// does not read, else 38051, and deletes the waiting folder), asks about incompatible and
     /// extended controllers (a cancel shows 37171 and deletes the waiting folder), then puts
-    /// the waiting folder in place of the catalogue folder (a failure shows 37171, the
-    /// installed catalogue staying as it was). True when the new catalogue is in place.
+    /// the waiting folder in place of the catalogue folder (a failure shows the folder error,
+    /// then 37171 when the installed catalogue stayed as it was). True when the new catalogue
+    /// is in place.
     bool Install();
     /// True once the new catalogue is in place: the new firmware files may follow it.
     bool IsInstalled() const { return m_installed; }
@@ -49,5 +51,7 @@ private:
     bool m_installed = false;
 };
 
-/// True when a new catalogue waits in "J9CtlgNew/"; an empty waiting folder is removed.
+/// Run at every start: first puts back the catalogue folder that an interrupted swap left
+/// under its backup name, whether or not a new catalogue waits; then true when a new catalogue
+/// waits in "J9CtlgNew/" (an empty waiting folder is removed).
 bool DevHasNewCatalogue();

@@ -224,6 +224,42 @@ TEST_F(CBaseInstallTest, ABackupLeftByAnInterruptedSwapIsPutBackFirst)
     EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(CBaseInstallTest, RecoveryPutsBackTheFolderThatASwapLeftUnderItsBackupName)
+{
+    struct Case
+    {
+        const char* name;
+        bool installed;
+        bool backup;
+        Tree after;
+    } const cases[] = {
+        {"cut between the two renames", false, true, {{"J9dc15_ctlg.tj9", "backup"}}},
+        {"cut before the backup was deleted", true, true, {{"J9dc15_ctlg.tj9", "installed"}}},
+        {"nothing left over", true, false, {{"J9dc15_ctlg.tj9", "installed"}}},
+        {"nothing at all", false, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("J9Ctlg"));
+        fs::remove_all(CBaseInstall::BackupPath(Path("J9Ctlg")));
+        if (c.installed)
+        {
+            WriteTestFile(Path("J9Ctlg/J9dc15_ctlg.tj9"), "installed");
+        }
+        if (c.backup)
+        {
+            WriteTestFile(CBaseInstall::BackupPath(Path("J9Ctlg")) + "/J9dc15_ctlg.tj9", "backup");
+        }
+
+        EXPECT_TRUE(CBaseInstall::RecoverInterruptedSwap(Path("J9Ctlg/")));
+
+        EXPECT_EQ(DevTreeSnapshot(Path("J9Ctlg")), c.after);
+        EXPECT_FALSE(fs::exists(CBaseInstall::BackupPath(Path("J9Ctlg"))));
+        EXPECT_TRUE(Messages().empty());
+    }
+}
+
 TEST_F(CBaseInstallTest, AWaitingFolderCountsOnlyWhenItHoldsSomething)
 {
     struct Case

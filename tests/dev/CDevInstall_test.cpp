@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 namespace
 {
@@ -32,17 +34,19 @@ public:
     bool available = true;
 };
 
-/// Fails the n-th rename, as the system would (0: never).
+/// Fails the renames of the given numbers (1 for the first), as the system would. Failing a
+/// swap's second rename and the put-back after it leaves what a run cut between the two
+/// renames of a swap leaves.
 template <typename Installer> class CFaultyRenames : public Installer
 {
 public:
     using Installer::Installer;
-    int failRenameNumber = 0;
+    std::set<int> failingRenames;
 
 protected:
     int RenameEntry(const std::string& from, const std::string& to) override
     {
-        if (++m_renames == failRenameNumber)
+        if (failingRenames.count(++m_renames) != 0)
         {
             return EIO;
         }
@@ -333,7 +337,7 @@ TEST_F(CDevInstallTest, ACatalogueSwapFailingHalfWayLeavesTheOldCatalogueUsable)
         const Tree fresh = DevTreeSnapshot(Path("J9CtlgNew"));
 
         CFaultyRenames<CDevInstallCatalogue> install(m_simulator, m_dialog, 0);
-        install.failRenameNumber = c.failingRename;
+        install.failingRenames = {c.failingRename};
         EXPECT_FALSE(install.Install());
 
         EXPECT_FALSE(install.IsInstalled());
@@ -354,6 +358,69 @@ TEST_F(CDevInstallTest, ACatalogueSwapFailingHalfWayLeavesTheOldCatalogueUsable)
     EXPECT_FALSE(install.IsInstalled());
     EXPECT_TRUE(InstalledCatalogueIsTheOld());
     EXPECT_TRUE(DevHasNewCatalogue());
+}
+
+TEST_F(CDevInstallTest, ACatalogueSwapCutBetweenItsRenamesIsPutBackByWhateverComesNext)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> next;
+    } const cases[] = {
+        {"the user cancels the next install",
+         [this]
+         {
+             m_simulator.slots = {44, 1, 1};
+             m_dialog.answer = false;
+             CDevInstallCatalogue install(m_simulator, m_dialog, 0);
+             EXPECT_FALSE(install.Install());
+         }},
+        {"the next trial load fails",
+         [this]
+         {
+             WriteTestFile(Path("J9CtlgNew/J9dc15_ctlg.tj9"), "not a catalogue");
+             CDevInstallCatalogue install(m_simulator, m_dialog, 0);
+             EXPECT_FALSE(install.Install());
+         }},
+        {"nothing waits at the next start",
+         [this]
+         {
+             fs::remove_all(Path("J9CtlgNew"));
+             EXPECT_FALSE(DevHasNewCatalogue());
+         }},
+        {"the new catalogue still waits at the next start",
+         [this] { EXPECT_TRUE(DevHasNewCatalogue()); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("J9Ctlg"));
+        fs::remove_all(Path("J9CtlgNew"));
+        m_sink.Clear();
+        m_simulator.slots = {44, 1, 2};
+        MakeCatalogues();
+        const Tree old = DevTreeSnapshot(Path("J9Ctlg"));
+
+        CFaultyRenames<CDevInstallCatalogue> cut(m_simulator, m_dialog, 0);
+        cut.failingRenames = {2, 3};
+        EXPECT_FALSE(cut.Install());
+        ASSERT_FALSE(fs::exists(Path("J9Ctlg")));
+        ASSERT_TRUE(fs::exists(CBaseInstall::BackupPath(Path("J9Ctlg"))));
+        const Texts shown = Messages();
+        ASSERT_EQ(shown.size(), 2u);
+        for (const std::string& text : shown)
+        {
+            EXPECT_EQ(text, "Erreur n°" + std::to_string(EIO) + " lors du déplacement du fichier " +
+                                Path("J9Ctlg") + ".")
+                << "the folders did change: no \"restent inchangés\"";
+        }
+
+        c.next();
+
+        EXPECT_EQ(DevTreeSnapshot(Path("J9Ctlg")), old);
+        EXPECT_TRUE(InstalledCatalogueIsTheOld());
+        EXPECT_FALSE(fs::exists(CBaseInstall::BackupPath(Path("J9Ctlg"))));
+    }
 }
 
 TEST_F(CDevInstallTest, OnlyTheCheckedFirmwareFilesAreInstalled)
@@ -472,7 +539,7 @@ TEST_F(CDevInstallTest, AFirmwareInstallFailingHalfWayLeavesTheOldFirmware)
 
         CFaultyFirmwareInstall install(m_simulator, m_dialog);
         install.failCopyNumber = c.failingCopy;
-        install.failRenameNumber = c.failingRename;
+        install.failingRenames = {c.failingRename};
         EXPECT_FALSE(install.Install());
 
         EXPECT_EQ(DevTreeSnapshot(Path("J9dc27")), old);
@@ -481,6 +548,62 @@ TEST_F(CDevInstallTest, AFirmwareInstallFailingHalfWayLeavesTheOldFirmware)
         EXPECT_FALSE(fs::exists(Path("J9dc27.old")));
         EXPECT_EQ(Messages(), Texts{"Erreur n°" + std::to_string(c.error) +
                                     " lors du déplacement du fichier " + Path(c.target) + "."});
+    }
+}
+
+TEST_F(CDevInstallTest, AFirmwareSwapCutBetweenItsRenamesIsPutBackByWhateverComesNext)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> next;
+    } const cases[] = {
+        {"the user cancels the next install",
+         [this]
+         {
+             WriteNewFirmware("J9dc27_3_09_7_2_0---------.bj9", FirmwareBytes(2, 0));
+             m_dialog.answer = false;
+             CDevInstallBinaire install(m_simulator, m_dialog);
+             EXPECT_FALSE(install.Install());
+         }},
+        {"no waiting file passes the next checks",
+         [this]
+         {
+             fs::remove_all(Path("J9dc27New"));
+             WriteNewFirmware("readme.txt", "no firmware here");
+             CDevInstallBinaire install(m_simulator, m_dialog);
+             EXPECT_FALSE(install.Install());
+         }},
+        {"nothing waits at the next start",
+         [this]
+         {
+             fs::remove_all(Path("J9dc27New"));
+             EXPECT_FALSE(DevHasNewFirmware());
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("J9dc27"));
+        fs::remove_all(Path("J9dc27New"));
+        m_sink.Clear();
+        MakeOldFirmware();
+        const Tree old = DevTreeSnapshot(Path("J9dc27"));
+        WriteNewFirmware("J9dc27_3_05_7_2_0---------.bj9", FirmwareBytes(1, 2));
+
+        CFaultyFirmwareInstall cut(m_simulator, m_dialog);
+        cut.failingRenames = {2, 3};
+        EXPECT_FALSE(cut.Install());
+        ASSERT_FALSE(fs::exists(Path("J9dc27")));
+        ASSERT_TRUE(fs::exists(Path("J9dc27.old")));
+        EXPECT_EQ(Messages(),
+                  Texts(2, "Erreur n°" + std::to_string(EIO) + " lors du déplacement du fichier " +
+                               Path("J9dc27") + "."));
+
+        c.next();
+
+        EXPECT_EQ(DevTreeSnapshot(Path("J9dc27")), old);
+        EXPECT_FALSE(fs::exists(Path("J9dc27.old")));
     }
 }
 
