@@ -87,18 +87,3 @@ int CDllBase::ShowLibraryError(unsigned formatId, const std::string& firstLine, 
         message += "\n\n" + IhmLoadString(additionalTextId);
     return IhmMessageBoxFormatTextInt(formatId, message.c_str(), result, type);
 }
-
-bool CDllBase::InitWithVersionEntry(VersionEntry entry, unsigned missingTextId,
-                                    SVersionDll* version)
-{
-    if (!CheckEntry(reinterpret_cast<const void*>(entry), missingTextId))
-        return false;
-    const int result = entry(0, version);
-    if (result == 0)
-    {
-        SetVersion(version);
-        return true;
-    }
-    ReportError(result, 0);
-    return false;
-}

@@ -81,11 +81,6 @@ protected:
     static int ShowLibraryError(unsigned formatId, const std::string& firstLine, int result,
                                 unsigned additionalTextId, unsigned type);
 
-    /// The identity call shared by the wrappers whose entry takes (command, version): checks
-    /// the entry, calls command 0, keeps the version on 0, reports any other result.
-    using VersionEntry = int (*)(unsigned command, SVersionDll* version);
-    bool InitWithVersionEntry(VersionEntry entry, unsigned missingTextId, SVersionDll* version);
-
 private:
     DynamicLibrary m_library;
     std::string m_path;

@@ -10,22 +10,14 @@ constexpr unsigned kTextUnknownError = 38051; ///< "Erreur inconnue", also for a
 constexpr unsigned kTextFormat = 37218;       ///< "%s\n(erreur n° DC47_%d)"
 } // namespace
 
-bool CDllDC47::Load(const std::string& path)
-{
-    return LoadModule(path) && BindEntry(m_entry, "J9DC47_COMM", kTextUnknownError);
-}
-
-void CDllDC47::Unload()
-{
-    CDllBase::Unload();
-    m_entry = nullptr;
-}
+CDllDC47::CDllDC47() : CDllOneEntry("J9DC47_COMM", kTextUnknownError, kTextFormat) {}
 
 bool CDllDC47::Init(SVersionDll* version)
 {
-    if (!CheckEntry(reinterpret_cast<const void*>(m_entry), kTextUnknownError))
+    const CommEntry entry = CheckedEntry();
+    if (entry == nullptr)
         return false;
-    const int result = m_entry(0, COMM_VERSION, version, nullptr, 0, 0, 0, 0, nullptr);
+    const int result = entry(0, COMM_VERSION, version, nullptr, 0, 0, 0, 0, nullptr);
     if (result == 0)
     {
         SetVersion(version);
@@ -35,10 +27,7 @@ bool CDllDC47::Init(SVersionDll* version)
     return false;
 }
 
-int CDllDC47::ReportError(int result, unsigned additionalTextId)
+std::string CDllDC47::FirstLine(int) const
 {
-    if (!GetReportErrors())
-        return 0;
-    return ShowLibraryError(kTextFormat, IhmLoadString(kTextUnknownError), result, additionalTextId,
-                            MB_ICONERROR);
+    return IhmLoadString(kTextUnknownError);
 }

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "dll/CDllBase.h"
+#include "dll/CDllOneEntry.h"
 #include "shared/CommEntry.h"
 
 /// The program's access to the serial link library. The main program asks only its identity;
-/// its module handle is the last argument of every loader and monitoring call.
-class CDllDC47 : public CDllBase
+/// its module handle is the last argument of every loader and monitoring call. Its failures,
+/// and a missing entry, show "Erreur inconnue" (under "...(erreur n° DC47_%d)").
+class CDllDC47 : public CDllOneEntry<CommEntry>
 {
 public:
-    bool Load(const std::string& path) override;
-    void Unload() override;
-    bool Init(SVersionDll* version) override;
-    /// "Erreur inconnue" under "...(erreur n° DC47_%d)" for every result; nothing and 0 when
-    /// reports are off.
-    int ReportError(int result, unsigned additionalTextId) override;
+    CDllDC47();
 
-private:
-    CommEntry m_entry = nullptr;
+    bool Init(SVersionDll* version) override;
+
+protected:
+    std::string FirstLine(int result) const override;
 };
 
 /// The program's serial link library.
