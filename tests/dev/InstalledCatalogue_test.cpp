@@ -12,6 +12,7 @@
 #include "dev/CDevJ9.h"
 #include "dev/CDevModeFonc.h"
 #include "dev/DevLdIndex.h"
+#include "libs/modlog/BuiltinDescriptions.h"
 #include "platform/Cp1252.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +271,56 @@ TEST_F(InstalledCatalogueTest, ItsPartsReferToOneAnother)
     for (const int type : {1, 2, 3, 7, 29, 35, 38, 87, 98, 99, 151, 159, 161, 166, 175})
     {
         EXPECT_EQ(priced.count(type), 1u) << type;
+    }
+}
+
+TEST_F(InstalledCatalogueTest, EveryConnectionTakesTypesThatBlocksConnectTo)
+{
+    // A type name that no block connects to leaves the connection without any block to put on
+    // it; an input block's name on an output, the same.
+    std::set<std::string> inputTypes;
+    std::set<std::string> outputTypes;
+    for (const SModeleLogique& block : BuildBuiltinDescriptions())
+    {
+        const std::string connection(block.connection,
+                                     strnlen(block.connection, sizeof block.connection));
+        if (connection != "NON_CONNECTEE")
+        {
+            (block.outputFlag != 0 ? outputTypes : inputTypes).insert(connection);
+        }
+    }
+    ASSERT_FALSE(inputTypes.empty());
+    ASSERT_FALSE(outputTypes.empty());
+    const auto check =
+        [](const SConnectionEntry* entries, int count, const std::set<std::string>& known)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            SCOPED_TRACE(entries[i].name);
+            EXPECT_GE(entries[i].typeCount, 1);
+            for (int t = 0; t < entries[i].typeCount; ++t)
+            {
+                const std::string type(
+                    entries[i].typeNames[t],
+                    strnlen(entries[i].typeNames[t], sizeof entries[i].typeNames[t]));
+                EXPECT_EQ(known.count(type), 1u) << type;
+            }
+        }
+    };
+    ASSERT_TRUE(Load(0));
+    for (const CDevJ9* controller : Devices<CDevJ9>())
+    {
+        SCOPED_TRACE(controller->GetReference());
+        const SModeleControleur& model = controller->GetModel();
+        check(model.inputs, model.inputCount, inputTypes);
+        check(model.outputs, model.outputCount, outputTypes);
+    }
+    for (const CDevExtension* extension : Devices<CDevExtension>())
+    {
+        SCOPED_TRACE(extension->GetReference());
+        const SModeleExtension& model = extension->GetModel();
+        check(model.inputs, model.inputCount, inputTypes);
+        check(model.outputs, model.outputCount, outputTypes);
     }
 }
 
