@@ -97,6 +97,9 @@ int Replace11(int code, int replacement)
     return code == CHARGEUR_NON_APPLICABLE ? replacement : code;
 }
 
+/// What 11 becomes for a command that takes it as a failure like any other: 11 itself.
+constexpr int kElevenIsFailure = CHARGEUR_NON_APPLICABLE;
+
 bool IsAnswer(int code)
 {
     return code == CHARGEUR_OK || code == CHARGEUR_ERR_PAS_DE_CODE;
@@ -114,7 +117,10 @@ static_assert(std::size(kJobCommands) == CDllDC46::kJobCount);
 /// The 22 arguments of a loader call; those a command does not use stay null or 0.
 struct CDllDC46::SArgs
 {
-    SArgs(int targetIn, int commandIn) : target(targetIn), command(commandIn) {}
+    SArgs(int targetIn, int commandIn, const SModeleControleur* modelIn = nullptr)
+        : target(targetIn), command(commandIn), model(modelIn)
+    {
+    }
 
     int target;
     int command;
@@ -130,7 +136,7 @@ struct CDllDC46::SArgs
     uint8_t* header = nullptr;
     SHorlogeCible* clock = nullptr;
     SLienComm* link = &g_LienComm;
-    const SModeleControleur* model = nullptr;
+    const SModeleControleur* model;
     bool progress = false;
 };
 
@@ -247,6 +253,20 @@ bool CDllDC46::Conclude(int target, int code, int* result, std::initializer_list
     return false;
 }
 
+bool CDllDC46::Command(const SArgs& args, int eleven, std::initializer_list<int> success,
+                       int* result, ModelUse modelUse)
+{
+    if (!(modelUse == ModelUse::Required ? Ready(args.model) : Ready()))
+        return false;
+    return Send(m_entry, args, eleven, success, result);
+}
+
+bool CDllDC46::Send(ChargeurEntry entry, const SArgs& args, int eleven,
+                    std::initializer_list<int> success, int* result)
+{
+    return Conclude(args.target, Replace11(Invoke(entry, args), eleven), result, success);
+}
+
 bool CDllDC46::Ready()
 {
     return CheckEntry(reinterpret_cast<const void*>(m_entry), kTextMissingEntry);
@@ -259,49 +279,40 @@ bool CDllDC46::Ready(const SModeleControleur* model)
 
 bool CDllDC46::GetState(int target, uint8_t* buffer, int* state, const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_LIT_ETAT);
+    SArgs args(target, CHARGEUR_LIT_ETAT, model);
     args.buffer = buffer;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_A_L_ARRET), state,
-                    {CHARGEUR_EN_MARCHE, CHARGEUR_A_L_ARRET});
+    return Command(args, CHARGEUR_A_L_ARRET, {CHARGEUR_EN_MARCHE, CHARGEUR_A_L_ARRET}, state,
+                   ModelUse::Required);
 }
 
 bool CDllDC46::ReadIdentity(int target, uint8_t* identity, int* result)
 {
-    if (!Ready())
-        return false;
     SArgs args(target, CHARGEUR_LIT_IDENTITE);
     args.buffer = identity;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::GetPasswordState(int target, uint8_t* buffer, int* result,
                                 const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_ETAT_MOT_DE_PASSE);
+    SArgs args(target, CHARGEUR_ETAT_MOT_DE_PASSE, model);
     args.buffer = buffer;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_SANS_MOT_DE_PASSE), result,
-                    {CHARGEUR_SANS_MOT_DE_PASSE, CHARGEUR_AVEC_MOT_DE_PASSE, kPasswordStateOther,
-                     CHARGEUR_VERROUILLE});
+    return Command(args, CHARGEUR_SANS_MOT_DE_PASSE,
+                   {CHARGEUR_SANS_MOT_DE_PASSE, CHARGEUR_AVEC_MOT_DE_PASSE, kPasswordStateOther,
+                    CHARGEUR_VERROUILLE},
+                   result, ModelUse::Required);
 }
 
 bool CDllDC46::SubmitPassword(int target, uint8_t* buffer, int* result,
                               const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_SAISIE_MOT_DE_PASSE);
+    SArgs args(target, CHARGEUR_SAISIE_MOT_DE_PASSE, model);
     args.buffer = buffer;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result,
-                    {CHARGEUR_OK, CHARGEUR_VERROUILLE, CHARGEUR_MOT_DE_PASSE_FAUX_1,
-                     CHARGEUR_MOT_DE_PASSE_FAUX_2, CHARGEUR_MOT_DE_PASSE_FAUX_3,
-                     CHARGEUR_MOT_DE_PASSE_FAUX_4});
+    return Command(args, CHARGEUR_OK,
+                   {CHARGEUR_OK, CHARGEUR_VERROUILLE, CHARGEUR_MOT_DE_PASSE_FAUX_1,
+                    CHARGEUR_MOT_DE_PASSE_FAUX_2, CHARGEUR_MOT_DE_PASSE_FAUX_3,
+                    CHARGEUR_MOT_DE_PASSE_FAUX_4},
+                   result, ModelUse::Required);
 }
 
 bool CDllDC46::CompareProgram(int target, uint8_t* buffer, SProgImage* image, int* result,
@@ -327,23 +338,18 @@ bool CDllDC46::ReadProgram(int target, uint8_t* buffer, SProgImage* image, uint8
 bool CDllDC46::CompareWithLastRead(int target, SProgImage* image, int* result,
                                    const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_COMPARE_DERNIERE_LECTURE);
+    SArgs args(target, CHARGEUR_COMPARE_DERNIERE_LECTURE, model);
     args.image = image;
-    args.model = model;
-    return Conclude(
-        target, Replace11(Invoke(args), CHARGEUR_IDENTIQUE), result,
-        {CHARGEUR_IDENTIQUE, CHARGEUR_PARAMETRES_DIFFERENTS, CHARGEUR_PROGRAMMES_DIFFERENTS});
+    return Command(
+        args, CHARGEUR_IDENTIQUE,
+        {CHARGEUR_IDENTIQUE, CHARGEUR_PARAMETRES_DIFFERENTS, CHARGEUR_PROGRAMMES_DIFFERENTS},
+        result, ModelUse::Required);
 }
 
 bool CDllDC46::EraseProgram(int target, int* result, const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_EFFACE_PROGRAMME);
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(SArgs(target, CHARGEUR_EFFACE_PROGRAMME, model), CHARGEUR_OK, {CHARGEUR_OK},
+                   result, ModelUse::Required);
 }
 
 bool CDllDC46::WriteProgram(int target, SProgImage* image, int* result,
@@ -356,36 +362,28 @@ bool CDllDC46::WriteProgram(int target, SProgImage* image, int* result,
 bool CDllDC46::ReadLibraries(int target, SListeMetiersCible* libraries, int* result,
                              const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_LIT_METIERS);
+    SArgs args(target, CHARGEUR_LIT_METIERS, model);
     args.targetLibraries = libraries;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
 }
 
 bool CDllDC46::CompareLibraries(int target, SListeMetiers* libraries, int* result,
                                 const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_COMPARE_METIERS);
+    SArgs args(target, CHARGEUR_COMPARE_METIERS, model);
     args.libraries = libraries;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result,
-                    {CHARGEUR_OK, CHARGEUR_METIER_MANQUANT, CHARGEUR_METIERS_A_RETIRER});
+    return Command(args, CHARGEUR_OK,
+                   {CHARGEUR_OK, CHARGEUR_METIER_MANQUANT, CHARGEUR_METIERS_A_RETIRER}, result,
+                   ModelUse::Required);
 }
 
 bool CDllDC46::WriteLibraries(int target, SListeMetiers* libraries, int* result,
                               const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_ECRIT_METIERS);
+    SArgs args(target, CHARGEUR_ECRIT_METIERS, model);
     args.libraries = libraries;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result,
-                    {CHARGEUR_OK, CHARGEUR_METIER_MANQUANT});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK, CHARGEUR_METIER_MANQUANT}, result,
+                   ModelUse::Required);
 }
 
 bool CDllDC46::StartMonitoring(int target, int* result, const SModeleControleur* model)
@@ -396,11 +394,8 @@ bool CDllDC46::StartMonitoring(int target, int* result, const SModeleControleur*
 
 bool CDllDC46::StopMonitoring(int target, int* result, const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_FIN_MONITOR);
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(SArgs(target, CHARGEUR_FIN_MONITOR, model), CHARGEUR_OK, {CHARGEUR_OK}, result,
+                   ModelUse::Required);
 }
 
 bool CDllDC46::ReadValueImage(int target, int command, int* result, const SModeleControleur* model,
@@ -454,28 +449,22 @@ void CDllDC46::CopyValues(SValeursCible& values) const
 
 bool CDllDC46::WriteInputs(int target, int* result, const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
     SSimulatedInputs inputs;
     g_DllMonitor.CopyStateRecord(inputs);
     uint8_t buffer[kSmallBufferSize];
     static_assert(sizeof(inputs) == sizeof(buffer));
     std::memcpy(buffer, &inputs, sizeof(buffer));
-    SArgs args(target, CHARGEUR_ECRIT_ENTREES);
+    SArgs args(target, CHARGEUR_ECRIT_ENTREES, model);
     args.buffer = buffer;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
 }
 
 bool CDllDC46::SendForcing(int target, uint8_t* forcingList, int* result,
                            const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_FORCAGE);
+    SArgs args(target, CHARGEUR_FORCAGE, model);
     args.buffer = forcingList;
-    args.model = model;
-    if (!Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK}))
+    if (!Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required))
         return false;
     if (forcingList != nullptr && forcingList[1] == kForcingRemoveAll && m_forcingsRemoved)
         m_forcingsRemoved();
@@ -484,11 +473,9 @@ bool CDllDC46::SendForcing(int target, uint8_t* forcingList, int* result,
 
 bool CDllDC46::SendKey(int target, uint8_t* key, int* result)
 {
-    if (!Ready())
-        return false;
     SArgs args(target, CHARGEUR_TOUCHE);
     args.buffer = key;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::WriteFirmware(int target, const SFirmware* firmware, int* result,
@@ -501,122 +488,93 @@ bool CDllDC46::WriteFirmware(int target, const SFirmware* firmware, int* result,
 
 bool CDllDC46::RunWithInit(int target, int* result)
 {
-    if (!Ready())
-        return false;
-    return Conclude(target, Replace11(Invoke(SArgs(target, CHARGEUR_MARCHE_INIT)), CHARGEUR_OK),
-                    result, {CHARGEUR_OK});
+    return Command(SArgs(target, CHARGEUR_MARCHE_INIT), CHARGEUR_OK, {CHARGEUR_OK}, result,
+                   ModelUse::None);
 }
 
 bool CDllDC46::RunKeepRetained(int target, int* result)
 {
-    if (!Ready())
-        return false;
-    return Conclude(target, Replace11(Invoke(SArgs(target, CHARGEUR_MARCHE_REPRISE)), CHARGEUR_OK),
-                    result, {CHARGEUR_OK});
+    return Command(SArgs(target, CHARGEUR_MARCHE_REPRISE), CHARGEUR_OK, {CHARGEUR_OK}, result,
+                   ModelUse::None);
 }
 
 bool CDllDC46::Run(int target, int* result)
 {
-    if (!Ready())
-        return false;
-    return Conclude(target, Replace11(Invoke(SArgs(target, CHARGEUR_MARCHE)), CHARGEUR_OK), result,
-                    {CHARGEUR_OK});
+    return Command(SArgs(target, CHARGEUR_MARCHE), CHARGEUR_OK, {CHARGEUR_OK}, result,
+                   ModelUse::None);
 }
 
 bool CDllDC46::Stop(int target, int* result)
 {
-    if (!Ready())
-        return false;
-    return Conclude(target, Replace11(Invoke(SArgs(target, CHARGEUR_ARRET)), CHARGEUR_OK), result,
-                    {CHARGEUR_OK});
+    return Command(SArgs(target, CHARGEUR_ARRET), CHARGEUR_OK, {CHARGEUR_OK}, result,
+                   ModelUse::None);
 }
 
 bool CDllDC46::ReadClock(int target, SHorlogeCible* clock, int* result,
                          const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_LIT_HORLOGE);
+    SArgs args(target, CHARGEUR_LIT_HORLOGE, model);
     args.clock = clock;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
 }
 
 bool CDllDC46::WriteClock(int target, SHorlogeCible* clock, int* result,
                           const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_ECRIT_HORLOGE);
+    SArgs args(target, CHARGEUR_ECRIT_HORLOGE, model);
     args.clock = clock;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
 }
 
 bool CDllDC46::ReadProgramHeader(int target, SProgImage* image, int* result,
                                  const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_LIT_ENTETE);
+    SArgs args(target, CHARGEUR_LIT_ENTETE, model);
     args.image = image;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
 }
 
 bool CDllDC46::SetSimulationTime(int target, u8 step, int* result)
 {
-    if (!Ready())
-        return false;
     uint8_t buffer[kSmallBufferSize] = {step};
     SArgs args(target, CHARGEUR_ECRIT_PAS_SIMU);
     args.buffer = buffer;
     // Under the lock like every other call: the polling thread may be running a host tick.
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::SetSimulationRate(int target, u8 cyclesPerTick, u32 acceleration, int* result)
 {
-    if (!Ready())
-        return false;
     uint8_t buffer[kSmallBufferSize] = {cyclesPerTick, static_cast<uint8_t>(acceleration >> 24),
                                         static_cast<uint8_t>(acceleration >> 16),
                                         static_cast<uint8_t>(acceleration >> 8),
                                         static_cast<uint8_t>(acceleration)};
     SArgs args(target, CHARGEUR_ECRIT_CADENCE_SIMU);
     args.buffer = buffer;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::EraseLibraries(int target, int* result, const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_EFFACE_METIERS);
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(SArgs(target, CHARGEUR_EFFACE_METIERS, model), CHARGEUR_OK, {CHARGEUR_OK},
+                   result, ModelUse::Required);
 }
 
 bool CDllDC46::RemoveLibraries(int target, u8 first, u8 count, int* result,
                                const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
     uint8_t buffer[kSmallBufferSize] = {first, count};
-    SArgs args(target, CHARGEUR_RETIRE_METIERS);
+    SArgs args(target, CHARGEUR_RETIRE_METIERS, model);
     args.buffer = buffer;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
 }
 
 bool CDllDC46::ReadIdentityInSession(int target, int* result)
 {
-    if (!Ready())
-        return false;
     uint8_t buffer[kSmallBufferSize] = {};
     SArgs args(target, CHARGEUR_LIT_IDENTITE_SESSION);
     args.buffer = buffer;
-    if (!Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK}))
+    if (!Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None))
         return false;
     if (buffer[0] == kKnownControllerIdentity)
         return true;
@@ -627,12 +585,10 @@ bool CDllDC46::ReadIdentityInSession(int target, int* result)
 
 bool CDllDC46::SetLanguage(int target, u8 language, int* result)
 {
-    if (!Ready())
-        return false;
     uint8_t buffer[kSmallBufferSize] = {language};
     SArgs args(target, CHARGEUR_ECRIT_LANGUE);
     args.buffer = buffer;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::TestLanguage(int target, u8 language, int* result)
@@ -651,28 +607,21 @@ bool CDllDC46::TestLanguage(int target, u8 language, int* result)
 
 bool CDllDC46::NotifySimulationStart(int target, int* result)
 {
-    if (!Ready())
-        return false;
-    return Conclude(target,
-                    Replace11(Invoke(SArgs(target, CHARGEUR_DEBUT_SIMULATION)), CHARGEUR_OK),
-                    result, {CHARGEUR_OK});
+    return Command(SArgs(target, CHARGEUR_DEBUT_SIMULATION), CHARGEUR_OK, {CHARGEUR_OK}, result,
+                   ModelUse::None);
 }
 
 bool CDllDC46::NotifySimulationStop(int target, int* result)
 {
-    if (!Ready())
-        return false;
-    return Conclude(target, Replace11(Invoke(SArgs(target, CHARGEUR_FIN_SIMULATION)), CHARGEUR_OK),
-                    result, {CHARGEUR_OK});
+    return Command(SArgs(target, CHARGEUR_FIN_SIMULATION), CHARGEUR_OK, {CHARGEUR_OK}, result,
+                   ModelUse::None);
 }
 
 bool CDllDC46::Probe(int target, uint8_t* buffer, int* result)
 {
-    if (!Ready())
-        return false;
     SArgs args(target, CHARGEUR_SONDE);
     args.buffer = buffer;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::ProbeWithRecovery(int target, int* result, int* answered, bool quickRetry)
@@ -732,74 +681,55 @@ bool CDllDC46::ProbeWithRecovery(int target, int* result, int* answered, bool qu
 
 bool CDllDC46::ReadBootVersion(int target, uint8_t* buffer, int* result)
 {
-    if (!Ready())
-        return false;
     SArgs args(target, CHARGEUR_LIT_VERSION_BOOT);
     args.buffer = buffer;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::WriteSummerTime(int target, SHorlogeCible* clock, int* result,
                                const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_ECRIT_HEURE_ETE);
+    SArgs args(target, CHARGEUR_ECRIT_HEURE_ETE, model);
     args.clock = clock;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
 }
 
 bool CDllDC46::WriteDrift(int target, SHorlogeCible* clock, int* result,
                           const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_ECRIT_DERIVE);
+    SArgs args(target, CHARGEUR_ECRIT_DERIVE, model);
     args.clock = clock;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
 }
 
 bool CDllDC46::SendEraseCommand(int* result)
 {
-    if (!Ready())
-        return false;
-    const int target = CHARGEUR_CIBLE_CONTROLEUR;
-    return Conclude(target,
-                    Replace11(Invoke(SArgs(target, CHARGEUR_COMMANDE_EFFACEMENT)), CHARGEUR_OK),
-                    result, {CHARGEUR_OK});
+    return Command(SArgs(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_COMMANDE_EFFACEMENT), CHARGEUR_OK,
+                   {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::CheckImage(int target, SProgImage* image, int* result,
                           const SModeleControleur* model)
 {
-    if (!Ready(model))
-        return false;
-    SArgs args(target, CHARGEUR_VERIFIE_IMAGE);
+    SArgs args(target, CHARGEUR_VERIFIE_IMAGE, model);
     args.image = image;
-    args.model = model;
-    return Conclude(target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
 }
 
 bool CDllDC46::OpenLink(u8 mark, int* result)
 {
-    if (!Ready())
-        return false;
     uint8_t buffer[kSmallBufferSize] = {mark};
     SArgs args(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_OUVRE_LIEN);
     args.buffer = buffer;
-    return Conclude(args.target, Invoke(args), result, {CHARGEUR_OK});
+    return Command(args, kElevenIsFailure, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::CloseLink(u8 mark, int* result)
 {
-    if (!Ready())
-        return false;
     uint8_t buffer[kSmallBufferSize] = {mark};
     SArgs args(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_FERME_LIEN);
     args.buffer = buffer;
-    return Conclude(args.target, Invoke(args), result, {CHARGEUR_OK});
+    return Command(args, kElevenIsFailure, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::StopTarget(int target, int* result, const SModeleControleur* model)
@@ -825,21 +755,15 @@ bool CDllDC46::StopTarget(int target, int* result, const SModeleControleur* mode
 
 bool CDllDC46::ModuleGetState(uint8_t* buffer, int* state)
 {
-    if (!Ready())
-        return false;
     SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_ETAT);
     args.buffer = buffer;
-    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_A_L_ARRET), state,
-                    {CHARGEUR_EN_MARCHE, CHARGEUR_A_L_ARRET});
+    return Command(args, CHARGEUR_A_L_ARRET, {CHARGEUR_EN_MARCHE, CHARGEUR_A_L_ARRET}, state,
+                   ModelUse::None);
 }
 
 bool CDllDC46::ModuleReadIdentity(uint8_t* identity, int* result)
 {
-    if (!Ready())
-        return false;
-    SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_IDENTITE);
-    args.buffer = identity;
-    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return ReadIdentity(CHARGEUR_CIBLE_MODULE, identity, result);
 }
 
 bool CDllDC46::ModuleReadProgram(uint8_t* buffer, SImageModuleComm* moduleImage, uint8_t* header,
@@ -855,22 +779,16 @@ bool CDllDC46::ModuleReadProgram(uint8_t* buffer, SImageModuleComm* moduleImage,
 
 bool CDllDC46::ModuleCompareWithLastRead(SImageModuleComm* moduleImage, int* result)
 {
-    if (!Ready())
-        return false;
     SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_COMPARE_DERNIERE_LECTURE);
     args.moduleImage = moduleImage;
-    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_MODULE_IDENTIQUE), result,
-                    {CHARGEUR_MODULE_IDENTIQUE, CHARGEUR_MODULE_DIFFERENT});
+    return Command(args, CHARGEUR_MODULE_IDENTIQUE,
+                   {CHARGEUR_MODULE_IDENTIQUE, CHARGEUR_MODULE_DIFFERENT}, result, ModelUse::None);
 }
 
 bool CDllDC46::ModuleErase(int* result)
 {
-    if (!Ready())
-        return false;
-    const int target = CHARGEUR_CIBLE_MODULE;
-    return Conclude(target,
-                    Replace11(Invoke(SArgs(target, CHARGEUR_EFFACE_PROGRAMME)), CHARGEUR_OK),
-                    result, {CHARGEUR_OK});
+    return Command(SArgs(CHARGEUR_CIBLE_MODULE, CHARGEUR_EFFACE_PROGRAMME), CHARGEUR_OK,
+                   {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::ModuleWriteProgram(SProgImage* image, SImageModuleComm* moduleImage, int* result)
@@ -904,31 +822,25 @@ bool CDllDC46::ModuleStop(int* result)
 
 bool CDllDC46::ModuleReadConfig(int* result, SLienComm* record)
 {
-    if (!Ready())
-        return false;
     SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_CONFIG_MODULE);
     if (record != nullptr)
         args.link = record;
-    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::ModuleWriteConfig(SLienComm* record, int* result)
 {
-    if (!Ready())
-        return false;
     SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_ECRIT_CONFIG_MODULE);
     if (record != nullptr)
         args.link = record;
-    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::ModuleReadHeader(SImageModuleComm* moduleImage, int* result)
 {
-    if (!Ready())
-        return false;
     SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_ENTETE);
     args.moduleImage = moduleImage;
-    return Conclude(args.target, Replace11(Invoke(args), CHARGEUR_OK), result, {CHARGEUR_OK});
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::ModuleProbe(uint8_t* buffer, int* result)
@@ -946,22 +858,15 @@ bool CDllDC46::ModuleReadBootVersion(uint8_t* buffer, int* result)
 
 bool CDllDC46::ModuleClearFault(int* result)
 {
-    if (!Ready())
-        return false;
-    const int target = CHARGEUR_CIBLE_MODULE;
-    return Conclude(target,
-                    Replace11(Invoke(SArgs(target, CHARGEUR_MODULE_EFFACE_DEFAUT)), CHARGEUR_OK),
-                    result, {CHARGEUR_OK});
+    return Command(SArgs(CHARGEUR_CIBLE_MODULE, CHARGEUR_MODULE_EFFACE_DEFAUT), CHARGEUR_OK,
+                   {CHARGEUR_OK}, result, ModelUse::None);
 }
 
 bool CDllDC46::ModuleSpecialCommand(int choice, int* result)
 {
-    if (!Ready())
-        return false;
-    const int target = CHARGEUR_CIBLE_MODULE;
     const int command = choice == 1 ? CHARGEUR_MODULE_COMMANDE_59 : CHARGEUR_MODULE_COMMANDE_60;
-    return Conclude(target, Replace11(Invoke(SArgs(target, command)), CHARGEUR_OK), result,
-                    {CHARGEUR_OK});
+    return Command(SArgs(CHARGEUR_CIBLE_MODULE, command), CHARGEUR_OK, {CHARGEUR_OK}, result,
+                   ModelUse::None);
 }
 
 bool CDllDC46::Transfer(ChargeurEntry entry, Job job, const STransfer& transfer, int* result)
@@ -981,12 +886,12 @@ bool CDllDC46::Transfer(ChargeurEntry entry, Job job, const STransfer& transfer,
     // A simulation starts from inputs all off.
     if (job == Job::Monitoring && transfer.target != CHARGEUR_CIBLE_CONTROLEUR)
         g_DllMonitor.ClearStateRecord(true);
-    const int code = Invoke(entry, args);
     if (job == Job::Compare)
-        return Conclude(
-            transfer.target, Replace11(code, CHARGEUR_IDENTIQUE), result,
-            {CHARGEUR_IDENTIQUE, CHARGEUR_PARAMETRES_DIFFERENTS, CHARGEUR_PROGRAMMES_DIFFERENTS});
-    return Conclude(transfer.target, Replace11(code, CHARGEUR_OK), result, {CHARGEUR_OK});
+        return Send(
+            entry, args, CHARGEUR_IDENTIQUE,
+            {CHARGEUR_IDENTIQUE, CHARGEUR_PARAMETRES_DIFFERENTS, CHARGEUR_PROGRAMMES_DIFFERENTS},
+            result);
+    return Send(entry, args, CHARGEUR_OK, {CHARGEUR_OK}, result);
 }
 
 bool CDllDC46::StartJob(Job job, const STransfer& transfer)

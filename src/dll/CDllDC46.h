@@ -214,6 +214,13 @@ private:
     struct STransfer;
     struct SJob;
 
+    /// Whether a command passes the project's controller model, and is refused without one.
+    enum class ModelUse
+    {
+        None,
+        Required,
+    };
+
     /// The entry is bound (else reported, and the library unloaded).
     bool Ready();
     /// The entry is bound and there is a controller model to pass.
@@ -225,6 +232,14 @@ private:
     /// Stores the code, takes it as success when listed, else reports it (for the module with
     /// the module table) and gives FALSE.
     bool Conclude(int target, int code, int* result, std::initializer_list<int> success);
+    /// A command as most methods send it: checks the entry (and the model, when the command
+    /// passes one), calls the loader, puts `eleven` in place of 11 and concludes with the
+    /// results taken as success.
+    bool Command(const SArgs& args, int eleven, std::initializer_list<int> success, int* result,
+                 ModelUse modelUse);
+    /// The call and conclusion of a command through `entry`, without a check.
+    bool Send(ChargeurEntry entry, const SArgs& args, int eleven,
+              std::initializer_list<int> success, int* result);
     bool ReadValueImage(int target, int command, int* result, const SModeleControleur* model,
                         SValeursCible* values, uint8_t* outputs);
     /// The loader call of a transfer through `entry`, without a check of its own: its method
