@@ -133,33 +133,31 @@ void CDllGestMetier::CollectFunctions(SModelePerf& table)
     }
 }
 
-std::vector<CDllMetier*> CDllGestMetier::FindIncompatible(const SVersionDll& slotVersion) const
-{
-    std::vector<CDllMetier*> incompatible;
-    for (CDllMetier* library : GetLibraries())
-    {
-        const std::array<u8, 3> version = library->GetModelVersion();
-        if (!DevIsLibraryCompatible(version[0], version[1], slotVersion))
-            incompatible.push_back(library);
-    }
-    return incompatible;
-}
-
 bool CDllGestMetier::DropIncompatible(IDevSlotVersionSource& slots, IDevListDialog& dialog)
 {
     SVersionDll slotVersion{};
-    if (!slots.GetSlotVersion(slotVersion))
-        return !IsEmpty();
+    if (slots.GetSlotVersion(slotVersion))
+        DropIncompatible(slotVersion, dialog);
+    return !IsEmpty();
+}
+
+void CDllGestMetier::DropIncompatible(const SVersionDll& slotVersion, IDevListDialog& dialog,
+                                      const std::function<bool(const CDllMetier&)>& alsoRefused)
+{
     std::vector<std::string> names;
-    for (CDllMetier* library : FindIncompatible(slotVersion))
+    for (CDllMetier* library : GetLibraries())
     {
+        const std::array<u8, 3> version = library->GetModelVersion();
+        const bool refused = !DevIsLibraryCompatible(version[0], version[1], slotVersion) ||
+                             (alsoRefused && alsoRefused(*library));
+        if (!refused)
+            continue;
         names.push_back(library->GetName());
         DeleteLibrary(library);
     }
     if (!names.empty())
         dialog.ShowList(IhmLoadString(kTextIncompatibleTitle), IhmLoadString(kTextIncompatibleList),
                         names, "");
-    return !IsEmpty();
 }
 
 void CDllGestMetier::DeleteLibrary(CDllMetier* library)

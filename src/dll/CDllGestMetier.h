@@ -4,6 +4,7 @@
 #include "dev/IDevPerformanceSource.h"
 #include "shared/SVersionDll.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,10 @@ public:
     /// dialog. When the simulator cannot give its slot version (it told the user why), nothing
     /// can be judged and nothing is dropped. TRUE when libraries remain.
     bool DropIncompatible(IDevSlotVersionSource& slots, IDevListDialog& dialog);
-    /// The libraries that DevIsLibraryCompatible refuses for that slot version, in set order.
-    std::vector<CDllMetier*> FindIncompatible(const SVersionDll& slotVersion) const;
+    /// The same against a slot version already known, dropping as well the libraries that
+    /// `alsoRefused` (when given) refuses; the names are listed in set order.
+    void DropIncompatible(const SVersionDll& slotVersion, IDevListDialog& dialog,
+                          const std::function<bool(const CDllMetier&)>& alsoRefused = nullptr);
 
     /// Unloads the library, removes it from the set and deletes it.
     void DeleteLibrary(CDllMetier* library);

@@ -2,14 +2,12 @@
 
 #include "app/IhmFolders.h"
 #include "app/IhmMessages.h"
-#include "dev/DevCompatibilityChecks.h"
 #include "dev/IDevSlotVersionSource.h"
 #include "dll/CDllMetier.h"
 #include "dll/IDllMetierDialogs.h"
 #include "platform/FolderScan.h"
 #include "platform/PathNames.h"
 
-#include <array>
 #include <sys/stat.h>
 
 namespace
@@ -23,11 +21,9 @@ constexpr unsigned kTextRemovalList = 36198;     ///< "Les fonctions métiers su
 constexpr unsigned kTextRemovalQuestion = 36199; ///< "Confirmez-vous la suppression des..."
 constexpr unsigned kTextOverwrite = 37167;       ///< "Fonction %s (Num Gene=%d) déjà..."
 constexpr unsigned kTextCancelled = 37168;       ///< "Vous avez annulé l'installation..."
-constexpr unsigned kTextIncompatibleTitle = 37169; ///< "Fonctions métiers incompatibles"
-constexpr unsigned kTextIncompatibleList = 37170;  ///< "La version actuelle de VQN J9 ne..."
-constexpr unsigned kTextInstallFailed = 37171;     ///< "L'installation a échoué, vos..."
-constexpr unsigned kTextWithBinaries = 37179;      ///< "avec binaire(s)"
-constexpr unsigned kTextWithoutBinaries = 37180;   ///< "sans binaire"
+constexpr unsigned kTextInstallFailed = 37171;   ///< "L'installation a échoué, vos..."
+constexpr unsigned kTextWithBinaries = 37179;    ///< "avec binaire(s)"
+constexpr unsigned kTextWithoutBinaries = 37180; ///< "sans binaire"
 
 std::string WithoutTrailingSlash(std::string path)
 {
@@ -125,23 +121,15 @@ bool CDllInstallMetier::CheckNewLibraries()
     SVersionDll slotVersion{};
     if (!m_slots.GetSlotVersion(slotVersion))
         return false;
-
-    std::vector<std::string> names;
-    for (CDllMetier* library : m_new.GetLibraries())
-    {
-        const std::array<u8, 3> version = library->GetModelVersion();
-        // A library is installed under its number and found again there by its folder's name:
-        // one delivered in a folder of another name could never be loaded once installed.
-        const bool placed = MatchesWildcard(CDllGestMetier::LibraryFolderName(library->GetNumber()),
-                                            FileNamePart(FolderOf(*library)));
-        if (placed && DevIsLibraryCompatible(version[0], version[1], slotVersion))
-            continue;
-        names.push_back(library->GetName());
-        m_new.DeleteLibrary(library);
-    }
-    if (!names.empty())
-        m_dialogs.ShowList(IhmLoadString(kTextIncompatibleTitle),
-                           IhmLoadString(kTextIncompatibleList), names, "");
+    // A library is installed under its number and found again there by its folder's name: one
+    // delivered in a folder of another name could never be loaded once installed.
+    m_new.DropIncompatible(slotVersion, m_dialogs,
+                           [](const CDllMetier& library)
+                           {
+                               return !MatchesWildcard(
+                                   CDllGestMetier::LibraryFolderName(library.GetNumber()),
+                                   FileNamePart(FolderOf(library)));
+                           });
     if (m_new.IsEmpty())
     {
         IhmMessageBoxId(kTextInstallFailed, MB_ICONWARNING);
