@@ -61,11 +61,6 @@ std::string CDllGestMetier::FolderPathOf(Folder folder, u32 number)
     return path;
 }
 
-void CDllGestMetier::GetFolderPath(std::string& out, u32 number) const
-{
-    out = FolderPathOf(m_folder, number);
-}
-
 std::string CDllGestMetier::GetFolderPath(u32 number) const
 {
     return FolderPathOf(m_folder, number);

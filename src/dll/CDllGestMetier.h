@@ -38,7 +38,6 @@ public:
     Folder GetFolder() const { return m_folder; }
     /// The set's folder under the program folder, followed by "J9DC1A%05u/" when the number is
     /// not 0; each existing folder's name is taken as it is on disk.
-    void GetFolderPath(std::string& out, u32 number) const;
     std::string GetFolderPath(u32 number = 0) const;
     /// The same for any folder of the table.
     static std::string FolderPathOf(Folder folder, u32 number = 0);

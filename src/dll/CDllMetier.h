@@ -78,7 +78,6 @@ public:
     /// The library's number (the type number of its description), 0 until it was read.
     u16 GetNumber() const { return m_number; }
     /// The name field of its description, empty until it was read.
-    void GetName(std::string& out) const { out = m_name; }
     const std::string& GetName() const { return m_name; }
     /// The library version bytes of its description in their order of display (bytes 126911,
     /// 126913, 126912).
