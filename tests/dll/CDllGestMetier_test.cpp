@@ -5,7 +5,6 @@
 #include "DllMetierTestFixture.h"
 
 #include "dev/IDevListDialog.h"
-#include "dev/IDevSlotVersionSource.h"
 #include "dll/CDllGestMetier.h"
 
 #include <cstring>
@@ -13,17 +12,6 @@
 
 namespace
 {
-
-class FakeSlotVersion : public IDevSlotVersionSource
-{
-public:
-    bool GetSlotVersion(SVersionDll& version) override
-    {
-        version = kSimuFbdSlotVersion; // {51, 1, 2}
-        return answers;
-    }
-    bool answers = true;
-};
 
 class RecordingListDialog : public IDevListDialog
 {

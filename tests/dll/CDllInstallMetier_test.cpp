@@ -4,7 +4,6 @@
 // installation is offered; removals take a library out in one step.
 #include "DllMetierTestFixture.h"
 
-#include "dev/IDevSlotVersionSource.h"
 #include "dll/CDllGestMetier.h"
 #include "dll/CDllInstallMetier.h"
 #include "dll/IDllMetierDialogs.h"
@@ -15,17 +14,6 @@
 
 namespace
 {
-
-class FakeSlotVersion : public IDevSlotVersionSource
-{
-public:
-    bool GetSlotVersion(SVersionDll& version) override
-    {
-        version = kSimuFbdSlotVersion; // {51, 1, 2}
-        return answers;
-    }
-    bool answers = true;
-};
 
 /// The dialogs: record what they show and answer as the test says. The chooser keeps in the
 /// choice only the libraries whose numbers `keep` holds (all when it is empty) and adds those of

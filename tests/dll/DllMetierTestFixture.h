@@ -4,6 +4,7 @@
 #include "app/CLanguageModule.h"
 #include "app/CRecordingMessageSink.h"
 #include "app/IhmMessages.h"
+#include "dev/IDevSlotVersionSource.h"
 #include "dll/CDllDC41.h"
 #include "dll/CDllDC44.h"
 #include "dll/CDllMetier.h"
@@ -11,6 +12,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/ProgramFolders.h"
 #include "shared/ModLogEntries.h"
+#include "shared/SimuEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,18 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+/// The FBD simulator's slot version as the checks ask it: the fixture simulator's, or no answer.
+class FakeSlotVersion : public IDevSlotVersionSource
+{
+public:
+    bool GetSlotVersion(SVersionDll& version) override
+    {
+        version = kSimuFbdSlotVersion; // {51, 1, 2}
+        return answers;
+    }
+    bool answers = true;
+};
 
 /// A block-library test: the program's French texts, a recording message sink, a program folder
 /// of its own (removed afterwards) into which the test copies fixture libraries, and the
