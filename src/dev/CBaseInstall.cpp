@@ -208,6 +208,34 @@ bool CBaseInstall::DeleteEntry(const std::string& path)
     return true;
 }
 
+std::string CBaseInstall::DropPath(const std::string& folder)
+{
+    return WithoutTrailingSlash(folder) + ".drop";
+}
+
+bool CBaseInstall::DropFolder(const std::string& folder)
+{
+    const std::string path = WithoutTrailingSlash(folder);
+    const std::string dropped = DropPath(path);
+    struct stat status
+    {
+    };
+    if (StatusOf(path, status) != 0)
+    {
+        return true;
+    }
+    if (!DeleteTree(dropped))
+    {
+        return false;
+    }
+    if (const int error = RenameEntry(path, dropped); error != 0)
+    {
+        ReportMoveError(error, dropped);
+        return false;
+    }
+    return DeleteTree(dropped);
+}
+
 bool CBaseInstall::MoveTree(const std::string& source, const std::string& destination)
 {
     const std::string from = WithoutTrailingSlash(source);

@@ -35,6 +35,15 @@ public:
     /// 37204 with the system error number and the path, and answers false.
     bool DeleteTree(const std::string& folder);
 
+    /// Deletes a folder that must never be seen half-deleted under its own name (a waiting
+    /// folder, which a later start would install as it found it): it takes its drop name
+    /// (DropPath) in one rename, then is deleted there. What an earlier drop left under that
+    /// name is deleted first. A failed rename leaves the folder whole; any failure is shown
+    /// (text 37203 or 37204) and the answer is false. A missing folder counts as dropped.
+    bool DropFolder(const std::string& folder);
+    /// Name that DropFolder gives a folder while it deletes it.
+    static std::string DropPath(const std::string& folder);
+
     /// Moves every entry of the source tree to the same relative place under the destination,
     /// creating the destination folders (an existing one is no error), then removes the
     /// emptied source folders and the source. Links are moved as links. Nothing is overwritten:

@@ -7,6 +7,7 @@
 #include "platform/FolderScan.h"
 #include "platform/PathNames.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -76,6 +77,26 @@ public:
 private:
     int m_fd;
 };
+
+/// How much of a file the checksum reads at once.
+constexpr std::size_t kChecksumChunkSize = 64 * 1024;
+/// The bytes in front of the data that the checksum covers: the checksum itself.
+constexpr std::size_t kChecksumSize = 2;
+
+/// The 16-bit sum, carried on from `sum`, of the bytes.
+u16 AddToSum(u16 sum, std::span<const u8> bytes)
+{
+    for (const u8 byte : bytes)
+    {
+        sum = static_cast<u16>(sum + byte);
+    }
+    return sum;
+}
+
+u16 StoredChecksum(std::span<const u8> data)
+{
+    return static_cast<u16>((data[0] << 8) | data[1]);
+}
 
 bool IsDecimal(std::string_view text)
 {
@@ -230,22 +251,41 @@ bool CDevBinaire::GetFamilyFromName(u8& family) const
 
 u16 CDevBinaire::ComputeChecksum(std::span<const u8> data)
 {
-    u16 sum = 0;
-    for (std::size_t i = 2; i < data.size(); ++i)
-    {
-        sum = static_cast<u16>(sum + data[i]);
-    }
-    return static_cast<u16>(~sum);
+    return static_cast<u16>(~AddToSum(0, data.size() > kChecksumSize ? data.subspan(kChecksumSize)
+                                                                     : std::span<const u8>()));
 }
 
 bool CDevBinaire::VerifyChecksum(std::span<const u8> data)
 {
-    if (data.size() < 2)
+    return data.size() >= kChecksumSize && StoredChecksum(data) == ComputeChecksum(data);
+}
+
+bool CDevBinaire::HasValidChecksum() const
+{
+    u32 length = 0;
+    if (!ReadLength(length, true) || length < kChecksumSize)
     {
         return false;
     }
-    const auto stored = static_cast<u16>((data[0] << 8) | data[1]);
-    return stored == ComputeChecksum(data);
+    const CReadOnlyFile file(m_path);
+    u8 head[kChecksumSize] = {};
+    std::vector<u8> chunk(std::min<std::size_t>(length, kChecksumChunkSize));
+    u16 sum = 0;
+    bool read = file.IsOpen() && file.ReadAt(0, head);
+    for (std::uint64_t offset = kChecksumSize; read && offset < length;)
+    {
+        const std::span<u8> bytes = std::span(chunk).first(
+            static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), length - offset)));
+        read = file.ReadAt(offset, bytes);
+        sum = AddToSum(sum, bytes);
+        offset += bytes.size();
+    }
+    if (!read)
+    {
+        ReportReadError();
+        return false;
+    }
+    return StoredChecksum(head) == static_cast<u16>(~sum);
 }
 
 std::string CDevBinaire::FirmwareFolder()

@@ -46,6 +46,12 @@ public:
     /// The whole file into the buffer when it fits: the number of bytes read; 0 when the file
     /// is longer than the buffer (no message) or cannot be read.
     std::size_t ReadAll(std::span<u8> buffer) const;
+    /// True when the whole file can be read and the checksum of its first two bytes is that
+    /// of the rest (VerifyChecksum over the file). The file is read in chunks of a fixed size,
+    /// so a stray file of any length costs no more memory than a small one. A file that cannot
+    /// be opened gives false without a message; a failed read, or a file longer than a u32
+    /// counts, shows text 37163 with the path.
+    bool HasValidChecksum() const;
     /// The hardware family that the file name gives (its fourth field); false when the name
     /// does not have the form of a firmware file name.
     bool GetFamilyFromName(u8& family) const;

@@ -34,18 +34,6 @@ std::string ProgramSubfolder(const char* name)
     return DevResolveInstalledFile(IhmGetExeDir() + name);
 }
 
-/// True when the whole file can be read and its checksum is right.
-bool HasValidChecksum(const CDevBinaire& file)
-{
-    u32 length = 0;
-    if (!file.GetFileLength(length))
-    {
-        return false;
-    }
-    std::vector<u8> bytes(length);
-    return file.ReadAll(bytes) == length && CDevBinaire::VerifyChecksum(bytes);
-}
-
 /// A file descriptor closed with the object.
 class CFileDescriptor
 {
@@ -134,7 +122,7 @@ bool DevHasNewFirmware()
 
 bool CDevInstallBinaire::DeleteNewFolder()
 {
-    return DeleteTree(WaitingFolder());
+    return DropFolder(WaitingFolder());
 }
 
 int CDevInstallBinaire::CopyFileTo(const std::string& from, const std::string& to)
@@ -177,7 +165,8 @@ bool CDevInstallBinaire::Install()
     {
         return false;
     }
-    DeleteTree(WaitingFolder());
+    // The new firmware is in place whatever comes of this; a failure is shown.
+    DropFolder(WaitingFolder());
     return true;
 }
 
@@ -195,7 +184,7 @@ bool CDevInstallBinaire::ChooseFiles(std::vector<std::string>& chosen)
     for (const std::string& name : ScanFolder(waiting, kFirmwarePattern, ScanEntries::Files))
     {
         const CDevBinaireCible file(JoinPath(waiting, name));
-        if (!HasValidChecksum(file))
+        if (!file.HasValidChecksum())
         {
             IhmMessageBox(IhmFormat(kTextCorrupt, {name}), MB_OK | MB_ICONERROR);
             continue;
@@ -230,7 +219,7 @@ bool CDevInstallBinaire::ChooseFiles(std::vector<std::string>& chosen)
     if (!accepted || chosen.empty())
     {
         IhmMessageBoxId(kTextFailed, MB_OK | MB_ICONWARNING);
-        DeleteTree(waiting);
+        DropFolder(waiting);
         return false;
     }
     return true;

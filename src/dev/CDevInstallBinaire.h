@@ -4,8 +4,12 @@
 // program folder in place of the firmware folder "J9dc27/". Every file is checked before it is
 // installed and only the files that passed are: a firmware file (".bj9") whose checksum is
 // right, and, for a controller firmware file ("J9dc27_*.bj9"), whose compatibility bytes suit
-// the simulator's library slots or that the user accepted. The new folder is built beside the
-// installed one and swapped with it, so that a failure leaves the installed firmware as it was.
+// the simulator's library slots or that the user accepted. Everything else in the waiting
+// folder is left out on purpose (another kind of file, a corrupt or unreadable firmware file,
+// one the user refused), so that nothing unchecked ever takes the place of good firmware.
+// The new folder is built beside the installed one from the files that passed and swapped with
+// it whole, so that a failure leaves the installed firmware as it was. The waiting folder goes
+// in one rename before it is deleted, so that a later start never finds part of it to install.
 
 #include "dev/CBaseInstall.h"
 

@@ -74,7 +74,7 @@ bool CDevInstallCatalogue::Install()
             trial.GetParser().GetLastErrorKind() == CBaseCatalogException::CATALOGUE_ERR_VERSION;
         IhmMessageBoxId(version ? kTextUnsupportedVersion : kTextUnknownError,
                         MB_OK | MB_ICONERROR);
-        DeleteTree(waiting);
+        DropFolder(waiting);
         return false;
     }
     if (!AcceptControllers(trial))
@@ -135,7 +135,7 @@ bool CDevInstallCatalogue::AcceptControllers(const CDevCatalogue& trial)
     if (!accepted)
     {
         IhmMessageBoxId(kTextFailed, MB_OK | MB_ICONWARNING);
-        DeleteTree(WaitingFolder());
+        DropFolder(WaitingFolder());
     }
     return accepted;
 }

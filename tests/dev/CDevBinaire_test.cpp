@@ -9,6 +9,7 @@
 #include "../platform/TestFiles.h"
 
 #include <array>
+#include <filesystem>
 #include <vector>
 
 namespace
@@ -83,6 +84,52 @@ TEST_F(CDevBinaireTest, FirmwareChecksums)
     EXPECT_EQ(CDevBinaire::ComputeChecksum(valid), 0xEF4C);
     EXPECT_FALSE(CDevBinaire::VerifyChecksum(std::span(valid).first(1)));
     EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(CDevBinaireTest, TheWholeFileChecksumIsReadInChunks)
+{
+    // Longer than one chunk of the reader, with a sum that wraps many times.
+    std::vector<u8> large(200003);
+    for (std::size_t i = 0; i < large.size(); ++i)
+    {
+        large[i] = static_cast<u8>(i * 7 + 3);
+    }
+    const u16 checksum = CDevBinaire::ComputeChecksum(large);
+    large[0] = static_cast<u8>(checksum >> 8);
+    large[1] = static_cast<u8>(checksum & 0xFF);
+    std::vector<u8> lastByteChanged = large;
+    lastByteChanged.back() ^= 0x10;
+    WriteTestFile(ProgramFolder() + "large.bj9", std::string(large.begin(), large.end()));
+    WriteTestFile(ProgramFolder() + "last_byte.bj9",
+                  std::string(lastByteChanged.begin(), lastByteChanged.end()));
+    WriteTestFile(ProgramFolder() + "one_byte.bj9", std::string(1, '\xFF'));
+
+    struct Case
+    {
+        const char* name;
+        std::string path;
+        bool valid;
+    } const cases[] = {
+        {"intact", DevFixture("firmware_valid.bj9"), true},
+        {"one byte corrupted", DevFixture("firmware_corrupted_byte.bj9"), false},
+        {"only the checksum", DevFixture("firmware_two_bytes.bj9"), true},
+        {"shorter than the checksum", ProgramFolder() + "one_byte.bj9", false},
+        {"larger than a chunk", ProgramFolder() + "large.bj9", true},
+        {"its last byte changed", ProgramFolder() + "last_byte.bj9", false},
+        {"missing", ProgramFolder() + "none.bj9", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CDevBinaireCible(c.path).HasValidChecksum(), c.valid);
+    }
+    EXPECT_TRUE(Messages().empty());
+
+    // A folder in the place of the file is a read error with its path.
+    const std::string folder = ProgramFolder() + "folder.bj9";
+    std::filesystem::create_directories(folder);
+    EXPECT_FALSE(CDevBinaireCible(folder).HasValidChecksum());
+    EXPECT_EQ(Messages(), Texts{"Erreur lors de la lecture du binaire cible " + folder + "."});
 }
 
 TEST_F(CDevBinaireTest, HeadReaders)

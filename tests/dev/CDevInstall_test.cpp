@@ -34,14 +34,15 @@ public:
     bool available = true;
 };
 
-/// Fails the renames of the given numbers (1 for the first), as the system would. Failing a
-/// swap's second rename and the put-back after it leaves what a run cut between the two
-/// renames of a swap leaves.
-template <typename Installer> class CFaultyRenames : public Installer
+/// Fails the renames of the given numbers (1 for the first), and the removal of the files of
+/// one name, as the system would. Failing a swap's second rename and the put-back after it
+/// leaves what a run cut between the two renames of a swap leaves.
+template <typename Installer> class CFaultySteps : public Installer
 {
 public:
     using Installer::Installer;
     std::set<int> failingRenames;
+    std::string failUnlinkName;
 
 protected:
     int RenameEntry(const std::string& from, const std::string& to) override
@@ -52,15 +53,23 @@ protected:
         }
         return Installer::RenameEntry(from, to);
     }
+    int UnlinkEntry(const std::string& path) override
+    {
+        if (!failUnlinkName.empty() && fs::path(path).filename() == failUnlinkName)
+        {
+            return EACCES;
+        }
+        return Installer::UnlinkEntry(path);
+    }
 
 private:
     int m_renames = 0;
 };
 
-class CFaultyFirmwareInstall : public CFaultyRenames<CDevInstallBinaire>
+class CFaultyFirmwareInstall : public CFaultySteps<CDevInstallBinaire>
 {
 public:
-    using CFaultyRenames::CFaultyRenames;
+    using CFaultySteps::CFaultySteps;
     int failCopyNumber = 0;
 
 protected:
@@ -336,7 +345,7 @@ TEST_F(CDevInstallTest, ACatalogueSwapFailingHalfWayLeavesTheOldCatalogueUsable)
         const Tree old = DevTreeSnapshot(Path("J9Ctlg"));
         const Tree fresh = DevTreeSnapshot(Path("J9CtlgNew"));
 
-        CFaultyRenames<CDevInstallCatalogue> install(m_simulator, m_dialog, 0);
+        CFaultySteps<CDevInstallCatalogue> install(m_simulator, m_dialog, 0);
         install.failingRenames = {c.failingRename};
         EXPECT_FALSE(install.Install());
 
@@ -401,7 +410,7 @@ TEST_F(CDevInstallTest, ACatalogueSwapCutBetweenItsRenamesIsPutBackByWhateverCom
         MakeCatalogues();
         const Tree old = DevTreeSnapshot(Path("J9Ctlg"));
 
-        CFaultyRenames<CDevInstallCatalogue> cut(m_simulator, m_dialog, 0);
+        CFaultySteps<CDevInstallCatalogue> cut(m_simulator, m_dialog, 0);
         cut.failingRenames = {2, 3};
         EXPECT_FALSE(cut.Install());
         ASSERT_FALSE(fs::exists(Path("J9Ctlg")));
@@ -605,6 +614,88 @@ TEST_F(CDevInstallTest, AFirmwareSwapCutBetweenItsRenamesIsPutBackByWhateverCome
         EXPECT_EQ(DevTreeSnapshot(Path("J9dc27")), old);
         EXPECT_FALSE(fs::exists(Path("J9dc27.old")));
     }
+}
+
+TEST_F(CDevInstallTest, AWaitingFolderLeftHalfDeletedIsNeverInstalledAgain)
+{
+    struct Case
+    {
+        const char* name;
+        int failingRename;
+        const char* failUnlinkName;
+        Texts shown;
+        bool waitsWhole; ///< else nothing waits
+    } const cases[] = {
+        {"its deletion stops half-way",
+         0,
+         "J9dc27_3_06_7_2_0---------.bj9",
+         {"Erreur n°" + std::to_string(EACCES) +
+          " lors de la suppression du fichier ou du répertoire " +
+          Path("J9dc27New.drop/J9dc27_3_06_7_2_0---------.bj9") + "."},
+         false},
+        {"it cannot be moved aside",
+         3,
+         "",
+         {"Erreur n°" + std::to_string(EIO) + " lors du déplacement du fichier " +
+          Path("J9dc27New.drop") + "."},
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("J9dc27"));
+        fs::remove_all(Path("J9dc27New"));
+        fs::remove_all(Path("J9dc27New.drop"));
+        m_sink.Clear();
+        MakeOldFirmware();
+        WriteNewFirmware("J9dc27_3_05_7_2_0---------.bj9", FirmwareBytes(1, 2));
+        WriteNewFirmware("J9dc27_3_06_7_2_0---------.bj9", FirmwareBytes(1, 1));
+        const Tree fresh = DevTreeSnapshot(Path("J9dc27New"));
+
+        CFaultyFirmwareInstall install(m_simulator, m_dialog);
+        install.failingRenames = {c.failingRename};
+        install.failUnlinkName = c.failUnlinkName;
+        EXPECT_TRUE(install.Install()) << "the new firmware is in place";
+
+        EXPECT_EQ(DevTreeSnapshot(Path("J9dc27")), fresh);
+        EXPECT_EQ(Messages(), c.shown);
+        // A later start finds the complete set again or nothing: never a part of it, which
+        // would replace the firmware just installed.
+        EXPECT_EQ(DevHasNewFirmware(), c.waitsWhole);
+        EXPECT_EQ(DevTreeSnapshot(Path("J9dc27New")), c.waitsWhole ? fresh : Tree{});
+    }
+
+    // The next drop clears what the one before left.
+    m_sink.Clear();
+    fs::remove_all(Path("J9dc27New"));
+    WriteNewFirmware("J9dc27_3_07_7_2_0---------.bj9", FirmwareBytes(1, 2));
+    WriteTestFile(Path("J9dc27New.drop/J9dc27_3_06_7_2_0---------.bj9"), "left over");
+    CDevInstallBinaire install(m_simulator, m_dialog);
+    EXPECT_TRUE(install.Install());
+    EXPECT_EQ(Names(DevTreeSnapshot(Path("J9dc27"))), Texts{"J9dc27_3_07_7_2_0---------.bj9"});
+    EXPECT_FALSE(fs::exists(Path("J9dc27New")));
+    EXPECT_FALSE(fs::exists(Path("J9dc27New.drop")));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(CDevInstallTest, ACancelledCatalogueLeftHalfDeletedIsNeverTriedAgain)
+{
+    MakeCatalogues();
+    const Tree old = DevTreeSnapshot(Path("J9Ctlg"));
+    m_simulator.slots = {44, 1, 1};
+    m_dialog.answer = false;
+
+    CFaultySteps<CDevInstallCatalogue> install(m_simulator, m_dialog, 0);
+    install.failUnlinkName = "J9Txtctl_1.tj9";
+    EXPECT_FALSE(install.Install());
+
+    EXPECT_EQ(DevTreeSnapshot(Path("J9Ctlg")), old);
+    EXPECT_FALSE(DevHasNewCatalogue());
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0], kFailed);
+    EXPECT_EQ(Messages()[1], "Erreur n°" + std::to_string(EACCES) +
+                                 " lors de la suppression du fichier ou du répertoire " +
+                                 Path("J9CtlgNew.drop/J9Txtctl_1.tj9") + ".");
 }
 
 TEST_F(CDevInstallTest, NothingToInstallLeavesTheOldFirmware)
