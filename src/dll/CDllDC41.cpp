@@ -94,18 +94,20 @@ bool CDllDC41::AddControllerModel(u8 key, const SModeleControleur* model)
                         : MODLOG_ERR);
 }
 
-bool CDllDC41::GetControllerModel(u8 key, SModeleControleur* model)
+bool CDllDC41::GetControllerModel(u8 key, SModeleControleur* model, OnFailure onFailure)
 {
     return Conclude(m_controllerEntry != nullptr
                         ? m_controllerEntry(MODLOG_LIT_CONTROLEUR, nullptr, &key, model)
-                        : MODLOG_ERR);
+                        : MODLOG_ERR,
+                    onFailure);
 }
 
-bool CDllDC41::RemoveControllerModel(u8 key)
+bool CDllDC41::RemoveControllerModel(u8 key, OnFailure onFailure)
 {
     return Conclude(m_controllerEntry != nullptr
                         ? m_controllerEntry(MODLOG_RETIRE_CONTROLEUR, nullptr, &key, nullptr)
-                        : MODLOG_ERR);
+                        : MODLOG_ERR,
+                    onFailure);
 }
 
 bool CDllDC41::AddExtensionModel(u8 key, const SModeleExtension* model)
@@ -138,10 +140,11 @@ std::unique_ptr<SModeleLogique> CDllDC41::MakeMacroPinModel(u16 type, u32 inputD
     return model;
 }
 
-bool CDllDC41::Conclude(int result)
+bool CDllDC41::Conclude(int result, OnFailure onFailure)
 {
     if (result == MODLOG_OK)
         return true;
-    ReportError(result, 0);
+    if (onFailure == OnFailure::Report)
+        ReportError(result, 0);
     return false;
 }

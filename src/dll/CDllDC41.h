@@ -16,6 +16,15 @@ public:
     static constexpr u16 kMacroInputPinType = 0xFB41;
     static constexpr u16 kMacroOutputPinType = 0xFB42;
 
+    /// What a failed call does: shows the wrapper's message (when reports are on), or only
+    /// answers FALSE, for a caller to whom the failure is an answer. Chosen per call, so that a
+    /// quiet call never silences another thread's.
+    enum class OnFailure
+    {
+        Report,
+        Quiet,
+    };
+
     /// Binds the four entries (the first missing one unloads the library), then registers the
     /// two macro pin pseudo-blocks; TRUE only when both registrations succeed.
     bool Load(const std::string& path) override;
@@ -31,8 +40,9 @@ public:
     bool RemoveLogicModel(u16 type);
 
     bool AddControllerModel(u8 key, const SModeleControleur* model);
-    bool GetControllerModel(u8 key, SModeleControleur* model);
-    bool RemoveControllerModel(u8 key);
+    bool GetControllerModel(u8 key, SModeleControleur* model,
+                            OnFailure onFailure = OnFailure::Report);
+    bool RemoveControllerModel(u8 key, OnFailure onFailure = OnFailure::Report);
     /// Registers an extension model under its key and its 8-byte reference.
     bool AddExtensionModel(u8 key, const SModeleExtension* model);
     bool AddPerformanceTable(u8 key, const SModelePerf* table);
@@ -42,8 +52,8 @@ public:
     static std::unique_ptr<SModeleLogique> MakeMacroPinModel(u16 type, u32 inputDataType);
 
 private:
-    /// The result of a registration call: reported unless 0; FALSE unless 0.
-    bool Conclude(int result);
+    /// The result of a registration call: FALSE unless 0, and then reported unless quiet.
+    bool Conclude(int result, OnFailure onFailure = OnFailure::Report);
 
     ModLogLogicEntry m_logicEntry = nullptr;
     ModLogControllerEntry m_controllerEntry = nullptr;

@@ -6,8 +6,8 @@ class CDllDC41;
 
 /// The catalogue's registry of controller, extension and performance models kept in the logic
 /// model library, through the program's wrapper. Lookups and removals of a model that is not
-/// registered are part of normal work (a mode change removes before it adds), so they run with
-/// the wrapper's reports off; refused additions are reported as the wrapper does.
+/// registered are part of normal work (a mode change removes before it adds), so their failures
+/// are quiet, call by call; refused additions are reported as the wrapper does.
 class CDllModelRegistry : public IDevModelRegistry
 {
 public:

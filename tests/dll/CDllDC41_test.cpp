@@ -1,7 +1,7 @@
 // Guards the logic model wrapper against the real J9DC41_ModLog.so: the macro pin pseudo-blocks
 // registered at load, the add/get/remove round trips of every registry, and the DC41 messages
 // (a refused registration must be reported with its code and return FALSE, silently with
-// reports off).
+// reports off or for a call that asks to be quiet, without switching reports off).
 #include "dll/CDllDC41.h"
 
 #include "DllTestFixture.h"
@@ -131,6 +131,22 @@ TEST_F(DllDC41Test, ControllerModelRegistrationAndItsRefusals)
     EXPECT_EQ(Texts(), (std::vector<std::string>{
                            "Erreur inconnue\n(erreur n\xB0 DC41_4)",
                            "Mod\xE8le de contr\xF4leur inconnu\n(erreur n\xB0 DC41_6)"}));
+}
+
+TEST_F(DllDC41Test, AQuietLookupOrRemovalOnlyAnswersWhileReportsStayOn)
+{
+    auto model = std::make_unique<SModeleControleur>();
+    model->modelKey = 8;
+    ASSERT_TRUE(m_wrapper.AddControllerModel(8, model.get()));
+    EXPECT_FALSE(m_wrapper.GetControllerModel(9, model.get(), CDllDC41::OnFailure::Quiet));
+    EXPECT_FALSE(m_wrapper.RemoveControllerModel(9, CDllDC41::OnFailure::Quiet));
+    EXPECT_TRUE(m_sink.GetMessages().empty());
+    EXPECT_TRUE(m_wrapper.GetReportErrors());
+
+    // The same failure of a call that does not ask for quiet is still shown.
+    EXPECT_FALSE(m_wrapper.RemoveControllerModel(9));
+    EXPECT_EQ(Texts(), std::vector<std::string>{
+                           "Mod\xE8le de contr\xF4leur inconnu\n(erreur n\xB0 DC41_6)"});
 }
 
 TEST_F(DllDC41Test, ExtensionAndPerformanceModelsRegisterOnceUnderTheirKeys)
