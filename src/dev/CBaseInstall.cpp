@@ -17,7 +17,9 @@ namespace
 
 constexpr unsigned kTextMoveError = 37203;
 constexpr unsigned kTextDeleteError = 37204;
-constexpr mode_t kOwnerCanEnter = S_IWUSR | S_IXUSR;
+/// What the owner needs on a folder to empty it: list it (read), remove entries (write) and
+/// reach them (search).
+constexpr mode_t kOwnerCanEmpty = S_IRWXU;
 
 std::string WithoutTrailingSlash(std::string path)
 {
@@ -181,8 +183,8 @@ bool CBaseInstall::DeleteEntry(const std::string& path)
         }
         return true;
     }
-    if ((status.st_mode & kOwnerCanEnter) != kOwnerCanEnter &&
-        chmod(path.c_str(), status.st_mode | kOwnerCanEnter) != 0)
+    if ((status.st_mode & kOwnerCanEmpty) != kOwnerCanEmpty &&
+        chmod(path.c_str(), status.st_mode | kOwnerCanEmpty) != 0)
     {
         ReportDeleteError(errno, path);
         return false;

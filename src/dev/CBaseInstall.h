@@ -30,9 +30,9 @@ public:
 
     /// Deletes everything in the folder, then the folder; true when it is gone (a missing
     /// folder counts as gone). A symbolic link is removed as a link, so nothing outside the
-    /// tree is ever touched; a folder that its owner may not write is made writable first, as
-    /// the read-only attribute of a file was cleared. Stops at the first failure, shows text
-    /// 37204 with the system error number and the path, and answers false.
+    /// tree is ever touched; a folder that its owner may not list, write or enter is opened to
+    /// the owner first, as the read-only attribute of a file was cleared. Stops at the first
+    /// failure, shows text 37204 with the system error number and the path, and answers false.
     bool DeleteTree(const std::string& folder);
 
     /// Deletes a folder that must never be seen half-deleted under its own name (a waiting

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -79,6 +80,22 @@ TEST_F(CBaseInstallTest, DeleteTreeRemovesEverythingButWhatLinksPointTo)
 
     EXPECT_FALSE(fs::exists(fs::symlink_status(Path("tree"))));
     EXPECT_EQ(DevTreeSnapshot(Path("outside")), outside);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(CBaseInstallTest, DeleteTreeOpensAFolderItsOwnerMayNotList)
+{
+    if (geteuid() == 0)
+    {
+        GTEST_SKIP() << "the super-user lists any folder: the mode under test changes nothing";
+    }
+    WriteTestFile(Path("tree/unlisted/a.txt"), "a");
+    fs::permissions(Path("tree/unlisted"), fs::perms::owner_write | fs::perms::owner_exec);
+
+    CBaseInstall install;
+    EXPECT_TRUE(install.DeleteTree(Path("tree")));
+
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Path("tree"))));
     EXPECT_TRUE(Messages().empty());
 }
 
