@@ -227,6 +227,9 @@ long long CBaseCatalogue::ReadNumber(bool moreExpected, long long minimum, long 
     long long value = 0;
     if (!ParseDecimal(token, minimum, maximum, value))
     {
+        // Refused rather than read as far as it goes, which would take a token with no number
+        // for 0 and cut a value too large for its field to fit: the catalogue would load with
+        // values nobody wrote.
         ThrowBadToken(token);
     }
     return value;
@@ -273,6 +276,9 @@ void CBaseCatalogue::ReadHeader(u16* major, u16* minor)
     u8 numbers[2] = {};
     if (!ParseDottedBytes(version, numbers, 2))
     {
+        // Refused rather than read as far as it goes, which would take "1.300" for version
+        // 1.44 (300 cut to a byte) and a part with no number for 0: the file would be read in
+        // a format it is not written in.
         ThrowBadToken(version);
     }
     if (major != nullptr)
