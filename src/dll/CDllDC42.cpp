@@ -3,6 +3,7 @@
 #include "app/IhmMessages.h"
 #include "dll/CDllDC41.h"
 #include "dll/IDllCompileWaitSink.h"
+#include "platform/ScopeExit.h"
 
 #include <cstring>
 
@@ -126,6 +127,14 @@ bool CDllDC42::StartCompile(const SCompileJob& job)
     m_started = m_worker.Start(
         [this, job, entry, modLog]
         {
+            // The compile ends for its waiters on every way out, a throwing sort included;
+            // Collect hands the exception over to the waiting thread.
+            const ScopeExit ended(
+                [this]
+                {
+                    s_compiling.store(nullptr);
+                    m_ended.Set();
+                });
             std::memset(static_cast<void*>(job.image), 0, kProgImageSize);
             if (job.sortBlocks != nullptr && job.diagram != nullptr)
                 job.sortBlocks(job.diagram);
@@ -134,8 +143,6 @@ bool CDllDC42::StartCompile(const SCompileJob& job)
                       job.extensions[1], job.extensions[2], job.image, job.report, job.indexChars,
                       kCompilStepLimit, job.waitSink != nullptr ? WaitCallback : nullptr,
                       &m_interrupt, modLog);
-            s_compiling.store(nullptr);
-            m_ended.Set();
         });
     if (!m_started)
         s_compiling.store(nullptr);
@@ -177,9 +184,11 @@ void CDllDC42::CancelCompile(int* result)
 
 void CDllDC42::Collect(int* result)
 {
-    m_worker.Join();
+    const std::exception_ptr failure = m_worker.TakeException();
     if (result != nullptr)
         *result = m_result;
+    if (failure != nullptr)
+        std::rethrow_exception(failure);
 }
 
 void CDllDC42::GetErrorText(int result, std::string& out)

@@ -10,6 +10,7 @@
 #include "dll/DllLinkContext.h"
 #include "dll/DllLoaderLock.h"
 #include "dll/IDllProgressSink.h"
+#include "platform/ScopeExit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -915,13 +916,15 @@ bool CDllDC46::StartJob(Job job, const STransfer& transfer)
     const bool started = slot.thread.Start(
         [this, &slot, entry, job, transfer]
         {
+            // The transfer ends for its waiters on every way out; FinishJob hands an exception
+            // over to the waiting thread.
+            const ScopeExit ended([&slot] { slot.ended.Set(); });
             t_reportsDeferred = true;
             int code = 0;
             const bool success = Transfer(entry, job, transfer, &code);
             slot.result = code;
             slot.success = success;
             LoaderProgress(1, 1, 0);
-            slot.ended.Set();
         });
     slot.started = started;
     return started;
@@ -939,8 +942,9 @@ bool CDllDC46::FinishJob(Job job, int* result)
     if (!slot.started)
         return false;
     slot.ended.Wait();
-    slot.thread.Join();
     slot.started = false;
+    if (const std::exception_ptr failure = slot.thread.TakeException())
+        std::rethrow_exception(failure);
     if (result != nullptr)
         *result = slot.result;
     if (!slot.success)

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 namespace
@@ -49,6 +50,12 @@ std::atomic<bool> s_sorted{false};
 void RecordSort(SDiagramme*)
 {
     s_sorted.store(true);
+}
+
+/// A block sort that fails, as a sort of a malformed diagram may.
+void ThrowingSort(SDiagramme*)
+{
+    throw std::runtime_error("malformed diagram");
 }
 
 class DllDC42Test : public DllWrapperTest
@@ -135,6 +142,23 @@ TEST_F(DllDC42Test, TheCompilerGetsTheJobWithTheImageZeroedAndTheBlocksSorted)
     EXPECT_EQ(call.modLogModule, g_DllModLog.GetModule());
     EXPECT_FALSE(m_compiler.IsCompiling());
     EXPECT_TRUE(m_sink.GetMessages().empty());
+}
+
+TEST_F(DllDC42Test, ACompileThatThrowsEndsForItsWaiterWhoGetsTheException)
+{
+    m_job.diagram = reinterpret_cast<SDiagramme*>(0x1000);
+    m_job.sortBlocks = ThrowingSort;
+    ASSERT_TRUE(m_compiler.StartCompile(m_job));
+    int result = -1;
+    EXPECT_THROW(m_compiler.WaitForCompile(Event::kWaitForever, &result), std::runtime_error);
+    EXPECT_FALSE(m_compiler.IsCompiling());
+
+    // The program's one compile slot is free again.
+    m_job.sortBlocks = RecordSort;
+    m_control->SetRespond([](SFakeCompilCall&) { return 72; });
+    ASSERT_TRUE(m_compiler.StartCompile(m_job));
+    ASSERT_TRUE(m_compiler.WaitForCompile(Event::kWaitForever, &result));
+    EXPECT_EQ(result, 72);
 }
 
 TEST_F(DllDC42Test, AGivenUpCompileIsInterruptedAndWaitedForBeforeItsBuffersGo)
