@@ -3,6 +3,7 @@
 #include "base/CBaseFile.h"
 #include "dev/DevFiles.h"
 #include "dev/DevText.h"
+#include "platform/AsciiText.h"
 
 #include <climits>
 #include <system_error>
@@ -10,23 +11,9 @@
 namespace
 {
 
-constexpr std::string_view kBlanks = " \t\r";
-
 bool IsSeparator(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-void Trim(std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string::npos)
-    {
-        text.clear();
-        return;
-    }
-    const std::size_t last = text.find_last_not_of(kBlanks);
-    text = text.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -106,7 +93,7 @@ bool CBaseCatalogue::ReadLine()
         {
             text.erase(slashes);
         }
-        Trim(text);
+        text = std::string(TrimBlanks(text));
         if (!more && m_inComment)
         {
             // The file ends inside a comment: what follows its opening "$" was meant as text.

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -99,23 +97,8 @@ std::string CBaseInstall::BackupPath(const std::string& installed)
 
 int CBaseInstall::RenameEntry(const std::string& from, const std::string& to)
 {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-    {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS)
-    {
-        return errno;
-    }
-    // A file system without the no-replace flag: test, then rename.
-    struct stat status
-    {
-    };
-    if (lstat(to.c_str(), &status) == 0)
-    {
-        return EEXIST;
-    }
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    PlatformError error;
+    return RenameWithoutReplacing(from, to, &error) ? 0 : error.code;
 }
 
 int CBaseInstall::UnlinkEntry(const std::string& path)
@@ -279,27 +262,16 @@ bool CBaseInstall::MoveEntries(const std::string& source, const std::string& des
             ReportMoveError(error, from);
             return false;
         }
-        if (!IsRealFolder(status))
+        if (IsRealFolder(status))
         {
-            if (const int error = RenameEntry(from, to); error != 0)
+            if (!MoveTree(from, to))
             {
-                ReportMoveError(error, to);
                 return false;
             }
-            continue;
         }
-        if (const int error = MakeFolder(to); error != 0)
+        else if (const int error = RenameEntry(from, to); error != 0)
         {
             ReportMoveError(error, to);
-            return false;
-        }
-        if (!MoveEntries(from, to))
-        {
-            return false;
-        }
-        if (const int error = RemoveEmptyFolder(from); error != 0)
-        {
-            ReportDeleteError(error, from);
             return false;
         }
     }

@@ -1,6 +1,9 @@
 #include "dev/CDevBase.h"
 
 #include "app/IhmMessages.h"
+#include "platform/AsciiText.h"
+
+#include <string_view>
 
 namespace
 {
@@ -115,21 +118,10 @@ std::string CDevBase::GetIoLine(int index, bool input) const
         }
         start = end + 1;
     }
-    if (start >= text.size())
-    {
-        return {};
-    }
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos)
     {
         end = text.size();
     }
-    std::string line = text.substr(start, end - start);
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos)
-    {
-        return {};
-    }
-    const std::size_t last = line.find_last_not_of(" \t");
-    return line.substr(first, last - first + 1);
+    return std::string(TrimBlanks(std::string_view(text).substr(start, end - start)));
 }

@@ -1,6 +1,5 @@
 #include "dev/CDevBinaire.h"
 
-#include "app/IhmFolders.h"
 #include "app/IhmMessages.h"
 #include "dev/CDevBinaireCible.h"
 #include "dev/DevFiles.h"
@@ -290,7 +289,7 @@ bool CDevBinaire::HasValidChecksum() const
 
 std::string CDevBinaire::FirmwareFolder()
 {
-    return DevResolveInstalledFile(IhmGetExeDir() + kFirmwareFolderName) + "/";
+    return DevProgramEntry(kFirmwareFolderName) + "/";
 }
 
 std::string CDevBinaire::LanguageMask(int language)

@@ -48,6 +48,43 @@ void CDevCatalogueReader::Read()
     ReadPerformanceTables();
 }
 
+template <typename Key, typename Read>
+void CDevCatalogueReader::ReadKeywordLines(const char* endKeyword,
+                                           std::optional<Key> (*find)(std::string_view keyword),
+                                           Read read)
+{
+    for (;;)
+    {
+        m_parser.ReadLine();
+        std::string keyword;
+        const bool more = m_parser.NextToken(keyword, true);
+        const std::optional<Key> key = find(keyword);
+        if (!key)
+        {
+            if (keyword != endKeyword)
+            {
+                m_parser.ThrowUnexpectedToken(keyword, endKeyword);
+            }
+            return;
+        }
+        read(*key, keyword, more);
+    }
+}
+
+template <typename Key, std::size_t Count>
+void CDevCatalogueReader::RequireEveryKeyword(const bool (&seen)[Count], const char* endKeyword,
+                                              std::string_view (*keywordOf)(Key key))
+{
+    for (std::size_t i = 0; i < Count; ++i)
+    {
+        if (!seen[i])
+        {
+            // The section ended where this keyword was still expected.
+            m_parser.ThrowUnexpectedToken(endKeyword, std::string(keywordOf(static_cast<Key>(i))));
+        }
+    }
+}
+
 bool CDevCatalogueReader::ReadNextEntryStart(const char* keyword, const char* endKeyword)
 {
     m_parser.ReadLine();
@@ -364,63 +401,25 @@ void CDevCatalogueReader::ReadResources(CDevJ9& controller)
     m_parser.ReadLine();
     m_parser.ExpectKeyword("CONTRAINTES_MEMOIRES", false);
     bool memorySeen[kDevMemoryKeyCount] = {};
-    for (;;)
-    {
-        m_parser.ReadLine();
-        std::string keyword;
-        const bool more = m_parser.NextToken(keyword, true);
-        const std::optional<EDevMemoryKey> key = DevFindMemoryKey(keyword);
-        if (!key)
-        {
-            if (keyword != "FIN_CONTRAINTES_MEMOIRES")
-            {
-                m_parser.ThrowUnexpectedToken(keyword, "FIN_CONTRAINTES_MEMOIRES");
-            }
-            break;
-        }
-        const SMemoryValue value = ReadMemoryValue(*key, keyword, more);
-        DevSetMemoryValue(model, value.key, value.value, value.elementSize);
-        memorySeen[static_cast<int>(*key)] = true;
-    }
-    for (int i = 0; i < kDevMemoryKeyCount; ++i)
-    {
-        if (!memorySeen[i])
-        {
-            // The section ended where this keyword was still expected.
-            m_parser.ThrowUnexpectedToken(
-                "FIN_CONTRAINTES_MEMOIRES",
-                std::string(DevMemoryKeyword(static_cast<EDevMemoryKey>(i))));
-        }
-    }
+    ReadKeywordLines("FIN_CONTRAINTES_MEMOIRES", DevFindMemoryKey,
+                     [&](EDevMemoryKey key, const std::string& keyword, bool more)
+                     {
+                         const SMemoryValue value = ReadMemoryValue(key, keyword, more);
+                         DevSetMemoryValue(model, value.key, value.value, value.elementSize);
+                         memorySeen[static_cast<int>(key)] = true;
+                     });
+    RequireEveryKeyword(memorySeen, "FIN_CONTRAINTES_MEMOIRES", DevMemoryKeyword);
     m_parser.ReadLine();
     m_parser.ExpectKeyword("PERFORMANCES_D_EXECUTION", false);
     bool performanceSeen[kDevPerformanceKeyCount] = {};
-    for (;;)
-    {
-        m_parser.ReadLine();
-        std::string keyword;
-        const bool more = m_parser.NextToken(keyword, true);
-        const std::optional<EDevPerformanceKey> key = DevFindPerformanceKey(keyword);
-        if (!key)
-        {
-            if (keyword != "FIN_PERFORMANCES_D_EXECUTION")
-            {
-                m_parser.ThrowUnexpectedToken(keyword, "FIN_PERFORMANCES_D_EXECUTION");
-            }
-            break;
-        }
-        DevSetPerformanceValue(model, *key, ReadPerformanceValue(*key, keyword, more));
-        performanceSeen[static_cast<int>(*key)] = true;
-    }
-    for (int i = 0; i < kDevPerformanceKeyCount; ++i)
-    {
-        if (!performanceSeen[i])
-        {
-            m_parser.ThrowUnexpectedToken(
-                "FIN_PERFORMANCES_D_EXECUTION",
-                std::string(DevPerformanceKeyword(static_cast<EDevPerformanceKey>(i))));
-        }
-    }
+    ReadKeywordLines("FIN_PERFORMANCES_D_EXECUTION", DevFindPerformanceKey,
+                     [&](EDevPerformanceKey key, const std::string& keyword, bool more)
+                     {
+                         DevSetPerformanceValue(model, key,
+                                                ReadPerformanceValue(key, keyword, more));
+                         performanceSeen[static_cast<int>(key)] = true;
+                     });
+    RequireEveryKeyword(performanceSeen, "FIN_PERFORMANCES_D_EXECUTION", DevPerformanceKeyword);
     controller.StorePristineModel();
     m_parser.ReadLine();
     m_parser.ExpectKeyword("FIN_RESSOURCES", false);
@@ -531,45 +530,21 @@ void CDevCatalogueReader::ReadMemoryLimits(CDevModeFonc& mode)
 {
     m_parser.ReadLine();
     m_parser.ExpectKeyword("DEBUT_MEMOIRES_REMARQUABLES", false);
-    for (;;)
-    {
-        m_parser.ReadLine();
-        std::string keyword;
-        const bool more = m_parser.NextToken(keyword, true);
-        const std::optional<EDevMemoryKey> key = DevFindMemoryKey(keyword);
-        if (!key)
-        {
-            if (keyword != "FIN_MEMOIRES_REMARQUABLES")
-            {
-                m_parser.ThrowUnexpectedToken(keyword, "FIN_MEMOIRES_REMARQUABLES");
-            }
-            return;
-        }
-        const SMemoryValue value = ReadMemoryValue(*key, keyword, more);
-        mode.AddMemLimit(value.key, value.value, value.elementSize);
-    }
+    ReadKeywordLines("FIN_MEMOIRES_REMARQUABLES", DevFindMemoryKey,
+                     [&](EDevMemoryKey key, const std::string& keyword, bool more)
+                     {
+                         const SMemoryValue value = ReadMemoryValue(key, keyword, more);
+                         mode.AddMemLimit(value.key, value.value, value.elementSize);
+                     });
 }
 
 void CDevCatalogueReader::ReadPerformanceLimits(CDevModeFonc& mode)
 {
     m_parser.ReadLine();
     m_parser.ExpectKeyword("DEBUT_PERFORMANCES_REMARQUABLES", false);
-    for (;;)
-    {
-        m_parser.ReadLine();
-        std::string keyword;
-        const bool more = m_parser.NextToken(keyword, true);
-        const std::optional<EDevPerformanceKey> key = DevFindPerformanceKey(keyword);
-        if (!key)
-        {
-            if (keyword != "FIN_PERFORMANCES_REMARQUABLES")
-            {
-                m_parser.ThrowUnexpectedToken(keyword, "FIN_PERFORMANCES_REMARQUABLES");
-            }
-            return;
-        }
-        mode.AddPerfLimit(ReadPerformanceValue(*key, keyword, more), *key);
-    }
+    ReadKeywordLines("FIN_PERFORMANCES_REMARQUABLES", DevFindPerformanceKey,
+                     [&](EDevPerformanceKey key, const std::string& keyword, bool more)
+                     { mode.AddPerfLimit(ReadPerformanceValue(key, keyword, more), key); });
 }
 
 void CDevCatalogueReader::ReadBlockProperty(const std::string& token,

@@ -10,7 +10,10 @@
 #include "dev/DevModelFields.h"
 #include "shared/SConnectionEntry.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CBaseCatalogue;
@@ -72,6 +75,16 @@ private:
     s32 ReadWiring(const char* keyword);
     /// A reference of at most 8 characters, upper-cased, followed by more text.
     std::string ReadEquivalentReference(const std::string& token, bool more);
+    /// Reads the lines of a section up to the line of `endKeyword`: each line's first token,
+    /// upper-cased, must be a keyword that `find` knows; `read` gets its key, the keyword and
+    /// whether more text follows it. Any other token is a kind-1 error naming `endKeyword`.
+    template <typename Key, typename Read>
+    void ReadKeywordLines(const char* endKeyword,
+                          std::optional<Key> (*find)(std::string_view keyword), Read read);
+    /// A kind-1 error at the end of a section, naming the first keyword it lacks.
+    template <typename Key, std::size_t Count>
+    void RequireEveryKeyword(const bool (&seen)[Count], const char* endKeyword,
+                             std::string_view (*keywordOf)(Key key));
     /// Reads the next line; its first token (upper-cased) must be `keyword` or `endKeyword`.
     /// True for `keyword`, which must stand alone on its line.
     bool ReadNextEntryStart(const char* keyword, const char* endKeyword);

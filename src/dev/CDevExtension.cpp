@@ -8,6 +8,7 @@
 #include "dev/DevExtensionRecordReader.h"
 #include "dev/DevExtensionRecordWriter.h"
 #include "dev/DevReference.h"
+#include "dev/DevText.h"
 #include "dev/FctReadExtension19.h"
 #include "dev/FctReadExtensionJ8.h"
 
@@ -251,12 +252,12 @@ void CDevExtension::RefreshFromCatalogue(const CDevCatalogue& catalogue)
         std::string text;
         for (int i = 0; i < std::min<int>(count, kModelMaxConnections); ++i)
         {
-            text.append(entries[i].name, strnlen(entries[i].name, sizeof entries[i].name));
+            text += DevFieldText(entries[i].name);
             text += '\n';
         }
         return text;
     };
-    SetName(std::string(m_model.name, strnlen(m_model.name, sizeof m_model.name)));
+    SetName(DevFieldText(m_model.name));
     SetInputsText(names(m_model.inputs, m_model.inputCount));
     SetOutputsText(names(m_model.outputs, m_model.outputCount));
 }

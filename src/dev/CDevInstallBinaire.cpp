@@ -1,6 +1,5 @@
 #include "dev/CDevInstallBinaire.h"
 
-#include "app/IhmFolders.h"
 #include "app/IhmMessages.h"
 #include "dev/CDevBinaire.h"
 #include "dev/CDevBinaireCible.h"
@@ -28,11 +27,6 @@ constexpr unsigned kTextIncompatible = 37181;
 constexpr unsigned kTextCorrupt = 37185;
 constexpr const char* kFirmwarePattern = "*.bj9";
 constexpr const char* kControllerFirmwarePattern = "J9dc27_*.bj9";
-
-std::string ProgramSubfolder(const char* name)
-{
-    return DevResolveInstalledFile(IhmGetExeDir() + name);
-}
 
 /// A file descriptor closed with the object.
 class CFileDescriptor
@@ -106,12 +100,12 @@ CDevInstallBinaire::~CDevInstallBinaire() = default;
 
 std::string CDevInstallBinaire::WaitingFolder()
 {
-    return ProgramSubfolder(kWaitingFolderName);
+    return DevProgramEntry(kWaitingFolderName);
 }
 
 std::string CDevInstallBinaire::InstalledFolder()
 {
-    return ProgramSubfolder(CDevBinaire::kFirmwareFolderName);
+    return DevProgramEntry(CDevBinaire::kFirmwareFolderName);
 }
 
 bool DevHasNewFirmware()
@@ -228,7 +222,7 @@ bool CDevInstallBinaire::ChooseFiles(std::vector<std::string>& chosen)
 bool CDevInstallBinaire::StageAndSwap(const std::vector<std::string>& chosen)
 {
     const std::string waiting = WaitingFolder();
-    const std::string staging = ProgramSubfolder(kStagingFolderName);
+    const std::string staging = DevProgramEntry(kStagingFolderName);
     if (!DeleteTree(staging))
     {
         return false;

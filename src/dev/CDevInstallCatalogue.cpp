@@ -1,6 +1,5 @@
 #include "dev/CDevInstallCatalogue.h"
 
-#include "app/IhmFolders.h"
 #include "app/IhmMessages.h"
 #include "dev/CBaseCatalogException.h"
 #include "dev/CDevCatalogue.h"
@@ -26,11 +25,6 @@ constexpr unsigned kTextExtendedTitle = 37178;
 constexpr unsigned kTextUnsupportedVersion = 37166;
 constexpr unsigned kTextUnknownError = 38051;
 
-std::string ProgramSubfolder(const char* name)
-{
-    return DevResolveInstalledFile(IhmGetExeDir() + name);
-}
-
 } // namespace
 
 CDevInstallCatalogue::CDevInstallCatalogue(IDevSlotVersionSource& simulator, IDevListDialog& dialog,
@@ -43,12 +37,12 @@ CDevInstallCatalogue::~CDevInstallCatalogue() = default;
 
 std::string CDevInstallCatalogue::WaitingFolder()
 {
-    return ProgramSubfolder(kWaitingFolderName);
+    return DevProgramEntry(kWaitingFolderName);
 }
 
 std::string CDevInstallCatalogue::InstalledFolder()
 {
-    return ProgramSubfolder(kInstalledFolderName);
+    return DevProgramEntry(kInstalledFolderName);
 }
 
 bool DevHasNewCatalogue()

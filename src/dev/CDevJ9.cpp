@@ -33,22 +33,18 @@ constexpr u8 kFamilyCurrent = 3;
 /// The mode of the previous generation's early files, which do not store one.
 constexpr u16 kPreviousGenerationMode = 2;
 
-bool AcceptsType(const SConnectionEntry& entry, std::string_view type)
+/// How many of the entry's accepted types are that type.
+int CountType(const SConnectionEntry& entry, std::string_view type)
 {
     const int count = std::min<int>(entry.typeCount, kConnectionMaxTypes);
-    for (int i = 0; i < count; ++i)
-    {
-        if (std::string_view(entry.typeNames[i], strnlen(entry.typeNames[i], 32)) == type)
-        {
-            return true;
-        }
-    }
-    return false;
+    return static_cast<int>(std::count_if(entry.typeNames, entry.typeNames + count,
+                                          [type](const auto& name)
+                                          { return DevFieldText(name) == type; }));
 }
 
-std::string EntryName(const SConnectionEntry& entry)
+bool AcceptsType(const SConnectionEntry& entry, std::string_view type)
 {
-    return std::string(entry.name, strnlen(entry.name, sizeof entry.name));
+    return CountType(entry, type) != 0;
 }
 
 template <typename Field>
@@ -356,7 +352,7 @@ const SConnectionEntry* CDevJ9::FindConnection(const std::string& name, u8& inde
     const int inputs = std::min<int>(m_model.inputCount, kModelMaxConnections);
     for (int i = 0; i < inputs; ++i)
     {
-        if (EntryName(m_model.inputs[i]) == name)
+        if (DevFieldText(m_model.inputs[i].name) == name)
         {
             index = static_cast<u8>(i);
             input = true;
@@ -366,7 +362,7 @@ const SConnectionEntry* CDevJ9::FindConnection(const std::string& name, u8& inde
     const int outputs = std::min<int>(m_model.outputCount, kModelMaxConnections);
     for (int i = 0; i < outputs; ++i)
     {
-        if (EntryName(m_model.outputs[i]) == name)
+        if (DevFieldText(m_model.outputs[i].name) == name)
         {
             index = static_cast<u8>(i);
             input = false;
@@ -382,14 +378,10 @@ void CDevJ9::CollectS16Inputs(std::vector<std::string>& names) const
     for (int i = 0; i < inputs; ++i)
     {
         const SConnectionEntry& entry = m_model.inputs[i];
-        const int count = std::min<int>(entry.typeCount, kConnectionMaxTypes);
-        for (int t = 0; t < count; ++t)
-        {
-            if (std::string_view(entry.typeNames[t], strnlen(entry.typeNames[t], 32)) == "S16")
-            {
-                names.push_back(DevUpperCase(EntryName(entry)));
-            }
-        }
+        // Once per "S16" among its types: the operand sources stored in blocks count places
+        // in this list.
+        names.insert(names.end(), static_cast<std::size_t>(CountType(entry, "S16")),
+                     DevUpperCase(DevFieldText(entry.name)));
     }
 }
 
@@ -454,10 +446,6 @@ bool CDevJ9::Serialize(CBaseBuffer& stream)
     {
         FctReadControllerN7B(stream, m_model);
     }
-    else if (earlyPreviousGeneration)
-    {
-        ReadOldControllerJ8(stream);
-    }
     else if (family == kFamilyPreviousGeneration)
     {
         FctReadControllerJ8(stream, m_model);
@@ -490,12 +478,6 @@ bool CDevJ9::Serialize(CBaseBuffer& stream)
     }
     m_librarySlots = m_model.librarySlotCount;
     return true;
-}
-
-void CDevJ9::ReadOldControllerJ8(CBaseBuffer& stream)
-{
-    FctReadControllerJ8(stream, m_model);
-    m_librarySlots = m_model.librarySlotCount;
 }
 
 bool CDevJ9::RebindToCatalogue(const CDevCatalogue& catalogue, IDevControllerChooser& chooser)

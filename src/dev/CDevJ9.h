@@ -40,9 +40,6 @@ public:
     /// record that does not fit its version raises a stream error. Reading leaves the catalogue
     /// alone: RebindToCatalogue follows.
     bool Serialize(CBaseBuffer& stream) override;
-    /// The model record of a previous-generation file before minor 11: read and dropped, the
-    /// base cycle 10 ms and the library slots those of the model.
-    void ReadOldControllerJ8(CBaseBuffer& stream);
     /// After a project is read: takes from the catalogue's controller of the same reference
     /// (or, when the catalogue lacks it, after text 37236, from the one the user chooses) its
     /// pristine model, flags, texts, compatible extensions and modes, then selects the current

@@ -149,93 +149,80 @@ void CDevTextCatalogueReader::ReadModeTexts(CDevBase& device)
     }
 }
 
-void CDevTextCatalogueReader::ReadControllerTexts()
+template <typename ReadNames, typename ReadMore>
+void CDevTextCatalogueReader::ReadDeviceBlocks(const char* endKeyword, u32 classCode,
+                                               unsigned kindText, ReadNames readNames,
+                                               ReadMore readMore)
 {
-    m_parser.ReadLine();
-    m_parser.ExpectKeyword("CATALOGUE_DES_NOMS_DES_CONTROLEURS_J9", false);
     std::string first;
     bool more = false;
-    while (m_parser.ReadListLine("FIN_CATALOGUE_DES_NOMS_DES_CONTROLEURS_J9", first, true, more))
+    while (m_parser.ReadListLine(endKeyword, first, true, more))
     {
         if (first != "DEBUT_EQUIVALENTS" || more)
         {
             m_parser.ThrowUnexpectedToken(first, "DEBUT_EQUIVALENTS");
         }
-        std::vector<CDevBase*> controllers;
+        std::vector<CDevBase*> devices;
         std::string reference;
         while (m_parser.ReadListLine("FIN_EQUIVALENTS", reference, true, more))
         {
-            CDevBase* controller = m_catalogue.FindDevice(reference, CDevJ9::kTypeCode);
-            if (controller == nullptr)
+            CDevBase* device = m_catalogue.FindDevice(reference, classCode);
+            if (device == nullptr)
             {
                 m_parser.ThrowError(CBaseCatalogException::CATALOGUE_ERR_REFERENCE, {},
-                                    IhmLoadString(kTextController) + " " + reference);
+                                    IhmLoadString(kindText) + " " + reference);
             }
             if (!more)
             {
                 m_parser.ThrowBadToken(reference);
             }
-            const std::string name = m_parser.ExpectToken(true, true);
-            std::string designation;
-            m_parser.NextToken(designation, false);
-            controller->SetName(DevUnderscoresToBlanks(name));
-            controller->SetDesignation(DevUnderscoresToBlanks(designation));
-            controllers.push_back(controller);
+            readNames(*device);
+            devices.push_back(device);
         }
-        if (controllers.empty())
+        if (devices.empty())
         {
             m_parser.ThrowError(CBaseCatalogException::CATALOGUE_ERR_INCONNUE, {}, {});
         }
-        CDevBase& last = *controllers.back();
+        CDevBase& last = *devices.back();
         ReadCharacteristicTexts(last);
-        ReadModeTexts(last);
+        readMore(last);
         m_parser.ReadLine();
         m_parser.ExpectKeyword("FIN_CARACTERISTIQUES", false);
-        m_catalogue.PropagateToEquivalents(last, controllers, true);
+        m_catalogue.PropagateToEquivalents(last, devices, true);
     }
+}
+
+void CDevTextCatalogueReader::ReadControllerTexts()
+{
+    m_parser.ReadLine();
+    m_parser.ExpectKeyword("CATALOGUE_DES_NOMS_DES_CONTROLEURS_J9", false);
+    ReadDeviceBlocks(
+        "FIN_CATALOGUE_DES_NOMS_DES_CONTROLEURS_J9", CDevJ9::kTypeCode, kTextController,
+        [this](CDevBase& controller)
+        {
+            const std::string name = m_parser.ExpectToken(true, true);
+            std::string designation;
+            m_parser.NextToken(designation, false);
+            controller.SetName(DevUnderscoresToBlanks(name));
+            controller.SetDesignation(DevUnderscoresToBlanks(designation));
+        },
+        [this](CDevBase& last) { ReadModeTexts(last); });
 }
 
 void CDevTextCatalogueReader::ReadExtensionTexts()
 {
     m_parser.ReadLine();
     m_parser.ExpectKeyword("CATALOGUE_DES_NOMS_DES_EXTENSIONS", false);
-    std::string first;
-    bool more = false;
-    while (m_parser.ReadListLine("FIN_CATALOGUE_DES_NOMS_DES_EXTENSIONS", first, true, more))
-    {
-        if (first != "DEBUT_EQUIVALENTS" || more)
+    ReadDeviceBlocks(
+        "FIN_CATALOGUE_DES_NOMS_DES_EXTENSIONS", CDevExtension::kTypeCode, kTextExtension,
+        [this](CDevBase& extension)
         {
-            m_parser.ThrowUnexpectedToken(first, "DEBUT_EQUIVALENTS");
-        }
-        std::vector<CDevBase*> extensions;
-        std::string reference;
-        while (m_parser.ReadListLine("FIN_EQUIVALENTS", reference, true, more))
-        {
-            CDevBase* extension = m_catalogue.FindDevice(reference, CDevExtension::kTypeCode);
-            if (extension == nullptr)
-            {
-                m_parser.ThrowError(CBaseCatalogException::CATALOGUE_ERR_REFERENCE, {},
-                                    IhmLoadString(kTextExtension) + " " + reference);
-            }
-            if (!more)
-            {
-                m_parser.ThrowBadToken(reference);
-            }
             const std::string name = m_parser.ExpectToken(true, true);
             std::string designation;
             m_parser.NextToken(designation, true);
-            extension->SetName(DevUnderscoresToBlanks(name));
-            extension->SetDesignation(designation);
-            extension->SetLabel(m_parser.GetLine());
-            extensions.push_back(extension);
-        }
-        if (extensions.empty())
-        {
-            m_parser.ThrowError(CBaseCatalogException::CATALOGUE_ERR_INCONNUE, {}, {});
-        }
-        ReadCharacteristicTexts(*extensions.back());
-        m_parser.ReadLine();
-        m_parser.ExpectKeyword("FIN_CARACTERISTIQUES", false);
-        m_catalogue.PropagateToEquivalents(*extensions.back(), extensions, true);
-    }
+            extension.SetName(DevUnderscoresToBlanks(name));
+            extension.SetDesignation(designation);
+            extension.SetLabel(m_parser.GetLine());
+        },
+        [](CDevBase&) {});
 }

@@ -5,6 +5,8 @@
 // and of the extensions. Its version must be the device catalogue's. Every syntax error throws
 // a CBaseCatalogException.
 
+#include "base/BaseTypes.h"
+
 #include <string>
 
 class CBaseCatalogue;
@@ -23,6 +25,15 @@ private:
     void ReadCategoryTexts();
     void ReadControllerTexts();
     void ReadExtensionTexts();
+    /// Reads the blocks of a section of device texts up to `endKeyword`. A block opens with
+    /// "DEBUT_EQUIVALENTS" and names its equivalents, one line each: the reference of a
+    /// catalogue device of `classCode` (else a kind-5 error with the text `kindText` and the
+    /// reference), then what `readNames` reads into that device. The texts of the last one
+    /// follow, with what `readMore` reads after its characteristic texts; they go to every
+    /// equivalent.
+    template <typename ReadNames, typename ReadMore>
+    void ReadDeviceBlocks(const char* endKeyword, u32 classCode, unsigned kindText,
+                          ReadNames readNames, ReadMore readMore);
     void ReadCharacteristicTexts(CDevBase& device);
     void ReadModeTexts(CDevBase& device);
     /// A picture line: the file name when it names a ".BMP" file, else empty.

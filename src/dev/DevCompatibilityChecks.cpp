@@ -4,11 +4,11 @@
 #include "dev/CDevCatalogue.h"
 #include "dev/CDevExtension.h"
 #include "dev/CDevJ9.h"
+#include "dev/DevText.h"
 #include "dev/IDevIdentity.h"
 #include "dev/IDevListDialog.h"
 #include "shared/SVersionDll.h"
 
-#include <cstring>
 #include <string>
 #include <tuple>
 
@@ -46,11 +46,6 @@ CDevJ9* CatalogueController(const CDevCatalogue& catalogue, const CDevJ9& projec
     return dynamic_cast<CDevJ9*>(catalogue.FindDevice(project.GetReference(), CDevJ9::kTypeCode));
 }
 
-std::string RecordName(const char (&name)[256])
-{
-    return std::string(name, strnlen(name, sizeof name));
-}
-
 /// The device's display name, or the name of its record when it has none.
 std::string DeviceName(const CDevBase& device)
 {
@@ -60,11 +55,11 @@ std::string DeviceName(const CDevBase& device)
     }
     if (const auto* controller = dynamic_cast<const CDevJ9*>(&device))
     {
-        return RecordName(controller->GetModel().name);
+        return DevFieldText(controller->GetModel().name);
     }
     if (const auto* extension = dynamic_cast<const CDevExtension*>(&device))
     {
-        return RecordName(extension->GetModel().name);
+        return DevFieldText(extension->GetModel().name);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "dev/DevFiles.h"
 
+#include "app/IhmFolders.h"
 #include "platform/FolderScan.h"
 #include "platform/PathNames.h"
 
@@ -13,4 +14,9 @@ std::string DevResolveInstalledFile(const std::string& path)
     const auto name =
         FindNameNoCase(folder.empty() ? std::string(".") : folder, FileNamePart(path));
     return name ? folder + *name : path;
+}
+
+std::string DevProgramEntry(const std::string& name)
+{
+    return DevResolveInstalledFile(IhmGetExeDir() + name);
 }

@@ -1,12 +1,12 @@
 #include "dev/DevReference.h"
 
-#include <algorithm>
+#include "dev/DevText.h"
+
 #include <cstring>
 
 std::string DevRefToString(const char (&field)[kDevReferenceLength])
 {
-    const char* end = std::find(field, field + kDevReferenceLength, '\0');
-    return std::string(field, end);
+    return DevFieldText(field);
 }
 
 bool DevStringToRef(std::string_view text, char (&field)[kDevReferenceLength])

@@ -3,6 +3,8 @@
 // Text helpers of the catalogue grammars. Texts are Windows-1252 bytes as they stand in the
 // files; upper-casing follows that code page, as the catalogue files were written for it.
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,3 +18,10 @@ std::string DevUpperCase(std::string_view text);
 
 /// The text with every underscore turned into a blank (catalogue tokens write blanks as "_").
 std::string DevUnderscoresToBlanks(std::string_view text);
+
+/// The text of a fixed-size character field of a record: its bytes up to the first NUL, all of
+/// them when the field has none.
+template <std::size_t Size> std::string DevFieldText(const char (&field)[Size])
+{
+    return std::string(field, strnlen(field, Size));
+}

@@ -12,6 +12,7 @@
 #include "dev/CDevGroupe.h"
 #include "dev/CDevJ9.h"
 #include "dev/CDevModeFonc.h"
+#include "dev/DevText.h"
 #include "platform/Cp1252.h"
 #include "platform/FileContent.h"
 
@@ -80,17 +81,12 @@ protected:
     CDevCatalogue m_catalogue;
 };
 
-std::string Name(const char (&field)[32])
-{
-    return std::string(field, strnlen(field, sizeof field));
-}
-
 std::vector<std::string> Types(const SConnectionEntry& entry)
 {
     std::vector<std::string> types;
     for (int i = 0; i < entry.typeCount; ++i)
     {
-        types.push_back(Name(entry.typeNames[i]));
+        types.push_back(DevFieldText(entry.typeNames[i]));
     }
     return types;
 }
@@ -143,11 +139,11 @@ TEST_F(CDevCatalogueTest, ReadsEveryFieldOfTheSmallCatalogue)
     // Twenty inputs fill the table; the outputs still start at their own offset.
     EXPECT_EQ(model.inputCount, 20);
     EXPECT_EQ(model.inputWiring, 1);
-    EXPECT_EQ(Name(model.inputs[19].name), "IL");
+    EXPECT_EQ(DevFieldText(model.inputs[19].name), "IL");
     EXPECT_EQ(Types(model.inputs[19]), (std::vector<std::string>{"TOR", "S16"}));
     EXPECT_EQ(model.outputCount, 2);
     EXPECT_EQ(model.outputWiring, 0);
-    EXPECT_EQ(Name(model.outputs[1].name), "Sortie 2");
+    EXPECT_EQ(DevFieldText(model.outputs[1].name), "Sortie 2");
     EXPECT_EQ(model.parallelExtensions, 3);
     EXPECT_EQ(model.parallelExtensionsJ9, 2);
     EXPECT_EQ(controller.GetCompatibleReferences(), std::vector<std::string>{"FJ9TX1"});
@@ -222,7 +218,7 @@ TEST_F(CDevCatalogueTest, RegistersEveryModelAndTable)
     ASSERT_EQ(table.entryCount, 3);
     const SModelePerfEntry& first = table.entries[0];
     EXPECT_EQ(first.key, 2);
-    EXPECT_EQ(Name(first.name), "ET");
+    EXPECT_EQ(DevFieldText(first.name), "ET");
     // The triple 1.2.3 is stored 1, 3, 2.
     EXPECT_EQ(std::vector<u8>({first.tripleX, first.tripleZ, first.tripleY}),
               (std::vector<u8>{1, 3, 2}));
@@ -279,7 +275,7 @@ TEST_F(CDevCatalogueTest, AModeAppliedThenAnotherBringsBackTheCatalogueValues)
     EXPECT_EQ(ld.minCycleFactor, 2);
     EXPECT_EQ(ld.defaultCycleFactor, 5);
     EXPECT_EQ(Types(ld.outputs[0]), (std::vector<std::string>{"TOR", "BOOL"}));
-    EXPECT_EQ(Name(ld.outputs[0].name), "O1");
+    EXPECT_EQ(DevFieldText(ld.outputs[0].name), "O1");
     EXPECT_EQ(controller.GetModeById(1, false)->GetFirmwarePrefix(), "J9DC27");
     // The library's copy follows the mode.
     EXPECT_EQ(m_registry.controllerAdds, adds + 1);

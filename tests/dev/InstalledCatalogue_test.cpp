@@ -12,6 +12,7 @@
 #include "dev/CDevJ9.h"
 #include "dev/CDevModeFonc.h"
 #include "dev/DevLdIndex.h"
+#include "dev/DevText.h"
 #include "libs/modlog/BuiltinDescriptions.h"
 #include "platform/Cp1252.h"
 
@@ -87,7 +88,7 @@ std::vector<std::string> ConnectionNames(const SConnectionEntry* entries, int co
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
     {
-        names.emplace_back(entries[i].name, strnlen(entries[i].name, sizeof entries[i].name));
+        names.push_back(DevFieldText(entries[i].name));
     }
     return names;
 }
@@ -282,8 +283,7 @@ TEST_F(InstalledCatalogueTest, EveryConnectionTakesTypesThatBlocksConnectTo)
     std::set<std::string> outputTypes;
     for (const SModeleLogique& block : BuildBuiltinDescriptions())
     {
-        const std::string connection(block.connection,
-                                     strnlen(block.connection, sizeof block.connection));
+        const std::string connection = DevFieldText(block.connection);
         if (connection != "NON_CONNECTEE")
         {
             (block.outputFlag != 0 ? outputTypes : inputTypes).insert(connection);
@@ -300,9 +300,7 @@ TEST_F(InstalledCatalogueTest, EveryConnectionTakesTypesThatBlocksConnectTo)
             EXPECT_GE(entries[i].typeCount, 1);
             for (int t = 0; t < entries[i].typeCount; ++t)
             {
-                const std::string type(
-                    entries[i].typeNames[t],
-                    strnlen(entries[i].typeNames[t], sizeof entries[i].typeNames[t]));
+                const std::string type = DevFieldText(entries[i].typeNames[t]);
                 EXPECT_EQ(known.count(type), 1u) << type;
             }
         }
