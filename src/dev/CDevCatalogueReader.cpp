@@ -48,10 +48,10 @@ void CDevCatalogueReader::Read()
     ReadPerformanceTables();
 }
 
-template <typename Key, typename Read>
+template <typename Key, typename LineReader>
 void CDevCatalogueReader::ReadKeywordLines(const char* endKeyword,
                                            std::optional<Key> (*find)(std::string_view keyword),
-                                           Read read)
+                                           LineReader read)
 {
     for (;;)
     {

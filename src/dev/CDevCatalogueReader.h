@@ -78,9 +78,9 @@ private:
     /// Reads the lines of a section up to the line of `endKeyword`: each line's first token,
     /// upper-cased, must be a keyword that `find` knows; `read` gets its key, the keyword and
     /// whether more text follows it. Any other token is a kind-1 error naming `endKeyword`.
-    template <typename Key, typename Read>
+    template <typename Key, typename LineReader>
     void ReadKeywordLines(const char* endKeyword,
-                          std::optional<Key> (*find)(std::string_view keyword), Read read);
+                          std::optional<Key> (*find)(std::string_view keyword), LineReader read);
     /// A kind-1 error at the end of a section, naming the first keyword it lacks.
     template <typename Key, std::size_t Count>
     void RequireEveryKeyword(const bool (&seen)[Count], const char* endKeyword,
