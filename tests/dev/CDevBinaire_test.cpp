@@ -17,23 +17,6 @@ namespace
 
 using Texts = std::vector<std::string>;
 
-/// A firmware file with version bytes A and B at 11 and 12, its checksum computed here.
-std::string FirmwareBytes(u8 a, u8 b)
-{
-    std::string bytes(24, '\x5A');
-    bytes[11] = static_cast<char>(a);
-    bytes[12] = static_cast<char>(b);
-    unsigned sum = 0;
-    for (std::size_t i = 2; i < bytes.size(); ++i)
-    {
-        sum += static_cast<unsigned char>(bytes[i]);
-    }
-    const unsigned checksum = ~sum & 0xFFFF;
-    bytes[0] = static_cast<char>(checksum >> 8);
-    bytes[1] = static_cast<char>(checksum & 0xFF);
-    return bytes;
-}
-
 std::vector<u8> Bytes(const std::string& text)
 {
     return std::vector<u8>(text.begin(), text.end());
@@ -48,7 +31,7 @@ protected:
     }
     void WriteFirmware(const std::string& name, u8 b)
     {
-        WriteTestFile(InFirmwareFolder(name), FirmwareBytes(1, b));
+        WriteTestFile(InFirmwareFolder(name), DevFirmwareBytes(1, b, 0x5A, 0x5A));
     }
 };
 

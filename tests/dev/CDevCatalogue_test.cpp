@@ -4,9 +4,7 @@
 #include "dev/CDevCatalogue.h"
 
 #include "../platform/TemporaryFolder.h"
-#include "DevTestSupport.h"
-#include "app/CRecordingMessageSink.h"
-#include "app/IhmMessages.h"
+#include "DevCatalogueFixture.h"
 #include "dev/CDevExtension.h"
 #include "dev/CDevExtensionKinds.h"
 #include "dev/CDevGroupe.h"
@@ -23,23 +21,9 @@
 namespace
 {
 
-class CDevCatalogueTest : public ::testing::Test
+class CDevCatalogueTest : public DevCatalogueFixture
 {
 protected:
-    void SetUp() override
-    {
-        DevUseInstalledFrenchTexts();
-        IhmSetMessageSink(&m_sink);
-        m_catalogue.SetModelRegistry(&m_registry);
-        m_catalogue.SetPerformanceSource(&m_libraries);
-    }
-
-    void TearDown() override
-    {
-        IhmSetMessageSink(nullptr);
-        CDevExtensionKinds::Installed().Clear();
-    }
-
     bool LoadSmall(bool registerModels = true)
     {
         return m_catalogue.Load(DevFixture("small/J9dc15_ctlg.tj9"), registerModels);
@@ -64,21 +48,6 @@ protected:
         }
         return *extension;
     }
-
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : m_sink.GetMessages())
-        {
-            texts.push_back(Cp1252ToUtf8(message.text));
-        }
-        return texts;
-    }
-
-    CRecordingMessageSink m_sink;
-    CFakeModelRegistry m_registry;
-    CFakePerformanceSource m_libraries;
-    CDevCatalogue m_catalogue;
 };
 
 std::vector<std::string> Types(const SConnectionEntry& entry)

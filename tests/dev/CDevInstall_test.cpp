@@ -90,23 +90,7 @@ private:
 /// `corrupt`.
 std::string FirmwareBytes(u8 major, u8 minor, bool corrupt = false)
 {
-    std::string bytes(32, '\x33');
-    bytes[12] = 1;
-    bytes[13] = static_cast<char>(major);
-    bytes[14] = static_cast<char>(minor);
-    unsigned sum = 0;
-    for (std::size_t i = 2; i < bytes.size(); ++i)
-    {
-        sum += static_cast<unsigned char>(bytes[i]);
-    }
-    const unsigned checksum = ~sum & 0xFFFF;
-    bytes[0] = static_cast<char>(checksum >> 8);
-    bytes[1] = static_cast<char>(checksum & 0xFF);
-    if (corrupt)
-    {
-        bytes[20] = static_cast<char>(bytes[20] ^ 0x01);
-    }
-    return bytes;
+    return DevFirmwareBytes(0, 1, major, minor, corrupt);
 }
 
 void CopyTree(const std::string& from, const std::string& to)

@@ -32,15 +32,7 @@ protected:
     }
 
     /// The texts of the boxes shown so far, as UTF-8.
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : m_sink.GetMessages())
-        {
-            texts.push_back(Cp1252ToUtf8(message.text));
-        }
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return DevMessageTexts(m_sink); }
 
     /// The program folder of the test, with its trailing '/'.
     const std::string& ProgramFolder() const { return m_programFolder.Path(); }

@@ -2,7 +2,9 @@
 
 #include "app/CBaseRessources.h"
 #include "app/CLanguageModule.h"
+#include "app/CRecordingMessageSink.h"
 #include "dev/DevReference.h"
+#include "platform/Cp1252.h"
 
 #include <cstdio>
 #include <cstring>
@@ -78,6 +80,16 @@ void DevUseInstalledFrenchTexts()
     g_Ressources.SetModule(CLanguageModule::Load(std::string(J9_SOURCE_DIR) + "/data/", 0));
 }
 
+std::vector<std::string> DevMessageTexts(const CRecordingMessageSink& sink)
+{
+    std::vector<std::string> texts;
+    for (const auto& message : sink.GetMessages())
+    {
+        texts.push_back(Cp1252ToUtf8(message.text));
+    }
+    return texts;
+}
+
 std::string DevFixture(const std::string& name)
 {
     return std::string(J9_TEST_DATA_DIR) + "/dev/" + name;
@@ -115,4 +127,26 @@ std::string DevDumpRecord(const void* record, std::size_t size)
         dump += '\n';
     }
     return dump;
+}
+
+std::string DevFirmwareBytes(u8 versionA, u8 versionB, u8 major, u8 minor, bool corrupt)
+{
+    std::string bytes(32, '\x33');
+    bytes[11] = static_cast<char>(versionA);
+    bytes[12] = static_cast<char>(versionB);
+    bytes[13] = static_cast<char>(major);
+    bytes[14] = static_cast<char>(minor);
+    unsigned sum = 0;
+    for (std::size_t i = 2; i < bytes.size(); ++i)
+    {
+        sum += static_cast<unsigned char>(bytes[i]);
+    }
+    const unsigned checksum = ~sum & 0xFFFF;
+    bytes[0] = static_cast<char>(checksum >> 8);
+    bytes[1] = static_cast<char>(checksum & 0xFF);
+    if (corrupt)
+    {
+        bytes[20] = static_cast<char>(bytes[20] ^ 0x01);
+    }
+    return bytes;
 }

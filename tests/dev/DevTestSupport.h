@@ -1,8 +1,10 @@
 #pragma once
 
-// Helpers of the catalogue tests: a registry and a library set that record what the catalogue
-// registers, the French text table of the installed program, fixture paths and record dumps.
+// Helpers of the dev tests: a registry and a library set that record what the catalogue
+// registers, the French text table of the installed program, the texts of the message boxes,
+// fixture paths, record dumps and firmware files.
 
+#include "base/BaseTypes.h"
 #include "dev/IDevModelRegistry.h"
 #include "dev/IDevPerformanceSource.h"
 #include "shared/SModeleControleur.h"
@@ -17,6 +19,8 @@
 
 /// Stands for the logic-model library: keeps one copy per key as the library does, and refuses
 /// a duplicate key (or, on request, every addition).
+class CRecordingMessageSink;
+
 class CFakeModelRegistry : public IDevModelRegistry
 {
 public:
@@ -47,6 +51,9 @@ public:
 /// The numbered texts of the installed program, French, for the texts that tests compare.
 void DevUseInstalledFrenchTexts();
 
+/// The texts of the boxes that the sink recorded, as UTF-8.
+std::vector<std::string> DevMessageTexts(const CRecordingMessageSink& sink);
+
 /// A fixture of tests/data/dev/.
 std::string DevFixture(const std::string& name);
 
@@ -55,3 +62,8 @@ std::string DevInstalledCatalogueFolder();
 
 /// A dump of a record: one line "offset: 16 hex bytes" per 16 bytes that are not all zero.
 std::string DevDumpRecord(const void* record, std::size_t size);
+
+/// The bytes of a 32-byte firmware file: version bytes A and B at offsets 11 and 12, the
+/// compatibility major and minor at 13 and 14, filler elsewhere, and in the first two bytes
+/// the checksum of the rest; with `corrupt`, one byte past the head changed afterwards.
+std::string DevFirmwareBytes(u8 versionA, u8 versionB, u8 major, u8 minor, bool corrupt = false);

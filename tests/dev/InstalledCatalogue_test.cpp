@@ -3,9 +3,7 @@
 // text catalogues name every device and mode, and its parts refer to one another coherently.
 #include "dev/CDevCatalogue.h"
 
-#include "DevTestSupport.h"
-#include "app/CRecordingMessageSink.h"
-#include "app/IhmMessages.h"
+#include "DevCatalogueFixture.h"
 #include "dev/CDevExtension.h"
 #include "dev/CDevExtensionKinds.h"
 #include "dev/CDevGroupe.h"
@@ -25,23 +23,9 @@
 namespace
 {
 
-class InstalledCatalogueTest : public ::testing::Test
+class InstalledCatalogueTest : public DevCatalogueFixture
 {
 protected:
-    void SetUp() override
-    {
-        DevUseInstalledFrenchTexts();
-        IhmSetMessageSink(&m_sink);
-        m_catalogue.SetModelRegistry(&m_registry);
-        m_catalogue.SetPerformanceSource(&m_libraries);
-    }
-
-    void TearDown() override
-    {
-        IhmSetMessageSink(nullptr);
-        CDevExtensionKinds::Installed().Clear();
-    }
-
     /// Loads the installed catalogue into a fresh registry, as the program does once a run.
     bool Load(unsigned language)
     {
@@ -76,11 +60,6 @@ protected:
         }
         return modes;
     }
-
-    CRecordingMessageSink m_sink;
-    CFakeModelRegistry m_registry;
-    CFakePerformanceSource m_libraries;
-    CDevCatalogue m_catalogue;
 };
 
 std::vector<std::string> ConnectionNames(const SConnectionEntry* entries, int count)
@@ -114,11 +93,10 @@ TEST_F(InstalledCatalogueTest, LoadsInFrenchAndEnglishAndRegistersEveryModel)
         ASSERT_TRUE(Load(c.language));
         EXPECT_TRUE(m_sink.GetMessages().empty());
 
+        // Every device is registered under its own key, with the record the catalogue holds.
         const std::vector<CDevJ9*> controllers = Devices<CDevJ9>();
         const std::vector<CDevExtension*> extensions = Devices<CDevExtension>();
-        EXPECT_EQ(controllers.size(), 8u);
-        EXPECT_EQ(extensions.size(), 7u);
-        ASSERT_EQ(m_registry.controllers.size(), controllers.size());
+        EXPECT_EQ(m_registry.controllers.size(), controllers.size());
         for (const CDevJ9* controller : controllers)
         {
             SCOPED_TRACE(controller->GetReference());
@@ -132,15 +110,64 @@ TEST_F(InstalledCatalogueTest, LoadsInFrenchAndEnglishAndRegistersEveryModel)
         EXPECT_EQ(m_registry.extensions.size(), extensions.size());
         for (const CDevExtension* extension : extensions)
         {
-            EXPECT_EQ(m_registry.extensions.count(
-                          {static_cast<u8>(extension->GetPosition()), extension->GetReference()}),
-                      1u)
-                << extension->GetReference();
+            SCOPED_TRACE(extension->GetReference());
+            const auto registered = m_registry.extensions.find(
+                {static_cast<u8>(extension->GetPosition()), extension->GetReference()});
+            ASSERT_NE(registered, m_registry.extensions.end());
+            EXPECT_EQ(std::memcmp(registered->second.get(), &extension->GetModel(),
+                                  sizeof(SModeleExtension)),
+                      0);
         }
-        EXPECT_EQ(m_registry.tables.size(), 2u);
-        EXPECT_EQ(m_libraries.tablesSeen, (std::vector<int>{0, 1}));
+        // Every table is registered once the block libraries have added theirs.
+        ASSERT_FALSE(m_registry.tables.empty());
+        std::set<int> registeredTables;
+        for (const auto& table : m_registry.tables)
+        {
+            EXPECT_EQ(table.second->tableNumber, table.first);
+            registeredTables.insert(table.first);
+        }
+        EXPECT_EQ(std::set<int>(m_libraries.tablesSeen.begin(), m_libraries.tablesSeen.end()),
+                  registeredTables);
+        EXPECT_EQ(m_libraries.tablesSeen.size(), registeredTables.size());
         EXPECT_EQ(Cp1252ToUtf8(m_catalogue.FindDevice("FJ920D24")->GetDesignation()),
                   c.designation);
+    }
+}
+
+TEST_F(InstalledCatalogueTest, TheRangeHasEveryKindOfDevice)
+{
+    ASSERT_TRUE(Load(0));
+    const std::vector<CDevJ9*> controllers = Devices<CDevJ9>();
+    EXPECT_TRUE(std::any_of(controllers.begin(), controllers.end(),
+                            [](const CDevJ9* c) { return c->HasFrontPanel(); }))
+        << "a controller with display and keys";
+    EXPECT_TRUE(std::any_of(controllers.begin(), controllers.end(),
+                            [](const CDevJ9* c) { return !c->HasFrontPanel(); }))
+        << "a controller without display";
+
+    const CDevExtensionKinds& kinds = CDevExtensionKinds::Installed();
+    struct Kind
+    {
+        const char* name;
+        bool (*is)(const CDevExtensionKinds&, const std::string&);
+    } const wanted[] = {
+        {"inputs and outputs", [](const CDevExtensionKinds& k, const std::string& r)
+         { return !k.IsAnalog(r) && !k.IsModbus(r) && !k.IsEthernet(r) && !k.IsCommModule(r); }},
+        {"analogue",
+         [](const CDevExtensionKinds& k, const std::string& r) { return k.IsAnalog(r); }},
+        {"Modbus", [](const CDevExtensionKinds& k, const std::string& r) { return k.IsModbus(r); }},
+        {"Ethernet",
+         [](const CDevExtensionKinds& k, const std::string& r) { return k.IsEthernet(r); }},
+        {"communication module",
+         [](const CDevExtensionKinds& k, const std::string& r) { return k.IsCommModule(r); }},
+    };
+    const std::vector<CDevExtension*> extensions = Devices<CDevExtension>();
+    for (const Kind& kind : wanted)
+    {
+        EXPECT_TRUE(std::any_of(extensions.begin(), extensions.end(),
+                                [&](const CDevExtension* e)
+                                { return kind.is(kinds, e->GetReference()); }))
+            << kind.name;
     }
 }
 
