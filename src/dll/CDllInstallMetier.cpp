@@ -245,7 +245,9 @@ void CDllInstallMetier::RemoveNewFolder()
 {
     m_chosen.RemoveAll();
     m_new.UnloadAll();
-    DeleteTree(CDllGestMetier::FolderPathOf(CDllGestMetier::kWaitingFolder));
+    // Dropped through one rename first, so that a deletion stopped half-way never leaves part of
+    // the waiting libraries under the name the next start looks for.
+    DropFolder(CDllGestMetier::FolderPathOf(CDllGestMetier::kWaitingFolder));
 }
 
 void CDllInstallMetier::Uninstall()
