@@ -162,28 +162,12 @@ void AppendText(std::string& out, const SConversion& conv, std::string_view text
 
 } // namespace
 
-std::vector<std::string> CTextFormat::Conversions(std::string_view format)
+namespace
 {
-    std::vector<std::string> result;
-    for (size_t i = 0; i < format.size(); ++i)
-    {
-        if (format[i] != '%')
-            continue;
-        if (i + 1 < format.size() && format[i + 1] == '%')
-        {
-            ++i;
-            continue;
-        }
-        std::optional<SConversion> conv = ParseConversion(format, i);
-        if (!conv)
-            return {};
-        result.push_back(conv->length + conv->letter);
-        i = conv->end - 1;
-    }
-    return result;
-}
 
-bool CTextFormat::IsValid(std::string_view format)
+/// Walks the conversions of a format ("%%" is none), giving each to `visit`; false at the first
+/// one that does not parse.
+template <typename Visit> bool WalkConversions(std::string_view format, Visit visit)
 {
     for (size_t i = 0; i < format.size(); ++i)
     {
@@ -197,9 +181,26 @@ bool CTextFormat::IsValid(std::string_view format)
         std::optional<SConversion> conv = ParseConversion(format, i);
         if (!conv)
             return false;
+        visit(*conv);
         i = conv->end - 1;
     }
     return true;
+}
+
+} // namespace
+
+std::vector<std::string> CTextFormat::Conversions(std::string_view format)
+{
+    std::vector<std::string> result;
+    if (!WalkConversions(format, [&result](const SConversion& conv)
+                         { result.push_back(conv.length + conv.letter); }))
+        return {};
+    return result;
+}
+
+bool CTextFormat::IsValid(std::string_view format)
+{
+    return WalkConversions(format, [](const SConversion&) {});
 }
 
 bool CTextFormat::Format(std::string_view format, std::span<const CFormatArg> args,

@@ -236,6 +236,10 @@ TEST(DevRecordReaders, TodaysControllerRecordIsCheckedBeforeUse)
 
 TEST(DevRecordReaders, EachExtensionVersionHasItsReader)
 {
+    // Records up to minor 19 are 4 bytes shorter: their last field lies 4 bytes earlier.
+    const std::vector<SCopy> kUpToMinor19Copies = {
+        {0, 0, 261},      {262, 262, 10},     {272, 272, 1},     {276, 276, 5},    {284, 284, 4},
+        {288, 288, 5780}, {6068, 6068, 5780}, {11848, 11848, 4}, {11856, 11852, 4}};
     struct Case
     {
         const char* name;
@@ -247,34 +251,8 @@ TEST(DevRecordReaders, EachExtensionVersionHasItsReader)
     } const cases[] = {
         {"previous generation", 1, 20, 42940, {}, true},
         {"previous generation up to minor 14, no settings", 1, 14, 42940, {}, false},
-        {"up to minor 19",
-         3,
-         19,
-         11856,
-         {{0, 0, 261},
-          {262, 262, 10},
-          {272, 272, 1},
-          {276, 276, 5},
-          {284, 284, 4},
-          {288, 288, 5780},
-          {6068, 6068, 5780},
-          {11848, 11848, 4},
-          {11856, 11852, 4}},
-         true},
-        {"up to minor 14, no settings",
-         3,
-         14,
-         11856,
-         {{0, 0, 261},
-          {262, 262, 10},
-          {272, 272, 1},
-          {276, 276, 5},
-          {284, 284, 4},
-          {288, 288, 5780},
-          {6068, 6068, 5780},
-          {11848, 11848, 4},
-          {11856, 11852, 4}},
-         false},
+        {"up to minor 19", 3, 19, 11856, kUpToMinor19Copies, true},
+        {"up to minor 14, no settings", 3, 14, 11856, kUpToMinor19Copies, false},
         {"today", 3, 32, 11860, {{0, 0, 11860}}, true},
         {"partner range minor 16", 2, 16, 11860, {{0, 0, 11860}}, true},
     };
