@@ -1,15 +1,22 @@
 # Two commands: `make run` builds an optimised program folder and starts the workbench;
 # `make test` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test through CTest. Both first install the Debian packages that are missing.
+# `make fuzz` builds the fuzz targets of fuzz/ with clang's libFuzzer and runs each for
+# FUZZ_SECONDS, FUZZ_PARALLEL at a time, then prints a table of what they found.
 
-PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins
+PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins \
+            clang-14 libclang-rt-14-dev
 JOBS ?= $(shell nproc)
 
 RUN_DIR   := build
 TEST_DIR  := build/sanitize
 BENCH_DIR := build/bench
+FUZZ_DIR  := build/fuzz
 
-.PHONY: run test bench deps build clean
+FUZZ_SECONDS  ?= 60
+FUZZ_PARALLEL ?= 2
+
+.PHONY: run test bench fuzz deps build clean
 
 deps:
 	@tools/install-deps.sh $(PACKAGES)
@@ -30,6 +37,12 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DJ9_BUILD_TESTS=OFF -DJ9_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b" || true; done
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJ9_BUILD_TESTS=OFF -DJ9_FUZZ=ON \
+	    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target j9_fuzz_targets
+	fuzz/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
 clean:
 	rm -rf build
