@@ -287,7 +287,11 @@ bool CBaseInstall::RecoverInterruptedSwap(const std::string& installed)
 bool CBaseInstall::PutBackInterruptedSwap(const std::string& installed)
 {
     const std::string target = WithoutTrailingSlash(installed);
-    const std::string backup = BackupPath(target);
+    return PutBackBackup(target, BackupPath(target));
+}
+
+bool CBaseInstall::PutBackBackup(const std::string& target, const std::string& backup)
+{
     struct stat status
     {
     };

@@ -27,6 +27,10 @@ public:
     /// ReplaceTree swaps, whether or not something new waits, since nothing else would put the
     /// installed folder back. False when a step failed (shown, text 37203 or 37204).
     static bool RecoverInterruptedSwap(const std::string& installed);
+    /// The same for a folder whose backup has a name of its own: a backup without its folder
+    /// takes the folder's name back, a backup beside its folder is deleted. Through this
+    /// object's file-system steps. False when a step failed (shown, text 37203 or 37204).
+    bool PutBackBackup(const std::string& target, const std::string& backup);
 
     /// Deletes everything in the folder, then the folder; true when it is gone (a missing
     /// folder counts as gone). A symbolic link is removed as a link, so nothing outside the

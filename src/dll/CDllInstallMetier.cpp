@@ -56,6 +56,16 @@ std::string BinariesWord(const CDllMetier& library)
                                                             : kTextWithoutBinaries);
 }
 
+/// Whether a block type can be a block library's: 0 is none, 1 to 190 are the built-in FBD blocks
+/// and ladder elements, 0xFB01 to 0xFB42 the macro instances and macro pin pseudo-blocks.
+bool CanBeLibraryNumber(u16 number)
+{
+    constexpr u16 kLastBuiltIn = 190;
+    constexpr u16 kFirstMacro = 0xFB01;
+    constexpr u16 kLastMacroPin = 0xFB42;
+    return number > kLastBuiltIn && (number < kFirstMacro || number > kLastMacroPin);
+}
+
 /// The libraries of the set that the container refers to, in the container's order.
 std::vector<CDllMetier*> MembersOf(const CBaseGestObjet& chosen, const CDllGestMetier& set)
 {
@@ -74,6 +84,7 @@ std::vector<CDllMetier*> MembersOf(const CBaseGestObjet& chosen, const CDllGestM
 CDllInstallMetier::CDllInstallMetier(IDllMetierDialogs& dialogs, IDevSlotVersionSource& slots)
     : m_dialogs(dialogs), m_slots(slots)
 {
+    PutBackLeftOvers(*this);
     m_installed.Scan(false);
     m_new.SetFolder(CDllGestMetier::kWaitingFolder);
 }
@@ -122,13 +133,15 @@ bool CDllInstallMetier::CheckNewLibraries()
     if (!m_slots.GetSlotVersion(slotVersion))
         return false;
     // A library is installed under its number and found again there by its folder's name: one
-    // delivered in a folder of another name could never be loaded once installed.
+    // delivered in a folder of another name could never be loaded once installed. A number
+    // that is no block library's would take the place of a built-in or macro block.
     m_new.DropIncompatible(slotVersion, m_dialogs,
                            [](const CDllMetier& library)
                            {
-                               return !MatchesWildcard(
-                                   CDllGestMetier::LibraryFolderName(library.GetNumber()),
-                                   FileNamePart(FolderOf(library)));
+                               return !CanBeLibraryNumber(library.GetNumber()) ||
+                                      !MatchesWildcard(
+                                          CDllGestMetier::LibraryFolderName(library.GetNumber()),
+                                          FileNamePart(FolderOf(library)));
                            });
     if (m_new.IsEmpty())
     {
@@ -176,16 +189,19 @@ bool CDllInstallMetier::InstallChosen()
     std::vector<SMove> moves;
     for (CDllMetier* library : taken)
     {
+        // The destination always names a library folder inside the installed folder, never
+        // the installed folder itself; an installed namesake keeps its spelling on disk.
+        const std::string name = FileNamePart(FolderOf(*library));
         SMove move;
         move.source = FolderOf(*library);
-        move.destination = WithoutTrailingSlash(
-            CDllGestMetier::FolderPathOf(CDllGestMetier::kInstalledFolder, library->GetNumber()));
-        move.backup = AsideName(move.destination, "old");
+        move.destination =
+            JoinPath(installedFolder, FindNameNoCase(installedFolder, name).value_or(name));
+        move.backup = AsideName(move.destination, kBackupSuffix);
         moves.push_back(move);
         library->Unload();
     }
-    for (const SMove& move : moves)
-        RecoverBackup(move);
+    if (!PutBackLeftOvers(*this))
+        return false;
     return MoveAll(moves);
 }
 
@@ -228,17 +244,26 @@ bool CDllInstallMetier::MoveAll(const std::vector<SMove>& moves)
     return true;
 }
 
-void CDllInstallMetier::RecoverBackup(const SMove& move)
+bool CDllInstallMetier::RecoverInterruptedInstall()
 {
-    if (!EntryExists(move.backup))
-        return;
-    if (EntryExists(move.destination))
+    CBaseInstall plain;
+    return PutBackLeftOvers(plain);
+}
+
+bool CDllInstallMetier::PutBackLeftOvers(CBaseInstall& steps)
+{
+    const std::string folder =
+        WithoutTrailingSlash(CDllGestMetier::FolderPathOf(CDllGestMetier::kInstalledFolder));
+    bool mended = true;
+    for (const std::string& name : ScanFolder(folder, ".J9DC1A*", ScanEntries::Folders))
     {
-        DeleteTree(move.backup);
-        return;
+        const std::string aside = JoinPath(folder, name);
+        if (const std::optional<std::string> library = AsideOf(name, kBackupSuffix))
+            mended = steps.PutBackBackup(JoinPath(folder, *library), aside) && mended;
+        else if (AsideOf(name, kRemovalSuffix))
+            mended = steps.DeleteTree(aside) && mended;
     }
-    if (const int error = RenameEntry(move.backup, move.destination); error != 0)
-        ReportMoveError(error, move.destination);
+    return mended;
 }
 
 void CDllInstallMetier::RemoveNewFolder()
@@ -275,7 +300,7 @@ void CDllInstallMetier::Uninstall()
         m_installed.DeleteLibrary(library);
         // Taken out of the installed folder in one step, so that a removal stopped half-way
         // never leaves a broken library there.
-        const std::string aside = AsideName(folder, "deleted");
+        const std::string aside = AsideName(folder, kRemovalSuffix);
         if (!DeleteTree(aside))
             continue;
         if (const int error = RenameEntry(folder, aside); error != 0)
@@ -299,8 +324,22 @@ std::string CDllInstallMetier::AsideName(const std::string& folder, const char* 
     return FolderPart(folder) + "." + FileNamePart(folder) + "." + suffix;
 }
 
+std::optional<std::string> CDllInstallMetier::AsideOf(const std::string& name,
+                                                      const char* suffix)
+{
+    const std::string tail = std::string(".") + suffix;
+    if (name.size() <= 1 + tail.size() || name[0] != '.' ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return std::nullopt;
+    const std::string library = name.substr(1, name.size() - 1 - tail.size());
+    if (!IsPlainFileName(library))
+        return std::nullopt;
+    return library;
+}
+
 bool DllHasNewLibraries()
 {
+    CDllInstallMetier::RecoverInterruptedInstall();
     return CBaseInstall::HasWaitingFolder(
         CDllGestMetier::FolderPathOf(CDllGestMetier::kWaitingFolder));
 }

@@ -4,6 +4,7 @@
 #include "dev/CBaseInstall.h"
 #include "dll/CDllGestMetier.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     /// folders.
     void Uninstall();
 
+    /// PutBackLeftOvers through the plain file-system steps: run at every start before the
+    /// installed libraries are scanned (DllHasNewLibraries does), since nothing else would put
+    /// back a library folder that an installation stopped between its renames left aside.
+    static bool RecoverInterruptedInstall();
+
     CDllGestMetier& GetInstalled() { return m_installed; }
     CDllGestMetier& GetNew() { return m_new; }
     CBaseGestObjet& GetChosen() { return m_chosen; }
@@ -72,12 +78,21 @@ private:
     /// Moves every library folder, keeping the installed ones aside; FALSE, with every rename
     /// undone, at the first failure.
     bool MoveAll(const std::vector<SMove>& moves);
-    /// What an earlier run that stopped between its renames left aside is put back or deleted.
-    void RecoverBackup(const SMove& move);
+    /// Mends what an installation or a removal stopped half-way left in the installed folder,
+    /// through the file-system steps of `steps`: a library folder kept aside under its backup
+    /// name without the library folder takes its name back, a backup beside its library folder
+    /// is deleted, and so is a library folder taken out for removal. False when a step failed.
+    static bool PutBackLeftOvers(CBaseInstall& steps);
+    /// The library folder's name that a hidden aside name ".<name>.<suffix>" stands for.
+    static std::optional<std::string> AsideOf(const std::string& name, const char* suffix);
     /// A library folder without its trailing '/'.
     static std::string FolderOf(const CDllMetier& library);
     /// The hidden name beside a library folder, which no scan takes for a library.
     static std::string AsideName(const std::string& folder, const char* suffix);
+    /// Suffixes of the aside names: an installed folder kept while its successor moves in, a
+    /// folder taken out for removal.
+    static constexpr const char* kBackupSuffix = "old";
+    static constexpr const char* kRemovalSuffix = "deleted";
 
     IDllMetierDialogs& m_dialogs;
     IDevSlotVersionSource& m_slots;
@@ -89,6 +104,7 @@ private:
 
 /// TRUE when the program folder holds a waiting folder "J9DC1ANew/" that is not empty; an
 /// empty waiting folder is removed.
+/// What an installation stopped half-way left is mended first (RecoverInterruptedInstall).
 bool DllHasNewLibraries();
 /// TRUE when the program folder held the uninstall marker and it could be deleted: the marker
 /// is consumed by the test.

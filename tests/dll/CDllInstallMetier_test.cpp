@@ -8,9 +8,12 @@
 #include "dll/CDllInstallMetier.h"
 #include "dll/IDllMetierDialogs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -348,4 +351,156 @@ TEST_F(CDllInstallMetierTest, ChosenLibrariesAreRemovedAfterConfirmation)
         EXPECT_EQ(Scanned(CDllGestMetier::kInstalledFolder), c.remaining);
         EXPECT_EQ(InstalledEntries().size(), c.remaining.size());
     }
+}
+
+TEST_F(CDllInstallMetierTest, ANumberThatIsNoBlockLibrarysIsRefusedAndTheInstalledSetStays)
+{
+    // Number 0 made the destination the installed folder itself; the built-in and macro types
+    // would take the place of their blocks.
+    struct Case
+    {
+        const char* name;
+        const char* folder;
+        const char* behaviour;
+    } const cases[] = {
+        {"no number", "J9DC1A00000", "number=0\nname=ZERO\n"},
+        {"first built-in block", "J9DC1A00001", "number=1\nname=ZERO\n"},
+        {"last built-in block", "J9DC1A00190", "number=190\nname=ZERO\n"},
+        {"first macro instance", "J9DC1A64257", "number=64257\nname=ZERO\n"},
+        {"last macro pin", "J9DC1A64322", "number=64322\nname=ZERO\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(ProgramFolder() + "J9DC1A");
+        AddLibrary("J9DC1A", "J9DC1A00422", "number=422\nname=OLD\n");
+        AddLibrary("J9DC1A", "J9DC1A00425", "number=425\nname=OLD425\n");
+        AddLibrary("J9DC1ANew", c.folder, c.behaviour);
+        m_dialogs = FakeDialogs();
+        m_sink.Clear();
+        m_sink.PushAnswer(IDYES);
+        {
+            CDllInstallMetier installer(m_dialogs, m_slots);
+            EXPECT_FALSE(installer.InstallNew());
+        }
+        ASSERT_EQ(m_dialogs.lists.size(), 1u);
+        EXPECT_EQ(m_dialogs.lists[0].title, "Fonctions m\xE9tiers incompatibles");
+        EXPECT_EQ(m_dialogs.lists[0].items, (std::vector<std::string>{"ZERO"}));
+        ASSERT_EQ(m_sink.GetMessages().size(), 1u);
+        EXPECT_EQ(m_sink.GetMessages()[0].type, MB_ICONWARNING);
+        EXPECT_EQ(Scanned(CDllGestMetier::kInstalledFolder),
+                  (std::vector<std::string>{"OLD", "OLD425"}));
+        EXPECT_EQ(InstalledEntries(), (std::vector<std::string>{"J9DC1A00422", "J9DC1A00425"}));
+        EXPECT_FALSE(WaitingFolderExists());
+    }
+}
+
+namespace
+{
+
+/// Exit status of a child that stopped at its step, as a power cut would.
+constexpr int kKilledAtStep = 42;
+
+/// The installer whose process ends at once at its n-th file-system step (from 1), before the
+/// step is done.
+class InstallerKilledAtStep : public CDllInstallMetier
+{
+public:
+    InstallerKilledAtStep(IDllMetierDialogs& dialogs, IDevSlotVersionSource& slots, int killAt)
+        : CDllInstallMetier(dialogs, slots), m_killAt(killAt)
+    {
+    }
+
+protected:
+    int RenameEntry(const std::string& from, const std::string& to) override
+    {
+        Step();
+        return CDllInstallMetier::RenameEntry(from, to);
+    }
+    int UnlinkEntry(const std::string& path) override
+    {
+        Step();
+        return CDllInstallMetier::UnlinkEntry(path);
+    }
+    int RemoveEmptyFolder(const std::string& path) override
+    {
+        Step();
+        return CDllInstallMetier::RemoveEmptyFolder(path);
+    }
+    int MakeFolder(const std::string& path) override
+    {
+        Step();
+        return CDllInstallMetier::MakeFolder(path);
+    }
+
+private:
+    void Step()
+    {
+        if (++m_steps == m_killAt)
+            _exit(kKilledAtStep);
+    }
+    int m_killAt;
+    int m_steps = 0;
+};
+
+} // namespace
+
+TEST_F(CDllInstallMetierTest, AnInstallationKilledAtAnyStepIsMendedAtTheNextStart)
+{
+    // Killed between its two renames, the installation left the installed library only under
+    // its hidden backup name, and nothing brought it back.
+    bool finished = false;
+    for (int killAt = 1; !finished && killAt < 100; ++killAt)
+    {
+        SCOPED_TRACE("killed at step " + std::to_string(killAt));
+        std::filesystem::remove_all(ProgramFolder() + "J9DC1A");
+        std::filesystem::remove_all(ProgramFolder() + "J9DC1ANew");
+        InstalledAndWaiting();
+        m_sink.Clear();
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0)
+        {
+            m_sink.PushAnswer(IDYES);
+            InstallerKilledAtStep installer(m_dialogs, m_slots, killAt);
+            _exit(installer.InstallNew() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        finished = WEXITSTATUS(status) == 0;
+        if (!finished)
+        {
+            ASSERT_EQ(WEXITSTATUS(status), kKilledAtStep);
+        }
+
+        // The next start: every library is installed in its old or its new version, with no
+        // folder left aside, and what was not installed still waits.
+        const bool waiting = DllHasNewLibraries();
+        std::vector<std::string> entries = InstalledEntries();
+        EXPECT_TRUE(std::none_of(entries.begin(), entries.end(),
+                                 [](const std::string& name) { return name[0] == '.'; }));
+        const std::vector<std::string> installed = Scanned(CDllGestMetier::kInstalledFolder);
+        ASSERT_FALSE(installed.empty());
+        EXPECT_TRUE(installed[0] == "OLD" || installed[0] == "NEW");
+        const bool has425 = std::find(installed.begin(), installed.end(), "NEW425") !=
+                            installed.end();
+        const std::vector<std::string> offered = Scanned(CDllGestMetier::kWaitingFolder);
+        const bool offers425 =
+            std::find(offered.begin(), offered.end(), "NEW425") != offered.end();
+        EXPECT_TRUE(has425 || (waiting && offers425));
+        if (finished)
+        {
+            EXPECT_EQ(installed, (std::vector<std::string>{"NEW", "NEW425"}));
+        }
+    }
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(CDllInstallMetierTest, WhatARemovalStoppedHalfWayLeftIsDeletedAtTheNextStart)
+{
+    AddLibrary("J9DC1A", "J9DC1A00425", "number=425\nname=NEW425\n");
+    AddLibrary("J9DC1A", ".J9DC1A00422.deleted", "number=422\nname=OLD\n");
+    EXPECT_FALSE(DllHasNewLibraries());
+    EXPECT_EQ(InstalledEntries(), (std::vector<std::string>{"J9DC1A00425"}));
 }
