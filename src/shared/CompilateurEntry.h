@@ -57,7 +57,27 @@ enum CompilResult : int
 {
     COMPIL_OK = 0,
     COMPIL_ERR_COMMANDE = 1,
-    COMPIL_INTERROMPU = 53,       ///< the interrupt flag was set
+    COMPIL_ERR_MODELE_LOGIQUE = 10,    ///< no logic model entry, or a block type it does not know
+    COMPIL_ERR_MODELE_CONTROLEUR = 20, ///< no controller model entry, or an unusable model
+    COMPIL_ERR_MODELE_EXTENSION = 21,  ///< no extension model entry
+    COMPIL_ERR_MODELE_PERF = 30,       ///< no performance model entry
+    COMPIL_ERR_PRECEDENT = 50,         ///< a linked input whose source is not in the diagram
+    COMPIL_ERR_TIME_PROG = 52,         ///< a time-program modifier without its time switch
+    COMPIL_INTERROMPU = 53,            ///< the interrupt flag was set
+    COMPIL_ERR_SFC = 60,               ///< a chart block not reachable from an initial step
+    COMPIL_ERR_SFC_INITIALES = 61,     ///< more than one resettable initial step in a chart
+    COMPIL_WARNING_SFC = 70,           ///< both sequence warnings 71 and 72
+    COMPIL_WARNING_SFC_DIVERGENCE = 71, ///< a token output linked to more than one input
+    COMPIL_WARNING_SFC_LIEN = 72,      ///< an unlinked token pin
+    COMPIL_ERR_TYPE_DONNEE = 80,       ///< a data type outside 1 to 14
+    COMPIL_ERR_TYPE_RESERVE = 81,      ///< a reserved data type
+    COMPIL_ERR_RANG_GENERATION = 82,   ///< no block has an execution rank
+    COMPIL_ERR_INSTRUCTION = 83,       ///< an initial value taken from a pin of the wrong type
+    COMPIL_ERR_CAPACITE = 84,          ///< a table, record or operand area is full
+    COMPIL_ERR_PAS_DE_DISPATCHEUR = 85, ///< ladder diagram without dispatcher block
+    COMPIL_ERR_DISPATCHEUR = 86,       ///< dispatcher with more than 50 element types
+    COMPIL_ERR_TYPE_PSEUDO = 87,       ///< a block type above the macro pins in a macro definition
+    COMPIL_ERR_MACRO = 88,             ///< a macro type met by generation
     COMPIL_ERR_PERFORMANCES = 90, ///< resources or cycle time exceeded; the image is produced
 };
 
