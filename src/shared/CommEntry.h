@@ -18,7 +18,24 @@ inline constexpr SVersionDll kCommVersion = {47, 1, 5};
 enum CommCommand : int
 {
     COMM_VERSION = 0,
+    COMM_OUVRE = 1,       ///< opens the port named in the link context
+    COMM_FERME = 2,       ///< closes it
+    COMM_LIT = 3,         ///< reads a run of bytes from the slave
+    COMM_ECRIT = 4,       ///< writes a run of bytes to the slave
+    COMM_ECHAPPEMENT = 6, ///< sends the escape sequence, awaits no reply
 };
+
+/// Results: any failure of a request is COMM_ECHEC, with no detail.
+enum CommResult : int
+{
+    COMM_OK = 0,
+    COMM_ECHEC = 1,
+    COMM_ERR_PORT = 4, ///< the port device cannot be opened
+};
+
+/// Slave addresses on the line.
+inline constexpr int kCommSlaveController = 1;
+inline constexpr int kCommSlaveModule = 2;
 
 extern "C"
 {
