@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <exception>
 #include <string>
+#include <utility>
 
 class CBaseException : public std::exception
 {
@@ -26,6 +27,10 @@ public:
     bool GetErrorMessage(char* buffer, u32 size, u32* helpContext = nullptr) const;
 
     const char* what() const noexcept override { return m_text.c_str(); }
+
+protected:
+    /// An error of that code whose text says more than the code's own text.
+    CBaseException(u32 code, std::string text) : m_code(code), m_text(std::move(text)) {}
 
 private:
     u32 m_code;

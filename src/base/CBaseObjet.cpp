@@ -1,20 +1,11 @@
 #include "base/CBaseObjet.h"
 
+#include "base/BaseLoader.h"
 #include "base/BaseSubscriptions.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseObjectIdMap.h"
 
 constinit u32 g_NextObjectId = 0;
-
-namespace
-{
-constinit BaseForgetLoadedObjectFunction s_forgetLoadedObject = nullptr;
-}
-
-void BaseSetForgetLoadedObjectHook(BaseForgetLoadedObjectFunction hook)
-{
-    s_forgetLoadedObject = hook;
-}
 
 CBaseObjet::CBaseObjet()
 {
@@ -30,10 +21,7 @@ CBaseObjet::~CBaseObjet()
 {
     BaseUnsubscribeAllOf(this);
     g_ObjectsById.Remove(m_id);
-    if (s_forgetLoadedObject != nullptr)
-    {
-        s_forgetLoadedObject(this);
-    }
+    BaseForgetLoadedObject(this);
 }
 
 void CBaseObjet::RegisterId(u32 id)

@@ -25,7 +25,8 @@ public:
     CBaseObjet& operator=(const CBaseObjet&) = delete;
 
     /// Unsubscribes every subscriber (each receives notification 5), unregisters the
-    /// identifier, and tells the stream loader to forget the object.
+    /// identifier, and has the stream loader forget the object (BaseForgetLoadedObject), so
+    /// that a running load never meets a destroyed object.
     virtual ~CBaseObjet();
     /// Storing: records the object's position in the stream, then writes the record header
     /// (u32 type code, u32 identifier). Reading: nothing, the loader has read the header.
@@ -60,10 +61,3 @@ private:
 /// The last identifier given; the next object gets this value + 1. Identifiers are never reused
 /// and never restored from a stream.
 extern u32 g_NextObjectId;
-
-/// What the stream loader does when an object dies while a load is in progress: it drops the
-/// object from its map of objects read, so that the load never meets a destroyed object.
-using BaseForgetLoadedObjectFunction = void (*)(CBaseObjet* object);
-
-/// Registers the stream loader's hook (null unregisters it); CBaseObjet's destructor calls it.
-void BaseSetForgetLoadedObjectHook(BaseForgetLoadedObjectFunction hook);

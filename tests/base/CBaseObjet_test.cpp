@@ -1,6 +1,7 @@
 // Guards object identity: identifiers are unique, consecutive, never reused, and a destroyed
 // object leaves the registry only after its subscribers heard of it.
 #include "BaseTestSupport.h"
+#include "base/BaseLoader.h"
 #include "base/BaseSubscriptions.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseObjectIdMap.h"
@@ -9,18 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-namespace
-{
-
-CBaseObjet* s_forgotten = nullptr;
-
-void RememberForgotten(CBaseObjet* object)
-{
-    s_forgotten = object;
-}
-
-} // namespace
 
 TEST(CBaseObjet, IdentifiersAreConsecutiveAndNeverReused)
 {
@@ -74,12 +63,14 @@ TEST(CBaseObjet, SubscribersHearOfTheDestructionWhileThePublisherIsStillRegister
 
 TEST(CBaseObjet, TheStreamLoaderForgetsADestroyedObject)
 {
-    BaseSetForgetLoadedObjectHook(&RememberForgotten);
     auto object = std::make_unique<CBaseObjet>();
-    CBaseObjet* const address = object.get();
+    BasePutLoadedObject(70, object.get());
+    BasePutLoadedObject(71, object.get());
     object.reset();
-    BaseSetForgetLoadedObjectHook(nullptr);
-    EXPECT_EQ(s_forgotten, address);
+    EXPECT_FALSE(BaseHasLoadedObject(70));
+    EXPECT_FALSE(BaseHasLoadedObject(71));
+    BaseCancelLoad();
+    EXPECT_FALSE(BaseIsLoading());
 }
 
 TEST(CBaseObjet, AReadingStreamReadsNoHeader)
