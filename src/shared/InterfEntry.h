@@ -10,6 +10,9 @@
 /// File name of the library in the program folder.
 inline constexpr const char* kInterfFileName = "J9DC4c_Interf.so";
 
+/// Identity that command 0 reports (its module number is the library's, 0x4C).
+inline constexpr SVersionDll kInterfVersion = {76, 1, 0};
+
 enum InterfCommand : unsigned
 {
     INTERF_VERSION = 0,

@@ -1,0 +1,39 @@
+#pragma once
+
+// The byte-code interpreter: one pass over a program (the cyclic or the initialisation
+// program), handing each instruction to its built-in handler or to the routine of its library
+// slot, with the forcings applied before every instruction and after the last one while
+// monitoring is on. Any code without a handler or routine, any operand access refused by the
+// address map, and an instruction pointer leaving the program end the pass with error 180.
+
+#include "libs/simulator/CSimuHandlerTable.h"
+
+#include <cstdint>
+
+/// The error code of an operation code that cannot be executed (fatal class, number 52).
+inline constexpr uint8_t kErrorUndefinedCode = 180;
+inline constexpr uint8_t kFirstLibraryCode = 192;
+
+class CSimuInterpreter
+{
+public:
+    CSimuInterpreter(SInterfVariables& vars, const CSimuHandlerTable& handlers);
+
+    /// Runs the cyclic program `IS160_ProgNormal` once.
+    void RunCyclicProgram();
+    /// Runs the initialisation program `IS166_InitNormal` once.
+    void RunInitProgram();
+
+    /// Latched forcings (at most the table's capacity, whatever `NbrForcageSimu` says), then the
+    /// two one-shot entries: type 1 sets or clears a global bit, type 2 writes a byte of
+    /// `IS161_Mots` at the operand's low byte.
+    void ApplyForcings();
+
+private:
+    void RunPass(uint32_t start, uint32_t size);
+    bool Dispatch(uint8_t code, CSimuMachine& machine);
+    void Stop();
+
+    SInterfVariables& m_vars;
+    const CSimuHandlerTable& m_handlers;
+};
