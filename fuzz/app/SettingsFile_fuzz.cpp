@@ -1,0 +1,62 @@
+// The settings file "Infos.env" on any bytes: the reader stops with its own errors only, and
+// settings read from a file are written and read back unchanged.
+
+#include "FuzzSupport.h"
+#include "app/CSettingsFile.h"
+#include "app/CSettingsFormatError.h"
+#include "app/CSettingsReader.h"
+#include "app/SAppSettings.h"
+#include "base/CBaseException.h"
+#include "base/CBaseFile.h"
+#include "base/CBaseFileException.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+namespace
+{
+
+/// The settings that the file's bytes give, from the defaults; nothing when it is refused.
+std::optional<SAppSettings> ReadSettings(std::string_view bytes)
+{
+    CBaseFile file(true, true);
+    file.CreateFileObject(CBaseFile::kGrowBytes);
+    file.WriteBytes(bytes.data(), static_cast<u32>(bytes.size()));
+    file.Rewind();
+    file.SetStoring(false);
+    SAppSettings settings = CSettingsFile::Defaults();
+    try
+    {
+        if (CSettingsReader::Read(file, settings, {}) == CSettingsReader::Result::Read)
+            return settings;
+    }
+    catch (const CBaseException&)
+    {
+    }
+    catch (const CBaseFileException&)
+    {
+    }
+    catch (const CSettingsFormatError&)
+    {
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzQuietProgram();
+    const std::optional<SAppSettings> read =
+        ReadSettings(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!read)
+        return 0;
+    const std::string written = CSettingsFile::Serialize(*read);
+    const std::optional<SAppSettings> again = ReadSettings(written);
+    if (!again || !(*again == *read) || CSettingsFile::Serialize(*again) != written)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,31 @@
+// The text catalogue on any bytes, over the installed device catalogue: it is read or refused
+// with the parser's own error.
+
+#include "FuzzSupport.h"
+#include "base/CBaseException.h"
+#include "dev/CDevCatalogue.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzQuietProgram();
+    const std::string path =
+        FuzzWriteFile("J9Txtctl_0.tj9", std::string_view(reinterpret_cast<const char*>(data), size));
+    CDevCatalogue catalogue;
+    if (!catalogue.LoadCatalogue(std::string(J9_SOURCE_DIR) + "/data/J9Ctlg/J9dc15_ctlg.tj9"))
+        std::abort();
+    catalogue.Close();
+    try
+    {
+        catalogue.LoadTexts(path);
+    }
+    catch (const CBaseException&)
+    {
+    }
+    return 0;
+}
