@@ -164,6 +164,25 @@ void ResolveMemberList(CBaseLoadState& state, u32 ownerId, const CBaseSerialiseL
     }
 }
 
+void RemoveCreatedElements(const CBaseLoadState& state, CBaseGestObjet& container)
+{
+    std::vector<CBaseObjet*> created;
+    for (POSITION position = container.GetHeadPosition(); position != nullptr;)
+    {
+        CBaseObjet* const element = container.GetNext(position);
+        if (state.created.contains(element))
+        {
+            created.push_back(element);
+        }
+    }
+    for (CBaseObjet* element : created)
+    {
+        while (container.Remove(element))
+        {
+        }
+    }
+}
+
 const SBaseObjectType* RowOf(const CBaseObjet& object)
 {
     return BaseFindObjectType(object.GetType());
@@ -478,12 +497,20 @@ void BaseCancelLoad()
         }
         // The containers the load created give up their elements first: each object the load
         // created is then deleted exactly once, and nothing the load did not create is deleted
-        // with a container.
+        // with a container. The document's containers give up what the load put into them.
         for (CBaseObjet* object : state.created)
         {
             if (auto* const container = dynamic_cast<CBaseGestObjet*>(object))
             {
                 container->RemoveAll();
+            }
+        }
+        for (u32 key : state.Keys())
+        {
+            auto* const container = dynamic_cast<CBaseGestObjet*>(state.Find(key));
+            if (container != nullptr && !state.created.contains(container))
+            {
+                RemoveCreatedElements(state, *container);
             }
         }
         while (!state.created.empty())
