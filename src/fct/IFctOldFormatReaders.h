@@ -1,0 +1,30 @@
+#pragma once
+
+// The readers of blocks saved by earlier versions of the program and of the previous controller
+// generation, and the sizing of the time-program blocks, which the block part of a stream hands
+// over to.
+
+#include "base/BaseTypes.h"
+
+#include <string>
+
+class CBaseBuffer;
+class CFctBase;
+
+class IFctOldFormatReaders
+{
+public:
+    virtual ~IFctOldFormatReaders() = default;
+    /// Reads the whole block data of a block of an old format (the stream's family and minor
+    /// select it); throws the stream's exceptions.
+    virtual void ReadOldBlockData(CFctBase& block, CBaseBuffer& stream) = 0;
+    /// The index of a parameter of that type by the name a family-1 file gives it; -1 when
+    /// none.
+    virtual int FindFamily1ParamIndex(u16 type, const std::string& name) = 0;
+    /// Converts a block read from an old stream once the whole stream is read, and rebuilds
+    /// the pin graphics when the conversion changed the pins.
+    virtual void ConvertAfterLoad(CFctBase& block, CBaseBuffer& stream) = 0;
+    /// Resizes the parameters of a time-program block (types 29 and 155) for that many weekly
+    /// events and dated events.
+    virtual void ResizeTimeProgram(CFctBase& block, int events, int dates) = 0;
+};
