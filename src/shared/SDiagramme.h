@@ -18,11 +18,11 @@ inline constexpr int kDiagrammeMaxExtensionBlocks = 16;
 /// One extension at a position of the controller (50 bytes); all zero when none is there.
 struct SDiagrammeExtension
 {
-    uint8_t key;                 ///< the extension's key
-    char reference[8];           ///< without NUL
-    uint8_t hardwareVersion[2];  ///< major, minor (extension model bytes 11848, 11849)
-    uint8_t softwareVersion[2];  ///< major, minor (extension model bytes 11850, 11851)
-    uint8_t commSettings[36];    ///< communication settings of the extension
+    uint8_t key;                ///< the extension's key
+    char reference[8];          ///< without NUL
+    uint8_t hardwareVersion[2]; ///< major, minor (extension model bytes 11848, 11849)
+    uint8_t softwareVersion[2]; ///< major, minor (extension model bytes 11850, 11851)
+    uint8_t commSettings[36];   ///< communication settings of the extension
     uint8_t extraSettings;
 };
 
@@ -50,7 +50,7 @@ struct SDiagramme
     uint16_t programSetting206;
     uint8_t commModulePresent; ///< 1 when the controller has the communication extension
     uint8_t programSetting209;
-    uint16_t cycleFactor; ///< program cycle = factor x the controller's base cycle
+    uint16_t cycleFactor;   ///< program cycle = factor x the controller's base cycle
     uint8_t watchdogAction; ///< 0 inactive, 1 alarm, 2 error
     uint8_t pwmFrequency;   ///< index 0 to 5
     uint8_t inputFilter;    ///< 1 fast, 2 slow
@@ -61,7 +61,7 @@ struct SDiagramme
     uint16_t programSizes[7];
     uint16_t password; ///< stored in its transformed form
     uint8_t reserved232[20];
-    uint8_t programSettings252[5]; ///< byte 256 among them
+    uint8_t programSettings252[5];     ///< byte 256 among them
     SDiagrammeExtension extensions[2]; ///< the extensions at positions 1 and 2
     uint8_t reserved357[155];
     uint16_t word512; ///< carried with the header when one diagram adopts another's header

@@ -18,9 +18,9 @@ static_assert(std::endian::native == std::endian::little,
 inline constexpr int kProgInitSlots = 65535;
 inline constexpr int kProgBlockSlots = 32767;
 inline constexpr int kProgParamEntries = 32767;
-inline constexpr int kProgInitUsedMax = 65534;  ///< init slots a writer may fill
-inline constexpr int kProgBlockUsedMax = 32766; ///< cyclic slots a writer may fill
-inline constexpr int kProgParamUsedMax = 32766; ///< parameter entries a writer may fill
+inline constexpr int kProgInitUsedMax = 65534;    ///< init slots a writer may fill
+inline constexpr int kProgBlockUsedMax = 32766;   ///< cyclic slots a writer may fill
+inline constexpr int kProgParamUsedMax = 32766;   ///< parameter entries a writer may fill
 inline constexpr int kProgInstructionsMax = 1024; ///< cyclic instructions: one per diagram block
 
 /// Bit 15 of a cyclic block-number slot: the block belongs to a macro.
@@ -56,14 +56,18 @@ constexpr uint32_t ProgTypeWordSize(uint32_t type)
     switch (type)
     {
     case 4:
-    case 7: return 1;
+    case 7:
+        return 1;
     case 5:
     case 8:
-    case 10: return 2;
+    case 10:
+        return 2;
     case 6:
     case 9:
-    case 11: return 4;
-    default: return 0;
+    case 11:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -85,24 +89,24 @@ struct SProgImageHeader
     uint8_t copied186[8];  ///< copied unchanged
     uint8_t copied194[11]; ///< copied unchanged (194..204)
     uint8_t notCopied205;
-    uint16_t password;       ///< 0 = none
-    uint8_t usesCommModule;  ///< 1 when the program uses the communication module
-    uint8_t copied209;       ///< copied unchanged
-    uint16_t cycleFactor;    ///< cycle time = the controller's base cycle times this factor
-    uint8_t overrunAction;   ///< action on cycle overrun
-    uint8_t copied213;       ///< copied unchanged
-    uint8_t copied214;       ///< copied unchanged
-    uint8_t dateFormat;      ///< date format code
-    uint16_t cyclicSize;     ///< cyclic program size in controller bytes
-    uint16_t initSize;       ///< initialisation program size in controller bytes
-    uint16_t setpointBytes;  ///< setpoint and parameter area size in bytes
-    uint16_t outputBits;     ///< output bits used
+    uint16_t password;          ///< 0 = none
+    uint8_t usesCommModule;     ///< 1 when the program uses the communication module
+    uint8_t copied209;          ///< copied unchanged
+    uint16_t cycleFactor;       ///< cycle time = the controller's base cycle times this factor
+    uint8_t overrunAction;      ///< action on cycle overrun
+    uint8_t copied213;          ///< copied unchanged
+    uint8_t copied214;          ///< copied unchanged
+    uint8_t dateFormat;         ///< date format code
+    uint16_t cyclicSize;        ///< cyclic program size in controller bytes
+    uint16_t initSize;          ///< initialisation program size in controller bytes
+    uint16_t setpointBytes;     ///< setpoint and parameter area size in bytes
+    uint16_t outputBits;        ///< output bits used
     uint16_t outputWordBytes;   ///< output word area bytes used
     uint16_t internalBits;      ///< internal bits used
     uint16_t internalWordBytes; ///< internal word area bytes used
     uint16_t copied230;         ///< copied unchanged
     uint8_t notCopied232[20];
-    uint8_t copied252[6]; ///< copied unchanged; byte 256 is kProgHeaderValidMark when valid
+    uint8_t copied252[6];         ///< copied unchanged; byte 256 is kProgHeaderValidMark when valid
     uint8_t ext1Id[8];            ///< first extension: identification
     uint8_t ext1SettingsBytes[4]; ///< first extension: settings bytes
     uint8_t ext1Settings[37];     ///< first extension: settings (270..306)
@@ -136,7 +140,7 @@ struct SProgParamTable
 struct SProgImage
 {
     SProgImageHeader header;
-    uint32_t init[kProgInitSlots];   ///< initialisation program
+    uint32_t init[kProgInitSlots];    ///< initialisation program
     uint32_t cyclic[kProgBlockSlots]; ///< cyclic program
     SProgParamTable params;
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "libs/compiler/CCompilAllocator.h"
+#include "libs/compiler/CCompilDiagram.h"
+#include "libs/compiler/CCompilModels.h"
+#include "libs/compiler/SCompilInstr.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+/// FBD generation: one instruction record per ranked block, from the highest rank down (diagram
+/// order within a rank), with an operand reference for every pin. The first pass allocates the
+/// outputs, setpoint outputs, parameters and internal variables; the second resolves the inputs,
+/// which copy their source's operand or share one default operand per data type and value.
+/// Every reference is also written back into the caller's pin records, where monitoring and
+/// forcing find the pin's live value.
+class CCompilGenerator
+{
+public:
+    /// Generates into `records` (emptied first).
+    CCompilGenerator(CCompilDiagram& diagram, CCompilModels& models, CCompilAllocator& allocator,
+                     std::vector<SCompilInstr>& records);
+
+    /// 0, or the first error met: 82 (no ranked block), 88, 10, 84, 52, 80, 81, 50.
+    int Generate();
+
+private:
+    int FirstPass(SBlocDiagramme& block);
+    int SecondPass(SBlocDiagramme& block, SCompilInstr& record);
+
+    int AllocateOutputs(const SModeleLogique& model, SBlocDiagramme& block, SCompilInstr& record,
+                        bool resetByChart);
+    int AllocateSetpoints(const SModeleLogique& model, SBlocDiagramme& block, SCompilInstr& record);
+    int AllocateModelParams(const SModeleLogique& model, SBlocDiagramme& block,
+                            SCompilInstr& record);
+    int AllocateOwnParams(SBlocDiagramme& block, SCompilInstr& record);
+    int AllocateVariables(const SModeleLogique& model, SBlocDiagramme& block, SCompilInstr& record,
+                          bool resetByChart);
+    int TakeTimeSwitchParam(const SModeleLogique& model, SBlocDiagramme& block,
+                            SCompilInstr& record);
+    int ResolveUnlinkedInput(const SModeleEntree& pin, SBlocSource* source, size_t recordIndex,
+                             int input);
+    int ResolveLinkedInput(SBlocSource& source, uint32_t pinType, SCompilOperande& operand);
+
+    CCompilDiagram& m_diagram;
+    CCompilModels& m_models;
+    CCompilAllocator& m_allocator;
+    std::vector<SBlocDiagramme*> m_order;
+    std::vector<SCompilInstr>& m_records;
+    std::unordered_map<const SBlocDiagramme*, size_t> m_recordOf;
+    /// The first unlinked input of each (data type, default value): {record, input}.
+    std::unordered_map<uint64_t, std::pair<size_t, int>> m_defaults;
+};

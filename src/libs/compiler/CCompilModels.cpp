@@ -1,0 +1,44 @@
+#include "libs/compiler/CCompilModels.h"
+
+#include "platform/DynamicLibrary.h"
+#include "shared/CompilateurEntry.h"
+
+namespace
+{
+template <typename Entry> bool Bind(void* module, const char* name, Entry& entry)
+{
+    entry = reinterpret_cast<Entry>(DynamicLibrary::FindSymbol(module, name));
+    return entry != nullptr;
+}
+} // namespace
+
+int CCompilModels::BindLogic()
+{
+    return Bind(m_module, "J9DC41_MODELE_LOGIQUE", m_logic) ? COMPIL_OK : COMPIL_ERR_MODELE_LOGIQUE;
+}
+
+int CCompilModels::BindAll()
+{
+    if (const int result = BindLogic(); result != COMPIL_OK)
+        return result;
+    if (!Bind(m_module, "J9DC41_MODELE_J9", m_controller))
+        return COMPIL_ERR_MODELE_CONTROLEUR;
+    if (!Bind(m_module, "J9DC41_MODELE_X", m_extension))
+        return COMPIL_ERR_MODELE_EXTENSION;
+    if (!Bind(m_module, "J9DC41_MODELE_PERF", m_perf))
+        return COMPIL_ERR_MODELE_PERF;
+    return COMPIL_OK;
+}
+
+const SModeleLogique* CCompilModels::Find(uint16_t type)
+{
+    if (const auto found = m_models.find(type); found != m_models.end())
+        return found->second.get();
+    if (m_logic == nullptr)
+        return nullptr;
+    auto model = std::make_unique<SModeleLogique>();
+    if (m_logic(MODLOG_LIT_LOGIQUE, nullptr, &type, model.get()) != MODLOG_OK ||
+        !HasValidCounts(*model))
+        return nullptr;
+    return m_models.emplace(type, std::move(model)).first->second.get();
+}
