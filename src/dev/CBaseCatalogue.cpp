@@ -22,13 +22,17 @@ CBaseCatalogue::CBaseCatalogue() = default;
 
 CBaseCatalogue::~CBaseCatalogue() = default;
 
-bool CBaseCatalogue::Open(const std::string& path)
+bool CBaseCatalogue::Open(const std::string& path, std::error_code* errorOut)
 {
     Close();
     auto file = std::make_unique<CBaseFile>(false);
     std::error_code error;
     if (!file->Open(DevResolveInstalledFile(path), error))
     {
+        if (errorOut != nullptr)
+        {
+            *errorOut = error;
+        }
         return false;
     }
     m_file = std::move(file);

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 #include <string_view>
 
 class CBaseFile;
@@ -28,8 +29,9 @@ public:
 
     /// Closes the previous file, then opens the file for reading (the exact name, else the file
     /// of its folder whose name differs only by case). Line count 0 and outside any comment on
-    /// success; false when the file cannot be opened.
-    bool Open(const std::string& path);
+    /// success; false when the file cannot be opened, with the system's reason in `error` when
+    /// it is given.
+    bool Open(const std::string& path, std::error_code* error = nullptr);
     /// Deletes the open file; the line number goes back to -1.
     void Close();
     bool IsOpen() const { return m_file != nullptr; }

@@ -168,10 +168,10 @@ bool CDevBinaire::ReadVersionBytes(u8& a, u8& b) const
     return true;
 }
 
-bool CDevBinaire::ReadIdentityBytes(u8& major, u8& minor, u8& third) const
+bool CDevBinaire::ReadIdentityBytes(u8& major, u8& minor, u8& third, bool report) const
 {
     u8 bytes[3] = {};
-    if (!ReadBytesAt(kIdentityOffset, bytes))
+    if (!ReadBytesAt(kIdentityOffset, bytes, report))
     {
         return false;
     }
@@ -261,16 +261,42 @@ bool CDevBinaire::VerifyChecksum(std::span<const u8> data)
 
 bool CDevBinaire::HasValidChecksum() const
 {
-    u32 length = 0;
-    if (!ReadLength(length, true) || length < kChecksumSize)
+    const EChecksum check = CheckChecksum();
+    if (check == EChecksum::kReadFailed || check == EChecksum::kTooLong)
     {
-        return false;
+        ReportReadError();
     }
+    return check == EChecksum::kValid;
+}
+
+CDevBinaire::EChecksum CDevBinaire::CheckChecksum(std::uint64_t* lengthOut) const
+{
     const CReadOnlyFile file(m_path);
+    if (!file.IsOpen())
+    {
+        return EChecksum::kCannotOpen;
+    }
+    std::uint64_t length = 0;
+    if (!file.Length(length))
+    {
+        return EChecksum::kReadFailed;
+    }
+    if (lengthOut != nullptr)
+    {
+        *lengthOut = length;
+    }
+    if (length > std::numeric_limits<u32>::max())
+    {
+        return EChecksum::kTooLong;
+    }
+    if (length < kChecksumSize)
+    {
+        return EChecksum::kCorrupt;
+    }
     u8 head[kChecksumSize] = {};
     std::vector<u8> chunk(std::min<std::size_t>(length, kChecksumChunkSize));
     u16 sum = 0;
-    bool read = file.IsOpen() && file.ReadAt(0, head);
+    bool read = file.ReadAt(0, head);
     for (std::uint64_t offset = kChecksumSize; read && offset < length;)
     {
         const std::span<u8> bytes = std::span(chunk).first(
@@ -281,10 +307,10 @@ bool CDevBinaire::HasValidChecksum() const
     }
     if (!read)
     {
-        ReportReadError();
-        return false;
+        return EChecksum::kReadFailed;
     }
-    return StoredChecksum(head) == static_cast<u16>(~sum);
+    return StoredChecksum(head) == static_cast<u16>(~sum) ? EChecksum::kValid
+                                                          : EChecksum::kCorrupt;
 }
 
 std::string CDevBinaire::FirmwareFolder()

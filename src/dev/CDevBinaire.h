@@ -38,8 +38,9 @@ public:
     // offsets read) shows text 37163 with the path and gives false.
     /// Version bytes A and B (offsets 11 and 12); the greatest B is the newest file.
     bool ReadVersionBytes(u8& a, u8& b) const;
-    /// The compatibility major and minor and the third identity byte (offsets 13 to 15).
-    bool ReadIdentityBytes(u8& major, u8& minor, u8& third) const;
+    /// The compatibility major and minor and the third identity byte (offsets 13 to 15);
+    /// `report` off leaves out the message of a failed read.
+    bool ReadIdentityBytes(u8& major, u8& minor, u8& third, bool report = true) const;
     virtual bool GetFileLength(u32& length) const;
     /// The checksum at offset 0, most significant byte first.
     bool ReadChecksum(u16& checksum) const;
@@ -52,6 +53,19 @@ public:
     /// be opened gives false without a message; a failed read, or a file longer than a u32
     /// counts, shows text 37163 with the path.
     bool HasValidChecksum() const;
+    /// What a check of the checksum found.
+    enum class EChecksum
+    {
+        kValid,      ///< read whole, the checksum is right
+        kCorrupt,    ///< read whole, the checksum is wrong or the file has none
+        kTooLong,    ///< longer than a u32 counts: no file of this kind
+        kCannotOpen, ///< the file could not be opened
+        kReadFailed  ///< opened, but a read failed (an I/O error, a folder in its place)
+    };
+    /// The check of HasValidChecksum, without any message, telling a file that reads and is
+    /// bad from one that could not be read; `length` (when given) receives the file's length
+    /// once it is known.
+    EChecksum CheckChecksum(std::uint64_t* length = nullptr) const;
     /// The hardware family that the file name gives (its fourth field); false when the name
     /// does not have the form of a firmware file name.
     bool GetFamilyFromName(u8& family) const;

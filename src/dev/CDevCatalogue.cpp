@@ -68,6 +68,7 @@ void CDevCatalogue::Clear()
 bool CDevCatalogue::Load(const std::string& path, bool registerModels)
 {
     m_registering = registerModels;
+    m_readFailed = false;
     const std::string cataloguePath = path.empty() ? InstalledCataloguePath() : path;
     Clear();
     if (registerModels)
@@ -101,6 +102,7 @@ bool CDevCatalogue::Load(const std::string& path, bool registerModels)
     {
         IhmMessageBox(error.what(), kErrorBox);
         m_parser.SetLastErrorKind(-1);
+        m_readFailed = true;
         loaded = false;
     }
     catch (const CBaseException& error)
@@ -121,10 +123,13 @@ bool CDevCatalogue::Load(const std::string& path, bool registerModels)
 
 bool CDevCatalogue::OpenFile(const std::string& path)
 {
-    if (m_parser.Open(path))
+    std::error_code error;
+    if (m_parser.Open(path, &error))
     {
         return true;
     }
+    // A missing file is a delivery without it; any other failure says nothing of the file.
+    m_readFailed = error != std::errc::no_such_file_or_directory;
     IhmMessageBoxFormat(kTextFileAccess, path.c_str(), kErrorBox);
     return false;
 }

@@ -75,6 +75,9 @@ public:
 
     CBaseCatalogue& GetParser() { return m_parser; }
     const CBaseCatalogue& GetParser() const { return m_parser; }
+    /// True when the last Load failed because a file was there but could not be opened or read
+    /// (an I/O error, a folder in its place): nothing says that the catalogue is bad.
+    bool HasReadFailed() const { return m_readFailed; }
     /// The registration flag given to the last Load.
     bool IsRegistering() const { return m_registering; }
     IDevPerformanceSource* GetPerformanceSource() const { return m_performanceSource; }
@@ -85,6 +88,7 @@ private:
     CBaseCatalogue m_parser;
     CBaseGestObjet m_categories{true};
     bool m_registering = false;
+    bool m_readFailed = false;
     IDevModelRegistry* m_registry = nullptr;
     IDevPerformanceSource* m_performanceSource = nullptr;
     unsigned m_language = kFrench;

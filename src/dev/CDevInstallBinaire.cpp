@@ -10,6 +10,7 @@
 #include "platform/PathNames.h"
 #include "shared/SVersionDll.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,7 +25,11 @@ constexpr unsigned kTextExtended = 37176;
 constexpr unsigned kTextIncompatibleTitle = 37177;
 constexpr unsigned kTextExtendedTitle = 37178;
 constexpr unsigned kTextIncompatible = 37181;
+constexpr unsigned kTextReadError = 37163;
 constexpr unsigned kTextCorrupt = 37185;
+constexpr unsigned kTextLeftOut = 37186;
+/// The identity bytes: compatibility major, minor and a third byte.
+constexpr std::uint64_t kIdentitySize = 3;
 constexpr const char* kFirmwarePattern = "*.bj9";
 constexpr const char* kControllerFirmwarePattern = "J9dc27_*.bj9";
 
@@ -89,6 +94,13 @@ int CopyContent(int from, int to)
     }
 }
 
+/// A waiting file that could not be read ends the installation with both folders unchanged.
+void ReportUnreadable(const std::string& path)
+{
+    IhmMessageBox(IhmFormat(kTextReadError, {path}), MB_OK | MB_ICONERROR);
+    IhmMessageBoxId(kTextFailed, MB_OK | MB_ICONWARNING);
+}
+
 } // namespace
 
 CDevInstallBinaire::CDevInstallBinaire(IDevSlotVersionSource& simulator, IDevListDialog& dialog)
@@ -143,6 +155,12 @@ int CDevInstallBinaire::CopyFileTo(const std::string& from, const std::string& t
     return error;
 }
 
+CDevBinaire::EChecksum CDevInstallBinaire::CheckWaitingFile(const CDevBinaire& file,
+                                                             std::uint64_t& length)
+{
+    return file.CheckChecksum(&length);
+}
+
 bool CDevInstallBinaire::Install()
 {
     if (!PutBackInterruptedSwap(InstalledFolder()))
@@ -155,12 +173,17 @@ bool CDevInstallBinaire::Install()
     {
         return false;
     }
+    const std::string leftOut = LeftOutNames(chosen);
     if (!StageAndSwap(chosen))
     {
         return false;
     }
     // The new firmware is in place whatever comes of this; a failure is shown.
     DropFolder(WaitingFolder());
+    if (!leftOut.empty())
+    {
+        IhmMessageBox(IhmFormat(kTextLeftOut, {leftOut}), MB_OK | MB_ICONWARNING);
+    }
     return true;
 }
 
@@ -177,20 +200,39 @@ bool CDevInstallBinaire::ChooseFiles(std::vector<std::string>& chosen)
     std::vector<std::string> extended;
     for (const std::string& name : ScanFolder(waiting, kFirmwarePattern, ScanEntries::Files))
     {
-        const CDevBinaireCible file(JoinPath(waiting, name));
-        if (!file.HasValidChecksum())
+        const std::string path = JoinPath(waiting, name);
+        const CDevBinaireCible file(path);
+        std::uint64_t length = 0;
+        switch (CheckWaitingFile(file, length))
         {
+        case CDevBinaire::EChecksum::kValid:
+            break;
+        case CDevBinaire::EChecksum::kCorrupt:
+        case CDevBinaire::EChecksum::kTooLong:
             IhmMessageBox(IhmFormat(kTextCorrupt, {name}), MB_OK | MB_ICONERROR);
             continue;
+        case CDevBinaire::EChecksum::kCannotOpen:
+        case CDevBinaire::EChecksum::kReadFailed:
+            // Nothing tells what the file holds: the delivery waits whole for the next start
+            // rather than being installed without it.
+            ReportUnreadable(path);
+            return false;
         }
         if (MatchesWildcard(kControllerFirmwarePattern, name))
         {
             u8 major = 0;
             u8 minor = 0;
             u8 third = 0;
-            if (!file.ReadIdentityBytes(major, minor, third))
+            if (!file.ReadIdentityBytes(major, minor, third, false))
             {
-                continue;
+                if (length < CDevBinaire::kIdentityOffset + kIdentitySize)
+                {
+                    // It reads, but is too short to tell its compatibility: left out.
+                    IhmMessageBox(IhmFormat(kTextReadError, {path}), MB_OK | MB_ICONERROR);
+                    continue;
+                }
+                ReportUnreadable(path);
+                return false;
             }
             if (major != slots.major)
             {
@@ -217,6 +259,19 @@ bool CDevInstallBinaire::ChooseFiles(std::vector<std::string>& chosen)
         return false;
     }
     return true;
+}
+
+std::string CDevInstallBinaire::LeftOutNames(const std::vector<std::string>& chosen)
+{
+    std::string names;
+    for (const std::string& name : ScanFolder(WaitingFolder(), "*", ScanEntries::All))
+    {
+        if (std::find(chosen.begin(), chosen.end(), name) == chosen.end())
+        {
+            names += (names.empty() ? "" : "\n") + name;
+        }
+    }
+    return names;
 }
 
 bool CDevInstallBinaire::StageAndSwap(const std::vector<std::string>& chosen)

@@ -5,14 +5,19 @@
 // installed and only the files that passed are: a firmware file (".bj9") whose checksum is
 // right, and, for a controller firmware file ("J9dc27_*.bj9"), whose compatibility bytes suit
 // the simulator's library slots or that the user accepted. Everything else in the waiting
-// folder is left out on purpose (another kind of file, a corrupt or unreadable firmware file,
-// one the user refused), so that nothing unchecked ever takes the place of good firmware.
+// folder is left out on purpose (another kind of file, a corrupt firmware file, one the user
+// refused), so that nothing unchecked ever takes the place of good firmware, and is named in a
+// message once the installation is done. A waiting file that cannot be read at all ends the
+// installation with both folders as they were: it may be good firmware, and the waiting folder
+// is its only copy.
 // The new folder is built beside the installed one from the files that passed and swapped with
 // it whole, so that a failure leaves the installed firmware as it was. The waiting folder goes
 // in one rename before it is deleted, so that a later start never finds part of it to install.
 
 #include "dev/CBaseInstall.h"
+#include "dev/CDevBinaire.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,12 +51,18 @@ public:
 protected:
     /// Copies a file to a new file (never over an existing one); 0 or the system error number.
     virtual int CopyFileTo(const std::string& from, const std::string& to);
+    /// Reads a waiting file whole and checks its checksum (CDevBinaire::CheckChecksum), with
+    /// the file's length.
+    virtual CDevBinaire::EChecksum CheckWaitingFile(const CDevBinaire& file,
+                                                    std::uint64_t& length);
 
 private:
     /// The checked files that the user lets through; empty when nothing is to be installed
     /// (the waiting folder is then deleted, as it is on a cancel).
     bool ChooseFiles(std::vector<std::string>& chosen);
     bool StageAndSwap(const std::vector<std::string>& chosen);
+    /// The entries of the waiting folder that are not among the chosen files, one a line.
+    static std::string LeftOutNames(const std::vector<std::string>& chosen);
 
     IDevSlotVersionSource& m_simulator;
     IDevListDialog& m_dialog;

@@ -64,6 +64,13 @@ bool CDevInstallCatalogue::Install()
     trial.SetLanguage(m_language);
     if (!trial.Load(JoinPath(waiting, CDevCatalogue::kCatalogueFileName), false))
     {
+        if (trial.HasReadFailed())
+        {
+            // The file error is shown; nothing says the catalogue is bad, so it waits for the
+            // next start instead of being dropped.
+            IhmMessageBoxId(kTextFailed, MB_OK | MB_ICONWARNING);
+            return false;
+        }
         const bool version =
             trial.GetParser().GetLastErrorKind() == CBaseCatalogException::CATALOGUE_ERR_VERSION;
         IhmMessageBoxId(version ? kTextUnsupportedVersion : kTextUnknownError,

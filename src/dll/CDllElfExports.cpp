@@ -95,7 +95,11 @@ CDllElfExports CDllElfExports::Read(const std::string& path)
 {
     std::string content;
     if (!ReadWholeFile(path, content))
-        return CDllElfExports();
+    {
+        CDllElfExports unreadable;
+        unreadable.m_status = Status::Unreadable;
+        return unreadable;
+    }
     return Parse(content);
 }
 

@@ -15,9 +15,10 @@ class CDllElfExports
 public:
     enum class Status
     {
-        NotSharedObject, ///< unreadable, not an ELF shared object of this machine, or damaged
+        NotSharedObject, ///< not an ELF shared object of this machine, or damaged
         Listed,          ///< the exported functions are known
         Unlisted,        ///< a shared object without a section table: its exports are unknown
+        Unreadable,      ///< the file could not be opened or read: nothing is known of it
     };
 
     /// Reads the file at `path`.

@@ -69,10 +69,14 @@ std::string CDllGestMetier::GetFolderPath(u32 number) const
 void CDllGestMetier::Scan(bool registerModels)
 {
     const std::string folder = GetFolderPath(0);
+    m_hasUnreadable = false;
     for (const std::string& name : ScanFolder(folder, "J9DC1A*", ScanEntries::Folders))
     {
         const std::string path = folder + name + "/" + name + CDllMetier::kLibraryExtension;
-        std::unique_ptr<CDllMetier> library = CDllMetier::CreateFromFile(path, registerModels);
+        bool unreadable = false;
+        std::unique_ptr<CDllMetier> library =
+            CDllMetier::CreateFromFile(path, registerModels, &unreadable);
+        m_hasUnreadable = m_hasUnreadable || unreadable;
         if (library == nullptr)
             continue;
         if (FindByNumber(library->GetNumber()) != nullptr)

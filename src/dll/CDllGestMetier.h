@@ -49,6 +49,9 @@ public:
     /// cannot be loaded is reported and skipped; of two libraries with one number, the first
     /// found stays.
     void Scan(bool registerModels);
+    /// True when the last Scan met a library file that could not be read (an I/O error): it is
+    /// not in the set, and nothing says that it is bad.
+    bool HasUnreadable() const { return m_hasUnreadable; }
     /// Unloads every library, then deletes them all.
     void UnloadAll();
     /// The first library with that number, null when none.
@@ -74,6 +77,7 @@ public:
 
 private:
     Folder m_folder = kInstalledFolder;
+    bool m_hasUnreadable = false;
 };
 
 /// The installed function-block libraries of the run.

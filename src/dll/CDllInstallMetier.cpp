@@ -129,6 +129,13 @@ bool CDllInstallMetier::CheckNewLibraries()
         m_new.Scan(false);
         m_newScanned = true;
     }
+    if (m_new.HasUnreadable())
+    {
+        // The file error is shown; the delivery waits whole for the next start rather than
+        // being installed, or dropped, without that library.
+        IhmMessageBoxId(kTextInstallFailed, MB_ICONWARNING);
+        return false;
+    }
     SVersionDll slotVersion{};
     if (!m_slots.GetSlotVersion(slotVersion))
         return false;

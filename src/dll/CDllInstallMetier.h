@@ -37,7 +37,8 @@ public:
     /// Loads the waiting libraries and drops those that the program cannot use (listing
     /// them); when none remains, tells the user and deletes the waiting folder. TRUE when
     /// libraries remain. FALSE, keeping the waiting folder, when the simulator cannot give the
-    /// version the libraries are checked against.
+    /// version the libraries are checked against, or when a waiting library's file could not
+    /// be read (the user is told; the delivery waits whole for the next start).
     bool CheckNewLibraries();
     /// Puts the chosen libraries in place of the installed ones of the same numbers (after the
     /// user agreed to each overwrite), all or none: on any failure every library folder is put

@@ -75,14 +75,19 @@ CDllMetier::~CDllMetier()
         Release();
 }
 
-std::unique_ptr<CDllMetier> CDllMetier::CreateFromFile(const std::string& path, bool registerModel)
+std::unique_ptr<CDllMetier> CDllMetier::CreateFromFile(const std::string& path, bool registerModel,
+                                                       bool* unreadable)
 {
+    if (unreadable != nullptr)
+        *unreadable = false;
     if (!MatchesWildcard(kLibraryExtension, ExtensionPart(path)))
         return nullptr;
     auto library = std::make_unique<CDllMetier>();
     SVersionDll version{};
     if (!library->Load(path) || !library->Init(&version) || !library->Prepare(registerModel))
     {
+        if (unreadable != nullptr)
+            *unreadable = library->m_unreadable;
         library->Unload();
         return nullptr;
     }
@@ -95,7 +100,8 @@ bool CDllMetier::CheckFileBeforeLoading(const std::string& path)
     if (!FileExists(file))
         return true; // the load reports the missing file
     const CDllElfExports exports = CDllElfExports::Read(file);
-    if (exports.GetStatus() == CDllElfExports::Status::NotSharedObject)
+    m_unreadable = exports.GetStatus() == CDllElfExports::Status::Unreadable;
+    if (m_unreadable || exports.GetStatus() == CDllElfExports::Status::NotSharedObject)
     {
         if (GetReportErrors())
             IhmMessageBoxFormat(kTextLoadFailed, path.c_str(), MB_OK);

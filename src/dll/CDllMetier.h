@@ -26,8 +26,10 @@ public:
 
     /// A new, prepared wrapper for the library at `path` (registered in the logic model library
     /// with `registerModel`); null, after the failure was reported, when the path is not a
-    /// block library's or any step fails.
-    static std::unique_ptr<CDllMetier> CreateFromFile(const std::string& path, bool registerModel);
+    /// block library's or any step fails. `unreadable` (when given) tells whether the failure
+    /// was that the file could not be read, which says nothing of the library.
+    static std::unique_ptr<CDllMetier> CreateFromFile(const std::string& path, bool registerModel,
+                                                      bool* unreadable = nullptr);
 
     /// Checks the file's exports without loading it, loads it and binds the control entry.
     bool Load(const std::string& path) override;
@@ -141,4 +143,5 @@ private:
     std::string m_name;
     std::array<u8, 3> m_modelVersion{};
     bool m_registered = false; ///< its description is registered under m_number
+    bool m_unreadable = false; ///< the last Load failed because the file could not be read
 };

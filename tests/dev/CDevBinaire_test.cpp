@@ -108,6 +108,28 @@ TEST_F(CDevBinaireTest, TheWholeFileChecksumIsReadInChunks)
     }
     EXPECT_TRUE(Messages().empty());
 
+    // The check tells a file that reads and is bad from one that cannot be read.
+    struct StateCase
+    {
+        const char* name;
+        std::string path;
+        CDevBinaire::EChecksum state;
+    } const states[] = {
+        {"intact", DevFixture("firmware_valid.bj9"), CDevBinaire::EChecksum::kValid},
+        {"one byte corrupted", DevFixture("firmware_corrupted_byte.bj9"),
+         CDevBinaire::EChecksum::kCorrupt},
+        {"shorter than the checksum", ProgramFolder() + "one_byte.bj9",
+         CDevBinaire::EChecksum::kCorrupt},
+        {"missing", ProgramFolder() + "none.bj9", CDevBinaire::EChecksum::kCannotOpen},
+        {"a folder", ProgramFolder(), CDevBinaire::EChecksum::kReadFailed},
+    };
+    for (const StateCase& c : states)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CDevBinaireCible(c.path).CheckChecksum(), c.state);
+    }
+    EXPECT_TRUE(Messages().empty());
+
     // A folder in the place of the file is a read error with its path.
     const std::string folder = ProgramFolder() + "folder.bj9";
     std::filesystem::create_directories(folder);

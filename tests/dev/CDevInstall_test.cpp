@@ -309,6 +309,28 @@ TEST_F(CDevInstallTest, ACatalogueThatDoesNotLoadIsDropped)
     EXPECT_TRUE(m_dialog.lists.empty());
 }
 
+TEST_F(CDevInstallTest, ACatalogueThatCannotBeReadWaitsForTheNextStart)
+{
+    // A read error was taken as a bad catalogue: the waiting folder, its only copy, was deleted.
+    MakeCatalogues();
+    // A folder in the file's place: it opens, and its first read fails.
+    fs::remove(Path("J9CtlgNew/J9dc15_ctlg.tj9"));
+    fs::create_directories(Path("J9CtlgNew/J9dc15_ctlg.tj9/inside"));
+    const Tree old = DevTreeSnapshot(Path("J9Ctlg"));
+    const Tree waiting = DevTreeSnapshot(Path("J9CtlgNew"));
+
+    CDevInstallCatalogue install(m_simulator, m_dialog, 0);
+    EXPECT_FALSE(install.Install());
+
+    EXPECT_FALSE(install.IsInstalled());
+    EXPECT_TRUE(DevTreeSnapshot(Path("J9Ctlg")) == old);
+    EXPECT_TRUE(DevTreeSnapshot(Path("J9CtlgNew")) == waiting);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_NE(Messages()[0].find("J9dc15_ctlg.tj9"), std::string::npos) << Messages()[0];
+    EXPECT_EQ(Messages()[1], kFailed);
+    EXPECT_TRUE(DevHasNewCatalogue());
+}
+
 TEST_F(CDevInstallTest, ACatalogueSwapFailingHalfWayLeavesTheOldCatalogueUsable)
 {
     struct Case
@@ -438,9 +460,77 @@ TEST_F(CDevInstallTest, OnlyTheCheckedFirmwareFilesAreInstalled)
     EXPECT_FALSE(fs::exists(Path("J9dc27New")));
     EXPECT_FALSE(fs::exists(Path("J9dc27.staging")));
     EXPECT_TRUE(m_dialog.lists.empty());
+    // What is left out is named once the installation is done.
     EXPECT_EQ(Messages(), (Texts{"Le fichier J9dc27_3_07_7_2_0---------.bj9 est corrompu.",
                                  "Erreur lors de la lecture du binaire cible " +
-                                     Path("J9dc27New/J9dc27_short.bj9") + "."}));
+                                     Path("J9dc27New/J9dc27_short.bj9") + ".",
+                                 "Les fichiers suivants du dossier d'attente n'ont pas été "
+                                 "installés :\nJ9dc27_3_07_7_2_0---------.bj9\nJ9dc27_short.bj9"
+                                 "\nreadme.txt"}));
+}
+
+namespace
+{
+
+/// The firmware installer whose check of the n-th waiting file (from 1) meets an I/O error.
+class CFirmwareInstallWithUnreadableFile : public CDevInstallBinaire
+{
+public:
+    using CDevInstallBinaire::CDevInstallBinaire;
+    int unreadableNumber = 0;
+    CDevBinaire::EChecksum failure = CDevBinaire::EChecksum::kReadFailed;
+
+protected:
+    CDevBinaire::EChecksum CheckWaitingFile(const CDevBinaire& file,
+                                            std::uint64_t& length) override
+    {
+        if (++m_checks == unreadableNumber)
+            return failure;
+        return CDevInstallBinaire::CheckWaitingFile(file, length);
+    }
+
+private:
+    int m_checks = 0;
+};
+
+} // namespace
+
+TEST_F(CDevInstallTest, AWaitingFirmwareFileThatCannotBeReadKeepsBothFolders)
+{
+    // Taken for corrupt, the unreadable file was left out, the installed folder replaced by
+    // the others and the waiting folder, its only copy, deleted: that mode's firmware was gone.
+    struct Case
+    {
+        const char* name;
+        CDevBinaire::EChecksum failure;
+    } const cases[] = {
+        {"it cannot be opened", CDevBinaire::EChecksum::kCannotOpen},
+        {"a read fails", CDevBinaire::EChecksum::kReadFailed},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Path("J9dc27"));
+        fs::remove_all(Path("J9dc27New"));
+        m_sink.Clear();
+        MakeOldFirmware();
+        WriteNewFirmware("J9dc27_3_05_7_2_0---------.bj9", FirmwareBytes(1, 2));
+        WriteNewFirmware("J9dc27_3_06_7_2_0---------.bj9", FirmwareBytes(1, 1));
+        const Tree old = DevTreeSnapshot(Path("J9dc27"));
+        const Tree fresh = DevTreeSnapshot(Path("J9dc27New"));
+
+        CFirmwareInstallWithUnreadableFile install(m_simulator, m_dialog);
+        install.unreadableNumber = 1;
+        install.failure = c.failure;
+        EXPECT_FALSE(install.Install());
+
+        EXPECT_EQ(DevTreeSnapshot(Path("J9dc27")), old);
+        EXPECT_EQ(DevTreeSnapshot(Path("J9dc27New")), fresh);
+        EXPECT_EQ(Messages(), (Texts{"Erreur lors de la lecture du binaire cible " +
+                                         Path("J9dc27New/J9dc27_3_05_7_2_0---------.bj9") + ".",
+                                     kFailed}));
+        EXPECT_TRUE(DevHasNewFirmware());
+    }
 }
 
 TEST_F(CDevInstallTest, FirmwareBeyondTheSimulatorIsListed)

@@ -504,3 +504,26 @@ TEST_F(CDllInstallMetierTest, WhatARemovalStoppedHalfWayLeftIsDeletedAtTheNextSt
     EXPECT_FALSE(DllHasNewLibraries());
     EXPECT_EQ(InstalledEntries(), (std::vector<std::string>{"J9DC1A00425"}));
 }
+
+TEST_F(CDllInstallMetierTest, AWaitingLibraryThatCannotBeReadKeepsTheDelivery)
+{
+    // Taken for a bad library, the unreadable one was left out and the waiting folder, its only
+    // copy, deleted after the others were installed.
+    InstalledAndWaiting();
+    const std::string unreadable = m_waiting425;
+    std::filesystem::remove(unreadable);
+    // Reading this file from its start fails with an I/O error.
+    std::filesystem::create_symlink("/proc/self/mem", unreadable);
+    m_sink.PushAnswer(IDYES);
+    {
+        CDllInstallMetier installer(m_dialogs, m_slots);
+        EXPECT_FALSE(installer.InstallNew());
+    }
+    EXPECT_TRUE(m_dialogs.choices.empty());
+    ASSERT_EQ(m_sink.GetMessages().size(), 2u);
+    EXPECT_NE(m_sink.GetMessages()[0].text.find(unreadable), std::string::npos);
+    EXPECT_EQ(m_sink.GetMessages()[1].text.rfind("L'installation a \xE9\x63hou\xE9", 0), 0u);
+    EXPECT_EQ(Scanned(CDllGestMetier::kInstalledFolder), (std::vector<std::string>{"OLD"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(unreadable));
+    EXPECT_TRUE(DllHasNewLibraries());
+}
