@@ -1,5 +1,6 @@
-// The text catalogue on any bytes, over the installed device catalogue: it is read or refused
-// with the parser's own error.
+// The text catalogue on any bytes, over a small device catalogue (two controllers and their
+// extensions, so that a run reads it quickly): it is read or refused with the parser's own
+// error.
 
 #include "FuzzSupport.h"
 #include "base/CBaseException.h"
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path =
         FuzzWriteFile("J9Txtctl_0.tj9", std::string_view(reinterpret_cast<const char*>(data), size));
     CDevCatalogue catalogue;
-    if (!catalogue.LoadCatalogue(std::string(J9_SOURCE_DIR) + "/data/J9Ctlg/J9dc15_ctlg.tj9"))
+    if (!catalogue.LoadCatalogue(std::string(J9_SOURCE_DIR) + "/tests/data/dev/small/J9dc15_ctlg.tj9"))
         std::abort();
     catalogue.Close();
     try

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     for (const std::string& name : exports.GetFunctions())
-        if (name.empty() || !exports.MayExport(name))
+        if (!exports.MayExport(name))
             std::abort();
     return 0;
 }

@@ -22,7 +22,8 @@ void CBaseMemoryFile::Reserve(std::size_t length)
 
 std::size_t CBaseMemoryFile::Read(void* data, std::size_t n)
 {
-    if (m_position >= m_bytes.size())
+    // A read of nothing may come with no place to read into, which memcpy must never see.
+    if (n == 0 || m_position >= m_bytes.size())
     {
         return 0;
     }
