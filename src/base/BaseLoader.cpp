@@ -92,13 +92,14 @@ template <typename List> void FileList(CBaseLoadState& state, std::map<u32, List
 }
 
 // Files an object read. An earlier object of the same stream identifier that this load created
-// can no longer be reached by any record: it is deleted.
+// can no longer be reached by any record: it is deleted, unless the caller of BaseReadObject
+// holds it.
 void FileObject(CBaseLoadState& state, u32 streamId, CBaseObjet* object)
 {
     CBaseObjet* const earlier = state.Find(streamId);
     state.Put(streamId, object);
     if (earlier != nullptr && earlier != object && state.created.contains(earlier) &&
-        !state.IsFiled(earlier))
+        !state.IsFiled(earlier) && !state.handedOut.contains(earlier))
     {
         delete earlier;
     }
@@ -211,6 +212,46 @@ void EndPass(const std::vector<u32>& keys, Filter filter, Action action)
     }
 }
 
+// Reads one record as BaseReadObject does; the caller cancels the load when it throws.
+CBaseObjet* ReadRecord(CBaseBuffer& stream, u32& streamId)
+{
+    CBaseLoadState& state = State();
+    const u32 position = stream.GetPosition();
+    u32 type = 0;
+    stream.ReadU32(type);
+    stream.ReadU32(streamId);
+    const SBaseObjectType* const row = BaseFindObjectType(type);
+    // Records carry no length: past a record that cannot be built, nothing can be read.
+    if (row == nullptr)
+    {
+        throw CBaseLoadException::UnreadableObject(type, position);
+    }
+    SBaseReadContext context{stream, type, streamId, g_LoadKind, g_LoadDocument};
+    CBaseObjet* const object = row->obtain(context);
+    if (object == nullptr)
+    {
+        throw CBaseLoadException::UnreadableObject(type, position);
+    }
+    if (row->createsObject)
+    {
+        state.created.insert(object);
+    }
+    object->Serialize(stream);
+
+    if (auto* const subscribers = dynamic_cast<CBaseListAbonne*>(object))
+    {
+        FileList(state, state.subscriberLists, subscribers->GetPublisherId(), subscribers);
+        return subscribers;
+    }
+    if (auto* const members = dynamic_cast<CBaseSerialiseList*>(object))
+    {
+        FileList(state, state.serialLists, members->GetOwnerId(), members);
+        return members;
+    }
+    FileObject(state, streamId, object);
+    return row->fixUp ? row->fixUp(context, object) : object;
+}
+
 } // namespace
 
 bool BaseIsLoading()
@@ -225,43 +266,15 @@ CBaseObjet* BaseReadObject(CBaseBuffer& stream, u32& streamId)
         return nullptr;
     }
     return CancelOnFailure(
-        [&]() -> CBaseObjet*
+        [&]
         {
-            CBaseLoadState& state = State();
-            const u32 position = stream.GetPosition();
-            u32 type = 0;
-            stream.ReadU32(type);
-            stream.ReadU32(streamId);
-            const SBaseObjectType* const row = BaseFindObjectType(type);
-            // Records carry no length: past a record that cannot be built, nothing can be read.
-            if (row == nullptr)
+            CBaseObjet* const object = ReadRecord(stream, streamId);
+            // The caller holds it: a later record of the same identifier does not delete it.
+            if (object != nullptr && s_state != nullptr)
             {
-                throw CBaseLoadException::UnreadableObject(type, position);
+                s_state->handedOut.insert(object);
             }
-            SBaseReadContext context{stream, type, streamId, g_LoadKind, g_LoadDocument};
-            CBaseObjet* const object = row->obtain(context);
-            if (object == nullptr)
-            {
-                throw CBaseLoadException::UnreadableObject(type, position);
-            }
-            if (row->createsObject)
-            {
-                state.created.insert(object);
-            }
-            object->Serialize(stream);
-
-            if (auto* const subscribers = dynamic_cast<CBaseListAbonne*>(object))
-            {
-                FileList(state, state.subscriberLists, subscribers->GetPublisherId(), subscribers);
-                return subscribers;
-            }
-            if (auto* const members = dynamic_cast<CBaseSerialiseList*>(object))
-            {
-                FileList(state, state.serialLists, members->GetOwnerId(), members);
-                return members;
-            }
-            FileObject(state, streamId, object);
-            return row->fixUp ? row->fixUp(context, object) : object;
+            return object;
         });
 }
 
@@ -280,7 +293,7 @@ void BaseLoadObjects(CBaseBuffer& stream, u32 loadKind, CIhmProjetDoc* document)
             while (!stream.IsAtEnd())
             {
                 u32 streamId = 0;
-                BaseReadObject(stream, streamId);
+                ReadRecord(stream, streamId);
             }
             BaseResolveMemberLists();
             BaseBindSupervisionFunctions();

@@ -61,6 +61,7 @@ void CBaseLoadState::Forget(CBaseObjet* object)
         m_keysOf.erase(found);
     }
     created.erase(object);
+    handedOut.erase(object);
     ownerOf.erase(object);
     std::erase_if(macroDefs, [object](const auto& entry) { return entry.second == object; });
 }

@@ -49,6 +49,8 @@ public:
     std::vector<u32> deleteQueue;
     /// The objects the load created and that still exist and are not held by the list maps.
     std::unordered_set<CBaseObjet*> created;
+    /// The objects BaseReadObject returned to its caller.
+    std::unordered_set<const CBaseObjet*> handedOut;
     /// The owning container each object was given to by the member lists of this load.
     std::unordered_map<const CBaseObjet*, const CBaseGestObjet*> ownerOf;
 

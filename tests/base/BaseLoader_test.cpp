@@ -251,6 +251,16 @@ TEST_F(BaseLoader, ALaterRecordOfTheSameIdentifierReplacesTheEarlierObjectWhichI
     EXPECT_EQ(TestObjectsAlive(), aliveBefore + 2);
 }
 
+TEST_F(BaseLoader, TheObjectHandedToTheCallerOutlivesALaterRecordOfItsIdentifier)
+{
+    const SLoaded loaded = Load(Bytes().Node(12, 1, "first").Node(12, 2, "later").Take());
+    ASSERT_NE(loaded.first, nullptr);
+    const std::unique_ptr<CBaseObjet> first(loaded.first);
+    EXPECT_EQ(NameOf(first.get()), "first");
+    const std::unique_ptr<CBaseObjet> later(g_ObjectsById.Find(first->GetId() + 1));
+    EXPECT_EQ(NameOf(later.get()), "later");
+}
+
 TEST_F(BaseLoader, AStreamThatCannotBeReadWholeIsCancelledWithItsReason)
 {
     struct Case
