@@ -124,6 +124,7 @@ void CVirtualController::Run()
         const ssize_t count = read(m_master, buffer, sizeof buffer);
         if (count <= 0)
             continue;
+        m_received += count;
         std::string_view rest(buffer, static_cast<std::size_t>(count));
         while (!rest.empty())
         {
@@ -281,6 +282,7 @@ void CVirtualController::WriteAll(const std::string& characters)
         }
         written += static_cast<std::size_t>(count);
     }
+    m_sent += static_cast<long>(written);
 }
 
 bool CVirtualController::TakeFault(SVirtualFault& fault)

@@ -50,6 +50,10 @@ public:
     int UndecodedFrames() const;
     void ClearTranscript();
 
+    /// Characters that came over the line from the link, and that went back to it.
+    long CharactersReceived() const { return m_received.load(); }
+    long CharactersSent() const { return m_sent.load(); }
+
     /// Writes characters onto the line unasked (noise between requests).
     void SendUnasked(const std::string& characters);
 
@@ -76,6 +80,8 @@ private:
     std::vector<SVirtualRequest> m_transcript;
     int m_undecoded = 0;
     std::string m_beforeFrame; ///< characters outside frames, looked at for the escape
+    std::atomic<long> m_received{0};
+    std::atomic<long> m_sent{0};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
