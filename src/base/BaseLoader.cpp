@@ -76,7 +76,7 @@ void DeleteListsLeft(CBaseLoadState& state)
 template <typename List> void FileList(CBaseLoadState& state, std::map<u32, List*>& lists, u32 key,
                                        List* list)
 {
-    state.created.erase(list);
+    state.DropCreated(list);
     const auto found = lists.find(key);
     if (found == lists.end())
     {
@@ -98,7 +98,7 @@ void FileObject(CBaseLoadState& state, u32 streamId, CBaseObjet* object)
 {
     CBaseObjet* const earlier = state.Find(streamId);
     state.Put(streamId, object);
-    if (earlier != nullptr && earlier != object && state.created.contains(earlier) &&
+    if (earlier != nullptr && earlier != object && state.IsCreated(earlier) &&
         !state.IsFiled(earlier) && !state.handedOut.contains(earlier))
     {
         delete earlier;
@@ -171,7 +171,7 @@ void RemoveCreatedElements(const CBaseLoadState& state, CBaseGestObjet& containe
     for (POSITION position = container.GetHeadPosition(); position != nullptr;)
     {
         CBaseObjet* const element = container.GetNext(position);
-        if (state.created.contains(element))
+        if (state.IsCreated(element))
         {
             created.push_back(element);
         }
@@ -234,7 +234,7 @@ CBaseObjet* ReadRecord(CBaseBuffer& stream, u32& streamId)
     }
     if (row->createsObject)
     {
-        state.created.insert(object);
+        state.NoteCreated(object);
     }
     object->Serialize(stream);
 
@@ -500,10 +500,10 @@ void BaseCancelLoad()
         CBaseLoadState& state = *s_state;
         // Only the load's own objects lose their subscribers: the document's objects keep the
         // subscribers they had, and lose those of the load when these are deleted below.
-        const std::vector<CBaseObjet*> own(state.created.begin(), state.created.end());
+        const std::vector<CBaseObjet*> own = state.CreatedNewestFirst();
         for (CBaseObjet* object : own)
         {
-            if (state.created.contains(object))
+            if (state.IsCreated(object))
             {
                 BaseUnsubscribeAllOf(object);
             }
@@ -511,7 +511,7 @@ void BaseCancelLoad()
         // The containers the load created give up their elements first: each object the load
         // created is then deleted exactly once, and nothing the load did not create is deleted
         // with a container. The document's containers give up what the load put into them.
-        for (CBaseObjet* object : state.created)
+        for (CBaseObjet* object : state.CreatedNewestFirst())
         {
             if (auto* const container = dynamic_cast<CBaseGestObjet*>(object))
             {
@@ -521,16 +521,20 @@ void BaseCancelLoad()
         for (u32 key : state.Keys())
         {
             auto* const container = dynamic_cast<CBaseGestObjet*>(state.Find(key));
-            if (container != nullptr && !state.created.contains(container))
+            if (container != nullptr && !state.IsCreated(container))
             {
                 RemoveCreatedElements(state, *container);
             }
         }
-        while (!state.created.empty())
+        // Newest first, so that an object goes before the earlier ones it may refer to; one
+        // destroyed by another's destruction is forgotten and skipped.
+        for (CBaseObjet* object : state.CreatedNewestFirst())
         {
-            CBaseObjet* const object = *state.created.begin();
-            state.created.erase(state.created.begin());
-            delete object;
+            if (state.IsCreated(object))
+            {
+                state.DropCreated(object);
+                delete object;
+            }
         }
         DeleteListsLeft(state);
         DropState();
@@ -562,7 +566,7 @@ void BaseNoteCreatedObject(CBaseObjet* object)
 {
     if (object != nullptr)
     {
-        State().created.insert(object);
+        State().NoteCreated(object);
     }
 }
 

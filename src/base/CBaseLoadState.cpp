@@ -60,7 +60,7 @@ void CBaseLoadState::Forget(CBaseObjet* object)
         }
         m_keysOf.erase(found);
     }
-    created.erase(object);
+    DropCreated(object);
     handedOut.erase(object);
     ownerOf.erase(object);
     std::erase_if(macroDefs, [object](const auto& entry) { return entry.second == object; });
@@ -82,4 +82,33 @@ void CBaseLoadState::Unindex(u32 streamId, CBaseObjet* object)
     {
         m_keysOf.erase(found);
     }
+}
+
+void CBaseLoadState::NoteCreated(CBaseObjet* object)
+{
+    if (m_createdAt.emplace(object, m_createdCount + 1).second)
+    {
+        ++m_createdCount;
+        m_created.emplace(m_createdCount, object);
+    }
+}
+
+void CBaseLoadState::DropCreated(const CBaseObjet* object)
+{
+    if (const auto found = m_createdAt.find(object); found != m_createdAt.end())
+    {
+        m_created.erase(found->second);
+        m_createdAt.erase(found);
+    }
+}
+
+std::vector<CBaseObjet*> CBaseLoadState::CreatedNewestFirst() const
+{
+    std::vector<CBaseObjet*> objects;
+    objects.reserve(m_created.size());
+    for (auto entry = m_created.rbegin(); entry != m_created.rend(); ++entry)
+    {
+        objects.push_back(entry->second);
+    }
+    return objects;
 }

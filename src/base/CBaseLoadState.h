@@ -9,6 +9,7 @@
 
 #include "base/BaseTypes.h"
 
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -33,6 +34,14 @@ public:
     void Put(u32 streamId, CBaseObjet* object);
     /// Removes the entry and returns its object.
     CBaseObjet* Take(u32 streamId);
+    /// The objects the load created, that still exist and that the list maps do not hold, in
+    /// the order of their creation.
+    void NoteCreated(CBaseObjet* object);
+    bool IsCreated(const CBaseObjet* object) const { return m_createdAt.contains(object); }
+    void DropCreated(const CBaseObjet* object);
+    /// Newest first: a record that refers to an earlier one goes before it.
+    std::vector<CBaseObjet*> CreatedNewestFirst() const;
+
     /// True when the object is filed under some identifier.
     bool IsFiled(const CBaseObjet* object) const { return m_keysOf.contains(object); }
     /// The identifiers filed, in ascending order.
@@ -47,8 +56,6 @@ public:
     /// Macro definitions made by the load, by key (stored number + 0x500 on 16 bits).
     std::map<u16, CBaseObjet*> macroDefs;
     std::vector<u32> deleteQueue;
-    /// The objects the load created and that still exist and are not held by the list maps.
-    std::unordered_set<CBaseObjet*> created;
     /// The objects BaseReadObject returned to its caller.
     std::unordered_set<const CBaseObjet*> handedOut;
     /// The owning container each object was given to by the member lists of this load.
@@ -58,6 +65,9 @@ private:
     void Unindex(u32 streamId, CBaseObjet* object);
 
     std::unordered_map<u32, CBaseObjet*> m_objects;
+    std::map<std::uint64_t, CBaseObjet*> m_created;
+    std::unordered_map<const CBaseObjet*, std::uint64_t> m_createdAt;
+    std::uint64_t m_createdCount = 0;
     /// Stream identifiers of each non-null object filed.
     std::unordered_map<const CBaseObjet*, std::vector<u32>> m_keysOf;
 };
