@@ -2,11 +2,13 @@
 
 // Every shared variable of the simulated controller, held once in the process by
 // J9DC4c_Interf.so and reached by the two simulators, the loader and the block libraries through
-// `J9DC4c_Variables`. All of it is zero when the library is loaded and lives until the process
-// ends. Byte-addressed memories (words, parameters, programs) are byte arrays holding
-// little-endian values: the byte code reaches them by 32-bit controller addresses that the
-// simulators translate and check (libs/simulator/SimuAddressMap.h); nothing here holds a host
-// pointer in a 32-bit field.
+// `J9DC4c_Variables`. Reach them by linking J9DC4c_Interf.so, never by looking the name up in
+// its module handle: an executable linked with the library holds the variables through a copy
+// relocation, which every linked user shares and a lookup in the library would miss. All of it is
+// zero when the library is loaded and lives until the process ends. Byte-addressed memories (words,
+// parameters, programs) are byte arrays holding little-endian values: the byte code reaches them by
+// 32-bit controller addresses that the simulators translate and check
+// (libs/simulator/CSimuAddressMap.h); nothing here holds a host pointer in a 32-bit field.
 
 #include "shared/MetierEntry.h"
 #include "shared/SDescCible.h"
@@ -139,6 +141,6 @@ struct SInterfVariables
 
 extern "C"
 {
-    /// The one instance, defined in J9DC4c_Interf.so.
+    /// The one instance of the process, defined in J9DC4c_Interf.so.
     extern SInterfVariables J9DC4c_Variables;
 }
