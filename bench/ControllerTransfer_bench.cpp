@@ -26,8 +26,8 @@ constexpr double kCharactersPerSecond = 115200.0 / 10.0; ///< start, 7 data, par
 
 void ProgramAreaWriteAndReadBack(benchmark::State& state)
 {
-    void* comm = dlopen((std::string(J9_PROGRAM_DIR) + "/" + kCommFileName).c_str(),
-                        RTLD_NOW | RTLD_LOCAL);
+    void* comm =
+        dlopen((std::string(J9_PROGRAM_DIR) + "/" + kCommFileName).c_str(), RTLD_NOW | RTLD_LOCAL);
     CVirtualController device;
     SLienComm link{};
     if (comm == nullptr || !device.IsReady() || !SetLienCommPort(link, device.DevicePath()))
@@ -47,8 +47,8 @@ void ProgramAreaWriteAndReadBack(benchmark::State& state)
     for (auto _ : state)
     {
         CLoaderTransfer transfer(&link, comm, nullptr);
-        if (transfer.ControllerWrite(kCyclicProgram, kProgramAreaSize, program.data(), 2,
-                                     target) != CHARGEUR_OK ||
+        if (transfer.ControllerWrite(kCyclicProgram, kProgramAreaSize, program.data(), 2, target) !=
+                CHARGEUR_OK ||
             transfer.ControllerRead(kCyclicProgram, kProgramAreaSize, back.data(), 2) !=
                 CHARGEUR_OK)
         {

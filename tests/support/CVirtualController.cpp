@@ -132,8 +132,8 @@ void CVirtualController::Run()
             if (before != 0)
             {
                 // Characters outside a frame: the escape sequence is the only thing they carry.
-                m_beforeFrame.append(rest.substr(0, before == std::string_view::npos ? rest.size()
-                                                                                     : before));
+                m_beforeFrame.append(
+                    rest.substr(0, before == std::string_view::npos ? rest.size() : before));
                 if (m_beforeFrame.find(kEscapeSequence) != std::string::npos)
                 {
                     std::lock_guard lock(m_mutex);
@@ -183,8 +183,7 @@ void CVirtualController::HandleFrame(const std::string& frame)
 }
 
 std::vector<uint8_t> CVirtualController::Answer(const std::vector<uint8_t>& request,
-                                                SVirtualRequest& entry,
-                                                const SVirtualFault* fault)
+                                                SVirtualRequest& entry, const SVirtualFault* fault)
 {
     entry.slave = request[0];
     entry.function = request[1];
@@ -202,9 +201,8 @@ std::vector<uint8_t> CVirtualController::Answer(const std::vector<uint8_t>& requ
         return {};
     if (fault != nullptr && fault->kind == VirtualFault::Silence)
         return {};
-    const std::vector<uint8_t> refusal{entry.slave,
-                                       static_cast<uint8_t>(entry.function | kCommExceptionBit),
-                                       kExceptionCode};
+    const std::vector<uint8_t> refusal{
+        entry.slave, static_cast<uint8_t>(entry.function | kCommExceptionBit), kExceptionCode};
     if (fault != nullptr && fault->kind == VirtualFault::Exception)
         return refusal;
 

@@ -25,7 +25,8 @@ bool CVirtualModuleSlave::IsRunning() const
 void CVirtualModuleSlave::SetRunning(bool running)
 {
     const uint16_t value = running ? 0 : kStoppedBit;
-    const std::array<uint8_t, 2> word{static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+    const std::array<uint8_t, 2> word{static_cast<uint8_t>(value),
+                                      static_cast<uint8_t>(value >> 8)};
     Poke(kStateWord, word);
 }
 

@@ -54,9 +54,8 @@ CCommLink::CCommLink() : m_opener(OpenSerialLine) {}
 
 CCommLink::CCommLink(LineOpener opener) : m_opener(std::move(opener)) {}
 
-int CCommLink::Execute(int slave, int command, SVersionDll* version, SLienComm* link,
-                       int timeoutMs, int attempts, int byteCount, uint32_t address,
-                       uint8_t* data)
+int CCommLink::Execute(int slave, int command, SVersionDll* version, SLienComm* link, int timeoutMs,
+                       int attempts, int byteCount, uint32_t address, uint8_t* data)
 {
     const int wait = timeoutMs & 0xFFFF;
     switch (command)
@@ -110,10 +109,9 @@ int CCommLink::Transfer(uint8_t slave, int command, const SLienComm& link, int t
     if (line == nullptr || count == 0)
         return COMM_ECHEC;
     line->TakeLineError();
-    const bool purged = command == COMM_LIT
-                            ? line->Flush(ICommLine::Queue::Output) &&
-                                  line->Flush(ICommLine::Queue::Input)
-                            : line->Flush(ICommLine::Queue::Both);
+    const bool purged = command == COMM_LIT ? line->Flush(ICommLine::Queue::Output) &&
+                                                  line->Flush(ICommLine::Queue::Input)
+                                            : line->Flush(ICommLine::Queue::Both);
     if (!purged)
         return COMM_ECHEC;
     if (link.oneAttempt == 1)

@@ -54,6 +54,6 @@ private:
     Reception Receive(ICommLine& line, std::string& frame);
 
     LineOpener m_opener;
-    int m_attempt = 0;  ///< sends of the current request
-    int m_waitMs = 0;   ///< wait applied by every wait of the current request
+    int m_attempt = 0; ///< sends of the current request
+    int m_waitMs = 0;  ///< wait applied by every wait of the current request
 };

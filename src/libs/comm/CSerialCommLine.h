@@ -19,8 +19,7 @@ public:
     };
 
     /// Opens and sets up the port; null with the reason when it fails.
-    static std::unique_ptr<CSerialCommLine> Open(const std::string& devicePath,
-                                                 OpenResult& result);
+    static std::unique_ptr<CSerialCommLine> Open(const std::string& devicePath, OpenResult& result);
 
     bool Write(const uint8_t* data, std::size_t size, int timeoutMs) override;
     long Read(uint8_t* buffer, std::size_t capacity, int timeoutMs) override;

@@ -98,8 +98,7 @@ bool CommDecodeFrame(std::string_view frame, std::vector<uint8_t>& message)
     return true;
 }
 
-bool CommCheckReadReply(std::span<const uint8_t> reply, uint8_t slave, uint8_t count,
-                        uint8_t* data)
+bool CommCheckReadReply(std::span<const uint8_t> reply, uint8_t slave, uint8_t count, uint8_t* data)
 {
     if (reply.size() < 4 || reply[0] != slave || reply[1] != kCommFunctionRead)
         return false;

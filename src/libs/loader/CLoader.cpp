@@ -8,8 +8,7 @@ namespace
 
 constexpr int kLastModuleCommand = 55;
 
-template <typename Entry>
-Entry Find(void* module, const char* name)
+template <typename Entry> Entry Find(void* module, const char* name)
 {
     return reinterpret_cast<Entry>(DynamicLibrary::FindSymbol(module, name));
 }

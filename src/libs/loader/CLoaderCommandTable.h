@@ -41,8 +41,8 @@ public:
 private:
     struct SCell
     {
-        int answer;              ///< the fixed answer, or kFamily
-        LoaderHandler handler;   ///< for a family cell, once registered
+        int answer;            ///< the fixed answer, or kFamily
+        LoaderHandler handler; ///< for a family cell, once registered
     };
     static constexpr int kFamily = -1;
 

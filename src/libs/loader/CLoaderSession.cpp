@@ -6,12 +6,11 @@
 int CLoaderSession::BuildControllerTarget(const SModeleControleur& model, SLoaderState& state)
 {
     uint8_t identity[kCtrlIdentitySize] = {};
-    if (const int result = Run([&]
-                               {
-                                   return m_transfer.ControllerRead(kCtrlIdentity,
-                                                                    kCtrlIdentitySize, identity,
-                                                                    m_attempts);
-                               }))
+    if (const int result = Run(
+            [&] {
+                return m_transfer.ControllerRead(kCtrlIdentity, kCtrlIdentitySize, identity,
+                                                 m_attempts);
+            }))
         return result;
     state.controllerTarget = BuildControllerDescriptor(identity, model);
     state.hasControllerTarget = true;

@@ -11,12 +11,14 @@
 class CLoaderSession
 {
 public:
-    CLoaderSession(CLoaderTransfer& transfer, int attempts) : m_transfer(transfer), m_attempts(attempts) {}
+    CLoaderSession(CLoaderTransfer& transfer, int attempts)
+        : m_transfer(transfer), m_attempts(attempts)
+    {
+    }
 
     /// Opens the session, runs `body` (a loader code), closes the session. The body's failure
     /// comes first, then the close's.
-    template <typename Body>
-    int Run(Body body)
+    template <typename Body> int Run(Body body)
     {
         if (const int opened = m_transfer.ControllerCommandWord(kWordSessionOpen, 0, m_attempts))
             return opened;

@@ -69,9 +69,8 @@ int CLoaderTransfer::Session(int slave, int attempts, SLoaderProgress progress, 
 int CLoaderTransfer::Request(int slave, int command, uint32_t address, int count, uint8_t* data,
                              int linkAttempts)
 {
-    const int result =
-        m_comm(slave, command, nullptr, m_link, kRequestTimeoutMs, linkAttempts, count, address,
-               data);
+    const int result = m_comm(slave, command, nullptr, m_link, kRequestTimeoutMs, linkAttempts,
+                              count, address, data);
     return result == COMM_OK ? CHARGEUR_OK : CHARGEUR_ERR_PAS_DE_REPONSE;
 }
 
@@ -155,8 +154,9 @@ int CLoaderTransfer::WritePaged(uint32_t address, int count, const uint8_t* data
     {
         std::array<uint8_t, kPage> page{};
         std::memcpy(page.data(), data + done, kPage);
-        if (const int result = Request(1, COMM_ECRIT, firstPage + static_cast<uint32_t>(kPage + done - head),
-                                       kPage, page.data(), kDataLinkAttempts))
+        if (const int result =
+                Request(1, COMM_ECRIT, firstPage + static_cast<uint32_t>(kPage + done - head),
+                        kPage, page.data(), kDataLinkAttempts))
             return result;
     }
     // The page after the last full one is patched only when the range reaches into it, so
@@ -189,9 +189,8 @@ int CLoaderTransfer::WriteWholeParameterArea(int count, const uint8_t* data,
     return CHARGEUR_OK;
 }
 
-int CLoaderTransfer::ControllerWrite(uint32_t address, int count, const uint8_t* data,
-                                     int attempts, const SDescCible& target,
-                                     SLoaderProgress progress)
+int CLoaderTransfer::ControllerWrite(uint32_t address, int count, const uint8_t* data, int attempts,
+                                     const SDescCible& target, SLoaderProgress progress)
 {
     if (count <= 0 || data == nullptr)
         return CHARGEUR_ERR_CONVERSION;
@@ -212,7 +211,8 @@ int CLoaderTransfer::ControllerRead(uint32_t address, int count, uint8_t* data, 
 {
     if (count <= 0 || data == nullptr)
         return CHARGEUR_ERR_CONVERSION;
-    return Session(1, attempts, progress, [&](int attempt)
+    return Session(1, attempts, progress,
+                   [&](int attempt)
                    { return ReadChunks(1, address, count, data, progress, attempt); });
 }
 
@@ -221,7 +221,8 @@ int CLoaderTransfer::ModuleWrite(uint32_t address, int count, const uint8_t* dat
 {
     if (count <= 0 || data == nullptr)
         return CHARGEUR_ERR_CONVERSION;
-    return Session(2, attempts, progress, [&](int attempt)
+    return Session(2, attempts, progress,
+                   [&](int attempt)
                    { return WriteChunks(2, address, count, data, progress, attempt); });
 }
 
@@ -230,13 +231,16 @@ int CLoaderTransfer::ModuleRead(uint32_t address, int count, uint8_t* data, int 
 {
     if (count <= 0 || data == nullptr)
         return CHARGEUR_ERR_CONVERSION;
-    return Session(2, attempts, progress, [&](int attempt)
+    return Session(2, attempts, progress,
+                   [&](int attempt)
                    { return ReadChunks(2, address, count, data, progress, attempt); });
 }
 
 int CLoaderTransfer::ControllerCommandWord(uint8_t first, uint8_t second, int attempts)
 {
     std::array<uint8_t, 2> word{first, second};
-    return Session(1, attempts, {}, [&](int)
-                   { return Request(1, COMM_ECRIT, kCtrlCommandWord, 2, word.data(), kWordLinkAttempts); });
+    return Session(
+        1, attempts, {},
+        [&](int)
+        { return Request(1, COMM_ECRIT, kCtrlCommandWord, 2, word.data(), kWordLinkAttempts); });
 }

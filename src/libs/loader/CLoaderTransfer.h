@@ -62,8 +62,8 @@ private:
                 int linkAttempts);
     int WriteChunks(int slave, uint32_t address, int count, const uint8_t* data,
                     SLoaderProgress progress, int attempt);
-    int ReadChunks(int slave, uint32_t address, int count, uint8_t* data,
-                   SLoaderProgress progress, int attempt);
+    int ReadChunks(int slave, uint32_t address, int count, uint8_t* data, SLoaderProgress progress,
+                   int attempt);
     int WritePaged(uint32_t address, int count, const uint8_t* data);
     int WriteWholeParameterArea(int count, const uint8_t* data, SLoaderProgress progress,
                                 int attempt);

@@ -34,8 +34,7 @@ SDescZone ProgramZone(uint8_t width, int32_t size)
 
 } // namespace
 
-SDescCible BuildControllerDescriptor(const uint8_t (&identity)[196],
-                                     const SModeleControleur& model)
+SDescCible BuildControllerDescriptor(const uint8_t (&identity)[196], const SModeleControleur& model)
 {
     SDescCible target{};
     target.byteOrder = model.littleEndian != 0 ? 1 : 0;

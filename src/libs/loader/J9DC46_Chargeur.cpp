@@ -12,9 +12,9 @@ extern "C" int J9DC46_CHARGEUR(int target, int command, uint8_t* buffer, SVersio
                                SProgImage* image, SImageModuleComm* moduleImage,
                                SListeMetiers* libraries, SListeMetiersCible* targetLibraries,
                                const SFirmware* firmware, const SFirmware* moduleFirmware,
-                               SFaceAvant* frontPanel, SValeursCible* values,
-                               SModifsCible* changes, uint8_t* header, SHorlogeCible* clock,
-                               SLienComm* link, const SModeleControleur* controller,
+                               SFaceAvant* frontPanel, SValeursCible* values, SModifsCible* changes,
+                               uint8_t* header, SHorlogeCible* clock, SLienComm* link,
+                               const SModeleControleur* controller,
                                ChargeurProgressCallback progress, void* modLogModule,
                                void* simuFbdModule, void* simuLdModule, void* commModule)
 {

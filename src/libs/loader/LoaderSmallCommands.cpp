@@ -73,11 +73,12 @@ int ControllerIdentity(CLoader&, const SLoaderCall& call)
         return CHARGEUR_ERR_CONVERSION;
     CLoaderTransfer transfer = TransferOf(call);
     CLoaderSession session(transfer, kSmallCommandAttempts);
-    return session.Run([&]
-                       {
-                           return transfer.ControllerRead(kCtrlIdentity, kCtrlIdentitySize,
-                                                          call.buffer, kSmallCommandAttempts);
-                       });
+    return session.Run(
+        [&]
+        {
+            return transfer.ControllerRead(kCtrlIdentity, kCtrlIdentitySize, call.buffer,
+                                           kSmallCommandAttempts);
+        });
 }
 
 int ModuleIdentity(CLoader&, const SLoaderCall& call)

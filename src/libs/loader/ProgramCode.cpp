@@ -211,8 +211,7 @@ int DecodeProgramCode(std::span<const uint8_t> code, const SDescCible& target,
             if (!OperandWidthValid(area.width) || !reader.Read(area.width, address))
                 return CHARGEUR_ERR_CONVERSION;
             uint32_t reference = 0;
-            if (operands[i].wordInput &&
-                InZone(target.zones[kZoneParameters], address, reference))
+            if (operands[i].wordInput && InZone(target.zones[kZoneParameters], address, reference))
             {
                 if (reference >= kProgSetpointRefFlag)
                     return CHARGEUR_ERR_CONVERSION;

@@ -229,7 +229,10 @@ public:
         std::string characters;
     };
 
-    ScriptedLine(std::deque<Reception> script, int& sends) : m_script(std::move(script)), m_sends(sends) {}
+    ScriptedLine(std::deque<Reception> script, int& sends)
+        : m_script(std::move(script)), m_sends(sends)
+    {
+    }
 
     bool Write(const uint8_t* data, std::size_t size, int) override
     {

@@ -55,7 +55,10 @@ TEST(CommFrame, RepliesToAReadOfFourBytesFromSlaveOne)
         {"right reply", ":010304112233444E\r\n", 4, true, {0x11, 0x22, 0x33, 0x44}},
         {"bad LRC", ":010304112233444F\r\n", 4, false, {}},
         {"lower-case digits", ":010304aabbccddea\r\n", 4, false, {}},
-        {"upper-case digits of the same", ":010304AABBCCDDEA\r\n", 4, true,
+        {"upper-case digits of the same",
+         ":010304AABBCCDDEA\r\n",
+         4,
+         true,
          {0xAA, 0xBB, 0xCC, 0xDD}},
         {"letter beyond F", ":01030411G23344\r\n", 4, false, {}},
         {"odd digit count (CR in a pair)", ":0103041\r\n", 4, false, {}},
@@ -74,8 +77,7 @@ TEST(CommFrame, RepliesToAReadOfFourBytesFromSlaveOne)
         std::vector<uint8_t> message;
         std::vector<uint8_t> data(c.count, 0x5A);
         const bool decoded = CommDecodeFrame(c.frame, message);
-        const bool accepted =
-            decoded && CommCheckReadReply(message, 1, c.count, data.data());
+        const bool accepted = decoded && CommCheckReadReply(message, 1, c.count, data.data());
         EXPECT_EQ(accepted, c.accepted);
         if (c.accepted)
             EXPECT_EQ(data, c.data);
@@ -102,8 +104,7 @@ TEST(CommFrame, RepliesToAWriteOnSlaveOne)
     {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> message;
-        EXPECT_EQ(CommDecodeFrame(c.frame, message) && CommCheckWriteReply(message, 1),
-                  c.accepted);
+        EXPECT_EQ(CommDecodeFrame(c.frame, message) && CommCheckWriteReply(message, 1), c.accepted);
     }
 }
 

@@ -134,10 +134,9 @@ TEST_F(LoaderTransfer, TheWholeSetpointAreaGoesInBlocksAndItsShortLastBlockIsNot
     const std::vector<uint8_t> data = Pattern(300, 3);
     ASSERT_EQ(m_target.zones[kZoneParameters].count, 300);
     ASSERT_EQ(Transfer().ControllerWrite(0x2A00, 300, data.data(), 2, m_target), CHARGEUR_OK);
-    ExpectTranscript(m_device.Transcript(), {{'W', 0x2A00, 128},
-                                             {'W', 0x2A80, 128},
-                                             {'R', 0x2B00, 128},
-                                             {'W', 0x2B00, 128}});
+    ExpectTranscript(
+        m_device.Transcript(),
+        {{'W', 0x2A00, 128}, {'W', 0x2A80, 128}, {'R', 0x2B00, 128}, {'W', 0x2B00, 128}});
     EXPECT_EQ(m_device.Controller().Peek(0x2A00, 300), data);
     EXPECT_EQ(m_device.Controller().Peek(0x2A00 + 300, 84), std::vector<uint8_t>(84, 0xEE));
 }

@@ -115,18 +115,18 @@ TEST_F(LoaderChecks, EveryCellOfTheTargetCommandMatrixAnswersAsTheTableSays)
         int controller, module, simulators;
     };
     const Row rows[] = {
-        {1, F, F, F},     {2, F, F, 11},   {3, F, 11, 30},   {4, F, 11, 0},    {5, F, F, 11},
-        {6, F, F, 11},    {7, F, F, 11},   {8, F, F, 11},    {9, F, F, F},     {10, F, 11, 11},
-        {11, F, 11, 11},  {12, F, 11, F},  {13, F, 11, F},   {14, F, 11, F},   {15, F, 11, F},
-        {16, F, 11, F},   {17, 14, 14, F}, {18, F, 11, F},   {19, F, 11, 11},  {20, F, 11, F},
-        {21, F, 11, F},   {22, F, 11, F},  {23, F, F, 11},   {24, F, F, F},    {25, 11, 11, F},
-        {26, F, F, F},    {27, F, F, F},   {28, F, 11, F},   {29, F, 11, F},   {30, 11, F, 11},
-        {31, 11, F, 11},  {32, F, F, 14},  {33, 11, 11, F},  {34, 11, 11, F},  {35, 11, 11, F},
-        {36, 11, 11, F},  {37, F, 11, 11}, {38, F, 11, 11},  {39, F, 11, 11},  {40, F, F, 11},
-        {41, F, 11, F},   {42, F, 11, F},  {43, 11, 11, 11}, {44, 11, 11, 11}, {45, F, F, 11},
-        {46, F, F, 11},   {47, F, 11, F},  {48, F, 11, F},   {49, F, 14, 14},  {50, 14, F, 14},
-        {51, 14, F, 14},  {52, F, 14, 14}, {53, 14, F, 14},  {54, 14, F, 14},  {55, 14, F, 14},
-        {56, F, 14, 0},   {57, F, 14, 0},
+        {1, F, F, F},    {2, F, F, 11},   {3, F, 11, 30},   {4, F, 11, 0},    {5, F, F, 11},
+        {6, F, F, 11},   {7, F, F, 11},   {8, F, F, 11},    {9, F, F, F},     {10, F, 11, 11},
+        {11, F, 11, 11}, {12, F, 11, F},  {13, F, 11, F},   {14, F, 11, F},   {15, F, 11, F},
+        {16, F, 11, F},  {17, 14, 14, F}, {18, F, 11, F},   {19, F, 11, 11},  {20, F, 11, F},
+        {21, F, 11, F},  {22, F, 11, F},  {23, F, F, 11},   {24, F, F, F},    {25, 11, 11, F},
+        {26, F, F, F},   {27, F, F, F},   {28, F, 11, F},   {29, F, 11, F},   {30, 11, F, 11},
+        {31, 11, F, 11}, {32, F, F, 14},  {33, 11, 11, F},  {34, 11, 11, F},  {35, 11, 11, F},
+        {36, 11, 11, F}, {37, F, 11, 11}, {38, F, 11, 11},  {39, F, 11, 11},  {40, F, F, 11},
+        {41, F, 11, F},  {42, F, 11, F},  {43, 11, 11, 11}, {44, 11, 11, 11}, {45, F, F, 11},
+        {46, F, F, 11},  {47, F, 11, F},  {48, F, 11, F},   {49, F, 14, 14},  {50, 14, F, 14},
+        {51, 14, F, 14}, {52, F, 14, 14}, {53, 14, F, 14},  {54, 14, F, 14},  {55, 14, F, 14},
+        {56, F, 14, 0},  {57, F, 14, 0},
     };
     ASSERT_EQ(std::size(rows), 57u);
     CLoaderCommandTable bare;
@@ -153,7 +153,8 @@ TEST_F(LoaderChecks, EveryCellOfTheTargetCommandMatrixAnswersAsTheTableSays)
 
 TEST_F(LoaderChecks, AFamilyCommandNotBuiltYetSaysSo)
 {
-    EXPECT_EQ(Run(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_ECRIT_PROGRAMME), CHARGEUR_ERR_NON_IMPLEMENTE);
+    EXPECT_EQ(Run(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_ECRIT_PROGRAMME),
+              CHARGEUR_ERR_NON_IMPLEMENTE);
     // A family registers its handler in the cell, and the entry reaches it.
     ASSERT_TRUE(m_loader.Commands().SetHandler(LoaderColumn::Controller, CHARGEUR_ECRIT_PROGRAMME,
                                                [](CLoader&, const SLoaderCall& call)

@@ -92,7 +92,8 @@ TEST_F(LoaderSmallCommands, IdentitiesAreReadWhereTheyLive)
 {
     uint8_t identity[196] = {};
     ASSERT_EQ(Run(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_LIT_IDENTITE, identity), CHARGEUR_OK);
-    EXPECT_EQ(std::vector<uint8_t>(identity, identity + 196), m_device.Controller().Peek(0x6600, 196));
+    EXPECT_EQ(std::vector<uint8_t>(identity, identity + 196),
+              m_device.Controller().Peek(0x6600, 196));
     EXPECT_EQ(Words(), (std::vector<std::vector<uint8_t>>{kOpenSession, kCloseSession}));
 
     uint8_t module[59] = {};
@@ -130,7 +131,8 @@ TEST_F(LoaderSmallCommands, ProbeAnswersByTheStatusByte)
         uint8_t buffer0;
     };
     const Case cases[] = {
-        {"controller in error", CHARGEUR_CIBLE_CONTROLEUR, 0x73, CHARGEUR_ERR_CIBLE_EN_ERREUR, 0x73},
+        {"controller in error", CHARGEUR_CIBLE_CONTROLEUR, 0x73, CHARGEUR_ERR_CIBLE_EN_ERREUR,
+         0x73},
         {"controller without code", CHARGEUR_CIBLE_CONTROLEUR, 0xB2, CHARGEUR_ERR_PAS_DE_CODE, 0},
         {"controller answering", CHARGEUR_CIBLE_CONTROLEUR, 0x00, CHARGEUR_OK, 0},
         {"module in error", CHARGEUR_CIBLE_MODULE, 0x73, CHARGEUR_ERR_CIBLE_EN_ERREUR, 0x73},

@@ -136,9 +136,11 @@ TEST_F(ProgramLayout, BlockNumbersAndOperandsGoInTheTargetsByteOrder)
     const std::vector<uint32_t> program{30, 0x0102, 3, 4, 5, 0};
     std::vector<uint8_t> code;
     ASSERT_EQ(Encode(program, false, code), CHARGEUR_OK);
-    EXPECT_EQ(code, (std::vector<uint8_t>{0x1E, 0x01, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x05, 0x00}));
+    EXPECT_EQ(code,
+              (std::vector<uint8_t>{0x1E, 0x01, 0x02, 0x00, 0x03, 0x00, 0x04, 0x00, 0x05, 0x00}));
     ASSERT_EQ(Encode(program, true, code), CHARGEUR_OK);
-    EXPECT_EQ(code, (std::vector<uint8_t>{0x1E, 0x02, 0x01, 0x03, 0x00, 0x04, 0x00, 0x05, 0x00, 0x00}));
+    EXPECT_EQ(code,
+              (std::vector<uint8_t>{0x1E, 0x02, 0x01, 0x03, 0x00, 0x04, 0x00, 0x05, 0x00, 0x00}));
 }
 
 TEST_F(ProgramLayout, OperandsAreAreaBasePlusReferenceAndLibrariesGoThroughTheirSlot)
@@ -148,23 +150,23 @@ TEST_F(ProgramLayout, OperandsAreAreaBasePlusReferenceAndLibrariesGoThroughTheir
     const std::vector<uint32_t> program{40, 2, 0x8006, 8, 10, 12, 20, 300, 4, 1, 2, 7, 0};
     std::vector<uint8_t> code;
     ASSERT_EQ(Encode(program, false, code), CHARGEUR_OK);
-    const std::vector<uint8_t> expected{
-        40,   0x00, 0x02, // opcode, block
-        0x2A, 0x06,       // input: setpoint area 0x2A00 + 6
-        0x70, 0x08,       // output word 0x7000 + 8
-        0x2A, 0x0A,       // setpoint output 0x2A00 + 10
-        0x74, 0x0C,       // internal word 0x7400 + 12
-        0x2A, 0x14,       // parameters 0x2A00 + 20
-        194,  0x00, 0x04, // library 300 is in slot 2: 192 + 2
-        0x00, 0x01, 0x00, 0x02, 0x00, 0x07, // bit input, bit output, internal bit
-        0x00};
+    const std::vector<uint8_t> expected{40,   0x00, 0x02, // opcode, block
+                                        0x2A, 0x06,       // input: setpoint area 0x2A00 + 6
+                                        0x70, 0x08,       // output word 0x7000 + 8
+                                        0x2A, 0x0A,       // setpoint output 0x2A00 + 10
+                                        0x74, 0x0C,       // internal word 0x7400 + 12
+                                        0x2A, 0x14,       // parameters 0x2A00 + 20
+                                        194,  0x00, 0x04, // library 300 is in slot 2: 192 + 2
+                                        0x00, 0x01, 0x00,
+                                        0x02, 0x00, 0x07, // bit input, bit output, internal bit
+                                        0x00};
     EXPECT_EQ(code, expected);
 }
 
 TEST_F(ProgramLayout, ProgramsRoundTripInBothByteOrders)
 {
-    const std::vector<uint32_t> cyclic{30,  1, 3,  4,  5,  40, 2,  0x8006, 8,   10, 12, 20, 40, 3,
-                                       6,   8, 12, 16, 24, 300, 4, 1,      2,   7,  0};
+    const std::vector<uint32_t> cyclic{30, 1, 3, 4,  5,  40, 2,   0x8006, 8, 10, 12, 20, 40,
+                                       3,  6, 8, 12, 16, 24, 300, 4,      1, 2,  7,  0};
     const std::vector<uint32_t> init{12, 5, 8, 0x1234, 11, 6, 3, 1, 0};
     for (bool littleEndian : {false, true})
     {
@@ -211,7 +213,8 @@ TEST_F(ProgramLayout, EncodingRefusesWhatTheTargetCannotHold)
         {"last output bit (count - 1)", {30, 1, 0, 0, 63, 0}, CHARGEUR_OK},
         {"output bit equal to the count", {30, 1, 0, 0, 64, 0}, CHARGEUR_ERR_CONVERSION},
         {"last setpoint byte", {40, 1, 0x8000 | 299, 0, 0, 0, 0, 0}, CHARGEUR_OK},
-        {"setpoint reference equal to the count", {40, 1, 0x8000 | 300, 0, 0, 0, 0, 0},
+        {"setpoint reference equal to the count",
+         {40, 1, 0x8000 | 300, 0, 0, 0, 0, 0},
          CHARGEUR_ERR_CONVERSION},
         {"library that no slot holds", {301, 1, 0}, CHARGEUR_ERR_INTERNE},
         {"library in slot 2", {300, 1, 0, 0, 0, 0}, CHARGEUR_OK},
@@ -254,11 +257,17 @@ TEST_F(ProgramLayout, DecodingChecksEveryByteFromTheDevice)
         {"slot beyond the slot count", {192 + 4, 0, 1, 0}, 16, CHARGEUR_ERR_INTERNE},
         {"free slot", {192 + 3, 0, 1, 0}, 16, CHARGEUR_ERR_CONVERSION},
         {"opcode without a model", {77, 0, 1, 0}, 16, CHARGEUR_ERR_CONVERSION},
-        {"bit operand past its area", {0x1E, 0, 1, 0, 64, 0, 4, 0, 5, 0}, 16,
+        {"bit operand past its area",
+         {0x1E, 0, 1, 0, 64, 0, 4, 0, 5, 0},
+         16,
          CHARGEUR_ERR_CONVERSION},
-        {"word operand in no area", {40, 0, 1, 0x60, 0x00, 0x70, 0, 0x2A, 0, 0x74, 0, 0x2A, 0, 0},
-         16, CHARGEUR_ERR_CONVERSION},
-        {"more slots than the table holds", {0x1E, 0, 1, 0, 3, 0, 4, 0, 5, 0}, 5,
+        {"word operand in no area",
+         {40, 0, 1, 0x60, 0x00, 0x70, 0, 0x2A, 0, 0x74, 0, 0x2A, 0, 0},
+         16,
+         CHARGEUR_ERR_CONVERSION},
+        {"more slots than the table holds",
+         {0x1E, 0, 1, 0, 3, 0, 4, 0, 5, 0},
+         5,
          CHARGEUR_ERR_CONVERSION},
         {"exactly enough slots", {0x1E, 0, 1, 0, 3, 0, 4, 0, 5, 0}, 6, CHARGEUR_OK},
         {"nothing at all", {}, 16, CHARGEUR_ERR_CONVERSION},
@@ -356,7 +365,8 @@ TEST_F(ProgramLayout, TheChecksumAddsTheCodeAndTheParameterBytes)
                   CHARGEUR_OK);
         EXPECT_EQ(checksum, 296u);
         const uint8_t* stored = reinterpret_cast<const uint8_t*>(&image->header) + 252;
-        EXPECT_EQ((std::vector<uint8_t>(stored, stored + 4)), (std::vector<uint8_t>{0, 0, 1, 0x28}));
+        EXPECT_EQ((std::vector<uint8_t>(stored, stored + 4)),
+                  (std::vector<uint8_t>{0, 0, 1, 0x28}));
     }
 }
 
@@ -378,8 +388,9 @@ TEST_F(ProgramLayout, TheChecksumRefusesWhatDoesNotFitItsBuffers)
         const uint32_t gate[] = {30, 1, 0, 0, 0};
         std::copy(std::begin(gate), std::end(gate), image->cyclic + 5 * i);
     }
-    EXPECT_EQ(ComputeProgramChecksum(*image, Target(false), kLibraries, m_models.Lookup(), checksum),
-              CHARGEUR_ERR_CONVERSION);
+    EXPECT_EQ(
+        ComputeProgramChecksum(*image, Target(false), kLibraries, m_models.Lookup(), checksum),
+        CHARGEUR_ERR_CONVERSION);
 }
 
 TEST_F(ProgramLayout, TheHeaderShiftsOnePlaceFromByte205)
