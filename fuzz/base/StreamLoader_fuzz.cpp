@@ -64,8 +64,8 @@ void DeleteMadeSince(u32 lastBefore, CBaseGestObjet& view, CBaseObjet& kept)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static CTestTypesRegistration types;
-    BaseSetDeletedFunctionsDisplay({[](const std::string&) {},
-                                    [](const std::vector<std::string>&, bool) {}});
+    BaseSetDeletedFunctionsDisplay(
+        {[](const std::string&) {}, [](const std::vector<std::string>&, bool) {}});
     return 0;
 }
 
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     BaseSetTestView((choice & 0x08) != 0 ? &view : nullptr);
 
     CBaseBuffer stream(false, (choice & 0x01) != 0 ? CBaseBuffer::kPurposeFile
-                                                    : CBaseBuffer::kPurposePayload);
+                                                   : CBaseBuffer::kPurposePayload);
     stream.Attach(bytes.data(), static_cast<u32>(bytes.size()));
     stream.SetVersionByte(2, (choice & 0x02) != 0 ? 1 : 3);
     const u32 loadKind = (choice & 0x04) != 0 ? kLoadKindSupervision : 0;

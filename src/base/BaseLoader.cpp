@@ -73,8 +73,8 @@ void DeleteListsLeft(CBaseLoadState& state)
 
 // Files a list read under its key; a list read earlier under the same key is replaced and
 // deleted. The map owns the list from now on, not the set of created objects.
-template <typename List> void FileList(CBaseLoadState& state, std::map<u32, List*>& lists, u32 key,
-                                       List* list)
+template <typename List>
+void FileList(CBaseLoadState& state, std::map<u32, List*>& lists, u32 key, List* list)
 {
     state.DropCreated(list);
     const auto found = lists.find(key);
@@ -116,8 +116,8 @@ void CheckOwnership(CBaseLoadState& state, const CBaseGestObjet& owner, const CB
     }
     // The same container may list a member twice only when it keeps one copy.
     const auto held = state.ownerOf.find(&member);
-    bool refused = held != state.ownerOf.end() &&
-                   (held->second != &owner || owner.AllowsDuplicates());
+    bool refused =
+        held != state.ownerOf.end() && (held->second != &owner || owner.AllowsDuplicates());
     for (const CBaseObjet* ancestor = &owner; !refused && ancestor != nullptr;)
     {
         refused = ancestor == &member;
@@ -435,7 +435,8 @@ void BaseEndLoad(CBaseBuffer& stream)
         DeleteListsLeft(*s_state);
         const std::vector<u32> keys = s_state->Keys();
         const auto resolve = [&](u32, CBaseObjet* object) { object->ResolveAfterLoad(stream); };
-        EndPass(keys, [](TYPE_OBJET type) { return type == kTypeProgramGraph; }, resolve);
+        EndPass(
+            keys, [](TYPE_OBJET type) { return type == kTypeProgramGraph; }, resolve);
         EndPass(keys, IsView, resolve);
 
         std::vector<const CBaseObjet*> destroyedDefinitions;
@@ -453,7 +454,8 @@ void BaseEndLoad(CBaseBuffer& stream)
             keys, [](TYPE_OBJET type) { return type == kTypeBlock; },
             [&](u32 key, CBaseObjet* block)
             {
-                if (const SBaseObjectType* row = RowOf(*block); row != nullptr && row->beforeResolve)
+                if (const SBaseObjectType* row = RowOf(*block);
+                    row != nullptr && row->beforeResolve)
                 {
                     row->beforeResolve(block, destroyedDefinitions);
                     if (s_state == nullptr || s_state->Find(key) != block)
@@ -475,7 +477,8 @@ void BaseEndLoad(CBaseBuffer& stream)
             keys, [](TYPE_OBJET type) { return type == kTypeBlock; },
             [](u32, CBaseObjet* block)
             {
-                if (const SBaseObjectType* row = RowOf(*block); row != nullptr && row->flushAfterLoad)
+                if (const SBaseObjectType* row = RowOf(*block);
+                    row != nullptr && row->flushAfterLoad)
                 {
                     row->flushAfterLoad(block);
                 }

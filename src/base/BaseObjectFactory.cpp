@@ -46,9 +46,8 @@ struct SRenumberRange
 // Function types of the previous controller generation whose blocks this generation numbers
 // differently; every other number of the family range is rounded down to its tens.
 constexpr SRenumberRange kJ8Ranges[] = {
-    {300, 309, 80}, {310, 319, 81}, {320, 329, 83}, {390, 399, 83}, {330, 339, 82},
-    {380, 389, 82}, {370, 379, 30}, {560, 569, 90}, {600, 609, 85}, {620, 629, 85},
-    {610, 619, 86}, {630, 639, 86},
+    {300, 309, 80}, {310, 319, 81}, {320, 329, 83}, {390, 399, 83}, {330, 339, 82}, {380, 389, 82},
+    {370, 379, 30}, {560, 569, 90}, {600, 609, 85}, {620, 629, 85}, {610, 619, 86}, {630, 639, 86},
 };
 
 } // namespace

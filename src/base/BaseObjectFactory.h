@@ -30,9 +30,9 @@ constexpr TYPE_OBJET kTypeMacroDef = 0x20000017;
 struct SBaseReadContext
 {
     CBaseBuffer& stream;
-    TYPE_OBJET type = 0; ///< type code of the record
-    u32 streamId = 0;    ///< identifier the object had when it was written
-    u32 loadKind = 0;    ///< the load kind of the running load (0: a whole project)
+    TYPE_OBJET type = 0;               ///< type code of the record
+    u32 streamId = 0;                  ///< identifier the object had when it was written
+    u32 loadKind = 0;                  ///< the load kind of the running load (0: a whole project)
     CIhmProjetDoc* document = nullptr; ///< the target document of the running load, may be null
 
     bool IsSupervisionLoad() const { return loadKind == kLoadKindSupervision; }
@@ -67,7 +67,8 @@ struct SBaseObjectType
     std::function<CBaseObjet*(SBaseReadContext& context, CBaseObjet* object)> fixUp;
     /// End of the load, before ResolveAfterLoad of a block (pass 4): the definitions that
     /// destroyed themselves in pass 3 (compared as addresses only; they no longer exist).
-    std::function<void(CBaseObjet* object, const std::vector<const CBaseObjet*>& destroyedDefinitions)>
+    std::function<void(CBaseObjet* object,
+                       const std::vector<const CBaseObjet*>& destroyedDefinitions)>
         beforeResolve;
     /// Last pass of the end of the load (blocks): a block with a pending message adds its text
     /// with BaseAddDeletedFunction and deletes itself.

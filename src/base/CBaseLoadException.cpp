@@ -17,8 +17,8 @@ std::string Hex32(u32 value)
 } // namespace
 
 CBaseLoadException::CBaseLoadException(unsigned reason, const std::string& detail)
-    : CBaseException(kUnexpectedData, BaseLoadString(37201) + "\n" + BaseLoadString(reason) +
-                                          "\n(" + detail + ")"),
+    : CBaseException(kUnexpectedData,
+                     BaseLoadString(37201) + "\n" + BaseLoadString(reason) + "\n(" + detail + ")"),
       m_reason(reason)
 {
 }

@@ -100,7 +100,8 @@ protected:
         block.flushAfterLoad = [](CBaseObjet* object)
         {
             s_trace.push_back("flush");
-            BaseAddDeletedFunction(" B07 \n Fonction TON (5) : supprim\xE9" "e ");
+            BaseAddDeletedFunction(" B07 \n Fonction TON (5) : supprim\xE9"
+                                   "e ");
             delete object;
         };
         block.bindSupervision = [this](CBaseObjet*, const CBaseListAbonne& list)
@@ -144,16 +145,20 @@ protected:
 
 TEST_F(BaseLoaderEnd, ObjectsResolveFamilyByFamilyAndTheBlocksFlushLast)
 {
-    Load(Records({{kTracedOther, 1}, {kTypeBlock, 2}, {kTypeMacroDef, 3}, {kTracedView, 4},
+    Load(Records({{kTracedOther, 1},
+                  {kTypeBlock, 2},
+                  {kTypeMacroDef, 3},
+                  {kTracedView, 4},
                   {kTypeProgramGraph, 5}}),
          CBaseBuffer::kPurposeFile);
     EXPECT_EQ(s_trace, (std::vector<std::string>{"graph", "view", "definition", "detach", "block",
-                                                  "other", "flush"}));
+                                                 "other", "flush"}));
     EXPECT_FALSE(BaseIsLoading());
     EXPECT_EQ(g_LoadKind, 0u);
     // A file stream reports the removed function at once, label and message trimmed.
     ASSERT_EQ(m_shown.size(), 1u);
-    EXPECT_EQ(m_shown[0], "Fonction TON (5) : supprim\xE9" "e\nNum\xE9ro de bloc B07\nCette fonction "
+    EXPECT_EQ(m_shown[0], "Fonction TON (5) : supprim\xE9"
+                          "e\nNum\xE9ro de bloc B07\nCette fonction "
                           "ainsi que toutes ses liaisons va \xEAtre d\xE9truite.");
     EXPECT_TRUE(BaseGetDeletedFunctions().empty());
 }
@@ -165,7 +170,8 @@ TEST_F(BaseLoaderEnd, APayloadLeavesTheRemovedFunctionsToItsCaller)
     ASSERT_EQ(BaseGetDeletedFunctions().size(), 1u);
     BaseReportDeletedFunctions(false);
     ASSERT_EQ(m_shown.size(), 1u);
-    EXPECT_EQ(m_shown[0], "Fonction TON (5) : supprim\xE9" "e\nCette fonction ainsi que toutes ses "
+    EXPECT_EQ(m_shown[0], "Fonction TON (5) : supprim\xE9"
+                          "e\nCette fonction ainsi que toutes ses "
                           "liaisons va \xEAtre d\xE9truite.");
     EXPECT_TRUE(BaseGetDeletedFunctions().empty());
 }
@@ -174,9 +180,12 @@ TEST_F(BaseLoaderEnd, ASupervisionSheetsBlockListsGoToTheProgramAndTheOthersToTh
 {
     // Block 2 and the other object 1 each publish to subscriber 6.
     const std::vector<u8> bytes = Bytes()
-                                      .U32(kTracedSubscriber).U32(6)
-                                      .U32(kTypeBlock).U32(2)
-                                      .U32(kTracedOther).U32(1)
+                                      .U32(kTracedSubscriber)
+                                      .U32(6)
+                                      .U32(kTypeBlock)
+                                      .U32(2)
+                                      .U32(kTracedOther)
+                                      .U32(1)
                                       .List(CBaseListAbonne::kTypeCode, 7, 2, {6})
                                       .List(CBaseListAbonne::kTypeCode, 8, 1, {6})
                                       .Take();

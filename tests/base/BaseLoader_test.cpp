@@ -51,7 +51,10 @@ std::vector<u8> WithoutIdentities(const std::vector<u8>& bytes)
     std::vector<u8> out = bytes;
     std::size_t at = 0;
     const auto u32At = [&](std::size_t offset)
-    { return u32(bytes[offset]) | u32(bytes[offset + 1]) << 8 | u32(bytes[offset + 2]) << 16 | u32(bytes[offset + 3]) << 24; };
+    {
+        return u32(bytes[offset]) | u32(bytes[offset + 1]) << 8 | u32(bytes[offset + 2]) << 16 |
+               u32(bytes[offset + 3]) << 24;
+    };
     const auto rank = [&](std::size_t offset)
     {
         const u32 id = u32At(offset);
@@ -267,8 +270,8 @@ TEST_F(BaseLoader, AStreamThatCannotBeReadWholeIsCancelledWithItsReason)
     {
         const char* what;
         std::vector<u8> bytes;
-        unsigned reason;      ///< 37202, 37206, or 0 for the stream's own read error
-        int constructed;      ///< test objects built before the load stopped
+        unsigned reason;       ///< 37202, 37206, or 0 for the stream's own read error
+        int constructed;       ///< test objects built before the load stopped
         bool withView = false; ///< the document has the test view
     };
     const std::vector<u8> node = Bytes().Node(3, 30, "after").Take();
@@ -280,8 +283,11 @@ TEST_F(BaseLoader, AStreamThatCannotBeReadWholeIsCancelledWithItsReason)
          Bytes().Container(kTestViewType, 4, 0).Node(3, 30, "after").Take(),
          CBaseLoadException::kTextUnreadableObject, 0},
         {"a member missing",
-         Bytes().Container(CTestGroup::kTypeCode, 10, 2).List(kMemberList, 11, 10, {12, 13})
-             .Node(12, 1, "present").Take(),
+         Bytes()
+             .Container(CTestGroup::kTypeCode, 10, 2)
+             .List(kMemberList, 11, 10, {12, 13})
+             .Node(12, 1, "present")
+             .Take(),
          CBaseLoadException::kTextInconsistentData, 2},
         {"the owner of a member list missing",
          Bytes().List(kMemberList, 11, 99, {12}).Node(12, 1, "orphan").Take(),
@@ -293,8 +299,12 @@ TEST_F(BaseLoader, AStreamThatCannotBeReadWholeIsCancelledWithItsReason)
          Bytes().Node(12, 1, "subscriber").List(kSubscriberList, 20, 77, {12}).Take(),
          CBaseLoadException::kTextInconsistentData, 1},
         {"a subscriber that cannot subscribe",
-         Bytes().Node(12, 1, "publisher").Container(CTestGroup::kTypeCode, 10, 0)
-             .List(kMemberList, 11, 10, {}).List(kSubscriberList, 20, 12, {10}).Take(),
+         Bytes()
+             .Node(12, 1, "publisher")
+             .Container(CTestGroup::kTypeCode, 10, 0)
+             .List(kMemberList, 11, 10, {})
+             .List(kSubscriberList, 20, 12, {10})
+             .Take(),
          CBaseLoadException::kTextInconsistentData, 2},
         {"a truncated name",
          Bytes().Node(1, 10, "before").U32(CTestNode::kTypeCode).U32(2).U32(5).U16(0x4141).Take(),
@@ -302,28 +312,52 @@ TEST_F(BaseLoader, AStreamThatCannotBeReadWholeIsCancelledWithItsReason)
         {"a truncated value",
          Bytes().Node(1, 10, "before").U32(CTestNode::kTypeCode).U32(2).U16(5).Take(), 0, 2},
         {"a truncated member list",
-         Bytes().Container(CTestGroup::kTypeCode, 10, 3).U32(kMemberList).U32(11).U32(10).U16(3)
-             .U32(12).Take(),
+         Bytes()
+             .Container(CTestGroup::kTypeCode, 10, 3)
+             .U32(kMemberList)
+             .U32(11)
+             .U32(10)
+             .U16(3)
+             .U32(12)
+             .Take(),
          0, 1},
         {"a member owned by two groups",
-         Bytes().Container(CTestGroup::kTypeCode, 10, 1).List(kMemberList, 11, 10, {12})
-             .Container(CTestGroup::kTypeCode, 14, 1).List(kMemberList, 15, 14, {12})
-             .Node(12, 1, "shared").Take(),
+         Bytes()
+             .Container(CTestGroup::kTypeCode, 10, 1)
+             .List(kMemberList, 11, 10, {12})
+             .Container(CTestGroup::kTypeCode, 14, 1)
+             .List(kMemberList, 15, 14, {12})
+             .Node(12, 1, "shared")
+             .Take(),
          CBaseLoadException::kTextInconsistentData, 3},
         {"two groups that own each other",
-         Bytes().Container(CTestGroup::kTypeCode, 10, 1).List(kMemberList, 11, 10, {14})
-             .Container(CTestGroup::kTypeCode, 14, 1).List(kMemberList, 15, 14, {10}).Take(),
+         Bytes()
+             .Container(CTestGroup::kTypeCode, 10, 1)
+             .List(kMemberList, 11, 10, {14})
+             .Container(CTestGroup::kTypeCode, 14, 1)
+             .List(kMemberList, 15, 14, {10})
+             .Take(),
          CBaseLoadException::kTextInconsistentData, 2},
         {"a group that holds itself",
          Bytes().Container(CTestGroup::kTypeCode, 10, 1).List(kMemberList, 11, 10, {10}).Take(),
          CBaseLoadException::kTextInconsistentData, 1},
         {"a replacement made by a fix-up, then an unknown type",
-         Bytes().U32(kTestReplacedNodeType).U32(30).U32(7).Str("read").U32(0x2000F0FF).U32(31)
+         Bytes()
+             .U32(kTestReplacedNodeType)
+             .U32(30)
+             .U32(7)
+             .Str("read")
+             .U32(0x2000F0FF)
+             .U32(31)
              .Take(),
          CBaseLoadException::kTextUnreadableObject, 2},
         {"members given to the document's view, then a missing publisher",
-         Bytes().Container(kTestViewType, 4, 1).List(kMemberList, 5, 4, {12})
-             .Node(12, 1, "pasted").List(kSubscriberList, 20, 77, {12}).Take(),
+         Bytes()
+             .Container(kTestViewType, 4, 1)
+             .List(kMemberList, 5, 4, {12})
+             .Node(12, 1, "pasted")
+             .List(kSubscriberList, 20, 77, {12})
+             .Take(),
          CBaseLoadException::kTextInconsistentData, 1, true},
     };
     for (const Case& c : cases)
@@ -356,7 +390,11 @@ TEST_F(BaseLoader, AStreamThatCannotBeReadWholeIsCancelledWithItsReason)
             EXPECT_EQ(error.GetCode(), CBaseException::kUnexpectedData);
             const auto* const loadError = dynamic_cast<const CBaseLoadException*>(&error);
             EXPECT_EQ(loadError != nullptr ? loadError->GetReason() : 0u, c.reason);
-            EXPECT_EQ(std::string(error.what()).rfind("Donn\xE9" "es inattendues", 0), 0u)
+            EXPECT_EQ(std::string(error.what())
+                          .rfind("Donn\xE9"
+                                 "es inattendues",
+                                 0),
+                      0u)
                 << error.what();
         }
         EXPECT_EQ(TestObjectsConstructed() - constructedBefore, c.constructed);
@@ -387,8 +425,10 @@ TEST_F(BaseLoader, AnUnknownTypeCodeSaysWhichRecordAndWhere)
     {
         // Type code in hexadecimal, and the record's offset: 8 + 4 + 7 bytes of the node before.
         EXPECT_EQ(std::string(error.what()),
-                  "Donn\xE9" "es inattendues\nL'objet lu ne peut pas \xEAtre construit : la suite "
-                  "des donn\xE9" "es ne peut pas \xEAtre lue.\n(type 0x4000F0FF @ 19)");
+                  "Donn\xE9"
+                  "es inattendues\nL'objet lu ne peut pas \xEAtre construit : la suite "
+                  "des donn\xE9"
+                  "es ne peut pas \xEAtre lue.\n(type 0x4000F0FF @ 19)");
     }
 }
 
@@ -400,14 +440,13 @@ TEST(BaseLoaderRenumbering, FunctionTypesOfThePreviousGenerationTakeTheirNumbers
         u16 expected;
     };
     const Case cases[] = {
-        {0, 0},       {1, 1},       {99, 99},     {256, 256},   {257, 250},   {299, 290},
-        {300, 80},    {305, 80},    {309, 80},    {310, 81},    {319, 81},    {320, 83},
-        {329, 83},    {330, 82},    {339, 82},    {340, 340},   {369, 360},   {370, 30},
-        {379, 30},    {380, 82},    {389, 82},    {390, 83},    {399, 83},    {400, 400},
-        {451, 450},   {559, 550},   {560, 90},    {569, 90},    {570, 570},   {600, 85},
-        {609, 85},    {610, 86},    {619, 86},    {620, 85},    {629, 85},    {630, 86},
-        {639, 86},    {640, 640},   {64255, 64250}, {64256, 64256}, {0xFB01, 0xFB01},
-        {65535, 65535},
+        {0, 0},     {1, 1},     {99, 99},       {256, 256},     {257, 250},       {299, 290},
+        {300, 80},  {305, 80},  {309, 80},      {310, 81},      {319, 81},        {320, 83},
+        {329, 83},  {330, 82},  {339, 82},      {340, 340},     {369, 360},       {370, 30},
+        {379, 30},  {380, 82},  {389, 82},      {390, 83},      {399, 83},        {400, 400},
+        {451, 450}, {559, 550}, {560, 90},      {569, 90},      {570, 570},       {600, 85},
+        {609, 85},  {610, 86},  {619, 86},      {620, 85},      {629, 85},        {630, 86},
+        {639, 86},  {640, 640}, {64255, 64250}, {64256, 64256}, {0xFB01, 0xFB01}, {65535, 65535},
     };
     for (const Case& c : cases)
     {
