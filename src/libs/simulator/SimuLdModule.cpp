@@ -2,6 +2,7 @@
 // library builds its handler table and its kernel, which fills `CiblePC`.
 #include "libs/simulator/CSimuKernel.h"
 #include "libs/simulator/SimuHandlerRegistry.h"
+#include "libs/simulator/ladder/LdExecutionBits.h"
 #include "shared/SimuEntries.h"
 
 namespace
@@ -14,8 +15,8 @@ CSimuHandlerTable BuildHandlers()
 }
 
 const CSimuHandlerTable g_handlers = BuildHandlers();
-const SSimuBuildDescription g_build{
-    kSimuLdVersion, kSimuLdSlotVersion, J9_SIMU_LANGUAGE, &g_handlers, nullptr, nullptr};
+const SSimuBuildDescription g_build{kSimuLdVersion, kSimuLdSlotVersion,  J9_SIMU_LANGUAGE,
+                                    &g_handlers,    LdMarkExecutionBits, nullptr};
 CSimuKernel g_kernel(J9DC4c_Variables, g_build);
 } // namespace
 

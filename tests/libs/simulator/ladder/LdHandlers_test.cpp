@@ -1,0 +1,261 @@
+// Guards the ladder build run from byte code: the table built by the initialisation program
+// and the rungs evaluated by the grid instruction drive the elements, which run only where the
+// grid marked their bits; the very first cycle skips the output element; the timer element's
+// kinds run the FBD timers on its own layout; a grid that cannot be laid out stops the program
+// with error 180 instead of overflowing.
+#include "HandlerBench.h"
+
+#include "libs/simulator/ladder/LdExecutionBits.h"
+
+namespace
+{
+
+constexpr uint16_t kRight = 0x3000;
+constexpr uint16_t kWire = 1;
+
+class LdHandlers : public HandlerBench
+{
+protected:
+    void SetUp() override
+    {
+        HandlerBench::SetUp();
+        vars.IS156_TableConf2[256] = 0x55;
+    }
+    void SetExec(unsigned a)
+    {
+        vars.IS161_Bits_Exec[a >> 3] |= static_cast<uint8_t>(1u << (a & 7));
+    }
+    bool Exec(unsigned a) const { return (vars.IS161_Bits_Exec[a >> 3] >> (a & 7)) & 1; }
+    /// A grid record of rows x 6 cells at this offset of the parameter area.
+    void Grid(unsigned at, uint8_t rows, std::initializer_list<uint16_t> cells)
+    {
+        vars.IS162_ParamNormal[at] = rows;
+        vars.IS162_ParamNormal[at + 1] = 0;
+        unsigned i = at + 2;
+        for (uint16_t c : cells)
+        {
+            vars.IS162_ParamNormal[i++] = static_cast<uint8_t>(c & 0xFF);
+            vars.IS162_ParamNormal[i++] = static_cast<uint8_t>(c >> 8);
+        }
+    }
+    std::string RunPasses(int n, const std::function<void(int)>& inputs, unsigned outputBit)
+    {
+        std::string wave;
+        for (int p = 0; p < n; ++p)
+        {
+            inputs(p);
+            EXPECT_EQ(Run(true), 0) << "pass " << p;
+            wave += GetBit(outputBit) ? '1' : '0';
+        }
+        return wave;
+    }
+};
+
+/// The grid instruction, with the ladder header's block bytes 0x00, 0x80.
+CInstr GridInstruction(uint32_t record)
+{
+    return CInstr(159, 0x00, 0x80).Par(record);
+}
+
+TEST_F(LdHandlers, RungDrivesTheOutputFromTheSecondCycle)
+{
+    // Input 1 on bit 10, a rung from contact 10 to coil 20, output element 1 on coil 20.
+    Grid(0, 1, {kRight | 10, kRight | kWire, kRight | kWire, kRight | kWire, kRight | kWire, 20});
+    SetParams(100, {1});    // input number
+    SetParams(110, {0, 1}); // output number at byte 1
+    Load({CInstr(158).Par(0)}, vars.IS166_InitNormal);
+    Load({CInstr(161).Bit(10).Word(0).Par(100), GridInstruction(0),
+          CInstr(166).Bit(20).Bit(21).Bit(22).Bit(23).Bit(24).Bit(25).Word(8).Par(110)});
+    ASSERT_EQ(RunInit(true), 0);
+    LdMarkExecutionBits(vars);
+    EXPECT_EQ(vars.Ptr_Param1, CSimuAddressMap::kParamBase);
+    EXPECT_EQ(vars.DC77_NombreMaxLignes, 1);
+    EXPECT_TRUE(Exec(10));
+    EXPECT_TRUE(Exec(20));
+    EXPECT_FALSE(Exec(1)); // wires read the constant bit 1, which is never marked
+    EXPECT_NE(vars.IS163_EtatJ9 & (1u << 12), 0);
+
+    vars.IS135_In_1_8 = 1;
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_TRUE(GetBit(20));          // the coil command is written
+    EXPECT_EQ(vars.IS143_Out_1_8, 0); // the very first cycle skips the output element
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_EQ(vars.IS143_Out_1_8, 1);
+    vars.IS135_In_1_8 = 0;
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_EQ(vars.IS143_Out_1_8, 0);
+    EXPECT_FALSE(GetBit(0));
+    EXPECT_TRUE(GetBit(1));
+}
+
+TEST_F(LdHandlers, OversizedGridStopsWithError180)
+{
+    // 255 rungs announced by a record 100 bytes before the end of the parameter area.
+    const unsigned at = kParamNormalSize - 100;
+    vars.IS162_ParamNormal[at] = 255;
+    Load({CInstr(158).Par(at)}, vars.IS166_InitNormal);
+    vars.IS200_tab_ladder[2160] = 7;
+    EXPECT_EQ(RunInit(true), 180);
+    EXPECT_EQ(vars.IS200_tab_ladder[2160], 0);
+}
+
+TEST_F(LdHandlers, GridWalkingPastTheCoilColumnStopsWithError180)
+{
+    Grid(
+        0, 1,
+        {kRight | 10, kRight | kWire, kRight | kWire, kRight | kWire, kRight | kWire, 0x2000 | 20});
+    Load({CInstr(158).Par(0)}, vars.IS166_InitNormal);
+    EXPECT_EQ(RunInit(true), 180);
+}
+
+TEST_F(LdHandlers, ElementsRunOnlyWhereTheGridMarkedThem)
+{
+    // Counter 152 on count input 30: preset 2, mode 0 (up to the preset).
+    SetWord(12, 2);
+    SetParams(0, {1, 0});
+    Load({CInstr(152).Bit(30).Bit(31).Bit(32).Bit(33).Word(8).Word(12).Bit(34).Par(0)});
+    auto pulses = [&](int p) { SetBit(30, p == 3 || p == 5); };
+    EXPECT_EQ(RunPasses(8, pulses, 33), "00000000"); // not marked: never counts
+    SetExec(30);
+    passes = 0;
+    EXPECT_EQ(RunPasses(8, pulses, 33), "00000111");
+    EXPECT_EQ(GetWord(8), 2);
+}
+
+/// Timer element 175: command 10, reset 11, output 12, counts and presets from word 0, its
+/// previous command 13, references and phase, parameters at 0.
+CInstr Timer175()
+{
+    return CInstr(175)
+        .Bit(10)
+        .Bit(11)
+        .Bit(12)
+        .Word(0)
+        .Word(4)
+        .Word(8)
+        .Word(12)
+        .Word(16)
+        .Word(20)
+        .Bit(13)
+        .Word(24)
+        .Word(28)
+        .Word(32)
+        .U16(0)
+        .Par(0);
+}
+
+TEST_F(LdHandlers, TimerKinds)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t kind;
+        uint8_t mode;
+        int16_t firstPreset;  // word 12 (W+18)
+        int16_t secondPreset; // word 16 (W+22)
+        int16_t cycles;       // word 20 (W+26)
+        bool command[12];
+        bool reset[12];
+        const char* wave;
+    };
+    // Unit 6: one step per pass. Passes 0 and 1 are the ladder's first cycles.
+    const Case cases[] = {
+        // On-delay 2: edge at 3, counts at 4 and 5; off-delay 0: off with the command.
+        {"on/off delay", 1, 0, 2, 0, 0, {0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0}, {}, "000001100000"},
+        // Edge pulse on both edges; the reset holds it at 0.
+        {"edge pulse",
+         2,
+         0,
+         0,
+         0,
+         0,
+         {0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0},
+         "000101000000"},
+        // Flasher 1 high, 1 low, 2 cycles, starting high; the reset stops it at 5.
+        {"flasher",
+         3,
+         0,
+         1,
+         1,
+         2,
+         {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+         "001010101000"},
+        // Pulse of 2 from the edge at 3.
+        {"pulse", 4, 0, 2, 0, 0, {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {}, "000110000000"},
+        // Totaliser counting passes while on from pass 0, setpoint 3 reached at pass 2; the
+        // reset at 8 stops it and clears the count, which reaches 3 again at 11.
+        {"totaliser",
+         5,
+         0,
+         3,
+         0,
+         0,
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+         {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+         "001111110001"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::memset(vars.IS161_Mots, 0, sizeof vars.IS161_Mots);
+        std::memset(vars.IS161_Bits, 0, sizeof vars.IS161_Bits);
+        std::memset(vars.IS161_BitsInt, 0, sizeof vars.IS161_BitsInt);
+        SetParams(0, {0, c.kind, 6, c.mode, 1});
+        SetWord(12, c.firstPreset);
+        SetWord(16, c.secondPreset);
+        SetWord(20, c.cycles);
+        Load({Timer175()});
+        SetExec(10);
+        passes = 0;
+        const std::string wave = RunPasses(
+            12,
+            [&](int p)
+            {
+                SetBit(10, c.command[p]);
+                SetBit(11, c.reset[p]);
+            },
+            12);
+        EXPECT_EQ(wave, c.wave);
+    }
+}
+
+TEST_F(LdHandlers, MemoryBitCoilsSetAndReset)
+{
+    // Memory element on bits 40 (value) .. 44 (reset): operand 0 holds address 41.
+    // Operand 0 the address of its coil group, B+8 bit 45, I+10, U+12 its state.
+    Load({CInstr(156).U16(41).U16(0).U32(0).Bit(45).Bit(46).Word(8).Par(0)});
+    SetExec(45);
+    struct Pass
+    {
+        bool coil, toggle, set, reset;
+        bool value;
+    };
+    const Pass sequence[] = {
+        {0, 0, 1, 0, 0},                  // very first cycle: skipped
+        {0, 0, 1, 0, 1},                  // set
+        {0, 0, 0, 0, 1},                  // held
+        {0, 0, 1, 1, 0},                  // reset wins
+        {1, 0, 0, 0, 1},                  // coil: follows
+        {0, 0, 0, 0, 0},                  // coil released: follows
+        {0, 1, 0, 0, 0},                  // a toggle is not taken while following the coil
+        {0, 0, 0, 1, 0},                  // reset: idle
+        {0, 1, 0, 0, 1},                  // rising toggle inverts
+        {0, 0, 0, 0, 1}, {0, 1, 0, 0, 0}, // inverts again
+    };
+    int n = 0;
+    for (const Pass& p : sequence)
+    {
+        SCOPED_TRACE(testing::Message() << "pass " << n++);
+        SetBit(41, p.coil);
+        SetBit(42, p.toggle);
+        SetBit(43, p.set);
+        SetBit(44, p.reset);
+        ASSERT_EQ(Run(true), 0);
+        EXPECT_EQ(GetBit(40), p.value);
+        EXPECT_EQ(GetBit(45), p.value);
+    }
+}
+
+} // namespace
