@@ -1,5 +1,7 @@
 #include "FctTestBlock.h"
 
+#include "app/CBaseRessources.h"
+#include "app/CLanguageModule.h"
 #include "app/IhmTextUtils.h"
 #include "base/CBaseBufferTaille.h"
 #include "base/CBaseException.h"
@@ -178,4 +180,15 @@ std::vector<u8> StoreBlock(CFctBase& block, u32 purpose)
     stream.SetVersionByte(3, 32);
     block.Serialize(stream);
     return bytes;
+}
+
+void FctUseInstalledFrenchTexts()
+{
+    g_Ressources.SetLanguage(0);
+    g_Ressources.SetModule(CLanguageModule::Load(std::string(J9_SOURCE_DIR) + "/data/", 0));
+}
+
+std::string FctFixture(const std::string& name)
+{
+    return std::string(J9_TEST_DATA_DIR) + "/fct/" + name;
 }

@@ -186,5 +186,10 @@ private:
     CBaseBuffer m_stream;
 };
 
+/// The program's French texts, as installed, for the messages of the tests.
+void FctUseInstalledFrenchTexts();
+/// Full path of a fixture of tests/data/fct.
+std::string FctFixture(const std::string& name);
+
 /// The bytes a storing stream of that purpose writes for the block's Serialize, header included.
 std::vector<u8> StoreBlock(CFctBase& block, u32 purpose);
