@@ -12,8 +12,6 @@
 #include "base/CBaseObjectIdMap.h"
 #include "base/CBaseSerialiseList.h"
 
-#include <memory>
-
 constinit u32 g_LoadKind = 0;
 constinit CIhmProjetDoc* g_LoadDocument = nullptr;
 
@@ -72,7 +70,8 @@ void DeleteListsLeft(CBaseLoadState& state)
 }
 
 // Files a list read under its key; a list read earlier under the same key is replaced and
-// deleted. The map owns the list from now on, not the set of created objects.
+// deleted, unless the caller of BaseReadObject holds it. The map owns the list from now on, not the
+// set of created objects.
 template <typename List>
 void FileList(CBaseLoadState& state, std::map<u32, List*>& lists, u32 key, List* list)
 {
@@ -85,10 +84,17 @@ void FileList(CBaseLoadState& state, std::map<u32, List*>& lists, u32 key, List*
     }
     List* const earlier = found->second;
     found->second = list;
-    if (earlier != list)
+    if (earlier == list)
     {
-        delete earlier;
+        return;
     }
+    // A list the caller of BaseReadObject holds stays the load's own until the load ends.
+    if (state.handedOut.contains(earlier))
+    {
+        state.NoteCreated(earlier);
+        return;
+    }
+    delete earlier;
 }
 
 // Files an object read. An earlier object of the same stream identifier that this load created
