@@ -11,8 +11,9 @@ class CSimuKernel
 {
 public:
     /// Base cycles one host tick may run at most: an acceleration times cycles per tick above
-    /// it is cut, so that the caller (holding the loader lock) is never blocked for long.
-    static constexpr uint64_t kMaxCyclesPerTick = 100000;
+    /// it is cut, so that the caller (holding the loader lock) is never blocked for long (a
+    /// tick of a 1000-block program then stays under a second, bench/SimuTick_bench.cpp).
+    static constexpr uint64_t kMaxCyclesPerTick = 10000;
 
     /// Fills `CiblePC`, as the library does when it is loaded.
     CSimuKernel(SInterfVariables& vars, const SSimuBuildDescription& build);
