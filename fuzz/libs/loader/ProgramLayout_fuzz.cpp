@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         HeaderFromController(controller, target.byteOrder != 0, header);
     }
 
-    auto table = std::make_unique<SProgParamTable>();
+    // One table for every input (it is large), set afresh each time.
+    static const auto table = std::make_unique<SProgParamTable>();
     table->count = 3;
     table->entries[0] = {5, 0, 0, 0};
     table->entries[1] = {7, static_cast<uint16_t>(size % 300), 0, 0};

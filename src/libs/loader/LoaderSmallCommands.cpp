@@ -4,6 +4,7 @@
 #include "libs/loader/CLoaderSession.h"
 #include "libs/loader/CLoaderTransfer.h"
 #include "libs/loader/LoaderAddresses.h"
+#include "libs/interf/SInterfVariables.h"
 
 #include <array>
 #include <cstring>
@@ -65,6 +66,11 @@ int ModuleState(CLoader&, const SLoaderCall& call)
     call.buffer[2] = word[0];
     const uint16_t value = static_cast<uint16_t>(word[0] | word[1] << 8);
     return (value & kModuleStoppedBit) != 0 ? CHARGEUR_A_L_ARRET : CHARGEUR_EN_MARCHE;
+}
+
+int SimulatorState(CLoader&, const SLoaderCall&)
+{
+    return (J9DC4c_Variables.IS163_EtatJ9 & 1) != 0 ? CHARGEUR_EN_MARCHE : CHARGEUR_A_L_ARRET;
 }
 
 int ControllerIdentity(CLoader&, const SLoaderCall& call)
@@ -209,6 +215,7 @@ void RegisterSmallCommands(CLoaderCommandTable& table)
     constexpr LoaderColumn kModule = LoaderColumn::Module;
     table.SetHandler(kController, CHARGEUR_LIT_ETAT, ControllerState);
     table.SetHandler(kModule, CHARGEUR_LIT_ETAT, ModuleState);
+    table.SetHandler(LoaderColumn::Simulators, CHARGEUR_LIT_ETAT, SimulatorState);
     table.SetHandler(kController, CHARGEUR_LIT_IDENTITE, ControllerIdentity);
     table.SetHandler(kModule, CHARGEUR_LIT_IDENTITE, ModuleIdentity);
     table.SetHandler(kController, CHARGEUR_LIT_IDENTITE_SESSION, ControllerSessionIdentity);

@@ -4,6 +4,7 @@
 // link opened or closed by the wrong mark.
 #include "LoaderFixture.h"
 
+#include "libs/interf/SInterfVariables.h"
 #include "shared/ChargeurEntry.h"
 
 #include <array>
@@ -230,4 +231,19 @@ TEST_F(LoaderSmallCommands, HoldingAPortThatCannotBeOpenedGives86)
     EXPECT_EQ(Run(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_OUVRE_LIEN, mark), CHARGEUR_ERR_PORT);
     EXPECT_EQ(m_link.keepOpenMark, 0u);
     EXPECT_EQ(m_link.port, nullptr);
+}
+
+TEST_F(LoaderSmallCommands, ASimulatorRunsWhileBit0OfItsStateIsSet)
+{
+    const uint16_t saved = J9DC4c_Variables.IS163_EtatJ9;
+    for (int target : {CHARGEUR_CIBLE_SIMU_FBD, CHARGEUR_CIBLE_SIMU_LD})
+    {
+        SCOPED_TRACE(target);
+        J9DC4c_Variables.IS163_EtatJ9 = 0x0003;
+        EXPECT_EQ(Run(target, CHARGEUR_LIT_ETAT), CHARGEUR_EN_MARCHE);
+        J9DC4c_Variables.IS163_EtatJ9 = 0x0002;
+        EXPECT_EQ(Run(target, CHARGEUR_LIT_ETAT), CHARGEUR_A_L_ARRET);
+    }
+    J9DC4c_Variables.IS163_EtatJ9 = saved;
+    EXPECT_TRUE(m_device.Transcript().empty());
 }
