@@ -380,6 +380,21 @@ TEST_F(FbdHandlers, OnOffDelayWordInputsLayout)
     EXPECT_EQ(wave, "0001100");
 }
 
+TEST_F(FbdHandlers, TimeSwitchReadsItsEventList)
+{
+    // No date event; one weekly event: on at 08:00 on Mondays of the first week.
+    SetParams(0, {0, 0, 1, 0x40, 0x01, 0x01, 8, 0});
+    Load({CInstr(29).Bit(kOut).Par(0)});
+    const uint8_t tuesday0700[7] = {0, 0, 7, 1, 2, 1, 1};
+    std::memcpy(vars.IS133_Horloge, tuesday0700, sizeof tuesday0700);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_TRUE(GetBit(kOut));
+    // A count announcing more events than a parameter operand reaches reads nothing more.
+    SetParams(0, {0, 255});
+    ASSERT_EQ(Run(), 0);
+    EXPECT_FALSE(GetBit(kOut));
+}
+
 TEST_F(FbdHandlers, UndefinedAndEmptyCodesStopThePass)
 {
     for (uint8_t code : {71, 84, 100})

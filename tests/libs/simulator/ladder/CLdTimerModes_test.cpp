@@ -52,6 +52,20 @@ TEST(CLdTimerModes, OnDelayModeOne)
     EXPECT_EQ(wave, Ones(40, [](int p) { return p >= 23 && p < 30; }));
 }
 
+TEST(CLdTimerModes, LatchedOnDelayModeTwo)
+{
+    // A one-pass command at pass 2 starts the timer (reference 20): A is done at 230 ms and
+    // the output stays on until the reset at pass 30.
+    CLdTimerModes t = Timer(2);
+    const std::string wave = Drive(t, 2, 40,
+                                   [&](int p)
+                                   {
+                                       t.command = p == 2;
+                                       t.reset = p == 30;
+                                   });
+    EXPECT_EQ(wave, Ones(40, [](int p) { return p >= 23 && p < 30; }));
+}
+
 TEST(CLdTimerModes, OffDelayModeThree)
 {
     // The falling edge at pass 10 restarts (reference 100): units at 210 and 310 ms.
@@ -86,6 +100,20 @@ TEST(CLdTimerModes, SymmetricFlasherModeSix)
     t.Step(6, false, pass);
     EXPECT_FALSE(t.output);
     EXPECT_FALSE(t.running);
+}
+
+TEST(CLdTimerModes, EdgeStartedFlasherModeSeven)
+{
+    // The rising edge at pass 2 restarts (reference 20): the output inverts at 230 ms, A
+    // restarts (reference 230) and inverts it again at 440 ms; the reset at 50 clears all.
+    CLdTimerModes t = Timer(2);
+    const std::string wave = Drive(t, 7, 55,
+                                   [&](int p)
+                                   {
+                                       t.command = p >= 2 && p < 4;
+                                       t.reset = p >= 50;
+                                   });
+    EXPECT_EQ(wave, Ones(55, [](int p) { return (p >= 2 && p <= 22) || (p >= 44 && p < 50); }));
 }
 
 TEST(CLdTimerModes, AccumulatingModeEightPausesAndResets)

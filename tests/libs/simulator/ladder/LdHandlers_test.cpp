@@ -221,6 +221,54 @@ TEST_F(LdHandlers, TimerKinds)
     }
 }
 
+TEST_F(LdHandlers, ModeTimerSkipsTheVeryFirstCycle)
+{
+    // Timer 153 in mode 4 (pulse on a rising edge) with a command already 1 at power-up: the
+    // very first cycle is skipped and the second takes the command as the previous one, so
+    // no pulse starts; a later edge starts one.
+    SetWord(8, 5);  // preset A
+    SetWord(16, 2); // unit 100 ms
+    SetParams(0, {0, 4});
+    Load({CInstr(153)
+              .Bit(10)
+              .Bit(11)
+              .Bit(12)
+              .Word(0)
+              .Word(4)
+              .Word(8)
+              .Word(12)
+              .Word(16)
+              .Bit(13)
+              .Word(20)
+              .Word(24)
+              .Bit(14)
+              .Bit(15)
+              .Par(0)});
+    SetExec(10);
+    const std::string wave = RunPasses(
+        6, [&](int p) { SetBit(10, p != 3); }, 12);
+    EXPECT_EQ(wave, "000011"); // the time stands still: the pulse goes on
+}
+
+TEST_F(LdHandlers, AnalogueValuesOutsideTheBaseWordsReadZero)
+{
+    // Analogue compare 151, operator 3 (x = y), x from analogue input 20 (no such word),
+    // y from W+6.
+    vars.IS131_Eeprom[27] = 0x00; // inputs shifted by 2: word n of the 12
+    for (int w = 0; w < 12; ++w)
+        vars.AnaInBase[w] = 500;
+    SetParams(0, {3, 20, 255});
+    SetWord(0, 0); // W+6
+    Load({CInstr(151).Bit(10).Word(4).Word(0).Par(0)});
+    SetExec(10);
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_TRUE(GetBit(10)); // 0 = 0
+    SetParams(0, {3, 11, 255});
+    SetWord(0, 500);
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_TRUE(GetBit(10)); // word 11 is 500
+}
+
 TEST_F(LdHandlers, MemoryBitCoilsSetAndReset)
 {
     // Memory element on bits 40 (value) .. 44 (reset): operand 0 holds address 41.
