@@ -8,7 +8,8 @@ namespace
 /// Highest setpoint reference plus one: bit 15 marks an input that reads a setpoint.
 constexpr uint32_t kSetpointAreaEnd = 0x8000;
 
-int Advance(uint16_t& counter, uint32_t step, uint32_t end = 0x10000)
+/// Moves a counter on by `step`; it never passes `end` (a 16-bit counter holds 0xFFFF).
+int Advance(uint16_t& counter, uint32_t step, uint32_t end = 0xFFFF)
 {
     if (counter + step > end)
         return COMPIL_ERR_CAPACITE;
@@ -137,7 +138,7 @@ int CCompilAllocator::AlignSetpoints(std::span<const uint32_t> dataTypes)
     }
     if (end == 0)
         return COMPIL_OK;
-    if (end >= kSetpointAreaEnd)
+    if (end > kSetpointAreaEnd)
         return COMPIL_ERR_CAPACITE;
     const uint32_t pageStart = m_pageSize * (start / m_pageSize);
     if ((end - 1) - pageStart >= m_pageSize)
