@@ -144,3 +144,23 @@ extern "C"
     /// The one instance of the process, defined in J9DC4c_Interf.so.
     extern SInterfVariables J9DC4c_Variables;
 }
+
+/// The routine id that names a block library's simulation routine in `SSlotMetier::routine`:
+/// its 1-based place in `MetierRoutines`, where it is entered the first time; 0 for a null
+/// routine or when the table is full.
+inline uint32_t MetierRoutineId(SInterfVariables& vars, MetierRoutine routine)
+{
+    if (routine == nullptr)
+        return 0;
+    for (int i = 0; i < kMetierRoutineCapacity; ++i)
+    {
+        if (vars.MetierRoutines[i] == routine)
+            return static_cast<uint32_t>(i + 1);
+        if (vars.MetierRoutines[i] == nullptr)
+        {
+            vars.MetierRoutines[i] = routine;
+            return static_cast<uint32_t>(i + 1);
+        }
+    }
+    return 0;
+}

@@ -1,5 +1,6 @@
 // Guards the shared-variable library loaded by file name: its identity, a refused unknown
-// command, and the one instance of the variables that every importer of the process shares.
+// command, the one instance of the variables that every importer of the process shares, and the
+// routine ids of the block-library slots (never 0 for a routine, never a second entry).
 #include "libs/interf/SInterfVariables.h"
 #include "platform/DynamicLibrary.h"
 #include "shared/InterfEntry.h"
@@ -8,6 +9,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 TEST(J9DC4cInterfTest, IdentityAndUnknownCommandThroughTheRealLibrary)
@@ -37,4 +40,26 @@ TEST(J9DC4cInterfTest, VariablesAreZeroAtLoad)
     const auto* bytes = reinterpret_cast<const unsigned char*>(&J9DC4c_Variables);
     for (std::size_t i = 0; i < sizeof(SInterfVariables); ++i)
         ASSERT_EQ(bytes[i], 0) << i;
+}
+
+namespace
+{
+void RoutineA() {}
+void RoutineB() {}
+} // namespace
+
+TEST(J9DC4cInterfTest, RoutineIdsNameEachRoutineOnceAndRefuseAFullTable)
+{
+    SInterfVariables& vars = J9DC4c_Variables;
+    EXPECT_EQ(MetierRoutineId(vars, nullptr), 0u);
+    EXPECT_EQ(MetierRoutineId(vars, RoutineA), 1u);
+    EXPECT_EQ(MetierRoutineId(vars, RoutineB), 2u);
+    EXPECT_EQ(MetierRoutineId(vars, RoutineA), 1u);
+    EXPECT_EQ(vars.MetierRoutines[0], &RoutineA);
+    for (int i = 2; i < kMetierRoutineCapacity; ++i)
+        vars.MetierRoutines[i] = RoutineA;
+    vars.MetierRoutines[0] = RoutineB;
+    vars.MetierRoutines[1] = RoutineB;
+    EXPECT_EQ(MetierRoutineId(vars, [] {}), 0u);
+    std::fill(std::begin(vars.MetierRoutines), std::end(vars.MetierRoutines), nullptr);
 }
