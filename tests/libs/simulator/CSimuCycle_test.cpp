@@ -1,9 +1,12 @@
 // Guards the base cycle: a fatal error stops the controller and clears the internal memories
-// while keeping its code; blank cycles still turn the front-panel phases; and a simulated cycle
-// never reports a cycle overrun, whatever the program's overrun action.
+// while keeping its code; blank cycles still turn the front-panel phases, each phase running its
+// own part of the panel; and a simulated cycle never reports a cycle overrun, whatever the
+// program's overrun action.
 #include "libs/simulator/CSimuCycle.h"
 
 #include "SimuTestSupport.h"
+
+#include <string>
 
 namespace
 {
@@ -110,4 +113,37 @@ TEST_F(CSimuCycleTest, StopRequestClearsTheRunBitAfterTheProgramPhase)
     cycle.Run();
     EXPECT_EQ(vars.IS163_EtatJ9 & kStateRun, 0);
     EXPECT_EQ(vars.ForceFujSimu[1].type, 0); // the one-shot forcings are spent by the pass
+}
+
+namespace
+{
+/// Notes each call as a letter: R reset, M menu, S screen, B blink, I icons.
+class CRecordingPanel : public ISimuFrontPanel
+{
+public:
+    void Reset() override { calls += 'R'; }
+    void RunMenu() override { calls += 'M'; }
+    void RenderScreen() override { calls += 'S'; }
+    void BlinkCursor() override { calls += 'B'; }
+    void UpdateIcons() override { calls += 'I'; }
+
+    std::string calls;
+};
+} // namespace
+
+TEST_F(CSimuCycleTest, EachFrontPanelPhaseRunsItsPartAndPhaseSixClearsTheScreen)
+{
+    CRecordingPanel panel;
+    build.frontPanel = &panel;
+    vars.IS144_Ecran[5] = 'x';
+    std::string screenAfterPhase;
+    for (int i = 0; i < 8; ++i)
+    {
+        cycle.Run();
+        if (vars.Cycle_de_base == 7)
+            screenAfterPhase = std::string(1, static_cast<char>(vars.IS144_Ecran[5]));
+    }
+    EXPECT_EQ(panel.calls, "MSBBBBI");
+    EXPECT_EQ(screenAfterPhase, " ");
+    EXPECT_EQ(vars.Cycle_de_base, 0);
 }
