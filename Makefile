@@ -2,7 +2,8 @@
 # `make test` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test through CTest. Both first install the Debian packages that are missing.
 # `make fuzz` builds the fuzz targets of fuzz/ with clang's libFuzzer and runs each for
-# FUZZ_SECONDS, FUZZ_PARALLEL at a time, then prints a table of what they found.
+# FUZZ_SECONDS (by default a share of FUZZ_BUDGET seconds for the whole run), FUZZ_PARALLEL at
+# a time, then prints a table of what they found.
 
 PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins \
             clang-14 libclang-rt-14-dev
@@ -13,7 +14,8 @@ TEST_DIR  := build/sanitize
 BENCH_DIR := build/bench
 FUZZ_DIR  := build/fuzz
 
-FUZZ_SECONDS  ?= 60
+FUZZ_SECONDS  ?= auto
+FUZZ_BUDGET   ?= 720
 FUZZ_PARALLEL ?= 2
 
 .PHONY: run test bench fuzz deps build clean
@@ -42,7 +44,7 @@ fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJ9_BUILD_TESTS=OFF -DJ9_FUZZ=ON \
 	    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target j9_fuzz_targets
-	fuzz/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
+	fuzz/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_PARALLEL) $(FUZZ_BUDGET)
 
 clean:
 	rm -rf build

@@ -40,5 +40,6 @@ std::string FuzzWriteFile(const std::string& name, std::string_view bytes);
 
 /// Once per process: the program folder, the user data and configuration folders are folders
 /// of the temporary folder, the French texts of data/ are the program's texts and every message
-/// box is answered with its first button without being shown.
+/// box is answered with its first button without being shown. Called from LLVMFuzzerInitialize,
+/// so that reading the texts is not counted against the first input's time.
 void FuzzQuietProgram();

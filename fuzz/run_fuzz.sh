@@ -2,14 +2,23 @@
 # Runs every fuzz target of a fuzz build for a bounded time, a few at once, then prints a table
 # of executions, crashes, leaks and time-outs per target. Exits non-zero when any target found
 # a fault; the inputs that caused it are kept in <build>/fuzz-runs/<target>/artifacts/.
-#   run_fuzz.sh <fuzz build folder> <seconds per target> <targets run at once>
+#   run_fuzz.sh <fuzz build folder> <seconds per target | auto> <targets run at once> [budget]
+# "auto" shares the budget (seconds of the whole run, 720 by default) between the targets, at
+# least 10 seconds each, so that the run keeps its length as targets are added.
 set -uo pipefail
 build=$1
 seconds=$2
 parallel=$3
+budget=${4:-720}
 list="$build/fuzz/targets.txt"
 runs="$build/fuzz-runs"
 [ -s "$list" ] || { echo "no fuzz target listed in $list" >&2; exit 1; }
+if [ "$seconds" = auto ]; then
+    targets=$(wc -l <"$list")
+    seconds=$(( budget * parallel / targets ))
+    [ "$seconds" -ge 10 ] || seconds=10
+fi
+echo "fuzzing $(wc -l <"$list") targets for $seconds s each, $parallel at once"
 
 run_one() {
     local name=$1 program=$2 inputs=$3 seconds=$4 runs=$5
@@ -26,6 +35,9 @@ run_one() {
     echo "fuzzed $name"
 }
 export -f run_one
+# The sanitizer's allocator gives freed memory back to the system from time to time; on a busy
+# machine that alone can pass the time limit of an input, so it keeps it for reuse instead.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_release_to_os_interval_ms=-1"
 
 cut -f1-3 "$list" | while IFS=$'\t' read -r name program inputs; do
     printf '%s\0%s\0%s\0%s\0%s\0' "$name" "$program" "$inputs" "$seconds" "$runs"

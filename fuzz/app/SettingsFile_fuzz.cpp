@@ -47,9 +47,14 @@ std::optional<SAppSettings> ReadSettings(std::string_view bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     FuzzQuietProgram();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const std::optional<SAppSettings> read =
         ReadSettings(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!read)

@@ -8,9 +8,14 @@
 #include <cstdint>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     FuzzQuietProgram();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const std::string path =
         FuzzWriteFile("J9dc15_ctlg.tj9", std::string_view(reinterpret_cast<const char*>(data), size));
     CDevCatalogue catalogue;
