@@ -488,3 +488,39 @@ TEST(BaseLoaderFactory, TheObjectModelsOwnRowsCannotBeReplaced)
     EXPECT_FALSE(BaseRegisterObjectType(0x2000F0AA, SBaseObjectType{}));
     EXPECT_EQ(BaseFindObjectType(0x2000F0AA), nullptr);
 }
+
+TEST(BaseLoaderState, MacroDefinitionsAreFiledUnderTheirStoredNumberAndForgottenWhenDestroyed)
+{
+    EXPECT_EQ(BaseMacroDefKey(0xFB01), 1u);
+    EXPECT_EQ(BaseMacroDefKey(0xFB40), 64u);
+    EXPECT_EQ(BaseMacroDefKey(0xFB43), 0x43u);
+    EXPECT_EQ(BaseMacroDefKey(0), 0x500u);
+
+    CBaseObjet temporary;
+    auto program = std::make_unique<CBaseObjet>();
+    BasePutLoadedMacroDef(0xFB05, &temporary);
+    BasePutLoadedMacroDef(0xFB06, &temporary);
+    EXPECT_EQ(BaseFindLoadedMacroDef(0xFB05), &temporary);
+    EXPECT_EQ(BaseFindLoadedMacroDef(0xFB07), nullptr);
+    BaseReplaceLoadedMacroDef(&temporary, program.get());
+    EXPECT_EQ(BaseLoadedMacroDefs(), (std::vector<CBaseObjet*>{program.get(), program.get()}));
+    program.reset();
+    EXPECT_EQ(BaseFindLoadedMacroDef(0xFB05), nullptr);
+    EXPECT_TRUE(BaseLoadedMacroDefs().empty());
+    BaseCancelLoad();
+    EXPECT_FALSE(BaseIsLoading());
+}
+
+TEST(BaseLoaderState, ATakenObjectLeavesTheLoadAndANullEntryCountsAsFiled)
+{
+    CBaseObjet object;
+    BasePutLoadedObject(5, &object);
+    BasePutLoadedObject(6, nullptr);
+    EXPECT_TRUE(BaseHasLoadedObject(6));
+    EXPECT_EQ(BaseFindLoadedObject(5), &object);
+    EXPECT_EQ(BaseTakeLoadedObject(5), &object);
+    EXPECT_FALSE(BaseHasLoadedObject(5));
+    EXPECT_EQ(BaseTakeLoadedObject(5), nullptr);
+    BaseCancelLoad();
+    EXPECT_FALSE(BaseHasLoadedObject(6));
+}
