@@ -107,6 +107,11 @@ void CVirtualController::ClearTranscript()
     m_undecoded = 0;
 }
 
+bool CVirtualController::LineSettings(termios& settings) const
+{
+    return m_keepAlive >= 0 && tcgetattr(m_keepAlive, &settings) == 0;
+}
+
 void CVirtualController::SendUnasked(const std::string& characters)
 {
     WriteAll(characters);

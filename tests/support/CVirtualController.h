@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <termios.h>
 #include <thread>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     std::vector<SVirtualRequest> Transcript() const;
     int UndecodedFrames() const;
     void ClearTranscript();
+
+    /// The line settings the link put on the pseudo-terminal; false when they cannot be read.
+    bool LineSettings(termios& settings) const;
 
     /// Characters that came over the line from the link, and that went back to it.
     long CharactersReceived() const { return m_received.load(); }

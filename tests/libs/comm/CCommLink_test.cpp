@@ -86,6 +86,20 @@ TEST_F(CommLinkTest, OpensWritesReadsBackAndCloses)
     EXPECT_EQ(Open(), COMM_OK);
 }
 
+TEST_F(CommLinkTest, OpensTheLineAt115200BaudEvenParityOneStopBit)
+{
+    ASSERT_EQ(Open(), COMM_OK);
+    termios settings{};
+    ASSERT_TRUE(m_device.LineSettings(settings));
+    EXPECT_EQ(cfgetospeed(&settings), B115200);
+    EXPECT_EQ(cfgetispeed(&settings), B115200);
+    // A pseudo-terminal keeps 8 bits without parity whatever it is asked; the speed, the
+    // parity sense and the stop bits show what the link asked.
+    EXPECT_EQ(settings.c_cflag & PARODD, 0u) << "even, not odd, parity";
+    EXPECT_EQ(settings.c_cflag & CSTOPB, 0u) << "one stop bit";
+    EXPECT_EQ(settings.c_iflag & (IXON | IXOFF), 0u) << "no XON/XOFF";
+}
+
 TEST_F(CommLinkTest, TheModuleAnswersAsSlaveTwo)
 {
     ASSERT_EQ(Open(), COMM_OK);
