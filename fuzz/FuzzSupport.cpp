@@ -60,7 +60,12 @@ class TemporaryFolder
 public:
     TemporaryFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "j9fuzz.XXXXXX").string();
+        // In memory where the system has such a folder: the file readers write each input.
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "j9fuzz.XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
         m_path = pattern + "/";

@@ -30,8 +30,8 @@ private:
     size_t m_size;
 };
 
-/// The process's own temporary folder, made at the first call and removed with everything in it
-/// when the process ends; with its trailing '/'.
+/// The process's own temporary folder (under /dev/shm when there is one), made at the first call
+/// and removed with everything in it when the process ends; with its trailing '/'.
 const std::string& FuzzTemporaryFolder();
 
 /// Writes the bytes to that name in the temporary folder (replacing the file) and returns its
