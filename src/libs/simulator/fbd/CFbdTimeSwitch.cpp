@@ -62,9 +62,12 @@ bool DateOccurrence(const uint8_t* e, const SInstant& now, SInstant& at)
     return true;
 }
 
-/// Bit of the week of the month: days 1-7 bit 0 ... days 29-31 bit 4.
+/// Bit of the week of the month: days 1-7 bit 0 ... days 29-31 bit 4; none for a day that is
+/// no day of a month.
 uint8_t WeekOfMonthBit(int day)
 {
+    if (day < 1 || day > 31)
+        return 0;
     return static_cast<uint8_t>(1u << ((day - 1) / 7));
 }
 

@@ -42,7 +42,10 @@ bool CLdRungEvaluator::Evaluate(const CLdEvalTable& table, std::span<uint8_t> bi
         if (c > 5)
         {
             power[5] = power[5] || branches[5];
-            WriteBit(bits, address, power[5]);
+            // Bits 0 and 1 stay the constants every rung reads (a coil cell holding a wire
+            // names bit 1).
+            if (address > 1)
+                WriteBit(bits, address, power[5]);
             branches[5] = false;
             WriteBit(bits, 0, false);
             c = 6;

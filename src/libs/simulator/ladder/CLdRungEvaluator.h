@@ -12,7 +12,7 @@ class CLdRungEvaluator
 {
 public:
     /// bits is the global bit memory (IS161_Bits). Global bits 0 and 1 are set to 0 and 1
-    /// first. Returns false for a table that holds a column 0 entry or has fewer entries than
-    /// its coil count says; the coils met until then are written.
+    /// first and no coil writes them. Returns false for a table that holds a column 0 entry or has
+    /// fewer entries than its coil count says; the coils met until then are written.
     static bool Evaluate(const CLdEvalTable& table, std::span<uint8_t> bits);
 };

@@ -164,6 +164,22 @@ TEST_F(LadderTable, RungWithoutACoilGetsAZeroCoilEntry)
     EXPECT_FALSE(Bit(0)); // the zero entry writes the constant bit 0, which is put back
 }
 
+TEST_F(LadderTable, CoilOnAConstantBitLeavesItForTheNextRungs)
+{
+    // A wire in the coil column names bit 1; an open first rung must not clear the constant 1
+    // that the wires of the second rung read.
+    const std::vector<uint16_t> cells = {
+        kRight | 10, kRight | kWire, kRight | kWire, kRight | kWire, kRight | kWire, kWire,
+        kRight | 11, kRight | kWire, kRight | kWire, kRight | kWire, kRight | kWire, 21,
+    };
+    ASSERT_TRUE(Build(cells));
+    SetBit(10, false);
+    SetBit(11, true);
+    ASSERT_TRUE(Evaluate());
+    EXPECT_TRUE(Bit(1));
+    EXPECT_TRUE(Bit(21));
+}
+
 TEST_F(LadderTable, EmptyGridEvaluatesNothing)
 {
     ASSERT_TRUE(Build({}));
