@@ -85,9 +85,10 @@ int CCompilGenerator::FirstPass(SBlocDiagramme& block)
 {
     if (block.type > kTypeLastMacro)
         return COMPIL_ERR_MACRO;
-    const SModeleLogique* model = m_models.Find(block.type);
+    int found = COMPIL_OK;
+    const SModeleLogique* model = m_models.Find(block.type, found);
     if (model == nullptr)
-        return COMPIL_ERR_MODELE_LOGIQUE;
+        return found;
     if (m_records.size() >= static_cast<size_t>(kProgInstructionsMax))
         return COMPIL_ERR_CAPACITE;
     m_recordOf.emplace(&block, m_records.size());
@@ -275,9 +276,10 @@ int CCompilGenerator::TakeTimeSwitchParam(const SModeleLogique& model, SBlocDiag
 
 int CCompilGenerator::SecondPass(SBlocDiagramme& block, SCompilInstr& record)
 {
-    const SModeleLogique* model = m_models.Find(block.type);
+    int found = COMPIL_OK;
+    const SModeleLogique* model = m_models.Find(block.type, found);
     if (model == nullptr)
-        return COMPIL_ERR_MODELE_LOGIQUE;
+        return found;
     const size_t recordIndex = static_cast<size_t>(&record - m_records.data());
     for (int i = 0; i < record.inputCount; ++i)
     {

@@ -30,15 +30,21 @@ int CCompilModels::BindAll()
     return COMPIL_OK;
 }
 
-const SModeleLogique* CCompilModels::Find(uint16_t type)
+const SModeleLogique* CCompilModels::Find(uint16_t type, int& result)
 {
+    result = COMPIL_OK;
     if (const auto found = m_models.find(type); found != m_models.end())
         return found->second.get();
-    if (m_logic == nullptr)
-        return nullptr;
     auto model = std::make_unique<SModeleLogique>();
-    if (m_logic(MODLOG_LIT_LOGIQUE, nullptr, &type, model.get()) != MODLOG_OK ||
-        !HasValidCounts(*model))
+    if (m_logic == nullptr || m_logic(MODLOG_LIT_LOGIQUE, nullptr, &type, model.get()) != MODLOG_OK)
+    {
+        result = COMPIL_ERR_MODELE_LOGIQUE;
         return nullptr;
+    }
+    if (!HasValidCounts(*model))
+    {
+        result = COMPIL_ERR_CAPACITE;
+        return nullptr;
+    }
     return m_models.emplace(type, std::move(model)).first->second.get();
 }

@@ -20,9 +20,10 @@ public:
     /// 30).
     int BindAll();
 
-    /// The description of a block type, null when the library does not know the type or its
-    /// counts exceed the description's tables.
-    const SModeleLogique* Find(uint16_t type);
+    /// The description of a block type; null with COMPIL_ERR_MODELE_LOGIQUE in `result` when
+    /// the library does not know the type, with COMPIL_ERR_CAPACITE when its counts exceed the
+    /// description's tables (and the instruction record's).
+    const SModeleLogique* Find(uint16_t type, int& result);
 
     ModLogPerfEntry PerfEntry() const { return m_perf; }
 
