@@ -2,6 +2,7 @@
 
 #include "libs/simulator/CSimuAddressMap.h"
 #include "libs/simulator/CSimuHandlerTable.h"
+#include "libs/simulator/CSimuInterpreter.h"
 
 namespace
 {
@@ -21,7 +22,10 @@ bool FindGridRecord(const SInterfVariables& vars, uint32_t& record)
     while (at + 3 <= kProgNormalSize && program[at] != 0)
     {
         const uint8_t code = program[at];
-        const std::size_t length = 3 + CSimuHandlerTable::OperandLength(SimuBuild::Ladder, code);
+        const std::size_t operands =
+            code >= kFirstLibraryCode ? vars.IS184_Slot[code - kFirstLibraryCode].operandLength
+                                      : CSimuHandlerTable::OperandLength(SimuBuild::Ladder, code);
+        const std::size_t length = 3 + operands;
         if (program[at + 1] == 0x00 && program[at + 2] == 0x80)
         {
             if (code != kGridCode || at + length > kProgNormalSize)

@@ -395,6 +395,31 @@ TEST_F(FbdHandlers, TimeSwitchReadsItsEventList)
     EXPECT_FALSE(GetBit(kOut));
 }
 
+TEST_F(FbdHandlers, SupervisionWordsWrapAroundTheBuffer)
+{
+    // Slot 128: the eight words take bytes 254, 255, then 0 to 13, big-endian.
+    SetParams(0, {128});
+    for (unsigned j = 0; j < 8; ++j)
+        SetWord(2 * j, static_cast<int16_t>(0x0102 + 0x0202 * j));
+    CInstr out(96);
+    CInstr in(95);
+    for (unsigned j = 0; j < 8; ++j)
+    {
+        out.Word(2 * j);
+        in.Word(100 + 2 * j);
+    }
+    Load({out.Par(0), in.Par(0)});
+    ASSERT_EQ(Run(), 0);
+    const uint8_t* buffer = vars.IS223_Buffers_Supervision;
+    EXPECT_EQ(buffer[254], 0x01);
+    EXPECT_EQ(buffer[255], 0x02);
+    EXPECT_EQ(buffer[0], 0x03);
+    EXPECT_EQ(buffer[1], 0x04);
+    EXPECT_EQ(buffer[13], 0x10);
+    for (unsigned j = 0; j < 8; ++j)
+        EXPECT_EQ(GetWord(100 + 2 * j), GetWord(2 * j)) << "word " << j;
+}
+
 TEST_F(FbdHandlers, UndefinedAndEmptyCodesStopThePass)
 {
     for (uint8_t code : {71, 84, 100})

@@ -269,6 +269,40 @@ TEST_F(LdHandlers, AnalogueValuesOutsideTheBaseWordsReadZero)
     EXPECT_TRUE(GetBit(10)); // word 11 is 500
 }
 
+TEST_F(LdHandlers, CounterCompareAddsItsWords)
+{
+    // x = W+0 + W+10, y = W+4 + W+14, operator 2 (x >= y).
+    SetParams(0, {2});
+    SetWord(0, 30000);
+    SetWord(4, 10);
+    SetWord(8, 30000); // x = 60000 in 32 bits, not a wrapped negative word
+    SetWord(12, 10);
+    Load({CInstr(157).Word(0).Word(4).Bit(50).Word(8).Word(12).Par(0)});
+    SetExec(50);
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_TRUE(GetBit(50));
+    SetWord(12, 30000);
+    SetWord(8, 0);
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_FALSE(GetBit(50));
+}
+
+TEST_F(LdHandlers, MarkingWalksOverLibraryBlocksToTheHeader)
+{
+    Grid(0, 1, {kRight | 10, kRight | kWire, kRight | kWire, kRight | kWire, kRight | kWire, 20});
+    vars.IS184_Slot[0].operandLength = 6;
+    Load({CInstr(192).U32(0).U16(0), GridInstruction(0)});
+    LdMarkExecutionBits(vars);
+    EXPECT_EQ(vars.Ptr_Param1, CSimuAddressMap::kParamBase);
+    EXPECT_TRUE(Exec(20));
+    // Without the header instruction nothing is found.
+    std::memset(vars.IS161_Bits_Exec, 0, sizeof vars.IS161_Bits_Exec);
+    Load({CInstr(161).Bit(10).Word(0).Par(100)});
+    LdMarkExecutionBits(vars);
+    EXPECT_EQ(vars.Ptr_Param1, 0u);
+    EXPECT_FALSE(Exec(20));
+}
+
 TEST_F(LdHandlers, MemoryBitCoilsSetAndReset)
 {
     // Memory element on bits 40 (value) .. 44 (reset): operand 0 holds address 41.
