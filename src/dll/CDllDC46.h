@@ -142,7 +142,7 @@ public:
     /// Converts the image without sending it.
     bool CheckImage(int target, SProgImage* image, int* result, const SModeleControleur* model);
     /// Opens the serial port and keeps it open under the caller's mark (target 0); 11 is a
-    /// failure here.
+    /// failure here. The mark is neither 0 nor 1 (the monitoring's own): those give 15.
     bool OpenLink(u8 mark, int* result);
     /// Closes the port held under that mark (target 0); 11 is a failure here.
     bool CloseLink(u8 mark, int* result);

@@ -24,8 +24,9 @@ struct SLienComm
     char portName[kLienCommPortSize];
     /// The open port, kept by the serial link while the link stays open; null while closed.
     void* port;
-    /// Keep-open mark: set by the loader's hold-link command to the caller's mark, compared by
-    /// its release command; 0 while every transfer opens and closes the port itself.
+    /// Keep-open mark: set by the loader's hold-link command to the caller's mark (2 to 255),
+    /// compared by its release command; 1 while the monitoring holds the port; 0 while every
+    /// transfer opens and closes the port itself.
     uint32_t keepOpenMark;
     /// 1 only around a quick probe, so that the link tries once with a short time-out.
     uint32_t oneAttempt;
