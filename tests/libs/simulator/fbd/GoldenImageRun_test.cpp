@@ -130,4 +130,36 @@ TEST_F(GoldenImageRun, TimeSwitchWhoseEventNeverComes)
     EXPECT_EQ(wave, std::string(20, '0'));
 }
 
+TEST_F(GoldenImageRun, NotInsideAMacro)
+{
+    // Input 1 through a NOT inside a macro to output 1: the output is the inverted input.
+    Load("macro.hex");
+    const std::string wave = Run(
+        12, [&](int t) { vars.IS135_In_1_8 = t >= 5 && t < 10 ? 1 : 0; },
+        [&] { return (vars.IS143_Out_1_8 & 1) != 0; });
+    EXPECT_EQ(wave, "111100000111");
+}
+
+TEST_F(GoldenImageRun, DisplayRegistersWhileEnabled)
+{
+    // The display block enabled by input 1 registers its description while the registration
+    // is open (the front panel opens it and clears the count between rounds).
+    Load("display.hex");
+    std::string counts;
+    Run(
+        6,
+        [&](int t)
+        {
+            vars.IS135_In_1_8 = t >= 3 ? 1 : 0;
+            vars.Flags |= 1;
+            vars.Compteur_FBD_Display = 0;
+        },
+        [&]
+        {
+            counts += static_cast<char>('0' + vars.Compteur_FBD_Display);
+            return false;
+        });
+    EXPECT_EQ(counts, "001111");
+}
+
 } // namespace
