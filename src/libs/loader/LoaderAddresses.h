@@ -19,6 +19,7 @@ inline constexpr uint32_t kCtrlCommandWord = 0x6C00;
 inline constexpr uint32_t kCtrlStatus = 0x6D00;
 inline constexpr uint32_t kCtrlFrontPanel = 0x6F00;
 inline constexpr uint32_t kCtrlLiveValues = 0x7000;
+inline constexpr uint32_t kCtrlLibraryTable = 0x8000;
 inline constexpr uint32_t kCtrlBootVersion = 0x8001F08C;
 
 // Communication module (target 1).

@@ -7,10 +7,24 @@
 
 #include <dlfcn.h>
 
+#include <map>
+#include <memory>
+
 namespace
 {
 CCommLink g_testLink;
+std::map<uint16_t, std::unique_ptr<SModeleLogique>> g_models;
 } // namespace
+
+void SetTestLogicModel(const SModeleLogique& model)
+{
+    g_models[model.type] = std::make_unique<SModeleLogique>(model);
+}
+
+void ClearTestLogicModels()
+{
+    g_models.clear();
+}
 
 void* TestProgramHandle()
 {
@@ -29,10 +43,15 @@ extern "C"
                                   address, data);
     }
 
-    int J9DC41_MODELE_LOGIQUE(int, SVersionDll*, const uint16_t*, SModeleLogique*)
+    int J9DC41_MODELE_LOGIQUE(int command, SVersionDll*, const uint16_t* type,
+                              SModeleLogique* model)
     {
         ++g_logicCalls;
-        return MODLOG_ERR_LOGIQUE_INCONNU;
+        const auto found = type != nullptr ? g_models.find(*type) : g_models.end();
+        if (command != MODLOG_LIT_LOGIQUE || found == g_models.end() || model == nullptr)
+            return MODLOG_ERR_LOGIQUE_INCONNU;
+        *model = *found->second;
+        return MODLOG_OK;
     }
 
     int J9DC41_MODELE_X(int, SVersionDll*, const uint8_t*, const uint8_t*, SModeleExtension*)
