@@ -4,13 +4,19 @@
 // without ranks (82), a macro type (88), an unknown type (10) and a time-program modifier
 // without its time switch (52).
 #include "CompilTestFixture.h"
+#include "libs/compiler/ProgWalker.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace
 {
-using GeneratorTest = CompilTest;
+class GeneratorTest : public CompilTest
+{
+protected:
+    std::unique_ptr<SModeleLogique> m_model;
+};
 } // namespace
 
 TEST_F(GeneratorTest, UnlinkedBitInputsWithTheSameDefaultShareOneOutputBit)
@@ -104,4 +110,31 @@ TEST_F(GeneratorTest, AnEmptyDiagramGivesZeroTablesAndTheCopiedHeader)
         EXPECT_EQ(m_image->init[0], 0u);
         EXPECT_EQ(m_image->params.count, 0);
     }
+}
+
+TEST_F(GeneratorTest, AStepResetByItsChartGetsNoInitialisation)
+{
+    // A resettable initial step and a step closing the chart: the chart preparation links the
+    // step's "INV" input to the initial step's "INV" output, so the chart sets the step's
+    // outputs and internal variables, not the initialisation program.
+    SBlocDiagramme& initial = Add(42, 1);
+    SBlocDiagramme& step = Add(44, 2);
+    Link(initial, 1, step, 1);
+    Link(step, 1, initial, 2);
+    ASSERT_EQ(Compile(COMPIL_FBD_SIMPLE), COMPIL_OK);
+    EXPECT_EQ(step.inputs[3].source->output, initial.outputs[2].links);
+    std::vector<uint16_t> numbers;
+    const ProgWalkResult walked = WalkProgram(
+        std::span<const uint32_t>(m_image->init), kProgInitUsedMax,
+        [this](uint16_t opcode) -> const SModeleLogique*
+        {
+            m_model = std::make_unique<SModeleLogique>();
+            return m_logic(MODLOG_LIT_LOGIQUE, nullptr, &opcode, m_model.get()) == MODLOG_OK
+                       ? m_model.get()
+                       : nullptr;
+        },
+        [&](const SProgInstruction& instruction) { numbers.push_back(instruction.number); });
+    EXPECT_EQ(walked, ProgWalkResult::kEnd);
+    EXPECT_FALSE(numbers.empty());
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 2), 0);
 }
