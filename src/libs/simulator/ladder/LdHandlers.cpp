@@ -7,11 +7,11 @@
 #include "libs/simulator/fbd/FbdMessageBlock.h"
 #include "libs/simulator/fbd/FbdOperands.h"
 #include "libs/simulator/fbd/FbdTimerLayouts.h"
+#include "libs/simulator/ladder/CLdCoilState.h"
 #include "libs/simulator/ladder/CLdEvalTable.h"
 #include "libs/simulator/ladder/CLdRungEvaluator.h"
 #include "libs/simulator/ladder/CLdTableBuilder.h"
 #include "libs/simulator/ladder/CLdTimerModes.h"
-#include "libs/simulator/ladder/LdCoilState.h"
 #include "libs/simulator/ladder/LdExecutionBits.h"
 #include "libs/simulator/ladder/LdHandlerGroups.h"
 #include "libs/simulator/ladder/LdIoMapping.h"
@@ -233,7 +233,7 @@ void MemoryBit(CSimuMachine& m) // code 156
             const uint32_t a = (base + k) & 0xFFFF;
             return ((v.IS161_Bits[a >> 3] >> (a & 7)) & 1u) != 0;
         };
-        LdCoilState s;
+        CLdCoilState s;
         s.value = bit(0);
         s.coil = bit(1);
         s.toggle = bit(2);
@@ -259,7 +259,7 @@ void Output(CSimuMachine& m) // code 166
     SInterfVariables& v = m.Vars();
     if (!VeryFirstCycle(v))
     {
-        LdCoilState s;
+        CLdCoilState s;
         s.coil = B(m, 0);
         s.toggle = B(m, 2);
         s.set = B(m, 4);

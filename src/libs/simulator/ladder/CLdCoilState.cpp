@@ -1,6 +1,6 @@
-#include "libs/simulator/ladder/LdCoilState.h"
+#include "libs/simulator/ladder/CLdCoilState.h"
 
-void LdCoilState::Step()
+void CLdCoilState::Step()
 {
     if (coil)
         state = kCoil;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-struct LdCoilState
+struct CLdCoilState
 {
     enum State : uint8_t
     {
