@@ -4,6 +4,7 @@
 // without ranks (82), a macro type (88), an unknown type (10) and a time-program modifier
 // without its time switch (52).
 #include "CompilTestFixture.h"
+#include "libs/compiler/CompilBlockFields.h"
 #include "libs/compiler/ProgWalker.h"
 
 #include <algorithm>
@@ -137,4 +138,17 @@ TEST_F(GeneratorTest, AStepResetByItsChartGetsNoInitialisation)
     EXPECT_EQ(walked, ProgWalkResult::kEnd);
     EXPECT_FALSE(numbers.empty());
     EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 2), 0);
+}
+
+TEST_F(GeneratorTest, AMacroDefinitionCompilesWithoutItsPinBlocks)
+{
+    SBlocDiagramme& inverter = Add(23, 1);
+    SBlocDiagramme& pin = m_diagram->AddPins(kTypeMacroOutputPin, 2, {2}, {});
+    Link(inverter, 0, pin, 0);
+    ASSERT_EQ(Compile(COMPIL_FBD), COMPIL_OK);
+    EXPECT_EQ(m_diagram->Diagram().blocks[1], nullptr);
+    EXPECT_EQ(inverter.outputs[0].links->count, 0);
+    // NOT {23, 1, input: its default bit 1, output bit 0}, and nothing of the pin.
+    const std::vector<uint32_t> cyclic = {23, 1, 1, 0, 0};
+    EXPECT_EQ(std::vector<uint32_t>(Cyclic(), Cyclic() + cyclic.size()), cyclic);
 }

@@ -138,13 +138,17 @@ TEST_F(GoldenTest, SmallProgramsCompileToTheirImagesTwiceAlike)
     }
 }
 
-TEST_F(GoldenTest, TheSimpleCommandGivesTheSameImageAsCheckThenGenerate)
+TEST_F(GoldenTest, TheOneCallCommandsGiveTheSameImageAsCheckThenGenerate)
 {
     FillHeader(m_diagram->Diagram());
     BuildOnDelay();
     auto checked = std::make_unique<SProgImage>();
     ASSERT_TRUE(CompileFresh(*checked));
-    std::memset(static_cast<void*>(m_image.get()), 0, sizeof(SProgImage));
-    ASSERT_EQ(Compile(COMPIL_FBD_SIMPLE), COMPIL_OK);
-    EXPECT_EQ(FirstDifference(*checked, *m_image), "");
+    for (const int command : {COMPIL_FBD_SIMPLE, COMPIL_FBD, COMPIL_FBD_ETENDU})
+    {
+        SCOPED_TRACE(command);
+        std::memset(static_cast<void*>(m_image.get()), 0, sizeof(SProgImage));
+        ASSERT_EQ(Compile(command), COMPIL_OK);
+        EXPECT_EQ(FirstDifference(*checked, *m_image), "");
+    }
 }
