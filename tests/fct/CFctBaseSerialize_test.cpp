@@ -5,6 +5,8 @@
 // lengths bounded in files and payloads alike instead of writing past the record's tables.
 #include "FctTestBlock.h"
 
+#include "../platform/TemporaryFolder.h"
+#include "app/CBaseRessources.h"
 #include "app/CRecordingMessageSink.h"
 #include "app/IhmMessages.h"
 #include "base/BaseDeletedFunctions.h"
@@ -12,10 +14,12 @@
 #include "fct/FctServices.h"
 #include "fct/IFctOldFormatReaders.h"
 #include "platform/Cp1252.h"
+#include "platform/ProgramFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace
 {
@@ -266,6 +270,27 @@ TEST_F(FctStream, AnUnknownParameterIsReportedAndTheNextOneStillRead)
     EXPECT_EQ(block.GetParam(2), 0);
     EXPECT_EQ(block.GetSetpointProgrammed(0), -8) << "found by its first three characters";
     EXPECT_EQ(block.GetNumber(), 3);
+}
+
+TEST_F(FctStream, ALanguageFileWhoseConversionsDoNotFitIsNeverUsedAsAFormat)
+{
+    TemporaryFolder program;
+    std::ofstream(program / "Lang_0.ini")
+        << "[CHAINES]\n37115=Fonction %n %s %s %s %s\n37114=le paramètre %d\n";
+    ProgramFolders::SetProgramFolder(program.Path());
+    g_Ressources.SetLanguage(0);
+    CStreamBytes bytes;
+    bytes.U8(0).U8(0);
+    FreshPins(bytes, false);
+    bytes.U32(1).Name("P%n%s%s").U32(1).U32(1).Name("O3R").U32(7);
+    bytes.U32(0).Str("").U32(3).Str("").U8(0).U8(1).U8(1);
+    CTestBlock block(80, model.get());
+    Read(block, bytes.Get(), kPayload, 3, 32);
+    ProgramFolders::SetProgramFolder({});
+    g_Ressources.SetLanguage(0);
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{
+                  "Fonction ADD_SUB (80) : le paramètre P%n%s%s n'a pas pu être relu"}));
 }
 
 TEST_F(FctStream, ADifferentDescriptionVersionIsShownAndReadingGoesOn)
