@@ -1,5 +1,6 @@
 #include "platform/FileContent.h"
 
+#include "platform/FolderScan.h"
 #include "platform/PathNames.h"
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -71,6 +73,42 @@ std::string ReplacedFile(const std::string& path)
     }
     std::string target = RealPath(path);
     return target.empty() ? path : target;
+}
+
+/// The random part of a temporary file's name: 12 lower-case hexadecimal digits.
+constexpr size_t kTemporarySuffixDigits = 12;
+/// A temporary file older than this belongs to no save still running.
+constexpr time_t kStaleTemporaryAge = 60; ///< in seconds
+
+/// Whether `entry` has the name that CreateTemporaryFile gives a temporary file of `name`.
+bool IsTemporaryNameOf(std::string_view entry, std::string_view name)
+{
+    const size_t prefix = 1 + name.size() + 1;
+    if (entry.size() != prefix + kTemporarySuffixDigits || entry[0] != '.' ||
+        entry.substr(1, name.size()) != name || entry[prefix - 1] != '.')
+    {
+        return false;
+    }
+    return entry.substr(prefix).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// Removes the temporary files of saves of `name` that were stopped before their rename, so
+/// that a kill during a save leaves nothing behind for good. A recent one may be another
+/// process's save still running and is left alone.
+void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& name)
+{
+    for (const std::string& entry : ScanFolder(folder, "." + name + ".*", ScanEntries::Files))
+    {
+        const std::string path = folder + entry;
+        struct stat status
+        {
+        };
+        if (IsTemporaryNameOf(entry, name) && lstat(path.c_str(), &status) == 0 &&
+            S_ISREG(status.st_mode) && status.st_mtime + kStaleTemporaryAge < time(nullptr))
+        {
+            unlink(path.c_str());
+        }
+    }
 }
 
 /// Creates a new, empty temporary file "<folder>.<name>.<random>" beside the file it will
@@ -149,6 +187,7 @@ bool SaveFileAtomically(const std::string& path, std::string_view content, Platf
         return false;
     }
 
+    RemoveStaleTemporaryFiles(folder, name);
     std::string temporary;
     const int descriptor = CreateTemporaryFile(folder, name, temporary);
     if (descriptor < 0)

@@ -14,6 +14,8 @@ bool ReadWholeFile(const std::string& path, std::string& content, PlatformError*
 /// renames it over `path`, so that the file holds either its old or its whole new content. On
 /// any failure the old file is left untouched, the temporary file is removed and false is
 /// returned with the error. A new file gets the permissions the umask allows; a replaced one
-/// keeps its own. When `path` is a symbolic link, the file it points to is replaced.
+/// keeps its own. When `path` is a symbolic link, the file it points to is replaced. Temporary
+/// files that an earlier save of the same file left behind (the process was killed before its
+/// rename) are removed once they are older than a save can take.
 bool SaveFileAtomically(const std::string& path, std::string_view content,
                         PlatformError* error = nullptr);

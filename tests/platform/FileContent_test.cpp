@@ -133,3 +133,37 @@ TEST(ReadWholeFile, ReadsEveryByteOrReportsTheError)
     EXPECT_EQ(error.code, ENOENT);
     EXPECT_NE(error.text.find("missing.bin"), std::string::npos);
 }
+
+TEST(SaveFileAtomically, RemovesTheTemporaryFilesOfEarlierSavesThatWereKilled)
+{
+    // A save killed after it created its temporary file left it behind for good.
+    TemporaryFolder folder;
+    WriteTestFile(folder / "Infos.env", "old");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Case
+    {
+        const char* name;
+        bool recent;
+        bool removed;
+    } const cases[] = {
+        {".Infos.env.0badc0de0001", false, true},
+        {".Infos.env.0badc0de0002", true, false},  // may be another process's save
+        {".Infos.env.0badc0de", false, false},     // not a name our saves give
+        {".Infos.env.0BADC0DE0003", false, false}, // nor this one
+        {".PhoneBook.aj9.0badc0de0004", false, false},
+        {"Infos.env.0badc0de0005", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        WriteTestFile(folder / c.name, "left by a killed save");
+        if (!c.recent)
+            std::filesystem::last_write_time(folder / c.name, old);
+    }
+    ASSERT_TRUE(SaveFileAtomically(folder / "Infos.env", "new"));
+    EXPECT_EQ(ReadTestFile(folder / "Infos.env"), "new");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(std::filesystem::exists(folder / c.name), !c.removed);
+    }
+}
