@@ -130,6 +130,13 @@ IniFile IniFile::FromText(std::string_view text)
 void IniFile::Parse(std::string_view text)
 {
     m_lines.clear();
+    // A byte-order mark written by an editor would make the first line no section header, and
+    // every key of that section would be lost; it is kept for the file's next save.
+    m_byteOrderMark = text.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+    if (m_byteOrderMark)
+    {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     m_lineEnd = "\n";
     m_endsWithLineEnd = text.empty() || text.back() == '\n';
     const size_t firstBreak = text.find('\n');
@@ -396,7 +403,7 @@ bool IniFile::DeleteSection(std::string_view section)
 
 std::string IniFile::Text() const
 {
-    std::string text;
+    std::string text(m_byteOrderMark ? kByteOrderMark : std::string_view());
     for (size_t i = 0; i < m_lines.size(); ++i)
     {
         text += m_lines[i].text;

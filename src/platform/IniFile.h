@@ -127,4 +127,6 @@ private:
     std::vector<Line> m_lines;
     std::string m_lineEnd = "\n";
     bool m_endsWithLineEnd = true;
+    bool m_byteOrderMark = false; ///< the file starts with the UTF-8 byte-order mark
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 };

@@ -266,3 +266,19 @@ TEST(IniFile, SaveWritesTheChangedTextAtomically)
               "[CUSTOM_SECTION]\r\nCOMPANY_NAME=Orvanel\r\nPRODUCT_NAME=J9\r\n");
     EXPECT_EQ(IniFile(path).ReadString("custom_section", "product_name", ""), "J9");
 }
+
+TEST(IniFile, AByteOrderMarkAtTheStartHidesNoSection)
+{
+    // After a UTF-8 byte-order mark the first line was no section header: every text of the
+    // file's first section was silently ignored.
+    TemporaryFolder folder;
+    const std::string path = folder / "Lang_1.ini";
+    WriteTestFile(path, "\xEF\xBB\xBF[CHAINES]\r\n57344=Fabrium Workbench J9\r\n");
+    EXPECT_EQ(IniFile::ReadFileString(path, "CHAINES", "57344", "absent"), "Fabrium Workbench J9");
+    EXPECT_EQ(IniFile(path).SectionNames(), Names{"CHAINES"});
+
+    // A write keeps the mark and the rest of the file as they were.
+    ASSERT_TRUE(IniFile::WriteFileString(path, "CHAINES", "61712", "x"));
+    EXPECT_EQ(ReadTestFile(path),
+              "\xEF\xBB\xBF[CHAINES]\r\n57344=Fabrium Workbench J9\r\n61712=x\r\n");
+}
