@@ -3,6 +3,7 @@
 #include "platform/AsciiText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -93,6 +94,9 @@ std::optional<long long> IhmScanNumber(std::string_view text, std::string_view f
         ++i;
     const char* begin = digits.c_str() + i;
     if (!isSigned && *begin == '-')
+        return std::nullopt;
+    // The conversion would skip any white space (a line feed, a form feed...) on its own.
+    if (std::isspace(static_cast<unsigned char>(*begin)))
         return std::nullopt;
     char* end = nullptr;
     errno = 0;

@@ -87,6 +87,12 @@ TEST(IhmScanNumber, ReadsWhatAnEditFieldMayHold)
         {"short", "-32768", "%sd", -32768},
         {"short refuses 40000", "40000", "%sd", std::nullopt},
         {"long", "123", "%ld", 123},
+        // Only blanks and tabs may stand around the number.
+        {"a line feed before", "\n5", "%d", std::nullopt},
+        {"a carriage return before", " \r5", "%d", std::nullopt},
+        {"a vertical tab before", "\v5", "%u", std::nullopt},
+        {"a form feed before", "\f-5", "%sd", std::nullopt},
+        {"a line feed after", "5\n", "%d", std::nullopt},
     };
     for (const Case& c : cases)
     {
