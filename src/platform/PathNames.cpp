@@ -79,6 +79,19 @@ std::string ToNativeSeparators(std::string_view path)
     return result;
 }
 
+bool IsInsideFolder(std::string_view path, std::string_view folder)
+{
+    while (folder.size() > 1 && folder.back() == '/')
+    {
+        folder.remove_suffix(1);
+    }
+    if (path.substr(0, folder.size()) != folder)
+    {
+        return false;
+    }
+    return path.size() == folder.size() || folder == "/" || path[folder.size()] == '/';
+}
+
 bool IsAbsolutePath(std::string_view path)
 {
     return !path.empty() && path.front() == '/';

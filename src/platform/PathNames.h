@@ -27,6 +27,10 @@ std::string ReplaceExtension(std::string_view path, std::string_view extension);
 /// A text from a file of the original format uses '\' as separator: the same path with '/'.
 std::string ToNativeSeparators(std::string_view path);
 
+/// True when `path` is `folder` or lies below it, comparing whole path elements ("/sysfoo/x"
+/// does not lie below "/sys"). Both are taken as written: resolve them first (RealPath).
+bool IsInsideFolder(std::string_view path, std::string_view folder);
+
 /// True when the path starts with '/'.
 bool IsAbsolutePath(std::string_view path);
 

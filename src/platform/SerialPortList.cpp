@@ -31,7 +31,7 @@ std::string ReadAttribute(const std::string& path)
 std::string FindUsbDeviceFolder(const std::string& deviceFolder, const std::string& sysfsRoot)
 {
     std::string folder = deviceFolder;
-    while (folder.size() > sysfsRoot.size() && folder.compare(0, sysfsRoot.size(), sysfsRoot) == 0)
+    while (folder.size() > sysfsRoot.size() && IsInsideFolder(folder, sysfsRoot))
     {
         if (FileExists(folder + "/idVendor"))
         {

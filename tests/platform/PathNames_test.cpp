@@ -57,6 +57,28 @@ TEST(PathNames, TellsPlainNamesFromPaths)
     EXPECT_FALSE(IsAbsolutePath("J9User/"));
 }
 
+TEST(PathNames, AFolderHoldsOnlyThePathsBelowItsWholeName)
+{
+    struct Case
+    {
+        const char* path;
+        const char* folder;
+        bool inside;
+    } const cases[] = {
+        {"/sys/class/tty", "/sys", true},
+        {"/sys", "/sys", true},
+        {"/sys/devices", "/sys/", true},
+        {"/sysfoo/devices", "/sys", false},
+        {"/sy", "/sys", false},
+        {"/anything", "/", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.path) + " in " + c.folder);
+        EXPECT_EQ(IsInsideFolder(c.path, c.folder), c.inside);
+    }
+}
+
 TEST(PathNames, CreatesFoldersAndRemovesFiles)
 {
     TemporaryFolder folder;

@@ -116,3 +116,21 @@ TEST(SerialPortList, AMissingTreeGivesNoPort)
     EXPECT_TRUE(ListSerialPorts(folder / "nothing").empty());
     EXPECT_TRUE(ListSerialPorts(folder.Path()).empty());
 }
+
+TEST(SerialPortList, ADeviceOutsideTheTreeIsNotTakenForUsb)
+{
+    // A device link to "/sysfoo/..." passed the prefix test for "/sys", and the port was shown
+    // as USB with the identity of a device of another tree.
+    FakeSysfs sysfs;
+    const fs::path outside = fs::path(sysfs.Root().string() + "foo") / "devices/usb9/9-1";
+    fs::create_directories(outside / "ttyUSB1");
+    WriteTestFile((outside / "idVendor").string(), "dead\n");
+    sysfs.AddTty("ttyUSB1", "virtual/tty/ttyUSB1", "");
+    fs::create_directory_symlink(outside / "ttyUSB1",
+                                 sysfs.Root() / "devices/virtual/tty/ttyUSB1/device");
+
+    const std::vector<SerialPortInfo> ports = ListSerialPorts(sysfs.Root().string());
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_FALSE(ports[0].isUsb);
+    EXPECT_EQ(ports[0].usbVendorId, "");
+}
