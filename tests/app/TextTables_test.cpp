@@ -1,6 +1,7 @@
 // Guards the installed text tables: an English text whose printf conversions or escapes differ
 // from its French original would print the wrong argument, read a missing one or lose a line
-// break, so every pair is compared over the whole tables.
+// break, so every pair is compared over the whole tables; a text that the code asks for and the
+// tables lack shows an empty box (tests that bring their own copies of a text hide it).
 #include "app/CBaseRessources.h"
 #include "app/CTextFormat.h"
 
@@ -9,6 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 
 namespace
 {
@@ -30,7 +36,53 @@ std::vector<std::string> Escapes(const std::string& value)
     return escapes;
 }
 
+/// The text numbers that the program's code names, with a file that names each: the constants of
+/// an unsigned type whose name says they are a text, prompt or title, and the numbers written
+/// straight into the calls that load or show a text.
+std::map<unsigned, std::string> TextNumbersOfTheCode()
+{
+    static const std::regex constant(
+        R"(constexpr\s+(?:unsigned|u32|uint32_t|UINT)\s+k\w*(?:Text|Prompt|Title)\w*\s*=\s*(\d+))");
+    static const std::regex call(
+        R"(\b(?:IhmLoadString|IhmMessageBoxId|IhmFormat|IhmMessageBoxFormat2?)\(\s*(\d+))");
+    std::map<unsigned, std::string> numbers;
+    const std::filesystem::path sources = std::filesystem::path(J9_SOURCE_DIR) / "src";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources))
+    {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        std::ifstream file(entry.path());
+        std::stringstream content;
+        content << file.rdbuf();
+        const std::string text = content.str();
+        for (const std::regex* pattern : {&constant, &call})
+        {
+            for (std::sregex_iterator match(text.begin(), text.end(), *pattern), end;
+                 match != end; ++match)
+                numbers.emplace(static_cast<unsigned>(std::stoul((*match)[1].str())),
+                                entry.path().lexically_relative(sources).string());
+        }
+    }
+    return numbers;
+}
+
 } // namespace
+
+TEST(TextTables, EveryTextTheCodeUsesIsInBothTables)
+{
+    const std::map<unsigned, std::string> numbers = TextNumbersOfTheCode();
+    ASSERT_GT(numbers.size(), 100u) << "the code's text numbers were not found";
+    for (const char* name : {"Texts_0.ini", "Texts_1.ini"})
+    {
+        SCOPED_TRACE(name);
+        IniFile table(kTablesFolder + name);
+        for (const auto& [number, source] : numbers)
+            EXPECT_TRUE(
+                table.FindValue(CBaseRessources::kTextSection, std::to_string(number)).has_value())
+                << "text " << number << " of " << source;
+    }
+}
 
 TEST(TextTables, EnglishTextsKeepTheConversionsAndEscapesOfTheFrenchOnes)
 {
