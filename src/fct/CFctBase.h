@@ -12,6 +12,7 @@
 #include "base/BaseTypes.h"
 #include "base/CBaseObjet.h"
 #include "fct/SDescES.h"
+#include "fct/SFctLinkEnds.h"
 #include "shared/SBlocDiagramme.h"
 
 #include <memory>
@@ -217,6 +218,11 @@ public:
     SBlocValeur* GetParamValue(int i) const;
     /// Input i's source is output (kind 0) or setpoint output (kind 2) pin.index of pin.block.
     bool IsInputFedBy(int i, const SDescES& pin) const;
+    /// Appends the links of every output and setpoint output (only the given link when it is not
+    /// null) whose destination the manager knows; returns 1 at once when the given link was
+    /// found. With inputs, also the links from other blocks to this block's inputs. Else 0.
+    int CollectLinks(std::vector<SFctLinkEnds>& list, IFctBlockOwner& manager,
+                     const SBlocSource* link, bool withInputs);
 
     // ---- Values; 0 past the counts or without record ----
 
@@ -296,6 +302,10 @@ private:
     template <typename Links> int AddLink(Links* links, SBlocSource* link);
     template <typename Links> void RemoveLink(Links* links, SBlocSource* link);
     void UnlinkFedInputs(SBlocSource* const* links, int count);
+    /// CollectLinks over one link list; true when the given link was found.
+    bool CollectListLinks(std::vector<SFctLinkEnds>& list, IFctBlockOwner& manager,
+                          SBlocSource* const* links, int count, int index, int pinKind,
+                          const SBlocSource* link);
     void ReleasePicture();
 
     std::string m_comment;

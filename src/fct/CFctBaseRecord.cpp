@@ -476,6 +476,81 @@ void CFctBase::Unlink(int i, int pinKind, SBlocSource* link)
     FctMarkDocumentModified();
 }
 
+bool CFctBase::CollectListLinks(std::vector<SFctLinkEnds>& list, IFctBlockOwner& manager,
+                                SBlocSource* const* links, int count, int index, int pinKind,
+                                const SBlocSource* link)
+{
+    for (int k = 0; k < std::min(count, kBlocMaxLinks); ++k)
+    {
+        if (link != nullptr && links[k] != link)
+        {
+            continue;
+        }
+        int input = 0;
+        if (CFctBase* destination = manager.FindBlockByInputSource(links[k], input))
+        {
+            list.push_back({this, index, pinKind, destination->GetNumber(), input});
+            if (link != nullptr)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int CFctBase::CollectLinks(std::vector<SFctLinkEnds>& list, IFctBlockOwner& manager,
+                           const SBlocSource* link, bool withInputs)
+{
+    for (int i = 0; i < kBlocMaxOutputs; ++i)
+    {
+        const SBlocLiens* links = GetOutputLinks(i);
+        if (links != nullptr &&
+            CollectListLinks(list, manager, links->links, links->count, i, kPinOutput, link))
+        {
+            return 1;
+        }
+    }
+    for (int i = 0; i < kBlocMaxSetpoints; ++i)
+    {
+        const SBlocLiensConsigne* links = GetSetpointLinks(i);
+        if (links != nullptr &&
+            CollectListLinks(list, manager, links->links, links->count, i, kPinSetpoint, link))
+        {
+            return 1;
+        }
+    }
+    if (!withInputs)
+    {
+        return 0;
+    }
+    for (int i = 0; i < kBlocMaxInputs; ++i)
+    {
+        const SBlocSource* source = GetInputSource(i);
+        if (source == nullptr)
+        {
+            continue;
+        }
+        int index = 0;
+        CFctBase* from = nullptr;
+        int kind = kPinOutput;
+        if (source->output != nullptr)
+        {
+            from = manager.FindBlockByOutputLinks(source->output, index);
+        }
+        else if (source->setpoint != nullptr)
+        {
+            from = manager.FindBlockBySetpointLinks(source->setpoint, index);
+            kind = kPinSetpoint;
+        }
+        if (from != nullptr && from != this)
+        {
+            list.push_back({from, index, kind, GetNumber(), i});
+        }
+    }
+    return 0;
+}
+
 void CFctBase::CollectWordOutputs(std::vector<SDescES>& list)
 {
     for (int i = 0; i < GetOutputCount(); ++i)

@@ -1,8 +1,11 @@
 #pragma once
 
-// What a block asks of the block manager that holds it.
+// What a block asks of the block manager that holds it: which of its blocks a pin record
+// belongs to.
 
 class CFctBase;
+struct SBlocLiens;
+struct SBlocLiensConsigne;
 struct SBlocSource;
 
 class IFctBlockOwner
@@ -12,4 +15,8 @@ public:
     /// The block of the manager whose input i holds that source record, with i in inputIndex;
     /// null when none does.
     virtual CFctBase* FindBlockByInputSource(const SBlocSource* source, int& inputIndex) = 0;
+    /// The block whose output i holds that link record, with i in outputIndex; null when none.
+    virtual CFctBase* FindBlockByOutputLinks(const SBlocLiens* links, int& outputIndex) = 0;
+    /// The block whose setpoint output i holds that record, with i in index; null when none.
+    virtual CFctBase* FindBlockBySetpointLinks(const SBlocLiensConsigne* links, int& index) = 0;
 };

@@ -277,6 +277,36 @@ TEST_F(FctRecord, DeletingALadderElementClearsEveryInputItFed)
     EXPECT_EQ(first.GetPinName(1, kPinInput), nullptr);
 }
 
+TEST_F(FctRecord, LinksAreCollectedFromTheOutputsAndOptionallyTowardsTheInputs)
+{
+    CFakeOwner owner;
+    CTestBlock a(80, model.get());
+    CTestBlock b(80, model.get());
+    CTestBlock c(80, model.get());
+    a.SetNumber(1);
+    b.SetNumber(2);
+    c.SetNumber(3);
+    owner.blocks = {&a, &b, &c};
+    ASSERT_TRUE(Link(a, 0, b, 0));
+    ASSERT_TRUE(Link(a, 0, c, 1));
+    b.SetInputSourceSetpoint(c.GetSetpointLinks(0), 2);
+    c.AddSetpointLink(b.GetInputSource(2), 0);
+
+    std::vector<SFctLinkEnds> list;
+    EXPECT_EQ(a.CollectLinks(list, owner, nullptr, false), 0);
+    EXPECT_EQ(list,
+              (std::vector<SFctLinkEnds>{{&a, 0, kPinOutput, 2, 0}, {&a, 0, kPinOutput, 3, 1}}));
+
+    list.clear();
+    EXPECT_EQ(a.CollectLinks(list, owner, c.GetInputSource(1), false), 1);
+    EXPECT_EQ(list, (std::vector<SFctLinkEnds>{{&a, 0, kPinOutput, 3, 1}}));
+
+    list.clear();
+    EXPECT_EQ(b.CollectLinks(list, owner, nullptr, true), 0);
+    EXPECT_EQ(list,
+              (std::vector<SFctLinkEnds>{{&a, 0, kPinOutput, 2, 0}, {&c, 0, kPinSetpoint, 2, 2}}));
+}
+
 TEST_F(FctRecord, ValuesFollowTheSourceOfAnInput)
 {
     CTestBlock a(80, model.get());

@@ -105,6 +105,38 @@ CFctBase* CFakeOwner::FindBlockByInputSource(const SBlocSource* source, int& inp
     return nullptr;
 }
 
+CFctBase* CFakeOwner::FindBlockByOutputLinks(const SBlocLiens* links, int& outputIndex)
+{
+    for (CFctBase* block : blocks)
+    {
+        for (int i = 0; i < kBlocMaxOutputs; ++i)
+        {
+            if (links != nullptr && block->GetOutputLinks(i) == links)
+            {
+                outputIndex = i;
+                return block;
+            }
+        }
+    }
+    return nullptr;
+}
+
+CFctBase* CFakeOwner::FindBlockBySetpointLinks(const SBlocLiensConsigne* links, int& index)
+{
+    for (CFctBase* block : blocks)
+    {
+        for (int i = 0; i < kBlocMaxSetpoints; ++i)
+        {
+            if (links != nullptr && block->GetSetpointLinks(i) == links)
+            {
+                index = i;
+                return block;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void CFakePicture::WriteBits(CBaseBuffer& stream) const
 {
     stream.WriteU32(static_cast<u32>(bits.size()));

@@ -79,6 +79,8 @@ class CFakeOwner : public IFctBlockOwner
 {
 public:
     CFctBase* FindBlockByInputSource(const SBlocSource* source, int& inputIndex) override;
+    CFctBase* FindBlockByOutputLinks(const SBlocLiens* links, int& outputIndex) override;
+    CFctBase* FindBlockBySetpointLinks(const SBlocLiensConsigne* links, int& index) override;
     std::vector<CFctBase*> blocks;
 };
 

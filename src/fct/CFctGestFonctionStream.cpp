@@ -1,0 +1,357 @@
+// CFctGestFonction: the stream form, the fix-up after a load and the link records.
+
+#include "fct/CFctGestFonction.h"
+
+#include "app/IhmMessages.h"
+#include "base/BaseLoader.h"
+#include "base/BaseObjectFactory.h"
+#include "base/CBaseBuffer.h"
+#include "base/CBaseSerialiseList.h"
+#include "fct/CFctBase.h"
+#include "fct/CFctInfo.h"
+#include "fct/CFctLien.h"
+#include "fct/CFctModeFonc.h"
+#include "fct/FctBlockKinds.h"
+#include "fct/FctOldFormatHooks.h"
+#include "fct/IFctMacro.h"
+#include "fct/IFctProjectDocument.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr unsigned kTextFunctionError = 37115;
+constexpr unsigned kTextMaxSlots = 37008;
+constexpr unsigned kTextMaxInstances = 37227;
+/// "%d liaison(s) ... could not be connected again": links naming a block or pin not there.
+constexpr unsigned kTextLinksNotRestored = 37740;
+constexpr u32 kNoListId = 0xFFFFFFFF;
+constexpr u16 kLadderTextType = 154;
+constexpr u8 kFirstVersionWithoutOldLadderText = 15;
+
+} // namespace
+
+bool CFctGestFonction::Serialize(CBaseBuffer& stream)
+{
+    CBaseObjet::Serialize(stream);
+    SerializeBody(stream);
+    return true;
+}
+
+void CFctGestFonction::SerializeBody(CBaseBuffer& stream)
+{
+    if (stream.GetPurpose() == CBaseBuffer::kPurposeFile)
+    {
+        if (stream.IsStoring())
+        {
+            StoreFileBody(stream);
+        }
+        else
+        {
+            LoadFileBody(stream);
+        }
+        return;
+    }
+    if (stream.IsStoring())
+    {
+        stream.WriteU32(m_linkRecords.GetId());
+        m_linkRecords.Serialize(stream);
+        m_linkRecords.SerializeMembers(stream, 0);
+        m_linkRecords.DeleteAll();
+    }
+    else
+    {
+        m_linkListId = kNoListId;
+        stream.ReadU32(m_linkListId);
+    }
+}
+
+void CFctGestFonction::StoreFileBody(CBaseBuffer& stream)
+{
+    stream.WriteU16(m_nextBlockNumber);
+    stream.WriteU16(m_nextMacroNumber);
+    stream.WriteU16(m_nextLinkLabel);
+    stream.WriteU32(m_instanceBlocks.GetId());
+    stream.WriteU32(m_linkRecords.GetId());
+    CBaseSerialiseList members(*this, GetId());
+    members.Serialize(stream);
+    SerializeMembers(stream, 0);
+    m_instanceBlocks.Serialize(stream);
+    m_instanceBlocks.SerializeMembers(stream, 0);
+    m_linkRecords.DeleteAll();
+    if (m_document != nullptr &&
+        m_document->GetProgramLanguage() == IFctProjectDocument::kLanguageLadder)
+    {
+        CollectLinks(nullptr, nullptr, false);
+    }
+    m_linkRecords.Serialize(stream);
+    m_linkRecords.SerializeMembers(stream, 0);
+    m_linkRecords.DeleteAll();
+}
+
+void CFctGestFonction::LoadFileBody(CBaseBuffer& stream)
+{
+    u16 value = 0;
+    stream.ReadU16(value);
+    m_nextBlockNumber = static_cast<u8>(value);
+    stream.ReadU16(value);
+    m_nextMacroNumber = static_cast<u8>(value);
+    stream.ReadU16(m_nextLinkLabel);
+    stream.ReadU32(m_instanceListId);
+    m_linkListId = kNoListId;
+    stream.ReadU32(m_linkListId);
+}
+
+void CFctGestFonction::ResolveAfterLoad(CBaseBuffer& stream)
+{
+    const bool file = stream.GetPurpose() == CBaseBuffer::kPurposeFile;
+    CFctModeFonc* const limits = m_document != nullptr ? m_document->GetModeLimits() : nullptr;
+    for (CFctBase* block : GetBlocks())
+    {
+        bool remove = block->GetType() == 0;
+        if (!remove && file && CBaseObjet::GetType() != kTypeMacroDef)
+        {
+            if (block->GetKind() == kKindLibrary)
+            {
+                block->SetOwner(this);
+                remove = !ReserveLibrarySlots(block);
+            }
+            if (!remove && limits != nullptr && limits->FindInfo(block->GetType()) != nullptr)
+            {
+                m_instanceHolders.push_back(block);
+                if (!limits->FindInfo(block->GetType())->TakeInstance())
+                {
+                    std::string name;
+                    block->GetModelName(name);
+                    block->SetPendingMessage(IhmFormat(kTextMaxInstances, {name}));
+                    remove = true;
+                }
+            }
+        }
+        if (remove)
+        {
+            // The block goes when its pending message is flushed at the end of the load; one
+            // without a reason of its own would stay alive with nothing holding it.
+            if (block->GetPendingMessage() == nullptr && block->GetType() != 0)
+            {
+                std::string name;
+                block->GetModelName(name);
+                block->SetPendingMessage(
+                    IhmFormat(kTextFunctionError, {name, static_cast<int>(block->GetType()),
+                                                   IhmLoadString(kTextMaxSlots)}));
+            }
+            RemoveBlock(block);
+        }
+        block->SetOwner(this);
+    }
+    ResolveInstanceBlocks();
+    ResolveLinks(stream.GetFormatMinor());
+    m_linkRecords.DeleteAll();
+    if (m_missingLinks != 0)
+    {
+        IhmMessageBox(IhmFormat(kTextLinksNotRestored, {static_cast<int>(m_missingLinks)}),
+                      MB_OK | MB_ICONWARNING);
+    }
+    if (!file)
+    {
+        ResetAfterLoad();
+    }
+}
+
+void CFctGestFonction::ResolveInstanceBlocks()
+{
+    CBaseObjet* const read = BaseTakeLoadedObject(m_instanceListId);
+    auto* const list = dynamic_cast<CBaseGestObjet*>(read);
+    if (list == nullptr || read->GetType() != CBaseGestObjet::kTypeCode)
+    {
+        return;
+    }
+    std::vector<CFctBase*> instances;
+    for (POSITION at = list->GetHeadPosition(); at != nullptr;)
+    {
+        if (auto* block = dynamic_cast<CFctBase*>(list->GetNext(at)))
+        {
+            instances.push_back(block);
+        }
+    }
+    list->RemoveAll();
+    delete list;
+    for (CFctBase* block : instances)
+    {
+        if (AddBlock(block, false) == 0)
+        {
+            // Not an instance block, or no document to take it: it stays with the load, which
+            // deletes what nothing holds.
+            m_instanceBlocks.Add(block);
+        }
+    }
+}
+
+void CFctGestFonction::ResolveLinks(u8 version)
+{
+    m_missingLinks = 0;
+    if (m_linkListId == kNoListId)
+    {
+        return;
+    }
+    CBaseObjet* const read = BaseTakeLoadedObject(m_linkListId);
+    m_linkListId = kNoListId;
+    auto* const list = dynamic_cast<CBaseGestObjet*>(read);
+    if (list == nullptr || read->GetType() != CBaseGestObjet::kTypeCode)
+    {
+        return;
+    }
+    list->SetOwnsObjects(true);
+    ApplyLinkRecords(*list, true, version);
+    delete list;
+}
+
+void CFctGestFonction::ApplyLinkRecords(const CBaseGestObjet& records, bool connect, u8 version)
+{
+    m_missingLinks = 0;
+    for (POSITION at = records.GetHeadPosition(); at != nullptr;)
+    {
+        if (const auto* record = dynamic_cast<const CFctLien*>(records.GetNext(at)))
+        {
+            ApplyLinkRecord(*record, connect, version);
+        }
+    }
+}
+
+void CFctGestFonction::ApplyLinkRecord(const CFctLien& record, bool connect, u8 version)
+{
+    CFctBase* const source = FindByNumber(record.sourceNumber, 0xFFFF);
+    CFctBase* const destination = FindByNumber(record.destinationNumber, 0xFFFF);
+    if (source == nullptr || destination == nullptr)
+    {
+        ++m_missingLinks;
+        return;
+    }
+    if (version >= 1 && version < kFirstVersionWithoutOldLadderText &&
+        destination->GetType() == kLadderTextType)
+    {
+        if (!FctApplyOldLadderTextLink(*this, record))
+        {
+            ++m_missingLinks;
+        }
+        return;
+    }
+    SBlocSource* const in = destination->GetInputSource(record.destinationInput);
+    if (in == nullptr)
+    {
+        ++m_missingLinks;
+        return;
+    }
+    if (record.sourceKind == kPinOutput)
+    {
+        source->Unlink(record.sourcePin, kPinOutput, in);
+        destination->Unlink(record.destinationInput, kPinInput, in);
+        if (connect)
+        {
+            if (source->AddOutputLink(in, record.sourcePin) != 0)
+            {
+                destination->SetInputSourceOutput(source->GetOutputLinks(record.sourcePin),
+                                                  record.destinationInput);
+            }
+            else
+            {
+                ++m_missingLinks;
+            }
+        }
+    }
+    else if (record.sourceKind == kPinSetpoint)
+    {
+        source->Unlink(record.sourcePin, kPinSetpoint, in);
+        destination->Unlink(record.destinationInput, kPinInput, in);
+        if (connect)
+        {
+            if (source->AddSetpointLink(in, record.sourcePin) != 0)
+            {
+                destination->SetInputSourceSetpoint(source->GetSetpointLinks(record.sourcePin),
+                                                    record.destinationInput);
+            }
+            else
+            {
+                ++m_missingLinks;
+            }
+        }
+    }
+}
+
+int CFctGestFonction::CollectLinks(const SBlocSource* link, CBaseGestObjet* container, bool descend)
+{
+    CBaseGestObjet* const into = container != nullptr ? container : &m_linkRecords;
+    for (CFctBase* block : GetBlocks())
+    {
+        for (const int kind : {static_cast<int>(kPinOutput), static_cast<int>(kPinSetpoint)})
+        {
+            const int count =
+                kind == kPinOutput ? block->GetOutputCount() : block->GetSetpointCount();
+            for (int i = 0; i < count; ++i)
+            {
+                const SBlocLiens* outputs = kind == kPinOutput ? block->GetOutputLinks(i) : nullptr;
+                const SBlocLiensConsigne* setpoints =
+                    kind == kPinSetpoint ? block->GetSetpointLinks(i) : nullptr;
+                const u8 used = outputs != nullptr     ? outputs->count
+                                : setpoints != nullptr ? setpoints->count
+                                                       : 0;
+                SBlocSource* const* links = outputs != nullptr     ? outputs->links
+                                            : setpoints != nullptr ? setpoints->links
+                                                                   : nullptr;
+                for (int k = 0; k < used && k < kBlocMaxLinks; ++k)
+                {
+                    if (link != nullptr)
+                    {
+                        if (links[k] == link)
+                        {
+                            return 1;
+                        }
+                        continue;
+                    }
+                    int input = 0;
+                    CFctBase* const destination = FindBlockByInputSource(links[k], input);
+                    if (destination != nullptr)
+                    {
+                        into->Add(new CFctLien(block->GetNumber(), static_cast<u8>(i),
+                                               static_cast<u32>(kind), destination->GetNumber(),
+                                               static_cast<u8>(input)));
+                    }
+                }
+            }
+        }
+        if (auto* macro = dynamic_cast<IFctMacroInstance*>(block); macro != nullptr && descend)
+        {
+            if (macro->GetInnerBlocks().CollectLinks(link, into, descend) != 0)
+            {
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+void CFctGestFonction::RemoveInvertedOutputLinks(CBaseGestObjet& links)
+{
+    std::vector<CFctLien*> inverted;
+    for (POSITION at = links.GetHeadPosition(); at != nullptr;)
+    {
+        auto* record = dynamic_cast<CFctLien*>(links.GetNext(at));
+        if (record == nullptr || record->sourceKind != kPinOutput)
+        {
+            continue;
+        }
+        CFctBase* const source = FindByNumber(record->sourceNumber, 0xFFFF);
+        const char* const name =
+            source != nullptr ? source->GetPinName(record->sourcePin, kPinOutput) : nullptr;
+        if (name != nullptr && std::strncmp(name, "INV", 3) == 0)
+        {
+            inverted.push_back(record);
+        }
+    }
+    for (CFctLien* record : inverted)
+    {
+        links.Remove(record);
+        delete record;
+    }
+}
