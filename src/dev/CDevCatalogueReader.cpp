@@ -26,6 +26,8 @@ namespace
 /// Longest name or type name of a connection, and of a performance entry: 32-byte fields.
 constexpr int kMaxNameLength = 31;
 constexpr long long kMaxS32 = INT_MAX;
+/// Controllers are registered and looked up by their key's byte.
+constexpr long long kMaxControllerKey = 255;
 
 template <std::size_t N> void CopyText(char (&field)[N], const std::string& text)
 {
@@ -154,9 +156,13 @@ void CDevCatalogueReader::ReadController()
     m_catalogue.PropagateToEquivalents(primary, {controllers.begin(), controllers.end()}, false);
 }
 
-std::string CDevCatalogueReader::ReadEquivalentReference(const std::string& token, bool more)
+std::string CDevCatalogueReader::ReadEquivalentReference(const std::string& token, bool more,
+                                                         u32 classCode)
 {
-    if (token.size() > kDevReferenceLength || !more)
+    // A second device of the same kind under one reference could never be found: every lookup,
+    // the text catalogue's included, takes the first one.
+    if (token.size() > kDevReferenceLength || !more ||
+        m_catalogue.FindDevice(token, classCode) != nullptr)
     {
         m_parser.ThrowBadToken(token);
     }
@@ -170,10 +176,11 @@ std::vector<CDevJ9*> CDevCatalogueReader::ReadControllerEquivalents()
     bool more = false;
     while (m_parser.ReadListLine("FIN_EQUIVALENTS", token, true, more))
     {
-        const std::string reference = ReadEquivalentReference(token, more);
-        const auto key = static_cast<u16>(m_parser.ReadNumber(false, 0, 0xFFFF));
-        // The logic-model library files controllers under the low byte of their key: two
-        // controllers sharing it would leave one of them unregistered.
+        const std::string reference = ReadEquivalentReference(token, more, CDevJ9::kTypeCode);
+        // The logic-model library files and finds controllers under their key's byte: a greater
+        // key would register a model that no lookup finds, and two controllers sharing the
+        // byte would leave one of them unregistered.
+        const auto key = static_cast<u16>(m_parser.ReadNumber(false, 0, kMaxControllerKey));
         POSITION position = m_catalogue.GetHeadPosition();
         while (position != nullptr)
         {
@@ -420,6 +427,7 @@ void CDevCatalogueReader::ReadResources(CDevJ9& controller)
                          performanceSeen[static_cast<int>(key)] = true;
                      });
     RequireEveryKeyword(performanceSeen, "FIN_PERFORMANCES_D_EXECUTION", DevPerformanceKeyword);
+    CheckCycle(model);
     controller.StorePristineModel();
     m_parser.ReadLine();
     m_parser.ExpectKeyword("FIN_RESSOURCES", false);
@@ -479,7 +487,7 @@ void CDevCatalogueReader::ReadMode(CDevJ9& controller, CDevModeFonc& mode)
     ReadConnectionLimits(controller, mode);
     ReadExtensionLimits(mode);
     ReadMemoryLimits(mode);
-    ReadPerformanceLimits(mode);
+    ReadPerformanceLimits(controller, mode);
     ReadBlockLimits(mode);
     m_parser.ReadLine();
     m_parser.ExpectKeyword("FIN_MODEFONC", false);
@@ -538,13 +546,40 @@ void CDevCatalogueReader::ReadMemoryLimits(CDevModeFonc& mode)
                      });
 }
 
-void CDevCatalogueReader::ReadPerformanceLimits(CDevModeFonc& mode)
+void CDevCatalogueReader::ReadPerformanceLimits(const CDevJ9& controller, CDevModeFonc& mode)
 {
     m_parser.ReadLine();
     m_parser.ExpectKeyword("DEBUT_PERFORMANCES_REMARQUABLES", false);
+    // The mode's values over the controller's own, as selecting the mode will give them.
+    SModeleControleur inMode = controller.GetModel();
     ReadKeywordLines("FIN_PERFORMANCES_REMARQUABLES", DevFindPerformanceKey,
                      [&](EDevPerformanceKey key, const std::string& keyword, bool more)
-                     { mode.AddPerfLimit(ReadPerformanceValue(key, keyword, more), key); });
+                     {
+                         const s32 value = ReadPerformanceValue(key, keyword, more);
+                         mode.AddPerfLimit(value, key);
+                         DevSetPerformanceValue(inMode, key, value);
+                     });
+    CheckCycle(inMode);
+}
+
+void CDevCatalogueReader::CheckCycle(const SModeleControleur& model) const
+{
+    // The compiler divides by the base cycle and scales it by the factors.
+    if (model.baseCycleMs == 0)
+    {
+        m_parser.ThrowBadToken(std::string(DevPerformanceKeyword(EDevPerformanceKey::BaseCycle)));
+    }
+    if (model.minCycleFactor > model.maxCycleFactor)
+    {
+        m_parser.ThrowBadToken(
+            std::string(DevPerformanceKeyword(EDevPerformanceKey::MinCycleFactor)));
+    }
+    if (model.defaultCycleFactor < model.minCycleFactor ||
+        model.defaultCycleFactor > model.maxCycleFactor)
+    {
+        m_parser.ThrowBadToken(
+            std::string(DevPerformanceKeyword(EDevPerformanceKey::DefaultCycleFactor)));
+    }
 }
 
 void CDevCatalogueReader::ReadBlockProperty(const std::string& token,
@@ -689,7 +724,8 @@ void CDevCatalogueReader::ReadExtension()
     bool more = false;
     while (m_parser.ReadListLine("FIN_EQUIVALENTS", token, true, more))
     {
-        const std::string reference = ReadEquivalentReference(token, more);
+        const std::string reference =
+            ReadEquivalentReference(token, more, CDevExtension::kTypeCode);
         const auto number = static_cast<u8>(m_parser.ReadNumber(false, 0, 255));
         auto* extension = new CDevExtension;
         m_catalogue.Add(extension);

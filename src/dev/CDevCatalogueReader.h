@@ -53,7 +53,10 @@ private:
     void ReadConnectionLimits(CDevJ9& controller, CDevModeFonc& mode);
     void ReadExtensionLimits(CDevModeFonc& mode);
     void ReadMemoryLimits(CDevModeFonc& mode);
-    void ReadPerformanceLimits(CDevModeFonc& mode);
+    void ReadPerformanceLimits(const CDevJ9& controller, CDevModeFonc& mode);
+    /// A base cycle of 0, a smallest cycle factor above the greatest or a default factor
+    /// outside them is a kind-0 error naming the keyword.
+    void CheckCycle(const SModeleControleur& model) const;
     void ReadBlockLimits(CDevModeFonc& mode);
     void ReadBlockProperty(const std::string& token, std::vector<std::pair<s32, s32>>& properties);
     void ReadExtensions();
@@ -73,8 +76,9 @@ private:
     s32 ReadPerformanceValue(EDevPerformanceKey key, const std::string& keyword, bool more);
     /// "EN_BARETTE" gives 1, any other word 0.
     s32 ReadWiring(const char* keyword);
-    /// A reference of at most 8 characters, upper-cased, followed by more text.
-    std::string ReadEquivalentReference(const std::string& token, bool more);
+    /// The reference of an equivalents line; a reference too long, alone on its line or already
+    /// given to a device of that class is a kind-0 error.
+    std::string ReadEquivalentReference(const std::string& token, bool more, u32 classCode);
     /// Reads the lines of a section up to the line of `endKeyword`: each line's first token,
     /// upper-cased, must be a keyword that `find` knows; `read` gets its key, the keyword and
     /// whether more text follows it. Any other token is a kind-1 error naming `endKeyword`.

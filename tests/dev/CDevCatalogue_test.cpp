@@ -176,7 +176,7 @@ TEST_F(CDevCatalogueTest, RegistersEveryModelAndTable)
     ASSERT_TRUE(LoadSmall());
     EXPECT_EQ(m_registry.controllers.size(), 2u);
     EXPECT_EQ(m_registry.controllers.count(0x21), 1u);
-    EXPECT_EQ(m_registry.controllers.count(0x22), 1u) << "key 290 is filed under its low byte";
+    EXPECT_EQ(m_registry.controllers.count(0x22), 1u);
     EXPECT_EQ(m_registry.extensions.count({1, "FJ9TX1"}), 1u);
     EXPECT_EQ(m_registry.extensions.count({1, "FJ9TX2"}), 1u);
     ASSERT_EQ(m_registry.tables.size(), 2u);
@@ -204,11 +204,11 @@ TEST_F(CDevCatalogueTest, EquivalentsDifferOnlyByTheirIdentity)
     EXPECT_TRUE(m_registry.tables.empty());
     const CDevJ9& a = Controller("FJ9T20A");
     const CDevJ9& b = Controller("FJ9T20B");
-    EXPECT_EQ(b.GetKey(), 290);
-    EXPECT_EQ(DifferingBytes(a.GetModel(), b.GetModel()),
-              (std::vector<std::size_t>{256, 257, 264}));
+    EXPECT_EQ(b.GetKey(), 34);
+    // The keys 33 and 34 differ in their low byte only.
+    EXPECT_EQ(DifferingBytes(a.GetModel(), b.GetModel()), (std::vector<std::size_t>{256, 264}));
     EXPECT_EQ(DifferingBytes(a.GetPristineModel(), b.GetPristineModel()),
-              (std::vector<std::size_t>{256, 257, 264}));
+              (std::vector<std::size_t>{256, 264}));
     EXPECT_EQ(a.GetModes().GetCount(), b.GetModes().GetCount());
     EXPECT_EQ(b.GetCompatibleReferences(), a.GetCompatibleReferences());
     EXPECT_EQ(b.HasClock(), a.HasClock());
@@ -385,6 +385,27 @@ TEST_F(CDevCatalogueTest, ReportsEachErrorWithItsTextFileAndLine)
         {"catalogue_perf_tables_without_closing_line", 1,
          "catalogue_perf_tables_without_closing_line.tj9 : Erreur ligne 141, chaîne lue : "
          "FBD_002, chaîne attendue : CATEGORIE_PERFORMANCE"},
+        // The logic model library finds controllers by their key's byte.
+        {"catalogue_key_above_a_byte", 0,
+         "catalogue_key_above_a_byte.tj9 : Erreur ligne 15, chaîne incorrecte : 290"},
+        // Every lookup, the text catalogue's included, would take the first of the two.
+        {"catalogue_repeated_controller_reference", 0,
+         "catalogue_repeated_controller_reference.tj9 : Erreur ligne 16, chaîne incorrecte : "
+         "FJ9T20B"},
+        {"catalogue_repeated_extension_reference", 0,
+         "catalogue_repeated_extension_reference.tj9 : Erreur ligne 122, chaîne incorrecte : "
+         "FJ9TX2"},
+        // Values that the compiler's cycle computation cannot take.
+        {"catalogue_base_cycle_zero", 0,
+         "catalogue_base_cycle_zero.tj9 : Erreur ligne 74, chaîne incorrecte : CYCLE_TOTAL"},
+        {"catalogue_cycle_factors_crossed", 0,
+         "catalogue_cycle_factors_crossed.tj9 : Erreur ligne 74, chaîne incorrecte : COEF_MIN"},
+        {"catalogue_default_factor_outside", 0,
+         "catalogue_default_factor_outside.tj9 : Erreur ligne 74, chaîne incorrecte : "
+         "COEF_DEFAULT"},
+        {"catalogue_mode_cycle_factors_crossed", 0,
+         "catalogue_mode_cycle_factors_crossed.tj9 : Erreur ligne 94, chaîne incorrecte : "
+         "COEF_MIN"},
         {"catalogue_unclosed_comment", 0,
          "catalogue_unclosed_comment.tj9 : Erreur ligne 3, chaîne incorrecte : $"},
         {"missing_file", -1,

@@ -1,6 +1,7 @@
 // Guards the registration of the installed catalogue in the real logic model library: every
-// controller model must be there byte for byte, a mode change must reach the library, and the
-// lookups and removals that registration makes of absent models must not show any message.
+// controller model must be there byte for byte and found under its key as a mode change looks
+// it up, a mode change must reach the library, and the lookups and removals that registration
+// makes of absent models must not show any message.
 #include "dll/CDllModelRegistry.h"
 
 #include "DevTestSupport.h"
@@ -122,4 +123,28 @@ TEST_F(DllModelRegistryTest, LookingUpOrRemovingAnAbsentModelIsSilentAndRestores
     EXPECT_FALSE(m_registry.AddControllerModel(0xEE, model));
     EXPECT_EQ(Texts().size(), 1u);
     EXPECT_TRUE(m_registry.RemoveControllerModel(0xEE));
+}
+
+TEST_F(DllModelRegistryTest, EveryControllerOfACatalogueIsFoundUnderItsKey)
+{
+    // A key above 255 loaded, but the library looks models up by the key's byte: the model was
+    // never found, and every mode change failed. The fake registry filed it by the byte too.
+    ASSERT_TRUE(m_catalogue.Load(DevFixture("small/J9dc15_ctlg.tj9"), true));
+    const std::vector<CDevJ9*> controllers = Controllers();
+    ASSERT_EQ(controllers.size(), 2u);
+    for (CDevJ9* controller : controllers)
+    {
+        SCOPED_TRACE(controller->GetReference());
+        const std::unique_ptr<SModeleControleur> registered = Registered(controller->GetKey());
+        ASSERT_NE(registered, nullptr);
+        EXPECT_EQ(std::memcmp(registered.get(), &controller->GetModel(), sizeof(SModeleControleur)),
+                  0);
+        controller->SelectMode(1);
+    }
+    EXPECT_TRUE(Texts().empty()) << "a mode change reached no registered model";
+
+    CDevCatalogue above;
+    above.SetModelRegistry(&m_registry);
+    EXPECT_FALSE(above.Load(DevFixture("catalogue_key_above_a_byte.tj9"), true));
+    EXPECT_EQ(above.GetParser().GetLastErrorKind(), 0);
 }
