@@ -8,6 +8,7 @@
 #include "fct/FctNewBlock.h"
 #include "fct/IFctMacro.h"
 #include "fct/IFctProjectDocument.h"
+#include "shared/SModeleLogique.h"
 
 #include <algorithm>
 
@@ -329,6 +330,28 @@ CFctBase* CFctGestFonction::FindBlockByInputSource(const SBlocSource* source, in
     if (block != nullptr)
     {
         inputIndex = index;
+    }
+    return block;
+}
+
+CFctBase* CFctGestFonction::FindBlockByOutputLinks(const SBlocLiens* links, int& outputIndex)
+{
+    u8 index = 0;
+    CFctBase* const block = FindOutputOwner(links, &index);
+    if (block != nullptr)
+    {
+        outputIndex = index;
+    }
+    return block;
+}
+
+CFctBase* CFctGestFonction::FindBlockBySetpointLinks(const SBlocLiensConsigne* links, int& index)
+{
+    u8 found = 0;
+    CFctBase* const block = FindSetpointOwner(links, &found);
+    if (block != nullptr)
+    {
+        index = found;
     }
     return block;
 }

@@ -109,6 +109,8 @@ public:
     /// Removes and deletes the instance blocks the document no longer supports.
     void PurgeInstanceBlocks();
     CFctBase* FindBlockByInputSource(const SBlocSource* source, int& inputIndex) override;
+    CFctBase* FindBlockByOutputLinks(const SBlocLiens* links, int& outputIndex) override;
+    CFctBase* FindBlockBySetpointLinks(const SBlocLiensConsigne* links, int& index) override;
 
     // ---- Walks over the blocks ----
 

@@ -12,6 +12,7 @@
 #include "fct/CFctLien.h"
 #include "fct/CFctModeFonc.h"
 #include "fct/FctBlockKinds.h"
+#include "fct/SFctLinkEnds.h"
 #include "fct/FctOldFormatHooks.h"
 #include "fct/IFctMacro.h"
 #include "fct/IFctProjectDocument.h"
@@ -279,45 +280,24 @@ void CFctGestFonction::ApplyLinkRecord(const CFctLien& record, bool connect, u8 
     }
 }
 
-int CFctGestFonction::CollectLinks(const SBlocSource* link, CBaseGestObjet* container, bool descend)
+int CFctGestFonction::CollectLinks(const SBlocSource* link, CBaseGestObjet* container,
+                                   bool descend)
 {
     CBaseGestObjet* const into = container != nullptr ? container : &m_linkRecords;
     for (CFctBase* block : GetBlocks())
     {
-        for (const int kind : {static_cast<int>(kPinOutput), static_cast<int>(kPinSetpoint)})
+        std::vector<SFctLinkEnds> ends;
+        if (block->CollectLinks(ends, *this, link, false) != 0)
         {
-            const int count =
-                kind == kPinOutput ? block->GetOutputCount() : block->GetSetpointCount();
-            for (int i = 0; i < count; ++i)
+            return 1;
+        }
+        if (link == nullptr)
+        {
+            for (const SFctLinkEnds& end : ends)
             {
-                const SBlocLiens* outputs = kind == kPinOutput ? block->GetOutputLinks(i) : nullptr;
-                const SBlocLiensConsigne* setpoints =
-                    kind == kPinSetpoint ? block->GetSetpointLinks(i) : nullptr;
-                const u8 used = outputs != nullptr     ? outputs->count
-                                : setpoints != nullptr ? setpoints->count
-                                                       : 0;
-                SBlocSource* const* links = outputs != nullptr     ? outputs->links
-                                            : setpoints != nullptr ? setpoints->links
-                                                                   : nullptr;
-                for (int k = 0; k < used && k < kBlocMaxLinks; ++k)
-                {
-                    if (link != nullptr)
-                    {
-                        if (links[k] == link)
-                        {
-                            return 1;
-                        }
-                        continue;
-                    }
-                    int input = 0;
-                    CFctBase* const destination = FindBlockByInputSource(links[k], input);
-                    if (destination != nullptr)
-                    {
-                        into->Add(new CFctLien(block->GetNumber(), static_cast<u8>(i),
-                                               static_cast<u32>(kind), destination->GetNumber(),
-                                               static_cast<u8>(input)));
-                    }
-                }
+                into->Add(new CFctLien(block->GetNumber(), static_cast<u8>(end.fromIndex),
+                                       static_cast<u32>(end.fromKind), end.toNumber,
+                                       static_cast<u8>(end.toInput)));
             }
         }
         if (auto* macro = dynamic_cast<IFctMacroInstance*>(block); macro != nullptr && descend)
