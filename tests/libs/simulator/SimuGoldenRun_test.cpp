@@ -1,0 +1,107 @@
+// Guards the road of a compiled program into the simulated controller: a golden image of the
+// compiler encoded by the loader's program layout for the simulator's own target descriptor,
+// then run by the FBD kernel with its built-in handlers. Every operand the loader writes must
+// reach the memory the handlers read, and the on-delay must switch its output on once its
+// setpoint of 50 tenths of a second has elapsed, never before.
+#include "CompilGoldenImage.h"
+#include "SimuTestSupport.h"
+#include "libs/loader/CLoaderModels.h"
+#include "libs/loader/ParameterArea.h"
+#include "libs/loader/ProgramCode.h"
+#include "libs/modlog/BuiltinDescriptions.h"
+#include "libs/modlog/CModLogLibrary.h"
+#include "libs/simulator/CSimuKernel.h"
+#include "libs/simulator/SimuHandlerRegistry.h"
+#include "shared/SimuEntries.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace
+{
+class SimuGoldenRunTest : public SimuVariablesTest
+{
+protected:
+    void SetUp() override
+    {
+        SimuVariablesTest::SetUp();
+        RegisterFbdHandlers(handlers);
+    }
+
+    const SModeleLogique* Model(uint16_t type)
+    {
+        auto found = models.find(type);
+        if (found == models.end())
+        {
+            auto model = std::make_unique<SModeleLogique>();
+            if (modlog.ModeleLogique(MODLOG_LIT_LOGIQUE, nullptr, &type, model.get()) != MODLOG_OK)
+                model.reset();
+            found = models.emplace(type, std::move(model)).first;
+        }
+        return found->second.get();
+    }
+
+    /// Loads the image into the shared variables as a download to the simulator does.
+    void Download(const SProgImage& image)
+    {
+        const std::vector<uint16_t> libraries(kSlotCount, 0);
+        const LayoutModelLookup lookup = [this](uint16_t type) { return Model(type); };
+        std::vector<uint8_t> code;
+        ASSERT_EQ(EncodeProgramCode(image.cyclic, vars.CiblePC, libraries, lookup, code), 0);
+        ASSERT_LE(code.size(), kProgNormalSize);
+        std::copy(code.begin(), code.end(), vars.IS160_ProgNormal);
+        ASSERT_EQ(EncodeProgramCode(image.init, vars.CiblePC, libraries, lookup, code), 0);
+        ASSERT_LE(code.size(), kInitNormalSize);
+        std::copy(code.begin(), code.end(), vars.IS166_InitNormal);
+        std::vector<uint8_t> area;
+        ASSERT_EQ(PackParameters(image.params, vars.CiblePC, area), 0);
+        ASSERT_LE(area.size(), kParamNormalSize);
+        std::copy(area.begin(), area.end(), vars.IS162_ParamNormal);
+        vars.IS156_TableConf2[210] = static_cast<uint8_t>(image.header.cycleFactor);
+        vars.IS156_TableConf2[211] = static_cast<uint8_t>(image.header.cycleFactor >> 8);
+        vars.IS156_TableConf2[212] = image.header.overrunAction;
+        vars.IS156_TableConf2[256] = kProgHeaderValidMark;
+    }
+
+    CSimuHandlerTable handlers{SimuBuild::Fbd};
+    SSimuBuildDescription build{kSimuFbdVersion, kSimuFbdSlotVersion, 0, &handlers, nullptr,
+                                nullptr};
+    CModLogLibrary modlog{BuildBuiltinDescriptions()};
+    std::map<uint16_t, std::unique_ptr<SModeleLogique>> models;
+};
+} // namespace
+
+TEST_F(SimuGoldenRunTest, OnDelaySwitchesItsOutputOnAfterItsSetpoint)
+{
+    auto image = std::make_unique<SProgImage>();
+    std::string error;
+    ASSERT_TRUE(
+        ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/on_delay.hex", *image, error))
+        << error;
+    CSimuKernel kernel(vars, build);
+    ASSERT_NO_FATAL_FAILURE(Download(*image));
+    ASSERT_EQ(kernel.Entry(SIMU_INIT, nullptr), SIMU_OK);
+    ASSERT_EQ(vars.IS175_Erreur, 0);
+
+    vars.SimuTime = 10; // 10 ms per cycle: one tick of one cycle is a hundredth of a second
+    vars.NbrCycleSimu = 1;
+    vars.Coeff_Acceleration = 1;
+    for (int tick = 0; tick < 100; ++tick)
+        ASSERT_EQ(kernel.Execute(), SIMU_OK);
+    EXPECT_EQ(vars.IS143_Out_1_8 & 1, 0); // input 1 off: nothing to delay
+
+    vars.IS135_In_1_8 = 0x01;
+    for (int tick = 0; tick < 490; ++tick)
+        ASSERT_EQ(kernel.Execute(), SIMU_OK);
+    EXPECT_EQ(vars.IS143_Out_1_8 & 1, 0) << "on at 4.9 s";
+    for (int tick = 0; tick < 20; ++tick)
+        ASSERT_EQ(kernel.Execute(), SIMU_OK);
+    EXPECT_EQ(vars.IS143_Out_1_8 & 1, 1) << "still off 5.1 s after the input";
+    EXPECT_EQ(vars.IS175_Erreur, 0);
+
+    vars.IS135_In_1_8 = 0;
+    for (int tick = 0; tick < 3; ++tick)
+        ASSERT_EQ(kernel.Execute(), SIMU_OK);
+    EXPECT_EQ(vars.IS143_Out_1_8 & 1, 0); // no off-delay
+}
