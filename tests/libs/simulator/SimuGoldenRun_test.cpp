@@ -105,3 +105,29 @@ TEST_F(SimuGoldenRunTest, OnDelaySwitchesItsOutputOnAfterItsSetpoint)
         ASSERT_EQ(kernel.Execute(), SIMU_OK);
     EXPECT_EQ(vars.IS143_Out_1_8 & 1, 0); // no off-delay
 }
+
+TEST_F(SimuGoldenRunTest, EveryGoldenImageRunsWithoutAnUndefinedCode)
+{
+    for (const char* name :
+         {"on_delay.hex", "display.hex", "macro.hex", "setpoint_link.hex", "time_switch.hex"})
+    {
+        SCOPED_TRACE(name);
+        SetUp();
+        auto image = std::make_unique<SProgImage>();
+        std::string error;
+        ASSERT_TRUE(
+            ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/" + name, *image, error))
+            << error;
+        CSimuKernel kernel(vars, build);
+        ASSERT_NO_FATAL_FAILURE(Download(*image));
+        ASSERT_EQ(kernel.Entry(SIMU_INIT, nullptr), SIMU_OK);
+        vars.SimuTime = 10;
+        vars.NbrCycleSimu = 1;
+        vars.Coeff_Acceleration = 10;
+        vars.IS135_In_1_8 = 0xFF;
+        for (int tick = 0; tick < 50; ++tick)
+            ASSERT_EQ(kernel.Execute(), SIMU_OK);
+        EXPECT_EQ(vars.IS175_Erreur, 0);
+        EXPECT_EQ(vars.IS163_EtatJ9 & kStateRun, kStateRun);
+    }
+}
