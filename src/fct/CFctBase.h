@@ -131,9 +131,10 @@ public:
     virtual SBlocLiensConsigne* SetInputSourceSetpoint(SBlocLiensConsigne* link, int i);
     virtual SBlocLiens* SetInputSourceOutput(SBlocLiens* link, int i);
     /// Appends the input's source record to output i's list; 0 when the list is full (64
-    /// links) or output i has no record, 1 when added.
-    virtual int AddOutputLink(SBlocSource* link, int i);
-    virtual int AddSetpointLink(SBlocSource* link, int i);
+    /// links) or output i has no record, 1 when added. A refused link must be undone on the
+    /// input and refused to the user by the caller.
+    [[nodiscard]] virtual int AddOutputLink(SBlocSource* link, int i);
+    [[nodiscard]] virtual int AddSetpointLink(SBlocSource* link, int i);
     /// Input: clears its source and frees its name. Output or setpoint output: removes the
     /// link from its list and frees the pin's name once the list is empty.
     virtual void Unlink(int i, int pinKind, SBlocSource* link);

@@ -16,7 +16,9 @@ public:
     /// null when none does.
     virtual CFctBase* FindBlockByInputSource(const SBlocSource* source, int& inputIndex) = 0;
     /// The block whose output i holds that link record, with i in outputIndex; null when none.
-    virtual CFctBase* FindBlockByOutputLinks(const SBlocLiens* links, int& outputIndex) = 0;
+    /// CFctBase::CollectLinks finds the sources of a block's inputs through it; a manager that
+    /// does not override it finds none.
+    virtual CFctBase* FindBlockByOutputLinks(const SBlocLiens*, int&) { return nullptr; }
     /// The block whose setpoint output i holds that record, with i in index; null when none.
-    virtual CFctBase* FindBlockBySetpointLinks(const SBlocLiensConsigne* links, int& index) = 0;
+    virtual CFctBase* FindBlockBySetpointLinks(const SBlocLiensConsigne*, int&) { return nullptr; }
 };

@@ -290,7 +290,7 @@ TEST_F(FctRecord, LinksAreCollectedFromTheOutputsAndOptionallyTowardsTheInputs)
     ASSERT_TRUE(Link(a, 0, b, 0));
     ASSERT_TRUE(Link(a, 0, c, 1));
     b.SetInputSourceSetpoint(c.GetSetpointLinks(0), 2);
-    c.AddSetpointLink(b.GetInputSource(2), 0);
+    ASSERT_EQ(c.AddSetpointLink(b.GetInputSource(2), 0), 1);
 
     std::vector<SFctLinkEnds> list;
     EXPECT_EQ(a.CollectLinks(list, owner, nullptr, false), 0);
