@@ -3,6 +3,7 @@
 #include "libs/compiler/CCompilCharts.h"
 #include "libs/compiler/CCompilDiagram.h"
 #include "libs/compiler/CCompilGenerator.h"
+#include "libs/compiler/CCompilResources.h"
 #include "libs/compiler/CCompilTableWriter.h"
 
 #include <cstring>
@@ -182,5 +183,9 @@ int CCompilateur::Generate()
 
 int CCompilateur::CheckResources()
 {
-    return COMPIL_ERR_PERFORMANCES;
+    SCompilRapport unused{};
+    SCompilRapport& report = m_args.report != nullptr ? *m_args.report : unused;
+    CCompilResources resources(*m_args.controller, m_args.extensions, m_models,
+                               m_args.command == COMPIL_LD);
+    return resources.Check(m_records, m_counters, *m_args.diagram, *m_args.image, report);
 }

@@ -65,9 +65,8 @@ private:
     int Generate();
     /// Header only, for a diagram with nothing to generate.
     void WriteHeader();
-    /// The resource and cycle-time check of the generated program against the controller. Not
-    /// part of this build: the report's statuses stay 0 (not evaluated), which the check
-    /// itself reports as 90 while keeping the image whole.
+    /// The resource and cycle-time check of the generated program against the controller: 0,
+    /// 90 (the image stays whole), or the blocking 84 and 10.
     int CheckResources();
     /// 0 when the generating commands have what they write and the controller's setpoint page
     /// size (at least 1); else COMPIL_ERR_COMMANDE without a diagram or an image, and

@@ -141,6 +141,12 @@ SBlocDiagramme& CompilTestDiagram::AddPins(uint16_t type, uint16_t number,
 void CompilTestDiagram::SetOwnParams(SBlocDiagramme& block, std::initializer_list<uint32_t> types,
                                      std::initializer_list<int32_t> values)
 {
+    SetOwnParamList(block, types, values);
+}
+
+void CompilTestDiagram::SetOwnParamList(SBlocDiagramme& block, const std::vector<uint32_t>& types,
+                                        const std::vector<int32_t>& values)
+{
     ASSERT_EQ(types.size(), values.size());
     block.paramCount = 0;
     auto value = values.begin();

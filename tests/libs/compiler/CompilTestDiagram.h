@@ -30,6 +30,8 @@ public:
     /// Gives a block its own parameter list (display, time switch, text): types and values.
     void SetOwnParams(SBlocDiagramme& block, std::initializer_list<uint32_t> types,
                       std::initializer_list<int32_t> values);
+    void SetOwnParamList(SBlocDiagramme& block, const std::vector<uint32_t>& types,
+                         const std::vector<int32_t>& values);
     void SetName(SBlocDiagramme& block, bool input, int pin, const char* name);
 
     void Link(SBlocDiagramme& from, int output, SBlocDiagramme& to, int input);
