@@ -1,8 +1,14 @@
 #include "libs/loader/LoaderCommandFamilies.h"
 
+#include "libs/loader/LoaderClockCommands.h"
+#include "libs/loader/LoaderMonitorCommands.h"
+#include "libs/loader/LoaderProgramCommands.h"
 #include "libs/loader/LoaderSmallCommands.h"
 
 void RegisterLoaderCommands(CLoaderCommandTable& table)
 {
     RegisterSmallCommands(table);
+    RegisterProgramCommands(table);
+    RegisterMonitorCommands(table);
+    RegisterClockCommands(table);
 }

@@ -153,7 +153,9 @@ TEST_F(LoaderChecks, EveryCellOfTheTargetCommandMatrixAnswersAsTheTableSays)
 
 TEST_F(LoaderChecks, AFamilyCommandNotBuiltYetSaysSo)
 {
-    EXPECT_EQ(Run(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_ECRIT_PROGRAMME),
+    // A table no family registered in: its family cells answer 13.
+    const CLoaderCommandTable bare;
+    EXPECT_EQ(bare.Dispatch(m_loader, Call(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_ECRIT_PROGRAMME)),
               CHARGEUR_ERR_NON_IMPLEMENTE);
     // A family registers its handler in the cell, and the entry reaches it.
     ASSERT_TRUE(m_loader.Commands().SetHandler(LoaderColumn::Controller, CHARGEUR_ECRIT_PROGRAMME,
