@@ -1,5 +1,7 @@
 #include "dll/CDllBase.h"
 
+#include "dll/DllLoaderLock.h"
+
 #include "app/IhmMessages.h"
 #include "platform/PathNames.h"
 
@@ -13,7 +15,15 @@ constexpr unsigned kTextMissingEntry = 37078; ///< "Module %s : %s."
 
 void CDllBase::Unload()
 {
+    const std::unique_lock<CriticalSection> lock = LockHandle();
     m_library.Close();
+}
+
+std::unique_lock<CriticalSection> CDllBase::LockHandle() const
+{
+    if (!SharesHandleWithLoader())
+        return {};
+    return std::unique_lock<CriticalSection>(DllLoaderCriticalSection());
 }
 
 void CDllBase::GetVersionText(std::string& out) const
@@ -28,7 +38,12 @@ bool CDllBase::LoadModule(const std::string& path)
     // neither a failed reload nor a worker is left with a pointer into it.
     if (IsLoaded())
         Unload();
-    if (!m_library.Open(path))
+    bool opened = false;
+    {
+        const std::unique_lock<CriticalSection> lock = LockHandle();
+        opened = m_library.Open(path);
+    }
+    if (!opened)
     {
         if (GetReportErrors())
             IhmMessageBoxFormat(kTextLoadFailed, path.c_str(), MB_OK);

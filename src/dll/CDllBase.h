@@ -4,7 +4,10 @@
 #include "platform/DynamicLibrary.h"
 #include "shared/SVersionDll.h"
 
+#include "platform/CriticalSection.h"
+
 #include <atomic>
+#include <mutex>
 #include <string>
 
 /// Common base of the wrappers through which the program reaches each run-time library: loads
@@ -72,9 +75,20 @@ protected:
     /// pointer is null (and the library unloaded) when it is missing.
     template <class Entry> bool BindEntry(Entry& entry, const char* name, unsigned missingTextId)
     {
-        entry = reinterpret_cast<Entry>(m_library.Symbol(name));
+        {
+            const std::unique_lock<CriticalSection> lock = LockHandle();
+            entry = reinterpret_cast<Entry>(m_library.Symbol(name));
+        }
         return CheckEntry(reinterpret_cast<const void*>(entry), missingTextId);
     }
+
+    /// True for a library whose module handle the loader or the monitoring library receives,
+    /// or whose entry they reach, under the loader lock from the polling thread too: its handle
+    /// and entries then change only under that lock.
+    virtual bool SharesHandleWithLoader() const { return false; }
+    /// The loader lock, taken, when the handle is shared with the loader; else no lock. Never
+    /// held while a message box is shown.
+    std::unique_lock<CriticalSection> LockHandle() const;
 
     /// The wrapper's message box: the first line, then the additional text after an empty line
     /// when its number is not 0, shown with the wrapper's format (the message and the result).

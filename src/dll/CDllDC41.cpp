@@ -31,6 +31,7 @@ bool CDllDC41::Load(const std::string& path)
 
 void CDllDC41::Unload()
 {
+    const std::unique_lock<CriticalSection> lock = LockHandle();
     CDllBase::Unload();
     m_logicEntry = nullptr;
     m_controllerEntry = nullptr;

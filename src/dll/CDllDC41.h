@@ -51,6 +51,10 @@ public:
     /// type, one input "I1L" of that data type, the output flag and the last value.
     static std::unique_ptr<SModeleLogique> MakeMacroPinModel(u16 type, u32 inputDataType);
 
+protected:
+    /// The loader and the monitoring library receive its handle under the loader lock.
+    bool SharesHandleWithLoader() const override { return true; }
+
 private:
     /// The result of a registration call: FALSE unless 0, and then reported unless quiet.
     bool Conclude(int result, OnFailure onFailure = OnFailure::Report);

@@ -78,6 +78,7 @@ bool CDllDC43::Load(const std::string& path)
 
 void CDllDC43::Unload()
 {
+    const std::unique_lock<CriticalSection> lock = LockHandle();
     CDllBase::Unload();
     m_entry = nullptr;
 }

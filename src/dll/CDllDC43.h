@@ -56,6 +56,10 @@ public:
     /// A copy of the whole record, taken under its lock.
     void CopyStateRecord(SSimulatedInputs& out) const;
 
+protected:
+    /// The loader and the monitoring library receive its handle under the loader lock.
+    bool SharesHandleWithLoader() const override { return true; }
+
 private:
     int Call(int target, int command, SVersionDll* version, SBlocDiagramme** blocks,
              SFaceAvant* frontPanel, SValeursCible* values, const SModeleControleur* model);

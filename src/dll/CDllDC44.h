@@ -15,6 +15,10 @@ public:
     /// The version of the block-slot interface (command 4), against which block libraries,
     /// firmware and catalogues are checked.
     bool GetSlotVersion(SVersionDll* version);
+
+protected:
+    /// The loader and the monitoring library receive its handle under the loader lock.
+    bool SharesHandleWithLoader() const override { return true; }
 };
 
 /// The program's FBD simulator.

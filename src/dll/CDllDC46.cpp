@@ -188,6 +188,7 @@ void CDllDC46::Unload()
 {
     // A transfer still running is inside the library: it must end before the library goes.
     JoinJobs();
+    const std::unique_lock<CriticalSection> lock = LockHandle();
     CDllBase::Unload();
     m_entry = nullptr;
 }

@@ -209,6 +209,10 @@ public:
     bool HasModuleAnswered() const { return m_moduleAnswered.load(); }
     void ClearModuleAnswered() { m_moduleAnswered.store(false); }
 
+protected:
+    /// The loader and the monitoring library receive its handle under the loader lock.
+    bool SharesHandleWithLoader() const override { return true; }
+
 private:
     struct SArgs;
     struct STransfer;

@@ -14,6 +14,8 @@ public:
     bool Init(SVersionDll* version) override;
 
 protected:
+    /// The loader receives its handle under the loader lock.
+    bool SharesHandleWithLoader() const override { return true; }
     std::string FirstLine(int result) const override;
 };
 

@@ -10,6 +10,10 @@ class CDllDC4A : public CDllVersionOnly
 {
 public:
     CDllDC4A();
+
+protected:
+    /// The loader and the monitoring library receive its handle under the loader lock.
+    bool SharesHandleWithLoader() const override { return true; }
 };
 
 /// The program's ladder simulator.

@@ -18,6 +18,7 @@ public:
 
     void Unload() override
     {
+        const std::unique_lock<CriticalSection> lock = LockHandle();
         CDllBase::Unload();
         m_entry = nullptr;
     }

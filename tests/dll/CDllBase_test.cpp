@@ -1,7 +1,8 @@
 // Guards the wrapper base: a library that cannot be loaded, or lacks one of its entries, is
 // reported with its path and leaves the wrapper unloaded, so that no later call runs into a
 // half-bound or freed library (a failed reload included); with reports off the same failures
-// are silent.
+// are silent; the handles that the loader and the monitoring library receive never change while
+// the polling thread holds the loader lock.
 #include "dll/CDllDC41.h"
 #include "dll/CDllDC42.h"
 #include "dll/CDllDC43.h"
@@ -14,8 +15,13 @@
 
 #include "DllTestFixture.h"
 
+#include "dll/DllLoaderLock.h"
+
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -168,5 +174,61 @@ TEST_F(DllBaseTest, AFailedReloadLeavesNoEntryIntoTheFreedLibrary)
         EXPECT_EQ(Texts(), (std::vector<std::string>{
                                "Erreur lors du chargement de la DLL " + absent,
                                "Module " + c.file + " : " + c.missingEntryText + "."}));
+    }
+}
+
+TEST_F(DllBaseTest, AReloadWaitsForThePollingThreadToLeaveTheLoader)
+{
+    // Load and Unload changed a module handle without the loader lock while the polling thread,
+    // holding it, was handing the handles to the loader.
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<CDllBase>()> make;
+        std::string file;
+    } const cases[] = {
+        {"logic model", [] { return std::make_unique<CDllDC41>(); }, ProgramFolder() + kModLogFileName},
+        {"FBD simulator", [] { return std::make_unique<CDllDC44>(); },
+         FakesFolder() + "J9DC44_simuFBD_0.so"},
+        {"ladder simulator", [] { return std::make_unique<CDllDC4A>(); },
+         FakesFolder() + "J9DC4a_SimuLD_0.so"},
+        {"serial link", [] { return std::make_unique<CDllDC47>(); },
+         FakesFolder() + "J9DC47_Comm.so"},
+        {"loader", [] { return std::make_unique<CDllDC46>(); },
+         FakesFolder() + "J9DC46_Chargeur.so"},
+        {"monitoring", [] { return std::make_unique<CDllDC43>(); },
+         FakesFolder() + "J9DC43_Monitoring.so"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<CDllBase> wrapper = c.make();
+        ASSERT_TRUE(wrapper->Load(c.file));
+        std::atomic<bool> stop{false};
+        std::atomic<int> changedUnderTheLock{0};
+        std::atomic<int> rounds{0};
+        std::thread poller(
+            [&]
+            {
+                while (!stop.load())
+                {
+                    std::lock_guard lock(DllLoaderCriticalSection());
+                    void* const before = wrapper->GetModule();
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                    if (wrapper->GetModule() != before)
+                        ++changedUnderTheLock;
+                    ++rounds;
+                }
+            });
+        for (int i = 0; i < 40; ++i)
+        {
+            wrapper->Unload();
+            EXPECT_TRUE(wrapper->Load(c.file));
+        }
+        stop.store(true);
+        poller.join();
+        EXPECT_GT(rounds.load(), 0);
+        EXPECT_EQ(changedUnderTheLock.load(), 0);
+        wrapper->Unload();
     }
 }
