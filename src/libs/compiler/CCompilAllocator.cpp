@@ -150,3 +150,17 @@ int CCompilAllocator::AlignSetpoints(std::span<const uint32_t> dataTypes)
     }
     return COMPIL_OK;
 }
+
+int CCompilAllocator::PlaceBit(SCompilOperande& operand, uint32_t dataType, int32_t value,
+                               uint16_t reference)
+{
+    if (!ProgTypeIsBit(dataType))
+        return COMPIL_ERR_TYPE_DONNEE;
+    operand.dataType = dataType;
+    operand.reference = reference;
+    operand.area = kAreaOutputBits;
+    operand.valueLength = 1;
+    operand.noInitialValue = value == -1 ? 1 : 0;
+    operand.value = value == -1 ? 0 : TruncateValue(value, 1);
+    return COMPIL_OK;
+}

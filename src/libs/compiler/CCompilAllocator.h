@@ -39,6 +39,11 @@ public:
     /// Moves the setpoint counter to the next page boundary when the setpoint outputs and
     /// parameters of these types would not fit in the rest of the current page.
     int AlignSetpoints(std::span<const uint32_t> dataTypes);
+    /// A bit operand at a reference laid out by the caller (a ladder element's bit): the area
+    /// and value as an allocated bit, the counters untouched. 80 for a type other than 1 to 3.
+    int PlaceBit(SCompilOperande& operand, uint32_t dataType, int32_t value, uint16_t reference);
+    /// Output bits below `first` are laid out by the caller: allocation starts after them.
+    void ReserveOutputBits(uint16_t first) { m_counters.outputBits = first; }
 
     const SCompilCounters& Counters() const { return m_counters; }
 

@@ -1,5 +1,6 @@
 #include "libs/compiler/CCompilGenerator.h"
 
+#include "libs/compiler/CCompilLadderBits.h"
 #include "libs/compiler/CompilBlockFields.h"
 #include "shared/CompilateurEntry.h"
 #include "shared/SProgImage.h"
@@ -18,6 +19,18 @@ bool HasOwnParams(uint16_t type)
 bool IsTimeProgramModifier(uint16_t type)
 {
     return type >= kTypeFirstTimeProgramModifier && type <= kTypeLastTimeProgramModifier;
+}
+
+/// The ladder's variable-length parameter lists: text, clock and the dispatcher's grid.
+bool HasOwnLadderParams(uint16_t type)
+{
+    return type == kTypeLadderText || type == kTypeLadderClock || type == kTypeLadderDispatcher;
+}
+
+/// Model inputs of a bit kind that a ladder element takes from its own bits (types 2 and 3).
+bool IsElementBitType(uint32_t dataType)
+{
+    return dataType == 2 || dataType == kDataTypeToken;
 }
 
 /// Reset by a chart: the block has a token output and a linked "INV" input (the hidden reset
@@ -53,10 +66,22 @@ uint8_t ValueLength(uint32_t dataType)
 } // namespace
 
 CCompilGenerator::CCompilGenerator(CCompilDiagram& diagram, CCompilModels& models,
-                                   CCompilAllocator& allocator, std::vector<SCompilInstr>& records)
-    : m_diagram(diagram), m_models(models), m_allocator(allocator), m_records(records)
+                                   CCompilAllocator& allocator, std::vector<SCompilInstr>& records,
+                                   const CCompilLadderBits* ladder)
+    : m_diagram(diagram), m_models(models), m_allocator(allocator), m_ladder(ladder),
+      m_records(records)
 {
     m_records.clear();
+}
+
+bool CCompilGenerator::OwnParams(uint16_t type) const
+{
+    return m_ladder != nullptr ? HasOwnLadderParams(type) : HasOwnParams(type);
+}
+
+bool CCompilGenerator::Modifier(uint16_t type) const
+{
+    return m_ladder == nullptr && IsTimeProgramModifier(type);
 }
 
 int CCompilGenerator::Generate()
@@ -99,8 +124,9 @@ int CCompilGenerator::FirstPass(SBlocDiagramme& block)
     record.outputCount = model->outputCount;
     record.setpointCount = model->setpointCount;
     record.variableCount = model->variableCount;
-    record.macroFlag = IsInMacro(block) ? 1 : 0;
-    const bool ownParams = HasOwnParams(block.type) || IsTimeProgramModifier(block.type);
+    // A ladder element's number holds its letter in the high byte, never a macro.
+    record.macroFlag = m_ladder == nullptr && IsInMacro(block) ? 1 : 0;
+    const bool ownParams = OwnParams(block.type) || Modifier(block.type);
     record.paramCount = ownParams ? block.paramCount : model->paramCount;
     SCompilOperande noValue;
     noValue.noInitialValue = 1;
@@ -119,21 +145,24 @@ int CCompilGenerator::FirstPass(SBlocDiagramme& block)
     else
         for (int i = 0; i < record.setpointCount; ++i)
             alignedTypes.push_back(model->setpoints[i].dataType);
-    if (HasOwnParams(block.type))
+    if (OwnParams(block.type))
         for (int i = 0; i < block.paramCount; ++i)
             alignedTypes.push_back(block.params[i].dataType);
-    else if (!IsTimeProgramModifier(block.type))
+    else if (!Modifier(block.type))
         for (int i = 0; i < model->paramCount; ++i)
             alignedTypes.push_back(model->params[i].dataType);
-    if (const int result = m_allocator.AlignSetpoints(alignedTypes); result != COMPIL_OK)
-        return result;
+    // The dispatcher's grid runs over many pages: it is not aligned.
+    const bool aligned = m_ladder == nullptr || block.type != kTypeLadderDispatcher;
+    if (aligned)
+        if (const int result = m_allocator.AlignSetpoints(alignedTypes); result != COMPIL_OK)
+            return result;
     if (const int result = AllocateSetpoints(*model, block, record); result != COMPIL_OK)
         return result;
 
     int result = COMPIL_OK;
-    if (HasOwnParams(block.type))
+    if (OwnParams(block.type))
         result = AllocateOwnParams(block, record);
-    else if (IsTimeProgramModifier(block.type))
+    else if (Modifier(block.type))
         result = TakeTimeSwitchParam(*model, block, record);
     else
         result = AllocateModelParams(*model, block, record);
@@ -154,9 +183,22 @@ int CCompilGenerator::AllocateOutputs(const SModeleLogique& model, SBlocDiagramm
         const SModeleSortie& pin = model.outputs[i];
         SCompilOperande& operand = record.outputs[i];
         const uint8_t initInput = resetByChart ? kNotInitialised : pin.marker;
-        if (const int result = m_allocator.AllocateOutput(operand, pin.dataType, pin.initialValue,
-                                                          OutputInitParam(pin), initInput);
-            result != COMPIL_OK)
+        if (m_ladder != nullptr && ProgTypeIsBit(pin.dataType))
+        {
+            // The element's output bit heads its group.
+            SLadderElementBits bits;
+            if (const int result = m_ladder->Element(block.number, bits); result != COMPIL_OK)
+                return result;
+            operand.initParam = OutputInitParam(pin);
+            operand.initInput = initInput;
+            if (const int result =
+                    m_allocator.PlaceBit(operand, pin.dataType, pin.initialValue, bits.base);
+                result != COMPIL_OK)
+                return result;
+        }
+        else if (const int result = m_allocator.AllocateOutput(
+                     operand, pin.dataType, pin.initialValue, OutputInitParam(pin), initInput);
+                 result != COMPIL_OK)
             return result;
         if (SBlocLiens* links = OutputLinks(block, i))
             links->address = operand.reference;
@@ -284,10 +326,13 @@ int CCompilGenerator::SecondPass(SBlocDiagramme& block, SCompilInstr& record)
     for (int i = 0; i < record.inputCount; ++i)
     {
         SBlocSource* source = InputSource(block, i);
-        const int result =
-            HasSource(source)
-                ? ResolveLinkedInput(*source, model->inputs[i].dataType, record.inputs[i])
-                : ResolveUnlinkedInput(model->inputs[i], source, recordIndex, i);
+        int result = COMPIL_OK;
+        if (HasSource(source))
+            result = ResolveLinkedInput(*source, model->inputs[i].dataType, record.inputs[i]);
+        else if (m_ladder != nullptr && IsLadderOwnInput(block, *model, i))
+            result = ResolveLadderInput(block, *model, source, record.inputs[i], i);
+        else
+            result = ResolveUnlinkedInput(model->inputs[i], source, recordIndex, i);
         if (result != COMPIL_OK)
             return result;
     }
@@ -319,6 +364,44 @@ int CCompilGenerator::ResolveUnlinkedInput(const SModeleEntree& pin, SBlocSource
             return result;
         m_defaults.emplace(key, std::make_pair(recordIndex, input));
     }
+    if (source != nullptr)
+        source->moveKey = operand.reference;
+    return COMPIL_OK;
+}
+
+bool CCompilGenerator::IsLadderOwnInput(const SBlocDiagramme& block, const SModeleLogique& model,
+                                        int input)
+{
+    return (block.type == kTypeLadderMessage && input == 1) ||
+           IsElementBitType(model.inputs[input].dataType);
+}
+
+int CCompilGenerator::ResolveLadderInput(const SBlocDiagramme& block, const SModeleLogique& model,
+                                         SBlocSource* source, SCompilOperande& operand, int input)
+{
+    const SModeleEntree& pin = model.inputs[input];
+    uint16_t reference = 0; // the message's value input reads the constant bit 0
+    if (block.type != kTypeLadderMessage || input != 1)
+    {
+        SLadderElementBits bits;
+        if (const int result = m_ladder->Element(block.number, bits); result != COMPIL_OK)
+            return result;
+        uint32_t before = 0;
+        for (int i = 0; i < input; ++i)
+            if (IsElementBitType(model.inputs[i].dataType))
+                ++before;
+        // An input bit past the element's group would be the next element's.
+        if (before >= bits.inputCount)
+            return COMPIL_ERR_DISPATCHEUR;
+        reference = static_cast<uint16_t>(bits.base + 1 + before);
+    }
+    // The element's own bits: never shared with another input's default.
+    if (const int result = m_allocator.PlaceBit(operand, pin.dataType, pin.defaultValue, reference);
+        result != COMPIL_OK)
+        return result;
+    operand.noInitialValue = 0;
+    operand.value = TruncateValue(pin.defaultValue, 1);
+    operand.initPending = 1;
     if (source != nullptr)
         source->moveKey = operand.reference;
     return COMPIL_OK;

@@ -248,3 +248,10 @@ void CCompilOrder::CompactRanks()
     }
     m_diagram.ClearVisits();
 }
+
+void CCompilOrder::LadderRanks()
+{
+    const std::vector<SBlocDiagramme*>& blocks = m_diagram.Blocks();
+    for (size_t n = 0; n < blocks.size(); ++n)
+        SetRank(*blocks[n], static_cast<uint32_t>(kDiagrammeMaxBlocks - 1 - n));
+}

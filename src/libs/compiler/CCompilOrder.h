@@ -38,6 +38,9 @@ public:
     int MacroPinPass();
     /// Renumbers the ranks 1, 2, ... keeping their order and ties.
     void CompactRanks();
+    /// The ladder order: the block at position n of the diagram gets rank 1023 - n, so that
+    /// generation follows the diagram's order.
+    void LadderRanks();
 
     uint32_t FeedbackCount() const { return m_feedback; }
 

@@ -5,7 +5,9 @@
 #include "libs/compiler/CCompilGenerator.h"
 #include "libs/compiler/CCompilResources.h"
 #include "libs/compiler/CCompilTableWriter.h"
+#include "libs/compiler/CompilBlockFields.h"
 
+#include <algorithm>
 #include <cstring>
 
 static_assert(sizeof(SProgImage) == kProgImageSize);
@@ -44,13 +46,16 @@ int CCompilateur::Run()
     case COMPIL_FBD:
     case COMPIL_FBD_ETENDU:
     case COMPIL_FBD_SANS_VERIF:
+    case COMPIL_LD:
     {
         int result = m_models.BindAll();
         if (result == COMPIL_OK)
             result = CheckGeneratingArgs();
         if (result != COMPIL_OK)
             return result;
-        if (m_args.command == COMPIL_FBD_SANS_VERIF)
+        if (m_args.command == COMPIL_LD)
+            result = GenerateLadder();
+        else if (m_args.command == COMPIL_FBD_SANS_VERIF)
             result = GenerateChecked();
         else
             result = CheckAndGenerate(m_args.command == COMPIL_FBD_ETENDU,
@@ -60,7 +65,6 @@ int CCompilateur::Run()
         return result;
     }
     default:
-        // The ladder command needs the ladder generator, which this build does not have.
         return COMPIL_ERR_COMMANDE;
     }
 }
@@ -145,6 +149,25 @@ int CCompilateur::GenerateChecked()
     return Generate();
 }
 
+int CCompilateur::GenerateLadder()
+{
+    CCompilDiagram& diagram = m_diagram.emplace(*m_args.diagram);
+    if (const int result = diagram.CheckRecords(); result != COMPIL_OK)
+        return result;
+    CCompilOrder(diagram, {m_args.interruptFlag, m_args.stepLimit, m_args.waitCallback})
+        .LadderRanks();
+    CCompilLadderBits bits(m_args.indexChars);
+    Reset();
+    const auto dispatcher = std::find_if(diagram.Blocks().begin(), diagram.Blocks().end(),
+                                         [](const SBlocDiagramme* block)
+                                         { return block->type == kTypeLadderDispatcher; });
+    if (dispatcher == diagram.Blocks().end())
+        return COMPIL_ERR_PAS_DE_DISPATCHEUR;
+    if (const int result = bits.Build(**dispatcher); result != COMPIL_OK)
+        return result;
+    return Generate(&bits);
+}
+
 void CCompilateur::Reset()
 {
     if (m_args.image != nullptr)
@@ -164,10 +187,13 @@ void CCompilateur::WriteHeader()
     CCompilTableWriter::CopyHeader(*m_args.diagram, m_args.image->header);
 }
 
-int CCompilateur::Generate()
+int CCompilateur::Generate(const CCompilLadderBits* ladder)
 {
     CCompilAllocator allocator(static_cast<uint32_t>(m_args.controller->flashSize));
-    CCompilGenerator generator(*m_diagram, m_models, allocator, m_records);
+    // The elements' groups of bits come first; any other bit operand goes after them.
+    if (ladder != nullptr)
+        allocator.ReserveOutputBits(ladder->BitCount());
+    CCompilGenerator generator(*m_diagram, m_models, allocator, m_records, ladder);
     const int generated = generator.Generate();
     m_counters = allocator.Counters();
     if (generated != COMPIL_OK)

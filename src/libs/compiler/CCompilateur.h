@@ -2,6 +2,7 @@
 
 #include "libs/compiler/CCompilAllocator.h"
 #include "libs/compiler/CCompilDiagram.h"
+#include "libs/compiler/CCompilLadderBits.h"
 #include "libs/compiler/CCompilModels.h"
 #include "libs/compiler/CCompilOrder.h"
 #include "libs/compiler/SCompilInstr.h"
@@ -55,14 +56,17 @@ private:
     int CheckAndGenerate(bool extended, bool macroPins);
     /// Command 7: generation from the ranks a check left in the diagram.
     int GenerateChecked();
+    /// Command 8: the ladder order, the dispatcher table, then generation with the elements'
+    /// bits laid out by it.
+    int GenerateLadder();
     /// Chart preparation, order and compaction, chart checks and reset; the kept warning (or
     /// kCompilNothingToCompile) in `warning`.
     int RunChecks(bool extended, bool macroPins, int& warning);
     /// Zeroes the image's three tables, the report and the instruction records.
     void Reset();
-    /// Generation, the tables and the header; then the resource check when the controller
-    /// model asks for one.
-    int Generate();
+    /// Generation (ladder with `ladder`), the tables and the header; then the resource check
+    /// when the controller model asks for one.
+    int Generate(const CCompilLadderBits* ladder = nullptr);
     /// Header only, for a diagram with nothing to generate.
     void WriteHeader();
     /// The resource and cycle-time check of the generated program against the controller: 0,

@@ -47,6 +47,7 @@ protected:
         args.controller = m_controller.get();
         args.image = m_image.get();
         args.report = m_report.get();
+        args.indexChars = m_indexChars;
         args.stepLimit = m_stepLimit;
         args.waitCallback = m_waitCallback;
         args.interruptFlag = &m_interrupt;
@@ -87,6 +88,7 @@ protected:
     std::unique_ptr<SModeleControleur> m_controller = std::make_unique<SModeleControleur>();
     std::unique_ptr<SProgImage> m_image = std::make_unique<SProgImage>();
     std::unique_ptr<SCompilRapport> m_report = std::make_unique<SCompilRapport>();
+    const SCompilIndexChars* m_indexChars = nullptr;
     int m_stepLimit = kCompilStepLimit;
     CompilWaitCallback m_waitCallback = nullptr;
     std::atomic<int32_t> m_interrupt{0};
