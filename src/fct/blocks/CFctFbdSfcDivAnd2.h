@@ -1,0 +1,18 @@
+#pragma once
+
+// The AND divergence of a chart into two branches.
+
+#include "fct/templates/CFctStandardFBD.h"
+
+class CFctFbdSfcDivAnd2 : public CFctStandardFBD<47>
+{
+public:
+    CFctFbdSfcDivAnd2() = default;
+    ~CFctFbdSfcDivAnd2() override = default;
+
+    /// The common page alone.
+    void OpenParameters(int line) override;
+    /// The pin's place on the frame by its pin code (its first three characters): (0, y) on
+    /// the left and right edges, (x, 0) on the top and bottom edges; (-1, -1) for the others.
+    SFctPoint GetPinPosition(const std::string& pinName) const override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+// The initial step of a sequential function chart that a reset input sets again.
+
+#include "fct/templates/CFctStandardFBD.h"
+
+class CFctFbdSfcResetInitStep : public CFctStandardFBD<42>
+{
+public:
+    CFctFbdSfcResetInitStep() = default;
+    ~CFctFbdSfcResetInitStep() override = default;
+
+    /// The common page alone.
+    void OpenParameters(int line) override;
+    /// The pin's place on the frame by its pin code (its first three characters): (0, y) on
+    /// the left and right edges, (x, 0) on the top and bottom edges; (-1, -1) for the others.
+    SFctPoint GetPinPosition(const std::string& pinName) const override;
+};

@@ -1,0 +1,23 @@
+#include "fct/blocks/CFctFbdTimerAc2.h"
+
+#include "fct/blocks/FctBlockText.h"
+#include "fct/blocks/FctTimerTexts.h"
+#include "fct/templates/FctPageRequest.h"
+
+namespace
+{
+
+constexpr int kDelayVariant = 1;
+
+} // namespace
+
+void CFctFbdTimerAc2::OpenParameters(int line)
+{
+    FctRequestParameters(*this, line, {{FctPage::FbdTimer2, kDelayVariant}});
+}
+
+void CFctFbdTimerAc2::GetParamText(std::string& out)
+{
+    out = FctPrintf("%s%s%s", FctText(kFctTextUnit).c_str(), kFctLabelSeparator,
+                    FctTimerUnitText(GetParamForMode(1)).c_str());
+}

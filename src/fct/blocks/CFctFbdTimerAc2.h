@@ -1,0 +1,17 @@
+#pragma once
+
+// The second delay timer: its delays arrive on word inputs; parameter 1 is their unit.
+
+#include "fct/templates/CFctStandardFBD.h"
+
+class CFctFbdTimerAc2 : public CFctStandardFBD<91>
+{
+public:
+    CFctFbdTimerAc2() = default;
+    ~CFctFbdTimerAc2() override = default;
+
+    /// The timer page of the delay-timer variant.
+    void OpenParameters(int line) override;
+    /// The unit line.
+    void GetParamText(std::string& out) override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+// The one-shot timer, function B (parameter 0 = 0) or H, with its preset in setpoint output 0 in the unit of parameter 2.
+
+#include "fct/templates/CFctStandardFBD.h"
+
+class CFctFbdTimerBh : public CFctStandardFBD<24>
+{
+public:
+    CFctFbdTimerBh() = default;
+    ~CFctFbdTimerBh() override = default;
+
+    /// The one-shot page.
+    void OpenParameters(int line) override;
+    /// The on-time and the function.
+    void GetParamText(std::string& out) override;
+};

@@ -1,0 +1,125 @@
+#include "fct/blocks/FctRegisterBlockClasses.h"
+
+#include "fct/blocks/CFctFbdAlt.h"
+#include "fct/blocks/CFctFbdBackLight.h"
+#include "fct/blocks/CFctFbdBooleen.h"
+#include "fct/blocks/CFctFbdIn1Sec.h"
+#include "fct/blocks/CFctFbdInAna.h"
+#include "fct/blocks/CFctFbdInAna10Bit.h"
+#include "fct/blocks/CFctFbdInAna12Bit.h"
+#include "fct/blocks/CFctFbdInAnaF.h"
+#include "fct/blocks/CFctFbdInBtA.h"
+#include "fct/blocks/CFctFbdInBtB.h"
+#include "fct/blocks/CFctFbdInBtEsc.h"
+#include "fct/blocks/CFctFbdInBtMoins.h"
+#include "fct/blocks/CFctFbdInBtOk.h"
+#include "fct/blocks/CFctFbdInBtPlus.h"
+#include "fct/blocks/CFctFbdInCOff.h"
+#include "fct/blocks/CFctFbdInCOn.h"
+#include "fct/blocks/CFctFbdInConst.h"
+#include "fct/blocks/CFctFbdInEtatModule.h"
+#include "fct/blocks/CFctFbdInEteHiver.h"
+#include "fct/blocks/CFctFbdInInteger.h"
+#include "fct/blocks/CFctFbdInSupervision.h"
+#include "fct/blocks/CFctFbdInTor.h"
+#include "fct/blocks/CFctFbdInTorF.h"
+#include "fct/blocks/CFctFbdLogiAND.h"
+#include "fct/blocks/CFctFbdLogiNAND.h"
+#include "fct/blocks/CFctFbdLogiNOR.h"
+#include "fct/blocks/CFctFbdLogiNot.h"
+#include "fct/blocks/CFctFbdLogiOR.h"
+#include "fct/blocks/CFctFbdLogiXOR.h"
+#include "fct/blocks/CFctFbdOutAnaPwm.h"
+#include "fct/blocks/CFctFbdOutInteger.h"
+#include "fct/blocks/CFctFbdOutPWM.h"
+#include "fct/blocks/CFctFbdOutSupervision.h"
+#include "fct/blocks/CFctFbdOutTor.h"
+#include "fct/blocks/CFctFbdSetReset.h"
+#include "fct/blocks/CFctFbdSfcConvOr2.h"
+#include "fct/blocks/CFctFbdSfcDivAnd2.h"
+#include "fct/blocks/CFctFbdSfcInitStep.h"
+#include "fct/blocks/CFctFbdSfcResetInitStep.h"
+#include "fct/blocks/CFctFbdSfcStep.h"
+#include "fct/blocks/CFctFbdSfcStepConvAnd.h"
+#include "fct/blocks/CFctFbdSfcStepDivOr.h"
+#include "fct/blocks/CFctFbdTimerAc.h"
+#include "fct/blocks/CFctFbdTimerAc2.h"
+#include "fct/blocks/CFctFbdTimerBh.h"
+#include "fct/blocks/CFctFbdTimerBh2.h"
+#include "fct/blocks/CFctFbdTimerBw.h"
+#include "fct/blocks/CFctFbdTimerLi.h"
+#include "fct/blocks/CFctFbdTimerLi2.h"
+#include "fct/FctNewBlock.h"
+
+void FctRegisterLogicBlockClasses()
+{
+    FctRegisterBlockClass<CFctFbdAlt>(1);
+    FctRegisterBlockClass<CFctFbdLogiAND>(2);
+    FctRegisterBlockClass<CFctFbdBooleen>(3);
+    FctRegisterBlockClass<CFctFbdLogiNAND>(21);
+    FctRegisterBlockClass<CFctFbdLogiNOR>(22);
+    FctRegisterBlockClass<CFctFbdLogiNot>(23);
+    FctRegisterBlockClass<CFctFbdLogiOR>(25);
+    FctRegisterBlockClass<CFctFbdSetReset>(28);
+    FctRegisterBlockClass<CFctFbdLogiXOR>(31);
+}
+
+void FctRegisterInputOutputBlockClasses()
+{
+    FctRegisterBlockClass<CFctFbdInAna>(33);
+    FctRegisterBlockClass<CFctFbdInAnaF>(34);
+    FctRegisterBlockClass<CFctFbdInTor>(35);
+    FctRegisterBlockClass<CFctFbdInTorF>(36);
+    FctRegisterBlockClass<CFctFbdOutPWM>(37);
+    FctRegisterBlockClass<CFctFbdOutTor>(38);
+    FctRegisterBlockClass<CFctFbdInCOn>(39);
+    FctRegisterBlockClass<CFctFbdInCOff>(40);
+    FctRegisterBlockClass<CFctFbdInConst>(49);
+    FctRegisterBlockClass<CFctFbdIn1Sec>(50);
+    FctRegisterBlockClass<CFctFbdInBtA>(51);
+    FctRegisterBlockClass<CFctFbdInBtB>(52);
+    FctRegisterBlockClass<CFctFbdBackLight>(53);
+    FctRegisterBlockClass<CFctFbdInBtEsc>(54);
+    FctRegisterBlockClass<CFctFbdInBtOk>(55);
+    FctRegisterBlockClass<CFctFbdInBtPlus>(56);
+    FctRegisterBlockClass<CFctFbdInBtMoins>(57);
+    FctRegisterBlockClass<CFctFbdInEteHiver>(59);
+    FctRegisterBlockClass<CFctFbdInInteger>(60);
+    FctRegisterBlockClass<CFctFbdOutInteger>(61);
+    FctRegisterBlockClass<CFctFbdInEtatModule>(62);
+    FctRegisterBlockClass<CFctFbdInAna10Bit>(88);
+    FctRegisterBlockClass<CFctFbdOutAnaPwm>(89);
+    FctRegisterBlockClass<CFctFbdInSupervision>(95);
+    FctRegisterBlockClass<CFctFbdOutSupervision>(96);
+    FctRegisterBlockClass<CFctFbdInAna12Bit>(99);
+}
+
+void FctRegisterTimerBlockClasses()
+{
+    FctRegisterBlockClass<CFctFbdTimerAc>(6);
+    FctRegisterBlockClass<CFctFbdTimerLi>(8);
+    FctRegisterBlockClass<CFctFbdTimerBh>(24);
+    FctRegisterBlockClass<CFctFbdTimerBw>(26);
+    FctRegisterBlockClass<CFctFbdTimerAc2>(91);
+    FctRegisterBlockClass<CFctFbdTimerLi2>(92);
+    FctRegisterBlockClass<CFctFbdTimerBh2>(93);
+}
+
+void FctRegisterStepBlockClasses()
+{
+    FctRegisterBlockClass<CFctFbdSfcResetInitStep>(42);
+    FctRegisterBlockClass<CFctFbdSfcInitStep>(43);
+    FctRegisterBlockClass<CFctFbdSfcStep>(44);
+    FctRegisterBlockClass<CFctFbdSfcStepDivOr>(45);
+    FctRegisterBlockClass<CFctFbdSfcConvOr2>(46);
+    FctRegisterBlockClass<CFctFbdSfcDivAnd2>(47);
+    FctRegisterBlockClass<CFctFbdSfcStepConvAnd>(48);
+}
+
+void FctRegisterBuiltInBlockClasses()
+{
+    FctRegisterLogicBlockClasses();
+    FctRegisterInputOutputBlockClasses();
+    FctRegisterTimerBlockClasses();
+    FctRegisterStepBlockClasses();
+}

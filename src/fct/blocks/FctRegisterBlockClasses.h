@@ -1,0 +1,16 @@
+#pragma once
+
+// Enters the built-in block classes into the block factory by type number, family by family;
+// the block-type registry then finds each type's class through the factory. Called once at
+// start-up, before the registry registers the types.
+
+/// The logic gates, the Boolean block, the set/reset memory and the toggle relay.
+void FctRegisterLogicBlockClasses();
+/// The inputs, outputs, constants, front-panel keys, status, backlight and supervision blocks.
+void FctRegisterInputOutputBlockClasses();
+/// The FBD timers.
+void FctRegisterTimerBlockClasses();
+/// The sequential-function-chart steps.
+void FctRegisterStepBlockClasses();
+/// Every family above.
+void FctRegisterBuiltInBlockClasses();
