@@ -1,0 +1,239 @@
+// Guards the main road of the workbench headless, through the real shared objects loaded by
+// file name: a compiled FBD program (the compiler's golden image of an input, an on-delay and an
+// output) is written to a controller over the pseudo-terminal, started, monitored and forced,
+// its clock set and read, and read back and compared. The controller runs the simulator kernel
+// behind its memory map, so a layout or a command that reaches the wrong place shows as an
+// output that does not follow the program, a forcing without effect, or a compare that fails.
+#include "CVirtualController.h"
+#include "CVirtualKernelSlave.h"
+#include "CompilGoldenImage.h"
+#include "shared/ChargeurEntry.h"
+#include "shared/CommEntry.h"
+#include "shared/ModLogEntries.h"
+#include "shared/MonitorEntry.h"
+#include "shared/SBlocDiagramme.h"
+#include "shared/SFaceAvant.h"
+#include "shared/SHorlogeCible.h"
+#include "shared/SModifsCible.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+struct Library
+{
+    void* handle = nullptr;
+    explicit Library(const std::string& fileName)
+        : handle(
+              dlopen((std::string(J9_PROGRAM_DIR) + "/" + fileName).c_str(), RTLD_NOW | RTLD_LOCAL))
+    {
+    }
+    ~Library()
+    {
+        if (handle != nullptr)
+            dlclose(handle);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+};
+
+constexpr uint8_t kDelayOutputBit = 1; ///< the on-delay's output, read by the output block
+constexpr uint16_t kOnDelaySetpoint = 1;
+
+class MainRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(modLog.handle, nullptr) << dlerror();
+        ASSERT_NE(comm.handle, nullptr) << dlerror();
+        ASSERT_NE(loaderLibrary.handle, nullptr) << dlerror();
+        ASSERT_NE(monitorLibrary.handle, nullptr) << dlerror();
+        loader = reinterpret_cast<ChargeurEntry>(dlsym(loaderLibrary.handle, "J9DC46_CHARGEUR"));
+        monitor = reinterpret_cast<MonitorEntry>(dlsym(monitorLibrary.handle, "J9DC43_MONITOR"));
+        ASSERT_NE(loader, nullptr);
+        ASSERT_NE(monitor, nullptr);
+
+        model->littleEndian = 1;
+        model->librarySlotCount = 16;
+        model->parameters = {300, 2};
+        model->bitOutputs = {64, 2};
+        model->byteOutputs = {128, 2};
+        model->bitVariables = {256, 2};
+        model->byteVariables = {512, 2};
+        model->programSize = 0x1000;
+        model->initProgramSize = 0x1800;
+        setup.littleEndian = true;
+        setup.outputWordBase = 0x0400;
+        setup.internalWordBase = 0x0600;
+        device = std::make_unique<CVirtualController>(setup);
+        ASSERT_TRUE(device->IsReady());
+        slave = std::make_shared<CVirtualKernelSlave>(setup, *model);
+        device->SetSlave(1, slave);
+        ASSERT_TRUE(SetLienCommPort(link, device->DevicePath()));
+
+        std::string error;
+        ASSERT_TRUE(ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/on_delay.hex",
+                                    *image, error))
+            << error;
+    }
+
+    int Loader(int command, uint8_t* buffer = nullptr, SProgImage* program = nullptr)
+    {
+        return loader(CHARGEUR_CIBLE_CONTROLEUR, command, buffer, nullptr, program, nullptr,
+                      nullptr, nullptr, nullptr, nullptr, nullptr, values.get(), changes.get(),
+                      header.data(), &clock, &link, model.get(), nullptr, modLog.handle, nullptr,
+                      nullptr, comm.handle);
+    }
+    int Monitor(int command, SBlocDiagramme** blocks, SFaceAvant* panel = nullptr)
+    {
+        return monitor(CHARGEUR_CIBLE_CONTROLEUR, command, nullptr, blocks, panel, values.get(),
+                       &link, model.get(), nullptr, modLog.handle, nullptr, nullptr,
+                       loaderLibrary.handle, comm.handle);
+    }
+    void Tick(int ticks)
+    {
+        const auto lock = device->Lock();
+        slave->Tick(ticks);
+    }
+    void SetInputs(uint8_t inputs)
+    {
+        const auto lock = device->Lock();
+        slave->SetInputs(inputs);
+    }
+    /// The on-delay's output as the live values give it, -1 when it is not valid.
+    int DelayOutput()
+    {
+        if (Loader(CHARGEUR_LIT_VALEURS_SEULES) != CHARGEUR_OK)
+            return -1;
+        return values->bitValid[kDelayOutputBit] != 0
+                   ? static_cast<int>(values->bitValues[kDelayOutputBit])
+                   : -1;
+    }
+    int Force(uint8_t action, uint8_t value)
+    {
+        std::array<uint8_t, 6> request{0, action, 0, kDelayOutputBit, 0, value};
+        return Loader(CHARGEUR_FORCAGE, request.data());
+    }
+    int Grant()
+    {
+        std::array<uint8_t, 8> buffer{};
+        return Loader(CHARGEUR_ETAT_MOT_DE_PASSE, buffer.data());
+    }
+
+    Library modLog{kModLogFileName};
+    Library comm{"J9DC47_Comm.so"};
+    Library loaderLibrary{kChargeurFileName};
+    Library monitorLibrary{kMonitorFileName};
+    ChargeurEntry loader = nullptr;
+    MonitorEntry monitor = nullptr;
+    SVirtualControllerSetup setup;
+    std::unique_ptr<SModeleControleur> model = std::make_unique<SModeleControleur>();
+    std::unique_ptr<CVirtualController> device;
+    std::shared_ptr<CVirtualKernelSlave> slave;
+    SLienComm link{};
+    std::unique_ptr<SProgImage> image = std::make_unique<SProgImage>();
+    std::unique_ptr<SValeursCible> values = std::make_unique<SValeursCible>();
+    std::unique_ptr<SModifsCible> changes = std::make_unique<SModifsCible>();
+    std::array<uint8_t, kChargeurHeaderSize> header{};
+    SHorlogeCible clock{};
+};
+
+TEST_F(MainRoad, WrittenProgramRunsIsMonitoredForcedAndReadBackIdentical)
+{
+    ASSERT_EQ(Grant(), CHARGEUR_SANS_MOT_DE_PASSE);
+    ASSERT_EQ(Loader(CHARGEUR_ECRIT_PROGRAMME, nullptr, image.get()), CHARGEUR_OK);
+    ASSERT_EQ(Loader(CHARGEUR_MARCHE), CHARGEUR_OK);
+    ASSERT_TRUE(slave->ProgramLoaded());
+    std::array<uint8_t, 8> state{};
+    EXPECT_EQ(Loader(CHARGEUR_LIT_ETAT, state.data()), CHARGEUR_EN_MARCHE);
+
+    ASSERT_EQ(Loader(CHARGEUR_DEBUT_MONITOR), CHARGEUR_OK);
+    EXPECT_EQ(link.keepOpenMark, 1u);
+
+    // The diagram's on-delay block, its output linked at the on-delay's output bit.
+    auto block = std::make_unique<SBlocDiagramme>();
+    SBlocLiens output{};
+    output.address = kDelayOutputBit;
+    output.forceState = kForceCreated;
+    block->outputCount = 1;
+    block->outputs[0].dataType = 2;
+    block->outputs[0].links = &output;
+    std::array<SBlocDiagramme*, kMonitorBlockCount> blocks{};
+    blocks[1] = block.get();
+
+    // Input 1 on: the on-delay of 50 tenths lets the output follow 5 s later, not before.
+    Tick(5);
+    SetInputs(1);
+    Tick(300);
+    EXPECT_EQ(DelayOutput(), 0);
+    EXPECT_EQ(Monitor(MONITOR_MAJ_ENTREES, blocks.data()), MONITOR_OK);
+    EXPECT_EQ(output.value, 0);
+    EXPECT_EQ(output.forceState, 4);
+    Tick(300);
+    EXPECT_EQ(DelayOutput(), 1);
+    EXPECT_EQ(slave->Outputs() & 1, 1);
+    EXPECT_EQ(Monitor(MONITOR_MAJ_ENTREES, blocks.data()), MONITOR_OK);
+    EXPECT_EQ(output.value, 1);
+    EXPECT_EQ(output.forceState, 3);
+
+    // A latched forcing of the bit to 0 holds the output off. The on-delay keeps its state in
+    // its output bit: it has counted its 50 tenths already, so once the forcing is released
+    // it sets the output again at its next tenth (within 10 ticks of 10 ms).
+    ASSERT_EQ(Force(2, 0), CHARGEUR_OK);
+    Tick(3);
+    EXPECT_EQ(DelayOutput(), 0);
+    EXPECT_EQ(slave->Outputs() & 1, 0);
+    ASSERT_EQ(Force(3, 0), CHARGEUR_OK);
+    EXPECT_EQ(Force(3, 0), CHARGEUR_ERR_FORCAGE_ABSENT);
+    Tick(10);
+    EXPECT_EQ(DelayOutput(), 1);
+    EXPECT_EQ(slave->Outputs() & 1, 1);
+
+    // The clock set is the clock read, the caller's weekday byte left as it was.
+    clock = {5, 30, 12, 99, 15, 6, 26, {}, 0};
+    ASSERT_EQ(Loader(CHARGEUR_ECRIT_HORLOGE), CHARGEUR_OK);
+    clock = {};
+    clock.weekday = 99;
+    ASSERT_EQ(Loader(CHARGEUR_LIT_HORLOGE), CHARGEUR_OK);
+    EXPECT_EQ(clock.second, 5);
+    EXPECT_EQ(clock.minute, 30);
+    EXPECT_EQ(clock.hour, 12);
+    EXPECT_EQ(clock.weekday, 99);
+    EXPECT_EQ(clock.day, 15);
+    EXPECT_EQ(clock.month, 6);
+    EXPECT_EQ(clock.year, 26);
+
+    ASSERT_EQ(Loader(CHARGEUR_FIN_MONITOR), CHARGEUR_OK);
+    EXPECT_EQ(link.keepOpenMark, 0u);
+    ASSERT_EQ(Loader(CHARGEUR_ARRET), CHARGEUR_OK);
+
+    // Read back: the same programs and parameters; one setpoint changed makes them differ.
+    ASSERT_EQ(Grant(), CHARGEUR_SANS_MOT_DE_PASSE);
+    EXPECT_EQ(Loader(CHARGEUR_COMPARE_PROGRAMME, nullptr, image.get()), CHARGEUR_IDENTIQUE);
+    auto readBack = std::make_unique<SProgImage>();
+    ASSERT_EQ(Grant(), CHARGEUR_SANS_MOT_DE_PASSE);
+    ASSERT_EQ(Loader(CHARGEUR_LIT_PROGRAMME, nullptr, readBack.get()), CHARGEUR_OK);
+    EXPECT_EQ(std::memcmp(readBack->cyclic, image->cyclic, sizeof image->cyclic), 0);
+    EXPECT_EQ(std::memcmp(readBack->init, image->init, sizeof image->init), 0);
+    EXPECT_EQ(std::memcmp(header.data(), &image->header, kChargeurHeaderSize), 0);
+    bool changed = false;
+    for (int i = 0; i < image->params.count; ++i)
+        if (image->params.entries[i].reference == kOnDelaySetpoint)
+        {
+            image->params.entries[i].value = 20;
+            changed = true;
+        }
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(Loader(CHARGEUR_COMPARE_DERNIERE_LECTURE, nullptr, image.get()),
+              CHARGEUR_PARAMETRES_DIFFERENTS);
+}
+
+} // namespace
