@@ -84,12 +84,13 @@ thread_local bool t_reportsDeferred = false;
 
 std::atomic<IDllProgressSink*> s_progressSink{nullptr};
 
-/// The loader's progress callback: hands the values to the sink.
-void LoaderProgress(int total, int done, int attempt)
+/// The loader's progress callback, called (position, total, attempt): hands the values to the
+/// sink.
+void LoaderProgress(int position, int total, int attempt)
 {
     IDllProgressSink* sink = s_progressSink.load();
     if (sink != nullptr)
-        sink->PostProgress(total, done, attempt);
+        sink->PostProgress(total, position, attempt);
 }
 
 /// The code with the command's neutral answer in place of "not applicable to this target".

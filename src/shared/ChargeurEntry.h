@@ -146,9 +146,10 @@ enum ChargeurResult : int
     CHARGEUR_ERR_PORT = 86,
 };
 
-/// The progress of a long transfer: (total bytes, bytes done in this attempt, attempt from 1).
-/// Called on the thread that made the loader call; a total of 0 means no progress to show.
-using ChargeurProgressCallback = void (*)(int total, int done, int attempt);
+/// The progress of a long transfer: (position: bytes done in this attempt, total bytes, attempt
+/// from 1). Called on the thread that made the loader call; a total of 0 means no progress to
+/// show.
+using ChargeurProgressCallback = void (*)(int position, int total, int attempt);
 
 extern "C"
 {

@@ -1253,7 +1253,8 @@ TEST_F(DllDC46Test, ATransferRunsOnItsWorkerPostsItsProgressAndIsReportedWhenFin
     m_control->SetRespond(
         [&release](SFakeChargeurCall& call)
         {
-            call.progress(1000, 64, 1);
+            // The loader calls (position, total, attempt).
+            call.progress(64, 1000, 1);
             while (!release.load())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return kNoAnswer;

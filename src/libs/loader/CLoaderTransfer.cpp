@@ -80,7 +80,7 @@ void CLoaderTransfer::Report(SLoaderProgress progress, int step, int attempt) co
         return;
     *progress.done += step;
     if (m_progress != nullptr)
-        m_progress(progress.total, *progress.done, attempt);
+        m_progress(*progress.done, progress.total, attempt);
 }
 
 int CLoaderTransfer::WriteChunks(int slave, uint32_t address, int count, const uint8_t* data,

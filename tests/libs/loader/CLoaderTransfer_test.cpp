@@ -45,9 +45,10 @@ std::vector<uint8_t> Pattern(std::size_t size, uint8_t first)
 /// Every progress call, in order.
 std::vector<std::tuple<int, int, int>> g_progress;
 
-void RecordProgress(int total, int done, int attempt)
+/// Called (position, total, attempt); kept as (total, position, attempt).
+void RecordProgress(int position, int total, int attempt)
 {
-    g_progress.emplace_back(total, done, attempt);
+    g_progress.emplace_back(total, position, attempt);
 }
 
 class LoaderTransfer : public LoaderFixture
