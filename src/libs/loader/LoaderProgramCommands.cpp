@@ -83,7 +83,10 @@ int PasswordState(CLoader& loader, const SLoaderCall& call)
             }))
         return result;
     if (locked)
+    {
+        loader.State().accessGranted = false;
         return CHARGEUR_VERROUILLE;
+    }
     loader.State().accessGranted = !HasPassword(password);
     return HasPassword(password) ? CHARGEUR_AVEC_MOT_DE_PASSE : CHARGEUR_SANS_MOT_DE_PASSE;
 }
@@ -110,6 +113,7 @@ int PasswordEntry(CLoader& loader, const SLoaderCall& call)
                 call.buffer[0] = count;
                 if (count >= kLockedCount)
                 {
+                    state.accessGranted = false;
                     answer = CHARGEUR_VERROUILLE;
                     return transfer.ControllerRead(kPasswordLock, 1, &call.buffer[1],
                                                    kLoaderDataAttempts);
@@ -117,13 +121,18 @@ int PasswordEntry(CLoader& loader, const SLoaderCall& call)
                 uint16_t stored = 0;
                 if (const int read = ReadStoredPassword(transfer, target, stored))
                     return read;
-                if (!HasPassword(stored) || stored == entered)
+                if (stored == entered)
                 {
                     state.accessGranted = true;
                     const uint8_t zero = 0;
                     return count == 0 ? CHARGEUR_OK
                                       : transfer.ControllerWrite(kWrongPasswordCount, 1, &zero,
                                                                  kLoaderWordAttempts, target);
+                }
+                if (!HasPassword(stored))
+                {
+                    state.accessGranted = true;
+                    return CHARGEUR_OK;
                 }
                 state.accessGranted = false;
                 const uint8_t next = static_cast<uint8_t>(count + 1);
