@@ -1,0 +1,143 @@
+#pragma once
+
+// Test doubles of the block manager's world: a project document, library and macro blocks, a
+// macro definition, a ladder grid, and the registration of small test block classes in the
+// factory for the length of a test.
+
+#include "FctTestBlock.h"
+#include "fct/CFctGestFonction.h"
+#include "fct/CFctGraphe.h"
+#include "fct/CFctModeFonc.h"
+#include "fct/IFctLadderGrid.h"
+#include "fct/IFctLibraryBlock.h"
+#include "fct/IFctMacro.h"
+#include "fct/IFctProjectDocument.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+/// A document with a graph and mode limits of its own.
+class CFakeProjectDocument : public IFctProjectDocument
+{
+public:
+    explicit CFakeProjectDocument(u8 language = kLanguageFbd);
+    u8 GetProgramLanguage() const override { return language; }
+    CFctGraphe* GetGraphe() override { return withGraph ? &graph : nullptr; }
+    CFctModeFonc* GetModeLimits() override { return &limits; }
+    bool HasController() const override { return hasController; }
+    u8 GetHardwareFamily() const override { return 3; }
+    u8 GetPerformanceCategory() const override { return 2; }
+    u32 GetLibrarySlots() const override { return freeSlots; }
+    void SetLibrarySlots(u32 slots) override { freeSlots = slots; }
+    u32 GetMaxLibrarySlots() const override { return maxSlots; }
+    bool HasCommExtension() const override { return false; }
+    bool SupportsInstanceBlock(const CFctBase&) override { return true; }
+    void RefreshAfterUndo() override { ++refreshes; }
+    void MarkModified() override { ++modified; }
+
+    u8 language;
+    bool withGraph = true;
+    bool hasController = true;
+    u32 freeSlots = 10;
+    u32 maxSlots = 10;
+    int refreshes = 0;
+    int modified = 0;
+    CFctModeFonc limits;
+    CFctGraphe graph; ///< destroyed first: its blocks count out of the limits above
+};
+
+/// A block of a function-block library needing `slots` slots in every category.
+class CTestLibraryBlock : public CTestBlock, public IFctLibraryBlock
+{
+public:
+    CTestLibraryBlock(u16 type, const SModeleLogique* model, u32 slots)
+        : CTestBlock(type, model, kKindLibrary), m_slots(slots)
+    {
+    }
+    u32 GetSlotCount(u8) const override { return m_slots; }
+    CDllMetier* GetLibrary() const override { return nullptr; }
+
+private:
+    u32 m_slots;
+};
+
+class CTestMacroDef;
+
+/// A macro instance whose inner blocks are test blocks; the inner container follows the
+/// instance's number.
+class CTestMacro : public CTestBlock, public IFctMacroInstance
+{
+public:
+    CTestMacro(u16 type, CTestMacroDef* definition);
+    CFctGestFonction& GetInnerBlocks() override { return inner; }
+    IFctMacroDef* GetDefinition() override;
+    void AttachDef(IFctMacroDef* definition) override;
+    void RenumberInnerBlocks() override;
+    void RenumberInnerBlock(u8 oldIndex, u8 newIndex) override;
+
+    CFctGestFonction inner;
+    CTestMacroDef* definition;
+};
+
+/// A macro definition: its blocks, an id telling equal definitions, and a check that gives a
+/// code.
+class CTestMacroDef : public CFctGestFonction, public IFctMacroDef
+{
+public:
+    CTestMacroDef(u16 type, int contentId) : m_type(type), contentId(contentId)
+    {
+        SetType(0x20000017);
+    }
+    ~CTestMacroDef() override { ++destroyed; }
+    CBaseObjet& GetObject() override { return *this; }
+    CFctGestFonction& GetDefBlocks() override { return *this; }
+    u16 GetMacroType() const override { return m_type; }
+    bool IsSameAs(IFctMacroDef& other) override;
+    int Check(int* result) override;
+    void RenumberExternalLinks(u8, u8) override {}
+
+    static int destroyed;
+    int checks = 0;
+    bool checkPasses = true;
+    int checkCode = 0;
+    bool hadDiagramAtCheck = false;
+    u8 headerByteAtCheck = 0;
+
+private:
+    u16 m_type;
+
+public:
+    int contentId;
+};
+
+/// A ladder grid of 8 rows whose cells the test sets.
+class CTestLadderGrid : public CTestBlock, public IFctLadderGrid
+{
+public:
+    explicit CTestLadderGrid(const SModeleLogique* model) : CTestBlock(159, model, 0) {}
+    u16 GetCell(int row, int column) const override { return cells[row][column]; }
+    void SetCellFlags(int row, int column, u16 flags, bool value) override
+    {
+        cells[row][column] = value ? static_cast<u16>(cells[row][column] | flags)
+                                   : static_cast<u16>(cells[row][column] & ~flags);
+    }
+    std::array<std::array<u16, kColumns>, 8> cells{};
+};
+
+/// Keeps test block classes registered in the factory for its lifetime: each of the types
+/// creates a CTestBlock over the model given.
+class CTestBlockClasses
+{
+public:
+    CTestBlockClasses(const std::vector<u16>& types, const SModeleLogique* model);
+    ~CTestBlockClasses();
+    CTestBlockClasses(const CTestBlockClasses&) = delete;
+    CTestBlockClasses& operator=(const CTestBlockClasses&) = delete;
+
+private:
+    std::vector<u16> m_types;
+};
+
+/// A description of two bit inputs, two bit outputs, one setpoint output and two parameters.
+std::unique_ptr<SModeleLogique> MakeGateModel(u16 type, const std::string& name);
