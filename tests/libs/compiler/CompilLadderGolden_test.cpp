@@ -49,6 +49,36 @@ public:
         SetParam(Element(166, 'Q', 0), 1, 1);
     }
 
+    void BuildTimerCounter()
+    {
+        SBlocDiagramme& dispatcher = Add(159, LdNumber(16, 0));
+        SetDispatcherParams(*m_diagram, dispatcher, {{0x10, 1, 1, 1, 1, 3}},
+                            {{'T', 't', 2, '1', 2, {'T', 'R'}},
+                             {'C', 'c', 2, '1', 8, {'C', 'D', 'R'}},
+                             {'V', 'v', 2, '1', 16, {}}});
+        SBlocDiagramme& timer = Element(175, 'T', 0);
+        timer.setpoints[0].setpoint->programmed = 50;
+        SetParam(timer, 1, 1);
+        SBlocDiagramme& counter = Element(152, 'C', 0);
+        counter.setpoints[0].setpoint->programmed = 10;
+        SBlocDiagramme& compare = Element(157, 'V', 0);
+        Link(counter, 1, compare, 0);
+    }
+
+    void BuildAnalogCompare()
+    {
+        SBlocDiagramme& dispatcher = Add(159, LdNumber(16, 0));
+        SetDispatcherParams(
+            *m_diagram, dispatcher, {{2, 1, 1, 1, 1, 5}},
+            {{'A', 'a', 2, '1', 2, {}}, {'Q', 'q', 1, '1', 4, {'[', '^', 'S', 'R'}}});
+        SBlocDiagramme& compare = Element(151, 'A', 0);
+        compare.setpoints[0].setpoint->programmed = 5;
+        compare.setpoints[1].setpoint->programmed = 128;
+        SetParam(compare, 0, 1);
+        SetParam(compare, 1, 2);
+        SetParam(Element(166, 'Q', 0), 1, 1);
+    }
+
 protected:
     /// Compiles into a fresh image; false when the command failed.
     bool CompileFresh(SProgImage& image)
@@ -69,6 +99,8 @@ struct Case
 
 const Case kCases[] = {
     {"ld_contacts.hex", &LadderGoldenTest::BuildContacts},
+    {"ld_timer_counter.hex", &LadderGoldenTest::BuildTimerCounter},
+    {"ld_analog_compare.hex", &LadderGoldenTest::BuildAnalogCompare},
 };
 } // namespace
 
