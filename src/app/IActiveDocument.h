@@ -1,8 +1,10 @@
 #pragma once
 
-/// What the application core needs of the open project document: its mode and its program
-/// language. The document side registers a source of the active document (IhmSetActiveDocument
-/// Source); the core never sees the document class itself.
+class CDevJ9;
+
+/// What the application core needs of the open project document: its mode, its program language
+/// and its controller. The document side registers a source of the active document
+/// (IhmSetActiveDocumentSource); the core never sees the document class itself.
 class IActiveDocument
 {
 public:
@@ -17,6 +19,8 @@ public:
     virtual int GetMode() const = 0;
     /// 1 ladder, 2 FBD.
     virtual int GetProgramLanguage() const = 0;
+    /// The project's controller, with its extensions; null when the document has none.
+    virtual const CDevJ9* GetController() const { return nullptr; }
 };
 
 /// Gives the active project document, or null when none is open (or the main window is not

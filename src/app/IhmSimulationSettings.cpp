@@ -15,11 +15,6 @@ constexpr int kTargetLadderSimulator = 3;
 std::atomic<const IActiveDocumentSource*> g_documentSource{nullptr};
 std::atomic<bool> g_steppingEnabled{false};
 
-const IActiveDocument* ActiveDocument()
-{
-    const IActiveDocumentSource* source = g_documentSource.load();
-    return source != nullptr ? source->GetActiveDocument() : nullptr;
-}
 
 /// The setting that holds the refresh period of a document in that mode and language, or null
 /// for the cases that all use the FBD simulation period.
@@ -49,6 +44,12 @@ uint16_t* LanguageStep(int language)
 
 } // namespace
 
+const IActiveDocument* IhmGetActiveDocument()
+{
+    const IActiveDocumentSource* source = g_documentSource.load();
+    return source != nullptr ? source->GetActiveDocument() : nullptr;
+}
+
 void IhmSetActiveDocumentSource(const IActiveDocumentSource* source)
 {
     g_documentSource.store(source);
@@ -56,13 +57,13 @@ void IhmSetActiveDocumentSource(const IActiveDocumentSource* source)
 
 int IhmGetActiveMode()
 {
-    const IActiveDocument* document = ActiveDocument();
+    const IActiveDocument* document = IhmGetActiveDocument();
     return document != nullptr ? document->GetMode() : IActiveDocument::kModeEdition;
 }
 
 uint16_t IhmGetRefreshPeriod()
 {
-    const IActiveDocument* document = ActiveDocument();
+    const IActiveDocument* document = IhmGetActiveDocument();
     if (document == nullptr)
         return g_AppSettings.simulationPeriodFbd;
     uint16_t* period = ModePeriod(document->GetMode(), document->GetProgramLanguage());
@@ -71,7 +72,7 @@ uint16_t IhmGetRefreshPeriod()
 
 void IhmSetRefreshPeriod(uint16_t period)
 {
-    const IActiveDocument* document = ActiveDocument();
+    const IActiveDocument* document = IhmGetActiveDocument();
     if (document == nullptr)
         return;
     if (uint16_t* setting = ModePeriod(document->GetMode(), document->GetProgramLanguage()))
@@ -80,7 +81,7 @@ void IhmSetRefreshPeriod(uint16_t period)
 
 uint16_t IhmGetSimulationStep()
 {
-    const IActiveDocument* document = ActiveDocument();
+    const IActiveDocument* document = IhmGetActiveDocument();
     if (document == nullptr)
         return kNoStep;
     uint16_t* step = LanguageStep(document->GetProgramLanguage());
@@ -89,7 +90,7 @@ uint16_t IhmGetSimulationStep()
 
 void IhmSetSimulationStep(uint16_t step)
 {
-    const IActiveDocument* document = ActiveDocument();
+    const IActiveDocument* document = IhmGetActiveDocument();
     if (!g_steppingEnabled.load() || document == nullptr)
         return;
     if (uint16_t* setting = LanguageStep(document->GetProgramLanguage()))

@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 
+class IActiveDocument;
 class IActiveDocumentSource;
 
 /// Registers where the active document comes from (null: no document is ever active).
 void IhmSetActiveDocumentSource(const IActiveDocumentSource* source);
+/// The active project document; null when none is open.
+const IActiveDocument* IhmGetActiveDocument();
 
 /// The mode of the active document; 3 (edition) when there is none.
 int IhmGetActiveMode();

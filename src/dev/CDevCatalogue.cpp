@@ -10,6 +10,7 @@
 #include "dev/CDevJ9.h"
 #include "dev/CDevTextCatalogueReader.h"
 #include "dev/DevFiles.h"
+#include "dev/IDevIdentity.h"
 #include "dev/IDevModelRegistry.h"
 #include "platform/PathNames.h"
 
@@ -237,6 +238,32 @@ CDevBase* CDevCatalogue::FindDevice(const std::string& reference, TYPE_OBJET cla
         }
     }
     return nullptr;
+}
+
+CDevBase* CDevCatalogue::FindByReference(const IDevIdentity& identity, int part) const
+{
+    constexpr int kControllerPart = 0;
+    constexpr int kFirstExtensionPart = 2;
+    constexpr int kSecondExtensionPart = 3;
+    if (part != kControllerPart && part != kFirstExtensionPart && part != kSecondExtensionPart)
+    {
+        return nullptr;
+    }
+    const std::string reference = identity.GetReference(part);
+    if (reference.empty())
+    {
+        return nullptr;
+    }
+    if (part != kControllerPart)
+    {
+        return FindDevice(reference, CDevExtension::kTypeCode);
+    }
+    auto* controller = static_cast<CDevJ9*>(FindDevice(reference, CDevJ9::kTypeCode));
+    if (controller != nullptr)
+    {
+        controller->SelectMode(identity.GetModeId());
+    }
+    return controller;
 }
 
 CDevGroupe* CDevCatalogue::FindCategory(int number) const

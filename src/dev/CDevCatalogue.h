@@ -14,6 +14,7 @@
 
 class CDevBase;
 class CDevGroupe;
+class IDevIdentity;
 class IDevModelRegistry;
 class IDevPerformanceSource;
 
@@ -63,6 +64,11 @@ public:
 
     /// The first device with exactly that reference and, when given, that class code.
     CDevBase* FindDevice(const std::string& reference, TYPE_OBJET classCode = 0) const;
+    /// The catalogue device connected at a part of the identity: part 0 the controller, whose
+    /// operating mode becomes the one the identity names; 2 and 3 the extensions in those
+    /// slots. Null for another part, a part without reference or a reference not in the
+    /// catalogue.
+    CDevBase* FindByReference(const IDevIdentity& identity, int part) const;
     /// The category of that number, or null.
     CDevGroupe* FindCategory(int number) const;
     CDevGroupe& AddCategory(int number);

@@ -20,13 +20,11 @@ CDevJ9* DevFindConnectedController(const CDevCatalogue& catalogue, IDevIdentityR
     {
         return nullptr;
     }
-    auto* controller = dynamic_cast<CDevJ9*>(
-        catalogue.FindDevice(identity->GetReference(kControllerPart), CDevJ9::kTypeCode));
+    auto* controller =
+        static_cast<CDevJ9*>(catalogue.FindByReference(*identity, kControllerPart));
     if (controller == nullptr)
     {
         IhmMessageBoxId(kTextUnknownController, MB_OK | MB_ICONERROR);
-        return nullptr;
     }
-    controller->SelectMode(identity->GetModeId());
     return controller;
 }

@@ -350,3 +350,40 @@ TEST_F(CDevJ9Test, TheConnectedControllerIsFoundByItsReferenceInItsMode)
     EXPECT_EQ(DevFindConnectedController(m_catalogue, reader), nullptr);
     EXPECT_EQ(Messages(), (Texts{"Modèle de contrôleur inconnu", "Modèle de contrôleur inconnu"}));
 }
+
+TEST_F(CDevJ9Test, TheConnectedExtensionsAreFoundByTheReferenceOfTheirSlot)
+{
+    CFakeIdentity identity;
+    identity.parts[0].reference = "FJ9A";
+    identity.parts[2].reference = "FJ9X1";
+    identity.parts[1].reference = "FJ9X1"; // no extension slot
+    struct Case
+    {
+        const char* name;
+        int part;
+        const char* reference; ///< of the device found, null for none
+    } const cases[] = {
+        {"controller", 0, "FJ9A"},
+        {"first slot", 2, "FJ9X1"},
+        {"second slot, empty", 3, nullptr},
+        {"not a slot", 1, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const CDevBase* found = m_catalogue.FindByReference(identity, c.part);
+        if (c.reference == nullptr)
+        {
+            EXPECT_EQ(found, nullptr);
+        }
+        else
+        {
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found->GetReference(), c.reference);
+        }
+    }
+    // A slot holding a controller's reference finds no extension.
+    identity.parts[3].reference = "FJ9A";
+    EXPECT_EQ(m_catalogue.FindByReference(identity, 3), nullptr);
+    EXPECT_TRUE(Messages().empty());
+}
