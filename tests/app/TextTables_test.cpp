@@ -37,12 +37,13 @@ std::vector<std::string> Escapes(const std::string& value)
 }
 
 /// The text numbers that the program's code names, with a file that names each: the constants of
-/// an unsigned type whose name says they are a text, prompt or title, and the numbers written
-/// straight into the calls that load or show a text.
+/// an unsigned type whose name starts or ends with Text, Prompt or Title, and the numbers
+/// written straight into the calls that load or show a text.
 std::map<unsigned, std::string> TextNumbersOfTheCode()
 {
-    static const std::regex constant(
-        R"(constexpr\s+(?:unsigned|u32|uint32_t|UINT)\s+k\w*(?:Text|Prompt|Title)\w*\s*=\s*(\d+))");
+    static const std::regex constant(R"(constexpr\s+(?:unsigned|u32|uint32_t|UINT)\s+)"
+                                     R"((?:k(?:Text|Prompt|Title)\w*|k\w*(?:Text|Prompt|Title)))"
+                                     R"(\s*=\s*(\d+))");
     static const std::regex call(
         R"(\b(?:IhmLoadString|IhmMessageBoxId|IhmFormat|IhmMessageBoxFormat2?)\(\s*(\d+))");
     std::map<unsigned, std::string> numbers;
