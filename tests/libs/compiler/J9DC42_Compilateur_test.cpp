@@ -126,3 +126,17 @@ TEST_F(CompilateurSharedObject, AChartWithBothWarningsStillGivesItsImage)
     EXPECT_EQ(Call(COMPIL_FBD_SIMPLE, m_modLog), COMPIL_WARNING_SFC);
     EXPECT_NE(m_image->cyclic[0], 0u);
 }
+
+TEST_F(CompilateurSharedObject, TheLadderCommandNeedsADispatcher)
+{
+    // Without an index table every type numbers its elements from position 0.
+    SBlocDiagramme& button = Add(162, 0x4101);
+    EXPECT_EQ(Call(COMPIL_LD, m_modLog), COMPIL_ERR_PAS_DE_DISPATCHEUR);
+    SBlocDiagramme& dispatcher = Add(159, 0x1000);
+    m_diagram->SetOwnParamList(dispatcher, {7, 7, 7, 7, 7, 7, 8, 7}, {0, 1, 'A', 0, 4, 0, 2, 0});
+    EXPECT_EQ(Call(COMPIL_LD, m_modLog), COMPIL_OK);
+    // The button comes first in the diagram, so first in the program; A2 is bit 3.
+    EXPECT_EQ(button.outputs[0].links->address, 3);
+    const std::vector<uint32_t> cyclic = {162, 0x4101, 3, 0, 159, 0x1000, 1};
+    EXPECT_EQ(std::vector<uint32_t>(Cyclic(), Cyclic() + cyclic.size()), cyclic);
+}
