@@ -198,3 +198,22 @@ TEST_F(LadderResourceTest, AnAreaOverItsLimitRefusesALadderProgramWithoutSizes)
     EXPECT_EQ(m_image->header.outputBits, 0);
     EXPECT_EQ(m_image->cyclic[0], 159u);
 }
+
+TEST_F(LadderTest, TheOutputBitCounterCoversTheGroupsAlsoWhenGenerationFails)
+{
+    AddDispatcher({}, kTypesAB);
+    Add(162, LdNumber('A', 16)); // one past type A's sixteen elements
+    SCompilArgs args;
+    args.command = COMPIL_LD;
+    args.diagram = &m_diagram->Diagram();
+    args.controller = m_controller.get();
+    args.image = m_image.get();
+    args.report = m_report.get();
+    args.indexChars = m_indexChars;
+    args.interruptFlag = &m_interrupt;
+    args.modLogModule = m_modLog;
+    CCompilateur compile(args);
+    EXPECT_EQ(compile.Run(), COMPIL_ERR_DISPATCHEUR);
+    EXPECT_EQ(compile.Counters().outputBits, 2 + 16 * 2 + 8 * 3);
+    EXPECT_TRUE(IsAllZero(*m_image));
+}
