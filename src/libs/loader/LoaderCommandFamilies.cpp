@@ -1,6 +1,7 @@
 #include "libs/loader/LoaderCommandFamilies.h"
 
 #include "libs/loader/LoaderClockCommands.h"
+#include "libs/loader/LoaderLibraryCommands.h"
 #include "libs/loader/LoaderMonitorCommands.h"
 #include "libs/loader/LoaderProgramCommands.h"
 #include "libs/loader/LoaderSmallCommands.h"
@@ -11,4 +12,5 @@ void RegisterLoaderCommands(CLoaderCommandTable& table)
     RegisterProgramCommands(table);
     RegisterMonitorCommands(table);
     RegisterClockCommands(table);
+    RegisterLibraryCommands(table);
 }
