@@ -302,10 +302,11 @@ TEST_F(InstalledCatalogueTest, ItsPartsReferToOneAnother)
     }
 }
 
-TEST_F(InstalledCatalogueTest, EveryConnectionTakesTypesThatBlocksConnectTo)
+TEST_F(InstalledCatalogueTest, ConnectionsAndConnectableBlocksMatchBothWays)
 {
     // A type name that no block connects to leaves the connection without any block to put on
-    // it; an input block's name on an output, the same.
+    // it; an input block's name on an output, the same. A block whose type no terminal of the
+    // range accepts (the 12-bit analogue input, the bus integers) can be placed on no device.
     std::set<std::string> inputTypes;
     std::set<std::string> outputTypes;
     for (const SModeleLogique& block : BuildBuiltinDescriptions())
@@ -318,8 +319,10 @@ TEST_F(InstalledCatalogueTest, EveryConnectionTakesTypesThatBlocksConnectTo)
     }
     ASSERT_FALSE(inputTypes.empty());
     ASSERT_FALSE(outputTypes.empty());
-    const auto check =
-        [](const SConnectionEntry* entries, int count, const std::set<std::string>& known)
+    std::set<std::string> offeredInputs;
+    std::set<std::string> offeredOutputs;
+    const auto check = [](const SConnectionEntry* entries, int count,
+                          const std::set<std::string>& known, std::set<std::string>& offered)
     {
         for (int i = 0; i < count; ++i)
         {
@@ -329,6 +332,7 @@ TEST_F(InstalledCatalogueTest, EveryConnectionTakesTypesThatBlocksConnectTo)
             {
                 const std::string type = DevFieldText(entries[i].typeNames[t]);
                 EXPECT_EQ(known.count(type), 1u) << type;
+                offered.insert(type);
             }
         }
     };
@@ -337,16 +341,18 @@ TEST_F(InstalledCatalogueTest, EveryConnectionTakesTypesThatBlocksConnectTo)
     {
         SCOPED_TRACE(controller->GetReference());
         const SModeleControleur& model = controller->GetModel();
-        check(model.inputs, model.inputCount, inputTypes);
-        check(model.outputs, model.outputCount, outputTypes);
+        check(model.inputs, model.inputCount, inputTypes, offeredInputs);
+        check(model.outputs, model.outputCount, outputTypes, offeredOutputs);
     }
     for (const CDevExtension* extension : Devices<CDevExtension>())
     {
         SCOPED_TRACE(extension->GetReference());
         const SModeleExtension& model = extension->GetModel();
-        check(model.inputs, model.inputCount, inputTypes);
-        check(model.outputs, model.outputCount, outputTypes);
+        check(model.inputs, model.inputCount, inputTypes, offeredInputs);
+        check(model.outputs, model.outputCount, outputTypes, offeredOutputs);
     }
+    EXPECT_EQ(offeredInputs, inputTypes) << "every input block has a terminal in the range";
+    EXPECT_EQ(offeredOutputs, outputTypes) << "every output block has a terminal in the range";
 }
 
 TEST_F(InstalledCatalogueTest, ExtensionKindsComeWithTheCatalogue)
