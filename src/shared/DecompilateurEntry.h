@@ -30,6 +30,9 @@ enum DecompilResult : int
     DECOMPIL_OK = 0,
     DECOMPIL_ERR_COMMANDE = 1,        ///< command not handled or null argument
     DECOMPIL_ERR_MODELE_LOGIQUE = 10, ///< a block description is missing; its type in the detail
+    DECOMPIL_ERR_GRAPHE = 50,         ///< links, setpoint values or parameters do not fit
+    DECOMPIL_ERR_BINAIRE = 60,        ///< the cyclic program cannot be read
+    DECOMPIL_ERR_EXTENSION = 70,      ///< an extension block without its kind
 };
 
 /// A block of that many bytes from the main program's allocator.
