@@ -266,61 +266,87 @@ u32 CFctGestFonction::CountOfType(u16 type, const CFctBase* except)
     return count;
 }
 
-CFctBase* CFctGestFonction::FindInputOwner(const SBlocSource* record, u8* index)
+namespace
 {
-    for (CFctBase* block : GetBlocks())
+
+/// The first block of the container with a pin record equal to the one sought, the pins walked
+/// in the block's record by its counts (as the block's own accessors answer them).
+template <typename Record, typename Pins>
+CFctBase* FindPinOwner(const CBaseGestObjet& blocks, const Record* record, u8* index, Pins pins)
+{
+    if (record == nullptr)
     {
-        for (int i = 0; i < kBlocMaxInputs; ++i)
+        return nullptr;
+    }
+    for (POSITION at = blocks.GetHeadPosition(); at != nullptr;)
+    {
+        auto* const block = dynamic_cast<CFctBase*>(blocks.GetNext(at));
+        const SBlocDiagramme* const own = block != nullptr ? block->GetBlocDiagramme() : nullptr;
+        if (own == nullptr)
         {
-            if (record != nullptr && block->GetInputSource(i) == record)
+            continue;
+        }
+        const int found = pins(*own, record);
+        if (found >= 0)
+        {
+            if (index != nullptr)
             {
-                if (index != nullptr)
-                {
-                    *index = static_cast<u8>(i);
-                }
-                return block;
+                *index = static_cast<u8>(found);
             }
+            return block;
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+CFctBase* CFctGestFonction::FindInputOwner(const SBlocSource* record, u8* index)
+{
+    return FindPinOwner(*this, record, index,
+                        [](const SBlocDiagramme& own, const SBlocSource* sought)
+                        {
+                            for (int i = 0; i < own.inputCount && i < kBlocMaxInputs; ++i)
+                            {
+                                if (own.inputs[i].source == sought)
+                                {
+                                    return i;
+                                }
+                            }
+                            return -1;
+                        });
 }
 
 CFctBase* CFctGestFonction::FindOutputOwner(const SBlocLiens* record, u8* index)
 {
-    for (CFctBase* block : GetBlocks())
-    {
-        for (int i = 0; i < kBlocMaxOutputs; ++i)
-        {
-            if (record != nullptr && block->GetOutputLinks(i) == record)
-            {
-                if (index != nullptr)
-                {
-                    *index = static_cast<u8>(i);
-                }
-                return block;
-            }
-        }
-    }
-    return nullptr;
+    return FindPinOwner(*this, record, index,
+                        [](const SBlocDiagramme& own, const SBlocLiens* sought)
+                        {
+                            for (int i = 0; i < own.outputCount && i < kBlocMaxOutputs; ++i)
+                            {
+                                if (own.outputs[i].links == sought)
+                                {
+                                    return i;
+                                }
+                            }
+                            return -1;
+                        });
 }
 
 CFctBase* CFctGestFonction::FindSetpointOwner(const SBlocLiensConsigne* record, u8* index)
 {
-    for (CFctBase* block : GetBlocks())
-    {
-        for (int i = 0; i < kBlocMaxSetpoints; ++i)
-        {
-            if (record != nullptr && block->GetSetpointLinks(i) == record)
-            {
-                if (index != nullptr)
-                {
-                    *index = static_cast<u8>(i);
-                }
-                return block;
-            }
-        }
-    }
-    return nullptr;
+    return FindPinOwner(*this, record, index,
+                        [](const SBlocDiagramme& own, const SBlocLiensConsigne* sought)
+                        {
+                            for (int i = 0; i < own.setpointCount && i < kBlocMaxSetpoints; ++i)
+                            {
+                                if (own.setpoints[i].setpoint == sought)
+                                {
+                                    return i;
+                                }
+                            }
+                            return -1;
+                        });
 }
 
 CFctBase* CFctGestFonction::FindBlockByInputSource(const SBlocSource* source, int& inputIndex)
@@ -363,9 +389,10 @@ CFctBase* CFctGestFonction::FindByNumber(u16 number, u16 mask)
 
 CFctBase* CFctGestFonction::FindByNumberMasked(u16 number, u16 mask, u32 kind) const
 {
-    for (CFctBase* block : GetBlocks())
+    for (POSITION at = GetHeadPosition(); at != nullptr;)
     {
-        if ((number & mask) == (block->GetNumber() & mask) &&
+        auto* const block = dynamic_cast<CFctBase*>(GetNext(at));
+        if (block != nullptr && (number & mask) == (block->GetNumber() & mask) &&
             (kind == 0 || block->GetKind() == kind))
         {
             return block;
