@@ -280,7 +280,7 @@ TEST_F(CDevInstallTest, ACatalogueThatDoesNotLoadIsDropped)
         {"a syntax error",
          "CATALOGUE_DES_CONTROLEURS_J9",
          "CATALOGUE_DES_AUTOMATES",
-         {"J9dc15_ctlg.tj9 : Erreur ligne 46, chaîne lue : CATALOGUE_DES_AUTOMATES, chaîne "
+         {"J9dc15_ctlg.tj9 : Erreur ligne 47, chaîne lue : CATALOGUE_DES_AUTOMATES, chaîne "
           "attendue : CATALOGUE_DES_CONTROLEURS_J9",
           "Erreur inconnue"}},
     };
