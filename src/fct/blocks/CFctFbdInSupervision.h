@@ -1,6 +1,7 @@
 #pragma once
 
-// The supervision input block: eight words that a supervision system writes into address range 1-8, 9-16 or 17-24.
+// The supervision input block: eight words that a supervision system writes into address range 1-8,
+// 9-16 or 17-24.
 
 #include "fct/templates/CFctStandardFBD.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The supervision output block: eight words that a supervision system reads from address range 25-32, 33-40 or 41-48.
+// The supervision output block: eight words that a supervision system reads from address range
+// 25-32, 33-40 or 41-48.
 
 #include "fct/templates/CFctStandardFBD.h"
 

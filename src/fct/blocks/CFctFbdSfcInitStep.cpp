@@ -11,11 +11,7 @@ void CFctFbdSfcInitStep::OpenParameters(int line)
 SFctPoint CFctFbdSfcInitStep::GetPinPosition(const std::string& pinName) const
 {
     static constexpr SFctPinOffset kOffsets[] = {
-        {"I1L", {0, 24}},
-        {"I1U", {12, 0}},
-        {"I2U", {24, 0}},
-        {"O1R", {0, 12}},
-        {"O1D", {24, 0}},
+        {"I1L", {0, 24}}, {"I1U", {12, 0}}, {"I2U", {24, 0}}, {"O1R", {0, 12}}, {"O1D", {24, 0}},
     };
     return FctFindPinOffset(kOffsets, pinName);
 }

@@ -18,9 +18,8 @@ void CFctFbdTimerAc::GetParamText(std::string& out)
     {
         const std::string unitText = FctTimerUnitText(unit);
         out = FctPrintf("%s%s%d %s\n%s%s%d %s", FctText(kFctTextOnDelay).c_str(),
-                        kFctLabelSeparator, on, unitText.c_str(),
-                        FctText(kFctTextOffDelay).c_str(), kFctLabelSeparator, off,
-                        unitText.c_str());
+                        kFctLabelSeparator, on, unitText.c_str(), FctText(kFctTextOffDelay).c_str(),
+                        kFctLabelSeparator, off, unitText.c_str());
         return;
     }
     out = FctTimerHms(kFctTextOnTime, on) + FctTimerHms(kFctTextOffTime, off);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The delay timer: a switch-on and a switch-off delay (presets in setpoint outputs 0 and 1) in the unit of parameter 1.
+// The delay timer: a switch-on and a switch-off delay (presets in setpoint outputs 0 and 1) in the
+// unit of parameter 1.
 
 #include "fct/templates/CFctStandardFBD.h"
 

@@ -1,9 +1,9 @@
 #include "fct/blocks/CFctFbdTimerBh.h"
 
 #include "fct/blocks/FctBlockText.h"
+#include "fct/blocks/FctOneShotText.h"
 #include "fct/blocks/FctTimerTexts.h"
 #include "fct/templates/FctPageRequest.h"
-#include "fct/blocks/FctOneShotText.h"
 
 void CFctFbdTimerBh::OpenParameters(int line)
 {

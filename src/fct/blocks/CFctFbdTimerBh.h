@@ -1,6 +1,7 @@
 #pragma once
 
-// The one-shot timer, function B (parameter 0 = 0) or H, with its preset in setpoint output 0 in the unit of parameter 2.
+// The one-shot timer, function B (parameter 0 = 0) or H, with its preset in setpoint output 0 in
+// the unit of parameter 2.
 
 #include "fct/templates/CFctStandardFBD.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The second one-shot timer: its preset arrives on a word input; function B or H (parameter 0), unit in parameter 2.
+// The second one-shot timer: its preset arrives on a word input; function B or H (parameter 0),
+// unit in parameter 2.
 
 #include "fct/templates/CFctStandardFBD.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The pulse timer: a pulse on the edge of its input that parameter 0 chooses (1 both, 2 rising, 3 falling).
+// The pulse timer: a pulse on the edge of its input that parameter 0 chooses (1 both, 2 rising, 3
+// falling).
 
 #include "fct/templates/CFctStandardFBD.h"
 

@@ -31,8 +31,8 @@ void CFctFbdTimerLi::GetParamText(std::string& out)
     switch (GetParamForMode(0) & 0xFF)
     {
     case 1:
-        out += FctPrintf("%s%s%d", FctText(kFctTextFlickerCount).c_str(), kFctLabelSeparator,
-                         count);
+        out +=
+            FctPrintf("%s%s%d", FctText(kFctTextFlickerCount).c_str(), kFctLabelSeparator, count);
         break;
     case 2:
         if (FctTimerCountsUnits(unit))

@@ -1,6 +1,7 @@
 #pragma once
 
-// The flicker timer: on and off times and the flicker count or duration in setpoint outputs 0 to 2, the mode in parameter 0, the unit in parameter 2, the start (Li or L) in parameter 3.
+// The flicker timer: on and off times and the flicker count or duration in setpoint outputs 0 to 2,
+// the mode in parameter 0, the unit in parameter 2, the start (Li or L) in parameter 3.
 
 #include "fct/templates/CFctStandardFBD.h"
 

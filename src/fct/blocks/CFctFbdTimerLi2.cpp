@@ -12,8 +12,8 @@ void CFctFbdTimerLi2::OpenParameters(int line)
 void CFctFbdTimerLi2::GetParamText(std::string& out)
 {
     const std::string unitText = FctTimerUnitText(GetParamForMode(2));
-    out = FctPrintf("%s%s %s\n", FctText(kFctTextUnit).c_str(), kFctLabelSeparator,
-                    unitText.c_str());
+    out =
+        FctPrintf("%s%s %s\n", FctText(kFctTextUnit).c_str(), kFctLabelSeparator, unitText.c_str());
     switch (GetParamForMode(0) & 0xFF)
     {
     case 1:

@@ -1,6 +1,7 @@
 #pragma once
 
-// The second flicker timer: times, count or duration arrive on word inputs; mode, unit and start as the flicker timer's parameters.
+// The second flicker timer: times, count or duration arrive on word inputs; mode, unit and start as
+// the flicker timer's parameters.
 
 #include "fct/templates/CFctStandardFBD.h"
 

@@ -21,7 +21,8 @@ void FctBuildCutoffFrequencyList(std::vector<std::string>& list, double& minimum
     {
         return;
     }
-    const double cycleMs = static_cast<double>(project->GetBaseCycleMs()) * project->GetCycleFactor();
+    const double cycleMs =
+        static_cast<double>(project->GetBaseCycleMs()) * project->GetCycleFactor();
     if (cycleMs == 0)
     {
         return;

@@ -1,5 +1,6 @@
 #include "fct/blocks/FctRegisterBlockClasses.h"
 
+#include "fct/FctNewBlock.h"
 #include "fct/blocks/CFctFbdAlt.h"
 #include "fct/blocks/CFctFbdBackLight.h"
 #include "fct/blocks/CFctFbdBooleen.h"
@@ -49,7 +50,6 @@
 #include "fct/blocks/CFctFbdTimerBw.h"
 #include "fct/blocks/CFctFbdTimerLi.h"
 #include "fct/blocks/CFctFbdTimerLi2.h"
-#include "fct/FctNewBlock.h"
 
 void FctRegisterLogicBlockClasses()
 {

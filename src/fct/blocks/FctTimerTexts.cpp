@@ -41,7 +41,7 @@ std::string FctTimerHms(unsigned label, int seconds, bool lineFeed)
     long rest = 0;
     IhmSecondsToHms(seconds, hours, minutes, rest);
     return FctPrintf(lineFeed ? "%s%s %ld%s %ld%s %ld%s\n" : "%s%s %ld%s %ld%s %ld%s",
-                     FctText(label).c_str(), kFctLabelSeparator, hours,
-                     FctText(kTextHours).c_str(), minutes, FctText(kTextMinutes).c_str(), rest,
+                     FctText(label).c_str(), kFctLabelSeparator, hours, FctText(kTextHours).c_str(),
+                     minutes, FctText(kTextMinutes).c_str(), rest,
                      FctText(kTextSecondsLetter).c_str());
 }

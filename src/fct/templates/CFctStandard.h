@@ -51,7 +51,10 @@ public:
         return FctCatalogueKey(s_catalogueText, (line & 0xFF) == 0xFF ? 0 : line);
     }
     /// The text of catalogue line `line` (the type's description for line 0); 255 counts as 0.
-    std::string GetChoiceText(int line) override { return FctCatalogueField(s_catalogueText, line); }
+    std::string GetChoiceText(int line) override
+    {
+        return FctCatalogueField(s_catalogueText, line);
+    }
     void GetModelName(std::string& out) override
     {
         out = FctCatalogueKey(s_catalogueText, 0);

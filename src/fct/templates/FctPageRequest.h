@@ -14,44 +14,44 @@ class CFctBase;
 /// The pages a block can list (their dialog resource numbers in the comments).
 enum class FctPage : u8
 {
-    Remanence,          ///< 446, retention
-    Booleen,            ///< 155, truth table
-    FbdSetReset,        ///< 130
-    FbdInTorF,          ///< 307
-    FbdInAna,           ///< 309
-    FbdInAnaF,          ///< 311
-    FbdInConst,         ///< 319
-    FbdSupervision,     ///< 449, variant 0 inputs, 1 outputs
-    FbdBacklight,       ///< 2046
-    FbdTimerAc,         ///< 2021
-    FbdTimerBh,         ///< 2015, variant 1 without a stored preset
-    FbdTimerBw,         ///< 2022
-    FbdTimerLi,         ///< 2014
-    FbdTimer2,          ///< 447, variant 1 delay timer, 0 flicker timer
-    FbdTotalisateur,    ///< 445, variant 0 type 90, 1 type 94
-    FbdCounter,         ///< 2017
-    FbdHSCounter,       ///< 2017
-    FbdHourMeter,       ///< 1300
-    FbdUpDownCounter,   ///< 1340
-    LdCounter,          ///< 2037
-    LdHSCounter,        ///< 2052
-    LdCompareCount,     ///< 2047
-    FbdCompare,         ///< 531
-    FbdZoneCmp,         ///< 158
-    FbdGain,            ///< 2018
-    CamBloc,            ///< 106
-    ArchiveS,           ///< 2040
-    LdAnalog,           ///< 2039
-    LdMem,              ///< 2040
-    FbdDisplay,         ///< 1277
-    FbdTexte,           ///< 436
-    LdTexte,            ///< 436
-    LdN7ComType,        ///< 2070
-    LdN7Com,            ///< 2056
-    FbdTimeSwJour,      ///< 2035
-    FbdTimeSwitch,      ///< 2031
-    ValeurFbd,          ///< 450, values page
-    ValeurLdCounter,    ///< 2051, values page
+    Remanence,        ///< 446, retention
+    Booleen,          ///< 155, truth table
+    FbdSetReset,      ///< 130
+    FbdInTorF,        ///< 307
+    FbdInAna,         ///< 309
+    FbdInAnaF,        ///< 311
+    FbdInConst,       ///< 319
+    FbdSupervision,   ///< 449, variant 0 inputs, 1 outputs
+    FbdBacklight,     ///< 2046
+    FbdTimerAc,       ///< 2021
+    FbdTimerBh,       ///< 2015, variant 1 without a stored preset
+    FbdTimerBw,       ///< 2022
+    FbdTimerLi,       ///< 2014
+    FbdTimer2,        ///< 447, variant 1 delay timer, 0 flicker timer
+    FbdTotalisateur,  ///< 445, variant 0 type 90, 1 type 94
+    FbdCounter,       ///< 2017
+    FbdHSCounter,     ///< 2017
+    FbdHourMeter,     ///< 1300
+    FbdUpDownCounter, ///< 1340
+    LdCounter,        ///< 2037
+    LdHSCounter,      ///< 2052
+    LdCompareCount,   ///< 2047
+    FbdCompare,       ///< 531
+    FbdZoneCmp,       ///< 158
+    FbdGain,          ///< 2018
+    CamBloc,          ///< 106
+    ArchiveS,         ///< 2040
+    LdAnalog,         ///< 2039
+    LdMem,            ///< 2040
+    FbdDisplay,       ///< 1277
+    FbdTexte,         ///< 436
+    LdTexte,          ///< 436
+    LdN7ComType,      ///< 2070
+    LdN7Com,          ///< 2056
+    FbdTimeSwJour,    ///< 2035
+    FbdTimeSwitch,    ///< 2031
+    ValeurFbd,        ///< 450, values page
+    ValeurLdCounter,  ///< 2051, values page
 };
 
 /// One page of a request.

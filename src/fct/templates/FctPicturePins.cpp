@@ -69,8 +69,8 @@ std::vector<SFctPinPlacement> FctPlacePicturePins(const CFctBase& block, int wid
             {
                 continue;
             }
-            pins.push_back(Place(pinKind, i, SideOf(name, pinKind == 1 ? 'I' : 'O'), p, width,
-                                 height));
+            pins.push_back(
+                Place(pinKind, i, SideOf(name, pinKind == 1 ? 'I' : 'O'), p, width, height));
         }
     }
     return pins;

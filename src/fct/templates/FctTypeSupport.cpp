@@ -84,7 +84,8 @@ int FctCountPictures(u32 kind, const FctPictureTable& pictures)
         return 0;
     }
     int count = 0;
-    while (count < static_cast<int>(pictures.size()) && pictures[static_cast<std::size_t>(count)] != 0)
+    while (count < static_cast<int>(pictures.size()) &&
+           pictures[static_cast<std::size_t>(count)] != 0)
     {
         ++count;
     }
@@ -95,7 +96,7 @@ const IFctBitmap* FctAcquireTypeBitmap(u32 pictureNumber)
 {
     IFctTypeGraphics* graphics = FctGetTypeGraphics();
     return graphics != nullptr && pictureNumber != 0 ? graphics->AcquireBitmap(pictureNumber)
-                                                      : nullptr;
+                                                     : nullptr;
 }
 
 std::string FctCatalogueName(const std::string& catalogueText)
@@ -171,7 +172,8 @@ int FctReadIconMode(CFctBase& block)
     CBaseGestObjet found;
     BaseCollectSubscribers(shown, &found, 1, kTypeBlockGraphic);
     u8 mode = 0;
-    if (CBaseObjet* first = found.GetHead(); first == nullptr || !graphics->GetPictureIndex(*first, mode))
+    if (CBaseObjet* first = found.GetHead();
+        first == nullptr || !graphics->GetPictureIndex(*first, mode))
     {
         return 0;
     }

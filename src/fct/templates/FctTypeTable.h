@@ -38,8 +38,8 @@ struct SFctTypeRow
     const char* className = nullptr; ///< null for the two macro pin pseudo-blocks
     FctLayer layer = FctLayer::Fbd;
     FctMixin mixin = FctMixin::None;
-    u32 kind = 0;            ///< initial kind; 0 for the ladder types
-    bool timerKind = false;  ///< the kind is 0x1010 again after every load
+    u32 kind = 0;           ///< initial kind; 0 for the ladder types
+    bool timerKind = false; ///< the kind is 0x1010 again after every load
     u32 palettePicture = 0;
     FctPictureTable pictures{};
     FctPictureTable picturesOn{}; ///< shown while the block's state calls for it
@@ -71,7 +71,8 @@ constexpr FctPictureTable Repeat(u32 picture, int n)
 constexpr SFctTypeRow Row(u16 type, const char* name, u32 kind, u32 palette, FctPictureTable pics,
                           FctMixin mixin = FctMixin::None)
 {
-    return SFctTypeRow{type, name, FctLayer::Fbd, mixin, kind, kind == kKindTimer && name != nullptr,
+    return SFctTypeRow{type,    name, FctLayer::Fbd,
+                       mixin,   kind, kind == kKindTimer && name != nullptr,
                        palette, pics, pics};
 }
 
