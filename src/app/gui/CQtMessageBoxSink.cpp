@@ -2,7 +2,7 @@
 
 #include "app/CAppLanguage.h"
 #include "app/IhmMessageTypes.h"
-#include "platform/Cp1252.h"
+#include "app/gui/IhmQtText.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,11 +14,6 @@
 
 namespace
 {
-
-QString ToQString(const std::string& text)
-{
-    return QString::fromStdString(Cp1252ToUtf8(text));
-}
 
 bool IsOnGuiThread()
 {
@@ -95,7 +90,7 @@ int CQtMessageBoxSink::AnswerFor(QMessageBox::StandardButton button)
 QString CQtMessageBoxSink::Caption()
 {
     const std::string& title = g_AppLanguage.GetTitle();
-    return title.empty() ? QApplication::applicationName() : ToQString(title);
+    return title.empty() ? QApplication::applicationName() : IhmToQString(title);
 }
 
 int CQtMessageBoxSink::ShowMessage(const std::string& text, unsigned type)
@@ -109,7 +104,7 @@ int CQtMessageBoxSink::ShowMessage(const std::string& text, unsigned type)
             Qt::BlockingQueuedConnection);
         return answer;
     }
-    QMessageBox box(IconFor(type), Caption(), ToQString(text), ButtonsFor(type),
+    QMessageBox box(IconFor(type), Caption(), IhmToQString(text), ButtonsFor(type),
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -128,7 +123,7 @@ void CQtMessageBoxSink::ShowSplash(const std::string& text, unsigned durationMs)
     QDialog window(QApplication::activeWindow(), Qt::Dialog | Qt::FramelessWindowHint);
     window.setWindowTitle(Caption());
     auto* layout = new QVBoxLayout(&window);
-    auto* label = new QLabel(ToQString(text), &window);
+    auto* label = new QLabel(IhmToQString(text), &window);
     label->setTextFormat(Qt::PlainText);
     layout->addWidget(label);
     QTimer::singleShot(static_cast<int>(durationMs), &window, &QDialog::accept);

@@ -1,0 +1,8 @@
+#include "app/gui/IhmQtText.h"
+
+#include "platform/Cp1252.h"
+
+QString IhmToQString(const std::string& text)
+{
+    return QString::fromStdString(Cp1252ToUtf8(text));
+}
