@@ -2,6 +2,7 @@
 
 #include "libs/loader/LoaderClockCommands.h"
 #include "libs/loader/LoaderLibraryCommands.h"
+#include "libs/loader/LoaderModuleCommands.h"
 #include "libs/loader/LoaderMonitorCommands.h"
 #include "libs/loader/LoaderProgramCommands.h"
 #include "libs/loader/LoaderSmallCommands.h"
@@ -13,4 +14,5 @@ void RegisterLoaderCommands(CLoaderCommandTable& table)
     RegisterMonitorCommands(table);
     RegisterClockCommands(table);
     RegisterLibraryCommands(table);
+    RegisterModuleCommands(table);
 }
