@@ -1,0 +1,50 @@
+// Guards the registration of the built-in classes: the block-type registry finds each class
+// through the factory and keeps one prototype per type in palette order, each with its
+// description, and frees the descriptions when it is emptied.
+#include "FctTypeFixture.h"
+
+#include "fct/CFctGestModele.h"
+#include "fct/FctNewBlock.h"
+
+#include <algorithm>
+
+namespace
+{
+
+using FctRegistryTest = FctTypeTest;
+
+TEST_F(FctRegistryTest, ThePrototypesFollowThePaletteOrder)
+{
+    std::vector<u16> expected;
+    for (u16 type : CFctGestModele::FbdPaletteOrder())
+    {
+        const std::vector<u16> registered = FctRegisteredBlockTypes();
+        if (std::find(registered.begin(), registered.end(), type) != registered.end())
+        {
+            expected.push_back(type);
+        }
+    }
+    // The logic, input and output, key, timer and chart step families: 49 classes.
+    ASSERT_EQ(expected.size(), 49u);
+    {
+        CFctGestModele registry;
+        registry.RegisterFbdTypes();
+        std::vector<u16> types;
+        for (CFctBase* prototype : registry.GetBlocks())
+        {
+            types.push_back(prototype->GetType());
+            EXPECT_NE(prototype->GetModele(), nullptr) << prototype->GetType();
+        }
+        EXPECT_EQ(types, expected);
+        ASSERT_NE(registry.FindByType(35), nullptr);
+        EXPECT_EQ(registry.FindByType(35)->GetKind(), kKindFbdInput);
+        registry.Clear();
+    }
+    // The registry freed the shared descriptions; the next block loads them again.
+    const std::unique_ptr<CFctBase> block(FctNewBlock(35));
+    EXPECT_EQ(block->GetModele(), nullptr);
+    EXPECT_EQ(block->LoadModele(), 1);
+    EXPECT_NE(block->GetModele(), nullptr);
+}
+
+} // namespace
