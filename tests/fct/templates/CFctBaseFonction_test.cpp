@@ -4,9 +4,13 @@
 // loaded once per type, a failed load reported and leaving no description.
 #include "FctTypeFixture.h"
 
+#include "base/BaseSubscriptions.h"
+#include "base/CBaseAbonne.h"
 #include "base/CBaseBuffer.h"
 #include "dll/CDllDC41.h"
 #include "fct/templates/CFctStandardFBD.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -47,7 +51,32 @@ void Read(CFctBase& block, const std::vector<u8>& stored, u32 purpose)
     EXPECT_TRUE(stream.Get().IsAtEnd());
 }
 
+/// A subscriber of a block, as its graphics are.
+class CSubscriberProbe : public CBaseAbonne
+{
+public:
+    CSubscriberProbe() { SetType(kTypeBlockGraphic); }
+    int Notify(CBaseObjet*, u32, void*, u32) override { return 0; }
+};
+
 using FctKindTest = FctTypeTest;
+
+TEST_F(FctKindTest, OnlyAPayloadCarriesTheSubscriptionsAfterTheKind)
+{
+    const std::unique_ptr<CFctBase> block = Make(35);
+    const std::vector<u8> file = StoreBlock(*block, kFile);
+    const std::vector<u8> payload = StoreBlock(*block, kPayload);
+    CSubscriberProbe graphic;
+    BaseSubscribe(block.get(), &graphic);
+    const std::vector<u8> fileWithGraphic = StoreBlock(*block, kFile);
+    const std::vector<u8> payloadWithGraphic = StoreBlock(*block, kPayload);
+    BaseUnsubscribe(block.get(), &graphic);
+
+    EXPECT_EQ(fileWithGraphic, file);
+    ASSERT_GT(payloadWithGraphic.size(), payload.size());
+    // The block part and the kind come first, the subscriber list after them.
+    EXPECT_TRUE(std::equal(payload.begin(), payload.end(), payloadWithGraphic.begin()));
+}
 
 TEST_F(FctKindTest, AStoredBlockEndsWithItsKind)
 {
