@@ -39,6 +39,8 @@ CFctBase* FctFindBlockOfRecord(const SBlocDiagramme* record)
 CFctGestFonction::CFctGestFonction()
 {
     SetType(kTypeCode);
+    // The manager deletes its blocks: a stream that lists a block in two managers is refused.
+    SetOwnsObjects(true);
 }
 
 CFctGestFonction::~CFctGestFonction()
@@ -156,15 +158,6 @@ void CFctGestFonction::FlushPendingBlocks()
 void CFctGestFonction::DeleteAll()
 {
     std::vector<CFctBase*> blocks = GetBlocks();
-    std::vector<CBaseObjet*> others;
-    for (POSITION position = GetHeadPosition(); position != nullptr;)
-    {
-        CBaseObjet* const object = GetNext(position);
-        if (dynamic_cast<CFctBase*>(object) == nullptr)
-        {
-            others.push_back(object);
-        }
-    }
     RemoveAll();
     m_instanceHolders.clear();
     for (CFctBase* block : blocks)
@@ -172,11 +165,16 @@ void CFctGestFonction::DeleteAll()
         block->SetOwner(nullptr);
         delete block;
     }
-    for (CBaseObjet* object : others)
-    {
-        delete object;
-    }
     DeleteInstanceBlocks();
+}
+
+POSITION CFctGestFonction::Add(CBaseObjet* object)
+{
+    if (dynamic_cast<CFctBase*>(object) == nullptr)
+    {
+        return nullptr;
+    }
+    return CBaseGestObjet::Add(object);
 }
 
 void CFctGestFonction::DeleteInstanceBlocks()

@@ -82,6 +82,8 @@ public:
     void FlushPendingBlocks();
     /// Deletes every block and instance block.
     void DeleteAll() override;
+    /// Takes blocks only (a stream may name any object as a member): null for another object.
+    POSITION Add(CBaseObjet* object) override;
     void DeleteInstanceBlocks();
     const CBaseGestObjet& GetInstanceBlocks() const { return m_instanceBlocks; }
 
