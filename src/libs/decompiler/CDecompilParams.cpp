@@ -2,6 +2,7 @@
 
 #include "shared/DecompilateurEntry.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -36,6 +37,8 @@ int32_t Programmed(uint32_t dataType, uint32_t value)
 CDecompilParams::CDecompilParams(const SProgParamTable& table, CDecompilStore& store)
     : m_entries(table.entries, table.entries + table.count), m_store(store)
 {
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        m_byReference[m_entries[i].reference].push_back(i);
 }
 
 int CDecompilParams::Fill(const SDecompilBlock& block, std::span<const uint32_t> cyclic)
@@ -216,13 +219,14 @@ int CDecompilParams::Consume(std::size_t first, std::size_t count)
 
 bool CDecompilParams::Find(uint16_t reference, std::size_t from, std::size_t& found) const
 {
-    for (std::size_t i = from; i < m_entries.size(); ++i)
-        if (m_entries[i].reference == reference)
-        {
-            found = i;
-            return true;
-        }
-    return false;
+    const auto entries = m_byReference.find(reference);
+    if (entries == m_byReference.end())
+        return false;
+    const auto at = std::lower_bound(entries->second.begin(), entries->second.end(), from);
+    if (at == entries->second.end())
+        return false;
+    found = *at;
+    return true;
 }
 
 void CDecompilParams::SetNumbered(SBlocPort& port, int index, const char* suffix, uint32_t dataType,

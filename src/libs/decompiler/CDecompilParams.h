@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 /// Gives the rebuilt blocks their programmed values from a copy of the image's parameter table:
@@ -41,6 +42,8 @@ private:
                      uint32_t value);
 
     std::vector<SProgParamEntry> m_entries;
+    /// Entry indexes of each reference, in table order: a search costs no walk of the table.
+    std::unordered_map<uint16_t, std::vector<std::size_t>> m_byReference;
     CDecompilStore& m_store;
     std::size_t m_consumed = 0;
 };

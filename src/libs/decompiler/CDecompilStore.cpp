@@ -1,5 +1,6 @@
 #include "libs/decompiler/CDecompilStore.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -16,7 +17,9 @@ CDecompilStore::~CDecompilStore()
 
 void* CDecompilStore::Alloc(std::size_t size)
 {
-    m_records.reserve(m_records.size() + 1);
+    // Room first, so that a record from the allocator is never lost to a failed push.
+    if (m_records.size() == m_records.capacity())
+        m_records.reserve(std::max<std::size_t>(256, 2 * m_records.capacity()));
     void* record = m_alloc(size);
     if (record == nullptr)
         throw std::bad_alloc();
