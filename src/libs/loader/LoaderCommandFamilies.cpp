@@ -5,6 +5,7 @@
 #include "libs/loader/LoaderModuleCommands.h"
 #include "libs/loader/LoaderMonitorCommands.h"
 #include "libs/loader/LoaderProgramCommands.h"
+#include "libs/loader/LoaderSimulatorCommands.h"
 #include "libs/loader/LoaderSmallCommands.h"
 
 void RegisterLoaderCommands(CLoaderCommandTable& table)
@@ -15,4 +16,5 @@ void RegisterLoaderCommands(CLoaderCommandTable& table)
     RegisterClockCommands(table);
     RegisterLibraryCommands(table);
     RegisterModuleCommands(table);
+    RegisterSimulatorCommands(table);
 }

@@ -15,6 +15,8 @@
 #include "shared/SFaceAvant.h"
 #include "shared/SHorlogeCible.h"
 #include "shared/SModifsCible.h"
+#include "libs/interf/SInterfVariables.h"
+#include "shared/SimuEntries.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -145,6 +147,96 @@ protected:
     std::array<uint8_t, kChargeurHeaderSize> header{};
     SHorlogeCible clock{};
 };
+
+class SimulatorRoad : public MainRoad
+{
+protected:
+    int Simulator(int command, uint8_t* buffer = nullptr, SProgImage* program = nullptr,
+                  SFaceAvant* panel = nullptr)
+    {
+        return loader(CHARGEUR_CIBLE_SIMU_FBD, command, buffer, nullptr, program, nullptr,
+                      nullptr, nullptr, nullptr, nullptr, panel, values.get(), changes.get(),
+                      header.data(), &clock, &link, model.get(), nullptr, modLog.handle,
+                      fbd.handle, nullptr, nullptr);
+    }
+    Library fbd{"J9DC44_simuFBD_0.so"};
+};
+
+TEST_F(SimulatorRoad, DownloadedProgramRunsOnHostTicksAndThePanelAnswers)
+{
+    ASSERT_NE(fbd.handle, nullptr) << dlerror();
+    SInterfVariables& vars = J9DC4c_Variables;
+    std::memset(vars.IS160_ProgNormal, 0, kProgNormalSize);
+    std::memcpy(model->name, "SR2B121BD", 10);
+    std::memcpy(model->reference, "SR2B121B", 8);
+
+    // The golden header names a first extension the logic model library does not know: 74,
+    // and nothing of the program reaches the simulated controller.
+    EXPECT_EQ(Simulator(CHARGEUR_ECRIT_PROGRAMME, nullptr, image.get()),
+              CHARGEUR_ERR_MODELE_EXTENSION);
+    EXPECT_EQ(vars.IS160_ProgNormal[0], 0);
+    reinterpret_cast<uint8_t*>(&image->header)[257] = 0;
+    ASSERT_EQ(Simulator(CHARGEUR_ECRIT_PROGRAMME, nullptr, image.get()), CHARGEUR_OK);
+    EXPECT_NE(vars.IS160_ProgNormal[0], 0);
+    EXPECT_EQ(vars.IS156_TableConf2[256], 0x55);
+    EXPECT_EQ(std::memcmp(vars.IS131_Eeprom, "SR2B121BD   SR2B121B", 20), 0);
+    EXPECT_EQ(vars.IS131_Eeprom[28], 29);
+    EXPECT_EQ(vars.IS131_Eeprom[58], 2); // FBD, header byte 200
+    EXPECT_EQ(vars.IS131_Eeprom[72], 0);
+    EXPECT_EQ(std::memcmp(vars.IS131_Eeprom + 73, "                    ", 20), 0);
+    EXPECT_NE(vars.IS163_EtatJ9 & 0x10, 0);
+
+    std::array<uint8_t, 64> buffer{};
+    EXPECT_EQ(Simulator(CHARGEUR_ECRIT_ENTREES, buffer.data()), CHARGEUR_ERR_INTERDIT);
+    buffer = {3, 0, 0, 1, 0};
+    ASSERT_EQ(Simulator(CHARGEUR_ECRIT_CADENCE_SIMU, buffer.data()), CHARGEUR_OK);
+    buffer = {};
+    ASSERT_EQ(Simulator(CHARGEUR_LIT_CADENCE_SIMU, buffer.data()), CHARGEUR_OK);
+    EXPECT_EQ(buffer[0], 3);
+    EXPECT_EQ(buffer[3], 1); // 256, most significant first
+    buffer = {0, 0, 0, 0, 1};
+    ASSERT_EQ(Simulator(CHARGEUR_ECRIT_CADENCE_SIMU, buffer.data()), CHARGEUR_OK);
+    EXPECT_EQ(vars.NbrCycleSimu, 1); // no cycle per tick is taken as one
+    buffer = {10};
+    ASSERT_EQ(Simulator(CHARGEUR_ECRIT_PAS_SIMU, buffer.data()), CHARGEUR_OK);
+    ASSERT_EQ(Simulator(CHARGEUR_MARCHE), CHARGEUR_OK);
+    ASSERT_EQ(Simulator(CHARGEUR_DEBUT_MONITOR), CHARGEUR_OK);
+
+    // Input 1 on; each input write is one host tick of one 10 ms cycle: the output follows
+    // after the on-delay's 5 s.
+    const auto outputAfter = [&](int ticks)
+    {
+        for (int t = 0; t < ticks; ++t)
+        {
+            std::array<uint8_t, 64> inputs{1};
+            if (Simulator(CHARGEUR_ECRIT_ENTREES, inputs.data()) != CHARGEUR_OK)
+                return -1;
+        }
+        std::array<uint8_t, 8> outputs{};
+        if (Simulator(CHARGEUR_LIT_VALEURS, outputs.data()) != CHARGEUR_OK)
+            return -1;
+        return outputs[0] & 1;
+    };
+    EXPECT_EQ(outputAfter(300), 0);
+    EXPECT_EQ(outputAfter(300), 1);
+    EXPECT_EQ(values->bitValues[kDelayOutputBit], 1u);
+
+    // The run indicator cycles while running; a key reaches the simulated controller.
+    SFaceAvant panel{};
+    std::string phases;
+    for (int i = 0; i < 4; ++i)
+    {
+        ASSERT_EQ(Simulator(CHARGEUR_LIT_FACE_AVANT, nullptr, nullptr, &panel), CHARGEUR_OK);
+        phases += std::to_string(panel.runIndicator) + " ";
+    }
+    EXPECT_EQ(phases, "18 36 9 18 ");
+    buffer = {0x08};
+    ASSERT_EQ(Simulator(CHARGEUR_TOUCHE, buffer.data()), CHARGEUR_OK);
+    EXPECT_EQ(vars.IS147_ToucheSim, 0x08);
+    ASSERT_EQ(Simulator(CHARGEUR_FIN_MONITOR), CHARGEUR_OK);
+    ASSERT_EQ(Simulator(CHARGEUR_ARRET), CHARGEUR_OK);
+    EXPECT_EQ(Simulator(CHARGEUR_LIT_ETAT, buffer.data()), CHARGEUR_A_L_ARRET);
+}
 
 TEST_F(MainRoad, WrittenProgramRunsIsMonitoredForcedAndReadBackIdentical)
 {
