@@ -9,6 +9,8 @@
 #include "CompilGoldenImage.h"
 #include "shared/ChargeurEntry.h"
 #include "shared/CommEntry.h"
+#include "shared/DecompilateurEntry.h"
+#include "shared/SDiagramme.h"
 #include "shared/ModLogEntries.h"
 #include "shared/MonitorEntry.h"
 #include "shared/SBlocDiagramme.h"
@@ -21,7 +23,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <vector>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -45,6 +50,29 @@ struct Library
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 };
+
+/// The records the decompiler allocates through the program's callbacks, freed at the end.
+std::vector<void*> g_decompiled;
+
+void* DecompiledAlloc(std::size_t size)
+{
+    void* block = std::calloc(1, size);
+    g_decompiled.push_back(block);
+    return block;
+}
+
+void DecompiledFree(void* block)
+{
+    std::erase(g_decompiled, block);
+    std::free(block);
+}
+
+void FreeDecompiled()
+{
+    for (void* block : g_decompiled)
+        std::free(block);
+    g_decompiled.clear();
+}
 
 constexpr uint8_t kDelayOutputBit = 1; ///< the on-delay's output, read by the output block
 constexpr uint16_t kOnDelaySetpoint = 1;
@@ -316,6 +344,25 @@ TEST_F(MainRoad, WrittenProgramRunsIsMonitoredForcedAndReadBackIdentical)
     EXPECT_EQ(std::memcmp(readBack->cyclic, image->cyclic, sizeof image->cyclic), 0);
     EXPECT_EQ(std::memcmp(readBack->init, image->init, sizeof image->init), 0);
     EXPECT_EQ(std::memcmp(header.data(), &image->header, kChargeurHeaderSize), 0);
+
+    // Decompiled, the program read back is the diagram again: the on-delay with its 50 tenths.
+    Library decompiler{kDecompilateurFileName};
+    ASSERT_NE(decompiler.handle, nullptr) << dlerror();
+    const auto decompile = reinterpret_cast<DecompilateurEntry>(
+        dlsym(decompiler.handle, "J9DC45_DECOMPILATEUR"));
+    ASSERT_NE(decompile, nullptr);
+    auto diagram = std::make_unique<SDiagramme>();
+    uint16_t detail = 0;
+    ASSERT_EQ(decompile(DECOMPIL_PROGRAMME, nullptr, diagram.get(), readBack.get(), modLog.handle,
+                        &detail, DecompiledAlloc, DecompiledFree),
+              DECOMPIL_OK);
+    ASSERT_NE(diagram->blocks[1], nullptr);
+    EXPECT_EQ(diagram->blocks[1]->type, 6);
+    ASSERT_EQ(diagram->blocks[1]->setpointCount, 2);
+    ASSERT_NE(diagram->blocks[1]->setpoints[0].setpoint, nullptr);
+    EXPECT_EQ(diagram->blocks[1]->setpoints[0].setpoint->programmed, 50);
+    FreeDecompiled();
+
     bool changed = false;
     for (int i = 0; i < image->params.count; ++i)
         if (image->params.entries[i].reference == kOnDelaySetpoint)
