@@ -87,7 +87,12 @@ void CheckDiagram(const SDiagramme& diagram)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzBytes input(data, size);
-    auto image = std::make_unique<SProgImage>();
+    // One image and diagram for the whole run, cleared for each input: fresh pages for the
+    // 768 KiB of an image cost more than the decompilation.
+    static const auto image = std::make_unique<SProgImage>();
+    static const auto diagram = std::make_unique<SDiagramme>();
+    std::memset(static_cast<void*>(image.get()), 0, sizeof(SProgImage));
+    std::memset(static_cast<void*>(diagram.get()), 0, sizeof(SDiagramme));
     const size_t slots = std::min<size_t>(input.U16(), kProgBlockSlots);
     for (size_t i = 0; i < slots; ++i)
         image->cyclic[i] = input.U16();
@@ -99,7 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         image->params.entries[i] = {dataType, reference, 0, input.U32()};
     }
 
-    auto diagram = std::make_unique<SDiagramme>();
     uint16_t detail = 0;
     SDecompilArgs args;
     args.command = DECOMPIL_PROGRAMME;

@@ -194,7 +194,9 @@ int CDecompilParams::CountDispatcher(std::size_t first, std::size_t& count,
     // Each type adds at least six entries, so the 2048 bound ends the loop early.
     for (uint64_t t = 0; t < types; ++t)
     {
-        const uint64_t inputCountAt = first + total + 4;
+        // A type's record: symbol, inverted symbol, maximum count, first numbering character,
+        // displacement of its first output (the one 16-bit field), input count, input symbols.
+        const uint64_t inputCountAt = first + total + 5;
         if (inputCountAt >= size)
             return DECOMPIL_ERR_GRAPHE;
         const uint64_t inputs = m_entries[inputCountAt].value;

@@ -179,8 +179,9 @@ TEST_F(DecompilEdgeTest, ADisplayCountsItsElementsUpToTheEmptyOne)
 
 TEST_F(DecompilEdgeTest, ADispatcherCountsItsRungsAndElementTypes)
 {
-    // One rung (6 cells) and one type with 2 inputs: 2 + 6 + 6 + 2 = 16 parameters.
-    Dispatcher(*m_source, {1, 1, 0, 0, 0, 0, 0, 0, 0x41, 1, 2, 3, 2, 4, 5, 6});
+    // One rung (6 cells) and one type {symbol, inverted symbol, maximum count, first character,
+    // displacement 4, input count 2} with its 2 input symbols: 2 + 6 + 6 + 2 = 16 parameters.
+    Dispatcher(*m_source, {1, 1, 0, 0, 0, 0, 0, 0, 0x41, 1, 2, 3, 4, 2, 5, 6});
     ASSERT_EQ(Decompile(*m_source), DECOMPIL_OK);
     const SBlocDiagramme& block = *Blocks()[0];
     ASSERT_EQ(block.paramCount, 16);
@@ -345,7 +346,7 @@ TEST_F(DecompilEdgeTest, CorruptedImagesFailWithNothingLeftBehind)
          DECOMPIL_ERR_GRAPHE},
         {"a dispatcher type of 2^32 - 1 inputs",
          [](SProgImage& image) {
-             Dispatcher(image, {0, 1, 0, 0, 0, 0, 0xFFFFFFFF, 0});
+             Dispatcher(image, {0, 1, 0, 0, 0, 0, 0, 0xFFFFFFFF});
          },
          DECOMPIL_ERR_GRAPHE},
         {"a setpoint output without its entry",

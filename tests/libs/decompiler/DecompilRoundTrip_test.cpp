@@ -46,7 +46,8 @@ void FillHeader(SDiagramme& diagram)
 
 TEST_F(RoundTripTest, GoldenImagesDecompileAndCompileToTheSameBytes)
 {
-    for (const char* file : {"on_delay.hex", "setpoint_link.hex", "macro.hex"})
+    for (const char* file : {"on_delay.hex", "setpoint_link.hex", "macro.hex", "ld_contacts.hex",
+                             "ld_timer_counter.hex", "ld_analog_compare.hex"})
     {
         SCOPED_TRACE(file);
         std::string error;

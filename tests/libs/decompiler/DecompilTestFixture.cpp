@@ -1,5 +1,7 @@
 #include "DecompilTestFixture.h"
 
+#include "CompilLadderBuilder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -86,7 +88,11 @@ int DecompilTest::Decompile(const SProgImage& image,
 int DecompilTest::CompileDiagram(SDiagramme& diagram, SProgImage& image)
 {
     std::memset(static_cast<void*>(&image), 0, sizeof image);
-    for (const int command : {COMPIL_VERIFIE, COMPIL_FBD_SANS_VERIF})
+    const bool ladder = diagram.programLanguage == 1;
+    const std::vector<int> commands = ladder
+                                          ? std::vector<int>{COMPIL_LD}
+                                          : std::vector<int>{COMPIL_VERIFIE, COMPIL_FBD_SANS_VERIF};
+    for (const int command : commands)
     {
         SCompilArgs args;
         args.command = command;
@@ -94,6 +100,7 @@ int DecompilTest::CompileDiagram(SDiagramme& diagram, SProgImage& image)
         args.controller = m_controller.get();
         args.image = &image;
         args.report = m_report.get();
+        args.indexChars = ladder ? &TestIndexChars() : nullptr;
         args.stepLimit = m_stepLimit;
         args.interruptFlag = &m_interrupt;
         args.modLogModule = m_modLog;
