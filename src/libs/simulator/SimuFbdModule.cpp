@@ -2,6 +2,7 @@
 // library builds its handler table and its kernel, which fills `CiblePC`.
 #include "libs/simulator/CSimuKernel.h"
 #include "libs/simulator/SimuHandlerRegistry.h"
+#include "libs/simulator/panel/CSimuFrontPanel.h"
 #include "shared/SimuEntries.h"
 
 namespace
@@ -14,9 +15,12 @@ CSimuHandlerTable BuildHandlers()
 }
 
 const CSimuHandlerTable g_handlers = BuildHandlers();
+CSimuFrontPanel g_panel(J9DC4c_Variables, false, J9_SIMU_LANGUAGE);
 const SSimuBuildDescription g_build{
-    kSimuFbdVersion, kSimuFbdSlotVersion, J9_SIMU_LANGUAGE, &g_handlers, nullptr, nullptr};
+    kSimuFbdVersion, kSimuFbdSlotVersion, J9_SIMU_LANGUAGE, &g_handlers, nullptr, &g_panel};
 CSimuKernel g_kernel(J9DC4c_Variables, g_build);
+const bool g_panelWired =
+    (g_panel.SetMemoryClear([] { g_kernel.Cycle().ClearMemories(true); }), true);
 } // namespace
 
 extern "C" int DC44_SIMUFBD(unsigned command, SVersionDll* version)
