@@ -6,6 +6,8 @@
 #include "fct/CFctModeFonc.h"
 #include "fct/FctBlockKinds.h"
 #include "fct/FctNewBlock.h"
+#include "dll/CDllMetier.h"
+#include "fct/IFctLibraryBlock.h"
 #include "fct/IFctMacro.h"
 #include "fct/IFctProjectDocument.h"
 #include "shared/SModeleLogique.h"
@@ -422,6 +424,38 @@ CFctBase* CFctGestFonction::FindInstanceBlock(u16 type, s32 position) const
         }
     }
     return nullptr;
+}
+
+void CFctGestFonction::FilterUnavailable(CBaseGestObjet& set) const
+{
+    constexpr u16 kMessageBlockType = 87;
+    CFctModeFonc* const limits = m_document != nullptr ? m_document->GetModeLimits() : nullptr;
+    std::vector<CBaseObjet*> refused;
+    for (POSITION at = set.GetHeadPosition(); at != nullptr;)
+    {
+        CBaseObjet* const object = set.GetNext(at);
+        auto* const block = dynamic_cast<CFctBase*>(object);
+        if (block == nullptr)
+        {
+            continue;
+        }
+        const CFctInfo* const info = limits != nullptr ? limits->FindInfo(block->GetType()) : nullptr;
+        const auto* const library = dynamic_cast<const IFctLibraryBlock*>(block);
+        const bool forbidden =
+            info != nullptr && (info->rule == CFctInfo::kForbidden || info->available == 0);
+        const bool noComm = block->GetType() == kMessageBlockType && m_document != nullptr &&
+                            !m_document->HasCommExtension();
+        const bool hidden = block->GetKind() == kKindLibrary && library != nullptr &&
+                            library->GetLibrary() != nullptr && !library->GetLibrary()->IsVisible();
+        if (forbidden || noComm || hidden)
+        {
+            refused.push_back(object);
+        }
+    }
+    for (CBaseObjet* object : refused)
+    {
+        set.Remove(object);
+    }
 }
 
 void CFctGestFonction::PurgeInstanceBlocks()

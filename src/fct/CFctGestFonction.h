@@ -108,6 +108,10 @@ public:
     CFctBase* FindByLabel(const std::string& text, u16 type) const;
     /// The instance block of that library type whose parameter 0 is the position.
     CFctBase* FindInstanceBlock(u16 type, s32 position) const;
+    /// Removes from the set the blocks the user may not choose: a type the mode forbids or
+    /// marks unavailable, the message block 87 without communication extension, a block of a
+    /// hidden library.
+    void FilterUnavailable(CBaseGestObjet& set) const;
     /// Removes and deletes the instance blocks the document no longer supports.
     void PurgeInstanceBlocks();
     CFctBase* FindBlockByInputSource(const SBlocSource* source, int& inputIndex) override;

@@ -121,3 +121,42 @@ TEST(FctLookups, ParametersAreFoundByAPartOfTheirName)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(FctModeLimits, ChoicesLeaveOutForbiddenUnavailableAndMessageBlocksWithoutCommunication)
+{
+    auto model = MakeGateModel(2, "AND");
+    CFakeProjectDocument document;
+    document.limits.SetOwnsObjects(true);
+    auto* forbidden = new CFctInfo(35);
+    forbidden->rule = CFctInfo::kForbidden;
+    auto* unavailable = new CFctInfo(36);
+    unavailable->available = 0;
+    auto* limited = new CFctInfo(2);
+    limited->rule = CFctInfo::kLimited;
+    for (CFctInfo* info : {forbidden, unavailable, limited})
+    {
+        document.limits.Add(info);
+    }
+    CFctGestFonction registry;
+    registry.SetOwner(&document);
+    std::vector<CTestBlock*> prototypes;
+    for (u16 type : {35, 36, 2, 87, 4})
+    {
+        prototypes.push_back(new CTestBlock(type, model.get()));
+        registry.AddPlain(prototypes.back());
+    }
+    CBaseGestObjet choices;
+    registry.AppendBlocksTo(choices);
+    registry.FilterUnavailable(choices);
+    std::vector<u16> left;
+    for (POSITION at = choices.GetHeadPosition(); at != nullptr;)
+    {
+        left.push_back(dynamic_cast<CFctBase*>(choices.GetNext(at))->GetType());
+    }
+    EXPECT_EQ(left, (std::vector<u16>{2, 4})) << "a limit that only counts leaves the type";
+}
+
+} // namespace
