@@ -1,8 +1,9 @@
 // Guards the read-back of a program: an image decompiled then compiled again gives the same
 // bytes, and the rebuilt diagram has the blocks, links, setpoint values and parameters of the
-// diagram that was compiled (signed words keep their sign). The golden images of the compiler
-// are read back as a controller would return them.
+// diagram that was compiled (signed words keep their sign). The golden images of the compiler,
+// FBD and ladder, are read back as a controller would return them.
 #include "CompilGoldenImage.h"
+#include "CompilGoldenPrograms.h"
 #include "DecompilTestFixture.h"
 
 #include <cstring>
@@ -44,35 +45,32 @@ void FillHeader(SDiagramme& diagram)
 }
 } // namespace
 
-TEST_F(RoundTripTest, GoldenImagesDecompileAndCompileToTheSameBytes)
+TEST_F(RoundTripTest, GoldenImagesReadBackAsTheDiagramsThatWereCompiled)
 {
-    for (const char* file : {"on_delay.hex", "setpoint_link.hex", "macro.hex", "ld_contacts.hex",
-                             "ld_timer_counter.hex", "ld_analog_compare.hex"})
+    for (const SCompilGoldenProgram& c : CompilGoldenPrograms())
     {
-        SCOPED_TRACE(file);
+        SCOPED_TRACE(c.file);
+        m_diagram = std::make_unique<CompilTestDiagram>(m_logic);
+        c.build(*m_diagram);
         std::string error;
-        ASSERT_TRUE(ReadGoldenImage(GoldenPath(file), *m_source, error)) << error;
+        ASSERT_TRUE(ReadGoldenImage(GoldenPath(c.file), *m_source, error)) << error;
+        const std::string file = c.file;
+        if (file == "display.hex" || file == "time_switch.hex")
+        {
+            // Their parameter lists are no element lists: the display's values 1..12 read as
+            // elements of 3 entries end past the table (entry 12 of the list is entry 13, the
+            // count); the time switch's one event puts its date count at entry 8 of 6.
+            EXPECT_EQ(Decompile(*m_source), DECOMPIL_ERR_GRAPHE);
+            EXPECT_EQ(DecompilTracker::Live(), 0u);
+            continue;
+        }
         ASSERT_EQ(Decompile(*m_source), DECOMPIL_OK);
         EXPECT_EQ(m_detail, 0);
+        EXPECT_EQ(DescribeDiagram(*m_out), DescribeDiagram(m_diagram->Diagram()));
         RestoreProgramFields(*m_source, *m_out);
         auto again = std::make_unique<SProgImage>();
         ASSERT_EQ(CompileDiagram(*m_out, *again), COMPIL_OK);
         EXPECT_EQ(FirstDifference(*m_source, *again), "");
-    }
-}
-
-TEST_F(RoundTripTest, GoldenParameterListsThatAreNoElementListsAreRefused)
-{
-    // The display's twelve values 1..12 read as elements of 3 entries each end past the table
-    // (entry 12 of the list is entry 13, the count); the time switch's one event puts its date
-    // count at entry 8 of a table of 6.
-    for (const char* file : {"display.hex", "time_switch.hex"})
-    {
-        SCOPED_TRACE(file);
-        std::string error;
-        ASSERT_TRUE(ReadGoldenImage(GoldenPath(file), *m_source, error)) << error;
-        EXPECT_EQ(Decompile(*m_source), DECOMPIL_ERR_GRAPHE);
-        EXPECT_EQ(DecompilTracker::Live(), 0u);
     }
 }
 
