@@ -383,7 +383,7 @@ void CPanelMenu::ValidateField()
     int size = CPanelFormatter::ValueSize(format);
     if (m_c.displayScreen && (m_c.ladder || (format != 1 && format != 2 && format != 30)))
         size = 2;
-    const std::span<uint8_t> data = m_c.Bytes(v.DC65_Curseur & 0x07, size);
+    const std::span<uint8_t> data = m_c.Bytes(m_c.cursorEntry, size);
     std::memcpy(data.data(), v.Variable, data.size());
     if (format >= 1 && format <= 8)
     {
@@ -451,7 +451,7 @@ void CPanelMenu::RunAction(PanelAction action)
         const uint8_t field = v.DC65_Curseur & 0x07;
         SetCursor(static_cast<uint8_t>(kModeEdit | field));
         std::memset(v.Variable, 0, sizeof v.Variable);
-        const std::span<uint8_t> data = m_c.Bytes(field, 4);
+        const std::span<uint8_t> data = m_c.Bytes(m_c.cursorEntry, 4);
         std::memcpy(v.Variable, data.data(), data.size());
         return;
     }

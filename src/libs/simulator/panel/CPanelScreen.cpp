@@ -92,18 +92,16 @@ void CPanelScreen::DrawTemplate(int screen, CPanelFormatter& formatter)
         }
         else
         {
-            uint8_t format = e.a;
+            const uint8_t format = e.a;
             std::span<const uint8_t> value = m_c.Bytes(e.b, 32);
             if (cursorHere)
             {
-                if (Mode(v) == kModeField)
-                    v.Type_Var = format;
-                else
-                {
-                    // A selected line or a field being edited shows the working copy.
-                    format = v.Type_Var;
+                m_c.cursorEntry = e.b;
+                // The field's format is the editing format; a selected line or a field being
+                // edited shows the working copy.
+                v.Type_Var = format;
+                if (Mode(v) != kModeField)
                     value = std::span<const uint8_t>(v.Variable, sizeof v.Variable);
-                }
             }
             formatter.Format(e.position, format, value);
             if (cursorHere)
@@ -185,20 +183,16 @@ void CPanelScreen::DrawDescription(uint32_t slot, CPanelFormatter& formatter, in
         if (position != 0xFF)
         {
             std::span<const uint8_t> value = m_c.BytesOf(variable, 32);
-            uint8_t shownFormat = format;
             if (cursorHere)
             {
-                if (Mode(v) == kModeField)
-                    v.Type_Var = format;
-                else
-                {
-                    shownFormat = v.Type_Var;
+                m_c.cursorEntry = m_c.listSize - 1;
+                v.Type_Var = format;
+                if (Mode(v) != kModeField)
                     value = std::span<const uint8_t>(v.Variable, sizeof v.Variable);
-                }
             }
-            formatter.Format(position, shownFormat, value);
+            formatter.Format(position, format, value);
             if (cursorHere)
-                PlaceValueCursor(position, shownFormat, value, formatter);
+                PlaceValueCursor(position, format, value, formatter);
         }
         if (editable)
             ++field;

@@ -56,5 +56,8 @@ struct SPanelContext
     bool hasDisplayLimits = false;
     SPanelLimits displayLimits{};
     bool displayScreen = false; ///< the last screen drawn was the display blocks
+    /// The variable-list entry of the field under the cursor when it was last drawn: the data
+    /// that an edit takes and gives back.
+    int cursorEntry = 0;
     uint8_t iconTurn = 0;       ///< phase-7 calls, 0..7
 };
