@@ -159,8 +159,9 @@ void CPanelScreen::DrawDescription(uint32_t slot, CPanelFormatter& formatter, in
             if (format == 30)
                 variable = {&v.IS133_Derive, 1, 0};
             else if (format >= 1 && format <= 8)
+                // One clock byte; the date and the time take their following bytes.
                 variable = {&v.IS133_Horloge[kClockByte[format]],
-                            static_cast<uint8_t>(7 - kClockByte[format]), 0};
+                            CPanelFormatter::ValueSize(format), 0};
         }
         else
         {
