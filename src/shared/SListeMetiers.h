@@ -11,8 +11,8 @@ inline constexpr int kBinaireMetierMaxBytes = 16384;
 /// slot record that the simulators need.
 struct SBinaireMetier
 {
-    uint16_t number;  ///< block-library number (the block type of its blocks)
-    uint8_t missing;  ///< set by the loader: 1 = no binary and not in the controller
+    uint16_t number; ///< block-library number (the block type of its blocks)
+    uint8_t missing; ///< set by the loader: 1 = no binary and not in the controller
     uint8_t unused3;
     uint16_t length; ///< bytes of the controller binary; 0 = no binary
     uint8_t binary[kBinaireMetierMaxBytes];

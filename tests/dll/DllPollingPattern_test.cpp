@@ -47,7 +47,8 @@ TEST_F(DllPollingPattern, PollingAndForcingThreadsUnderTheLoaderLock)
         << error;
     reinterpret_cast<uint8_t*>(&image->header)[257] = 0; // no extension
     int result = -1;
-    ASSERT_TRUE(g_DllLoader.WriteProgram(CHARGEUR_CIBLE_SIMU_FBD, image.get(), &result, model.get()));
+    ASSERT_TRUE(
+        g_DllLoader.WriteProgram(CHARGEUR_CIBLE_SIMU_FBD, image.get(), &result, model.get()));
     ASSERT_TRUE(g_DllLoader.SetSimulationTime(CHARGEUR_CIBLE_SIMU_FBD, 10, &result));
     ASSERT_TRUE(g_DllLoader.SetSimulationRate(CHARGEUR_CIBLE_SIMU_FBD, 1, 1, &result));
     ASSERT_TRUE(g_DllLoader.Run(CHARGEUR_CIBLE_SIMU_FBD, &result));
@@ -73,8 +74,8 @@ TEST_F(DllPollingPattern, PollingAndForcingThreadsUnderTheLoaderLock)
         {
             for (int i = 0; i < kRounds; ++i)
             {
-                std::array<uint8_t, 6> request{0, static_cast<uint8_t>(i % 2 == 0 ? 2 : 3), 0, 1,
-                                               0, 0};
+                std::array<uint8_t, 6> request{0, static_cast<uint8_t>(i % 2 == 0 ? 2 : 3), 0, 1, 0,
+                                               0};
                 std::array<uint8_t, 1> key{static_cast<uint8_t>(1u << (i % 6))};
                 int code = -1;
                 if (!g_DllLoader.SendForcing(CHARGEUR_CIBLE_SIMU_FBD, request.data(), &code,

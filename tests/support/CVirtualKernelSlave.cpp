@@ -40,8 +40,10 @@ bool Inside(uint32_t address, std::size_t size, uint32_t area, std::size_t areaS
 CVirtualKernelSlave::CVirtualKernelSlave(const SVirtualControllerSetup& setup,
                                          const SModeleControleur& model)
     : CVirtualControllerSlave(setup), m_vars(std::make_unique<SInterfVariables>()),
-      m_models(BuildBuiltinDescriptions()), m_handlers(SimuBuild::Fbd),
-      m_build{kSimuFbdVersion, kSimuFbdSlotVersion, 0, &m_handlers, nullptr, nullptr}
+      m_models(BuildBuiltinDescriptions()),
+      m_handlers(SimuBuild::Fbd), m_build{
+                                      kSimuFbdVersion, kSimuFbdSlotVersion, 0, &m_handlers, nullptr,
+                                      nullptr}
 {
     std::memset(m_vars.get(), 0, sizeof *m_vars);
     RegisterFbdHandlers(m_handlers);
@@ -66,8 +68,8 @@ bool CVirtualKernelSlave::Read(uint32_t address, int count, std::vector<uint8_t>
         const std::size_t bitBytes = m_target.zones[kZoneOutputBits].count / 8u;
         std::vector<uint8_t> live(v.IS161_Bits, v.IS161_Bits + bitBytes);
         live.insert(live.end(), v.IS161_Mots,
-                    v.IS161_Mots + std::min<std::size_t>(m_target.zones[kZoneOutputWords].count,
-                                                         kMotsSize));
+                    v.IS161_Mots +
+                        std::min<std::size_t>(m_target.zones[kZoneOutputWords].count, kMotsSize));
         live.resize(size, 0);
         data = live;
         return true;
@@ -82,7 +84,8 @@ bool CVirtualKernelSlave::Read(uint32_t address, int count, std::vector<uint8_t>
     }
     if (Inside(address, size, kClock, 7))
     {
-        data.assign(v.IS133_Horloge + (address - kClock), v.IS133_Horloge + (address - kClock) + size);
+        data.assign(v.IS133_Horloge + (address - kClock),
+                    v.IS133_Horloge + (address - kClock) + size);
         return true;
     }
     if (Inside(address, size, kSummerRule, 6))

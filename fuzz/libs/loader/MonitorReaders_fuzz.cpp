@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         const std::size_t half = area.size() / 2;
         const std::span<const uint8_t> bytes(area);
-        if (TakeListValues(bytes.first(half), bytes.subspan(half), target.byteOrder != 0,
-                           *state) == 0)
+        if (TakeListValues(bytes.first(half), bytes.subspan(half), target.byteOrder != 0, *state) ==
+            0)
             StoreListValues(*state, *values);
     }
     StoreParameterValues(*table, *values);

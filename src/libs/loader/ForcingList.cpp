@@ -20,8 +20,7 @@ constexpr uint32_t kAddressLimit = 1u << 13;
 
 std::optional<uint16_t> AddressOf(uint8_t type, uint16_t reference, const SDescCible& target)
 {
-    const uint32_t base =
-        target.zones[type == kTypeBit ? kZoneOutputBits : kZoneOutputWords].base;
+    const uint32_t base = target.zones[type == kTypeBit ? kZoneOutputBits : kZoneOutputWords].base;
     const uint32_t address = base + reference;
     if (address >= kAddressLimit)
         return std::nullopt;
@@ -30,7 +29,8 @@ std::optional<uint16_t> AddressOf(uint8_t type, uint16_t reference, const SDescC
 
 auto FindEntry(std::vector<SForcing>& list, uint8_t type, uint16_t reference)
 {
-    return std::find_if(list.begin(), list.end(), [&](const SForcing& f)
+    return std::find_if(list.begin(), list.end(),
+                        [&](const SForcing& f)
                         { return f.type == type && f.reference == reference; });
 }
 
@@ -42,8 +42,8 @@ SForcingRequest DecodeForcingRequest(const uint8_t* bytes)
     request.kind = bytes[0];
     request.action = bytes[1];
     request.reference = static_cast<uint16_t>(bytes[2] << 8 | bytes[3]);
-    request.value = request.kind == kKindDouble ? static_cast<uint16_t>(bytes[4] << 8 | bytes[5])
-                                                : bytes[5];
+    request.value =
+        request.kind == kKindDouble ? static_cast<uint16_t>(bytes[4] << 8 | bytes[5]) : bytes[5];
     return request;
 }
 

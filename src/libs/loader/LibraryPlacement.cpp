@@ -108,15 +108,18 @@ SLibraryPlacement PlaceLibraries(const std::vector<uint16_t>& table,
         placement.result = CHARGEUR_METIER_MANQUANT;
         return placement;
     }
-    std::stable_sort(absent.begin(), absent.end(), [&](std::size_t a, std::size_t b)
-                     { return LibrarySlots(libraries[a].length) > LibrarySlots(libraries[b].length); });
+    std::stable_sort(
+        absent.begin(), absent.end(),
+        [&](std::size_t a, std::size_t b)
+        { return LibrarySlots(libraries[a].length) > LibrarySlots(libraries[b].length); });
 
     // Free slots, and the slots of the libraries written again.
     std::vector<bool> usable(table.size(), false);
     for (std::size_t s = 0; s < table.size(); ++s)
         usable[s] = table[s] == kFree ||
                     (owners[s] >= 0 && libraries[static_cast<std::size_t>(owners[s])].length != 0);
-    const int needed = std::accumulate(absent.begin(), absent.end(), 0, [&](int sum, std::size_t i)
+    const int needed = std::accumulate(absent.begin(), absent.end(), 0,
+                                       [&](int sum, std::size_t i)
                                        { return sum + LibrarySlots(libraries[i].length); });
     const int usableCount = static_cast<int>(std::count(usable.begin(), usable.end(), true));
     if (usableCount >= needed && Place(usable, absent, libraries, placement.places))

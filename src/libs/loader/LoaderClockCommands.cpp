@@ -127,8 +127,8 @@ int SetLanguage(CLoader& loader, const SLoaderCall& call)
         return result;
     CLoaderTransfer transfer = TransferOf(call);
     std::array<uint8_t, kLanguageCount> table{};
-    if (const int result = transfer.ControllerRead(kLanguages, kLanguageCount, table.data(),
-                                                   kLoaderWordAttempts))
+    if (const int result =
+            transfer.ControllerRead(kLanguages, kLanguageCount, table.data(), kLoaderWordAttempts))
         return result;
     // The languages present stay present: only the current one changes.
     for (uint8_t& entry : table)
@@ -146,8 +146,8 @@ int TestLanguage(CLoader&, const SLoaderCall& call)
         return result;
     CLoaderTransfer transfer = TransferOf(call);
     std::array<uint8_t, kLanguageCount> table{};
-    if (const int result = transfer.ControllerRead(kLanguages, kLanguageCount, table.data(),
-                                                   kLoaderWordAttempts))
+    if (const int result =
+            transfer.ControllerRead(kLanguages, kLanguageCount, table.data(), kLoaderWordAttempts))
         return result;
     switch (table[static_cast<std::size_t>(index)])
     {
@@ -188,8 +188,7 @@ int WriteFirmware(CLoader& loader, const SLoaderCall& call)
         return CHARGEUR_ERR_CONVERSION;
     CLoaderTransfer transfer = TransferOf(call);
     uint8_t status = 0;
-    if (const int result =
-            transfer.ControllerRead(kCtrlStatus, 1, &status, kLoaderWordAttempts))
+    if (const int result = transfer.ControllerRead(kCtrlStatus, 1, &status, kLoaderWordAttempts))
         return result;
     if (status != kStatusNoCode)
     {

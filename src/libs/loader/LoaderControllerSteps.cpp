@@ -43,12 +43,10 @@ int SendCommandWords(CLoaderTransfer& transfer,
     return CHARGEUR_OK;
 }
 
-int SendSlotWord(CLoaderTransfer& transfer, const SDescCible& target, uint8_t first,
-                 uint8_t count)
+int SendSlotWord(CLoaderTransfer& transfer, const SDescCible& target, uint8_t first, uint8_t count)
 {
     const std::array<uint8_t, 3> word{16, first, count};
-    return transfer.ControllerWrite(kCtrlCommandWord, 3, word.data(), kLoaderWordAttempts,
-                                    target);
+    return transfer.ControllerWrite(kCtrlCommandWord, 3, word.data(), kLoaderWordAttempts, target);
 }
 
 int AreaSize(const SDescCible& target, int zone)
@@ -96,4 +94,3 @@ int ResetWrongPasswordCount(CLoaderTransfer& transfer, const SDescCible& target)
                       : transfer.ControllerWrite(kCtrlWrongPasswordCount, 1, &zero,
                                                  kLoaderWordAttempts, target);
 }
-

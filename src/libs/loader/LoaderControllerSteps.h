@@ -29,8 +29,7 @@ int SendCommandWords(CLoaderTransfer& transfer,
                      std::initializer_list<std::pair<uint8_t, uint8_t>> words);
 
 /// Sends the 3-byte library command word [16, first, count].
-int SendSlotWord(CLoaderTransfer& transfer, const SDescCible& target, uint8_t first,
-                 uint8_t count);
+int SendSlotWord(CLoaderTransfer& transfer, const SDescCible& target, uint8_t first, uint8_t count);
 
 /// The cyclic, initialisation and setpoint areas' sizes and addresses of the controller.
 inline constexpr uint32_t kCtrlCyclicArea = 0x1800;

@@ -55,9 +55,9 @@ int ReadLibraries(CLoader& loader, const SLoaderCall& call)
                 while (s + count < table.size() && table[s + count] == kFollowing)
                     ++count;
                 std::array<uint8_t, kVersionBytes> record{};
-                if (const int read = transfer.ControllerRead(
-                        kRecords + static_cast<uint32_t>(s) * kRecordSize, kVersionBytes,
-                        record.data(), kLoaderDataAttempts))
+                if (const int read =
+                        transfer.ControllerRead(kRecords + static_cast<uint32_t>(s) * kRecordSize,
+                                                kVersionBytes, record.data(), kLoaderDataAttempts))
                     return read;
                 SMetierCible& entry = found.entries[found.count++];
                 entry.number[0] = static_cast<uint8_t>(table[s]);
@@ -200,8 +200,7 @@ int RemoveLibrary(CLoader& loader, const SLoaderCall& call)
         return result;
     const SDescCible& target = loader.State().controllerTarget;
     std::vector<uint16_t> table;
-    if (const int result =
-            ReadControllerLibraryTable(transfer, target, kLoaderDataAttempts, table))
+    if (const int result = ReadControllerLibraryTable(transfer, target, kLoaderDataAttempts, table))
         return result;
     const int first = call.buffer[0];
     const int count = call.buffer[1];

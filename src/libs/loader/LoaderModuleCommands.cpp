@@ -68,13 +68,13 @@ int ReadConfiguration(CLoader& loader, const SLoaderCall& call, SImageModuleComm
     if (const int result = transfer.ModuleRead(kArea3, kModuleArea3Bytes, header.data(),
                                                kLoaderDataAttempts, progress))
         return result;
-    if (const int result = transfer.ModuleRead(kArea2, kModuleArea2Bytes,
-                                               image.bytes + kModuleArea2Offset,
-                                               kLoaderDataAttempts, progress))
+    if (const int result =
+            transfer.ModuleRead(kArea2, kModuleArea2Bytes, image.bytes + kModuleArea2Offset,
+                                kLoaderDataAttempts, progress))
         return result;
-    if (const int result = transfer.ModuleRead(kArea1, kModuleArea1Bytes,
-                                               image.bytes + kModuleArea1Offset,
-                                               kLoaderDataAttempts, progress))
+    if (const int result =
+            transfer.ModuleRead(kArea1, kModuleArea1Bytes, image.bytes + kModuleArea1Offset,
+                                kLoaderDataAttempts, progress))
         return result;
     PutModuleHeader(header, image);
     loader.State().lastModuleAreas.assign(image.bytes + kModuleArea2Offset,
@@ -85,9 +85,8 @@ int ReadConfiguration(CLoader& loader, const SLoaderCall& call, SImageModuleComm
 int CompareWithLast(CLoader& loader, const SImageModuleComm& image)
 {
     const std::vector<uint8_t>& last = loader.State().lastModuleAreas;
-    const bool same =
-        last.size() == sizeof image.bytes - kModuleArea2Offset &&
-        std::equal(last.begin(), last.end(), image.bytes + kModuleArea2Offset);
+    const bool same = last.size() == sizeof image.bytes - kModuleArea2Offset &&
+                      std::equal(last.begin(), last.end(), image.bytes + kModuleArea2Offset);
     return same ? CHARGEUR_MODULE_IDENTIQUE : CHARGEUR_MODULE_DIFFERENT;
 }
 
@@ -119,8 +118,8 @@ int CompareLast(CLoader& loader, const SLoaderCall& call)
 template <typename Change> int PatchHeader(CLoaderTransfer& transfer, Change change)
 {
     ModuleHeader header{};
-    if (const int result = transfer.ModuleRead(kArea3, kModuleArea3Bytes, header.data(),
-                                               kLoaderDataAttempts))
+    if (const int result =
+            transfer.ModuleRead(kArea3, kModuleArea3Bytes, header.data(), kLoaderDataAttempts))
         return result;
     change(header);
     return transfer.ModuleWrite(kArea3, kModuleArea3Bytes, header.data(), kLoaderDataAttempts);
@@ -157,13 +156,13 @@ int Write(CLoader&, const SLoaderCall& call)
         return result;
     int done = 0;
     const SLoaderProgress progress{static_cast<int>(sizeof image.bytes), &done};
-    if (const int result = transfer.ModuleWrite(kArea2, kModuleArea2Bytes,
-                                                image.bytes + kModuleArea2Offset,
-                                                kLoaderDataAttempts, progress))
+    if (const int result =
+            transfer.ModuleWrite(kArea2, kModuleArea2Bytes, image.bytes + kModuleArea2Offset,
+                                 kLoaderDataAttempts, progress))
         return result;
-    if (const int result = transfer.ModuleWrite(kArea1, kModuleArea1Bytes,
-                                                image.bytes + kModuleArea1Offset,
-                                                kLoaderDataAttempts, progress))
+    if (const int result =
+            transfer.ModuleWrite(kArea1, kModuleArea1Bytes, image.bytes + kModuleArea1Offset,
+                                 kLoaderDataAttempts, progress))
         return result;
     if (const int result = transfer.ModuleWrite(kArea3, kModuleArea3Bytes, header.data(),
                                                 kLoaderDataAttempts, progress))
@@ -196,8 +195,8 @@ int HeaderRead(CLoader&, const SLoaderCall& call)
         return CHARGEUR_ERR_CONVERSION;
     CLoaderTransfer transfer = TransferOf(call);
     ModuleHeader header{};
-    if (const int result = transfer.ModuleRead(kArea3, kModuleArea3Bytes, header.data(),
-                                               kLoaderDataAttempts))
+    if (const int result =
+            transfer.ModuleRead(kArea3, kModuleArea3Bytes, header.data(), kLoaderDataAttempts))
         return result;
     PutModuleHeader(header, *call.moduleImage);
     return CHARGEUR_OK;
@@ -209,8 +208,8 @@ int ReadDeviceBlock(CLoader&, const SLoaderCall& call)
         return CHARGEUR_ERR_CONVERSION;
     CLoaderTransfer transfer = TransferOf(call);
     std::array<uint8_t, kDeviceBlockBytes> block{};
-    if (const int result = transfer.ModuleRead(kDeviceBlock, kDeviceBlockBytes, block.data(),
-                                               kLoaderWordAttempts))
+    if (const int result =
+            transfer.ModuleRead(kDeviceBlock, kDeviceBlockBytes, block.data(), kLoaderWordAttempts))
         return result;
     std::memcpy(call.link, block.data(), kDeviceBlockUsed);
     return CHARGEUR_OK;
@@ -227,8 +226,7 @@ int WriteDeviceBlock(CLoader&, const SLoaderCall& call)
         return result;
     std::array<uint8_t, kDeviceBlockBytes> block{};
     std::memcpy(block.data(), call.link, kDeviceBlockUsed);
-    return transfer.ModuleWrite(kDeviceBlock, kDeviceBlockBytes, block.data(),
-                                kLoaderDataAttempts);
+    return transfer.ModuleWrite(kDeviceBlock, kDeviceBlockBytes, block.data(), kLoaderDataAttempts);
 }
 
 int RunWithInit(CLoader&, const SLoaderCall& call)
@@ -266,8 +264,8 @@ int Escape(const SLoaderCall& call)
     }
     call.comm(kCommSlaveModule, COMM_ECHAPPEMENT, nullptr, call.link,
               CLoaderTransfer::kRequestTimeoutMs, 1, 0, 0, nullptr);
-    if (!held && call.comm(kCommSlaveModule, COMM_FERME, nullptr, call.link, 0, 0, 0, 0,
-                           nullptr) != COMM_OK)
+    if (!held &&
+        call.comm(kCommSlaveModule, COMM_FERME, nullptr, call.link, 0, 0, 0, 0, nullptr) != COMM_OK)
         return CHARGEUR_ERR_PAS_DE_REPONSE;
     return CHARGEUR_OK;
 }

@@ -40,14 +40,13 @@ int ZeroForcingTable(CLoaderTransfer& transfer, const SDescCible& target)
 }
 
 /// Reads the slot table and the cyclic area, decoded into the last read program.
-int ReadProgram(CLoader& loader, CLoaderTransfer& transfer,
-                CLoaderModels& models, SLoaderProgress progress)
+int ReadProgram(CLoader& loader, CLoaderTransfer& transfer, CLoaderModels& models,
+                SLoaderProgress progress)
 {
     SLoaderState& state = loader.State();
     const SDescCible& target = state.controllerTarget;
     std::vector<uint16_t> table;
-    if (const int result =
-            ReadControllerLibraryTable(transfer, target, kLoaderDataAttempts, table))
+    if (const int result = ReadControllerLibraryTable(transfer, target, kLoaderDataAttempts, table))
         return result;
     const int size = AreaSize(target, kZoneCyclicProgram);
     std::vector<uint8_t> code(static_cast<std::size_t>(size));
@@ -125,8 +124,8 @@ int StopMonitoring(CLoader& loader, const SLoaderCall& call)
     if (call.link->keepOpenMark == kMonitoringMark)
     {
         call.link->keepOpenMark = 0;
-        if (call.comm(kCommSlaveController, COMM_FERME, nullptr, call.link, 0, 0, 0, 0,
-                      nullptr) != COMM_OK)
+        if (call.comm(kCommSlaveController, COMM_FERME, nullptr, call.link, 0, 0, 0, 0, nullptr) !=
+            COMM_OK)
             return CHARGEUR_ERR_PAS_DE_REPONSE;
     }
     CLoaderTransfer transfer = TransferOf(call);
@@ -228,9 +227,9 @@ int WriteChanges(CLoader& loader, const SLoaderCall& call)
     // The bytes of the span that no entry covers keep the controller's values: the span is
     // read, patched and written back.
     std::vector<uint8_t> span(end - lowest);
-    if (const int result = transfer.ControllerRead(kCtrlParameters + lowest,
-                                                   static_cast<int>(span.size()), span.data(),
-                                                   kLoaderDataAttempts))
+    if (const int result =
+            transfer.ControllerRead(kCtrlParameters + lowest, static_cast<int>(span.size()),
+                                    span.data(), kLoaderDataAttempts))
         return result;
     for (int i = 0; i < changes.count; ++i)
     {

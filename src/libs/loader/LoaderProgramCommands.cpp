@@ -44,8 +44,8 @@ uint8_t* ImageBytes(SProgImage& image)
 int ReadStoredPassword(CLoaderTransfer& transfer, const SDescCible& target, uint16_t& password)
 {
     std::array<uint8_t, kPasswordBlockSize> block{};
-    if (const int result = transfer.ControllerRead(kPasswordBlock, kPasswordBlockSize,
-                                                   block.data(), kLoaderDataAttempts))
+    if (const int result = transfer.ControllerRead(kPasswordBlock, kPasswordBlockSize, block.data(),
+                                                   kLoaderDataAttempts))
         return result;
     password =
         static_cast<uint16_t>(GetTargetValue(&block[kPasswordOffset], 2, target.byteOrder != 0));
@@ -71,8 +71,8 @@ int PasswordState(CLoader& loader, const SLoaderCall& call)
     if (const int result = session.Run(
             [&]() -> int
             {
-                if (const int read = transfer.ControllerRead(kWrongPasswordCount, 1, &call.buffer[0],
-                                                             kLoaderDataAttempts))
+                if (const int read = transfer.ControllerRead(kWrongPasswordCount, 1,
+                                                             &call.buffer[0], kLoaderDataAttempts))
                     return read;
                 if (const int read = transfer.ControllerRead(kPasswordLock, 1, &call.buffer[1],
                                                              kLoaderDataAttempts))
@@ -138,8 +138,8 @@ int PasswordEntry(CLoader& loader, const SLoaderCall& call)
                 const uint8_t next = static_cast<uint8_t>(count + 1);
                 if (next == kLockedCount)
                 {
-                    if (const int write = transfer.ControllerWrite(
-                            kPasswordLock, 1, &kLockMark, kLoaderWordAttempts, target))
+                    if (const int write = transfer.ControllerWrite(kPasswordLock, 1, &kLockMark,
+                                                                   kLoaderWordAttempts, target))
                         return write;
                     call.buffer[1] = kLockMark;
                 }
@@ -201,9 +201,8 @@ int ReadAreas(CLoader& loader, const SLoaderCall& call, CLoaderTransfer& transfe
             DecodeProgramCode(code, target, table, models.Lookup(), state.lastRead.init))
         return result;
     parameterArea.assign(static_cast<std::size_t>(paramSize), 0);
-    if (const int result = transfer.ControllerRead(kCtrlParameters, paramSize,
-                                                   parameterArea.data(), kLoaderDataAttempts,
-                                                   progress))
+    if (const int result = transfer.ControllerRead(kCtrlParameters, paramSize, parameterArea.data(),
+                                                   kLoaderDataAttempts, progress))
         return result;
     return RebuildParameterTable(state.lastRead.cyclic, parameterArea, target, models.Lookup(),
                                  *state.lastRead.params);

@@ -54,8 +54,8 @@ int Download(CLoader& loader, const SLoaderCall& call)
     std::vector<uint8_t> cyclic;
     std::vector<uint8_t> init;
     std::vector<uint8_t> area;
-    if (const int result = EncodeProgramCode(image.cyclic, target, SlotTable(), models.Lookup(),
-                                             cyclic))
+    if (const int result =
+            EncodeProgramCode(image.cyclic, target, SlotTable(), models.Lookup(), cyclic))
         return result;
     if (const int result =
             EncodeProgramCode(image.init, target, SlotTable(), models.Lookup(), init))
@@ -111,9 +111,9 @@ int LibrarySlots(CLoader&, const SLoaderCall& call)
 
 std::span<const uint8_t> ParameterArea()
 {
-    return std::span<const uint8_t>(Vars().IS162_ParamNormal,
-                                     std::min<std::size_t>(Vars().CiblePC.zones[kZoneParameters].count,
-                                                           kParamNormalSize));
+    return std::span<const uint8_t>(
+        Vars().IS162_ParamNormal,
+        std::min<std::size_t>(Vars().CiblePC.zones[kZoneParameters].count, kParamNormalSize));
 }
 
 int StartMonitoring(CLoader& loader, const SLoaderCall& call)
@@ -129,9 +129,8 @@ int StartMonitoring(CLoader& loader, const SLoaderCall& call)
         return result;
     if (const int result = BuildMonitorLists(state.lastRead.cyclic, models.Lookup(), state))
         return result;
-    if (const int result = RebuildParameterTable(state.lastRead.cyclic, ParameterArea(),
-                                                 v.CiblePC, models.Lookup(),
-                                                 *state.lastRead.params))
+    if (const int result = RebuildParameterTable(state.lastRead.cyclic, ParameterArea(), v.CiblePC,
+                                                 models.Lookup(), *state.lastRead.params))
         return result;
     v.IS163_EtatJ9 |= kForcingsBit;
     state.monitoring = true;
@@ -155,7 +154,8 @@ int ReadParameters(CLoader& loader, const SLoaderCall& call)
     if (call.values == nullptr)
         return CHARGEUR_ERR_CONVERSION;
     SLoaderState& state = loader.State();
-    if (const int result = UnpackParameters(ParameterArea(), Vars().CiblePC, *state.lastRead.params))
+    if (const int result =
+            UnpackParameters(ParameterArea(), Vars().CiblePC, *state.lastRead.params))
         return result;
     return StoreParameterValues(*state.lastRead.params, *call.values);
 }
@@ -266,8 +266,8 @@ int Forcing(CLoader& loader, const SLoaderCall& call)
     std::memset(v.ForceVerrouSimu, 0, sizeof v.ForceVerrouSimu);
     for (std::size_t i = 0; i < state.forcings.size() && i < kForcingCapacity; ++i)
         ToSimulatorForcing(state.forcings[i], v.ForceVerrouSimu[i]);
-    v.NbrForcageSimu = static_cast<uint16_t>(std::min<std::size_t>(state.forcings.size(),
-                                                                   kForcingCapacity));
+    v.NbrForcageSimu =
+        static_cast<uint16_t>(std::min<std::size_t>(state.forcings.size(), kForcingCapacity));
     return CHARGEUR_OK;
 }
 

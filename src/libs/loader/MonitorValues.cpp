@@ -15,7 +15,8 @@ constexpr std::size_t kWordListMax = 4096;
 
 void SortList(std::vector<SMonitorEntry>& list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const SMonitorEntry& a, const SMonitorEntry& b)
+    std::stable_sort(list.begin(), list.end(),
+                     [](const SMonitorEntry& a, const SMonitorEntry& b)
                      { return a.reference < b.reference; });
 }
 
@@ -42,8 +43,8 @@ int BuildMonitorLists(std::span<const uint32_t> cyclic, const LayoutModelLookup&
             return CHARGEUR_ERR_CONVERSION;
         for (int i = 0; i < model->inputCount; ++i)
             if (LayoutIsBit(model->inputs[i].dataType))
-                state.bitList.push_back({model->inputs[i].dataType,
-                                         static_cast<uint16_t>(cyclic[at + 2 + i]), 0});
+                state.bitList.push_back(
+                    {model->inputs[i].dataType, static_cast<uint16_t>(cyclic[at + 2 + i]), 0});
         for (int i = 0; i < model->outputCount; ++i)
         {
             const uint32_t type = model->outputs[i].dataType;
@@ -60,8 +61,8 @@ int BuildMonitorLists(std::span<const uint32_t> cyclic, const LayoutModelLookup&
     return CHARGEUR_OK;
 }
 
-int TakeListValues(std::span<const uint8_t> bits, std::span<const uint8_t> words,
-                   bool littleEndian, SLoaderState& state)
+int TakeListValues(std::span<const uint8_t> bits, std::span<const uint8_t> words, bool littleEndian,
+                   SLoaderState& state)
 {
     for (SMonitorEntry& entry : state.bitList)
     {

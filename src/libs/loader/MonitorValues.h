@@ -18,8 +18,8 @@ int BuildMonitorLists(std::span<const uint32_t> cyclic, const LayoutModelLookup&
 
 /// Takes each list entry's value: bits from `bits` (bit r is bit r mod 8 of byte r / 8), words
 /// from `words` at their reference in their type's size; 15 when an entry lies outside them.
-int TakeListValues(std::span<const uint8_t> bits, std::span<const uint8_t> words,
-                   bool littleEndian, SLoaderState& state);
+int TakeListValues(std::span<const uint8_t> bits, std::span<const uint8_t> words, bool littleEndian,
+                   SLoaderState& state);
 
 /// Clears the bit and word tables of `values` and stores each list entry; 15 for a reference
 /// past a table.

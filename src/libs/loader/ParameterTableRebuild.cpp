@@ -25,8 +25,7 @@ public:
 
     bool Add(uint32_t type, uint32_t reference)
     {
-        if (m_entries.size() >= static_cast<std::size_t>(kProgParamUsedMax) ||
-            reference > 0xFFFF)
+        if (m_entries.size() >= static_cast<std::size_t>(kProgParamUsedMax) || reference > 0xFFFF)
             return false;
         m_entries.push_back({type, static_cast<uint16_t>(reference), 0, 0});
         return true;
@@ -113,8 +112,8 @@ bool ReadTimeSwitch(CEntrySink& sink, uint32_t p)
 {
     uint8_t n = 0;
     uint8_t m = 0;
-    return sink.Typed(p, kTypeBit) && sink.Byte(p, n) && sink.Bytes(p, 6u * n) &&
-           sink.Byte(p, m) && sink.Bytes(p, 5u * m);
+    return sink.Typed(p, kTypeBit) && sink.Byte(p, n) && sink.Bytes(p, 6u * n) && sink.Byte(p, m) &&
+           sink.Bytes(p, 5u * m);
 }
 
 bool ReadParameters(const SModeleLogique& model, CEntrySink& sink, uint32_t p)
@@ -165,12 +164,13 @@ int RebuildParameterTable(std::span<const uint32_t> cyclic, std::span<const uint
             return CHARGEUR_ERR_CONVERSION;
         const std::size_t setpoints = at + 2 + model->inputCount + model->outputCount;
         const std::size_t paramSlot = setpoints + model->setpointCount + model->variableCount;
-        const std::size_t length = paramSlot - at + (model->paramCount > 0 ? 1 : 0) +
-                                   (model->constantInit != 0 ? 1 : 0);
+        const std::size_t length =
+            paramSlot - at + (model->paramCount > 0 ? 1 : 0) + (model->constantInit != 0 ? 1 : 0);
         if (length > cyclic.size() - at)
             return CHARGEUR_ERR_CONVERSION;
         for (int i = 0; i < model->setpointCount; ++i)
-            if (!sink.Add(model->setpoints[i].dataType, static_cast<uint16_t>(cyclic[setpoints + i])))
+            if (!sink.Add(model->setpoints[i].dataType,
+                          static_cast<uint16_t>(cyclic[setpoints + i])))
                 return CHARGEUR_ERR_CONVERSION;
         if (model->paramCount > 0 &&
             !ReadParameters(*model, sink, static_cast<uint16_t>(cyclic[paramSlot])))

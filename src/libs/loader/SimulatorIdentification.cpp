@@ -27,8 +27,7 @@ bool IsAnalogue(std::string_view name)
 }
 
 /// Entries among the first `count` whose accepted types include one that `match` takes.
-template <typename Match>
-uint8_t Count(const SConnectionEntry* entries, int count, Match match)
+template <typename Match> uint8_t Count(const SConnectionEntry* entries, int count, Match match)
 {
     uint8_t n = 0;
     for (int i = 0; i < std::min(count, kModelMaxConnections); ++i)
@@ -77,8 +76,8 @@ void Extension(const SModeleExtension* model, const uint8_t* id, uint8_t present
     at[24] = model->hardwareVersion[1];
     at[25] = Count(model->inputs, model->inputCount, IsTor);
     at[26] = Count(model->outputs, model->outputCount, IsTor);
-    at[27] = Count(model->outputs, model->outputCount,
-                   [](std::string_view n) { return n == "PWM"; });
+    at[27] =
+        Count(model->outputs, model->outputCount, [](std::string_view n) { return n == "PWM"; });
     at[28] = Count(model->inputs, model->inputCount, IsAnalogue);
     at[29] = Count(model->outputs, model->outputCount, IsWord);
 }
@@ -98,9 +97,8 @@ int BuildSimulatorIdentification(const SModeleControleur& controller, const SPro
             continue;
         models[e] = std::make_unique<SModeleExtension>();
         const uint8_t key = static_cast<uint8_t>(e + 1);
-        if (extension == nullptr ||
-            extension(MODLOG_LIT_EXTENSION, nullptr, &key, header + ids[e], models[e].get()) !=
-                MODLOG_OK)
+        if (extension == nullptr || extension(MODLOG_LIT_EXTENSION, nullptr, &key, header + ids[e],
+                                              models[e].get()) != MODLOG_OK)
             return CHARGEUR_ERR_MODELE_EXTENSION;
     }
 

@@ -87,7 +87,7 @@ extern "C" int J9DC43_MONITOR(int target, int command, SVersionDll* version,
                               void* modLogModule, void* simuFbdModule, void* simuLdModule,
                               void* loaderModule, void* commModule)
 {
-    const SLoaderContext context{target,       link,         controller, modLogModule,
+    const SLoaderContext context{target,        link,         controller, modLogModule,
                                  simuFbdModule, simuLdModule, commModule};
     const auto bindLoader = [&]
     {

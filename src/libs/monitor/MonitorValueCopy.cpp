@@ -69,7 +69,8 @@ void CopyOutput(const SBlocPort& port, const SValeursCible& values, int& error)
     if (links == nullptr)
         return;
     uint32_t value = 0;
-    const bool taken = error == 0 && OutputValue(port.dataType, links->address, values, error, value);
+    const bool taken =
+        error == 0 && OutputValue(port.dataType, links->address, values, error, value);
     const bool changed = taken && !Same(port.dataType, links->value, value);
     switch (links->forceState)
     {
@@ -93,8 +94,8 @@ void CopyOutput(const SBlocPort& port, const SValeursCible& values, int& error)
 /// A setpoint output or parameter: {programmed, live, state} and its reference. A live value
 /// the user edited (state 3 with a live value apart from the programmed one) waits for its send:
 /// a refresh that finds the target still holding the old value leaves it as it is.
-void CopyLive(uint32_t type, uint16_t reference, int32_t& programmed, int32_t& live,
-              int32_t& state, const SValeursCible& values, int& error, MonitorCopy copy)
+void CopyLive(uint32_t type, uint16_t reference, int32_t& programmed, int32_t& live, int32_t& state,
+              const SValeursCible& values, int& error, MonitorCopy copy)
 {
     uint32_t value = 0;
     if (copy == MonitorCopy::Programmed)
@@ -121,8 +122,7 @@ void CopyLive(uint32_t type, uint16_t reference, int32_t& programmed, int32_t& l
 
 } // namespace
 
-int CopyMonitorValues(SBlocDiagramme* const* blocks, const SValeursCible& values,
-                      MonitorCopy copy)
+int CopyMonitorValues(SBlocDiagramme* const* blocks, const SValeursCible& values, MonitorCopy copy)
 {
     int error = 0;
     for (int b = 0; b < kMonitorBlockCount; ++b)
@@ -146,8 +146,8 @@ int CopyMonitorValues(SBlocDiagramme* const* blocks, const SValeursCible& values
         {
             SBlocValeur* value = block->params[i].value;
             if (value != nullptr)
-                CopyLive(block->params[i].dataType, value->address, value->programmed,
-                         value->live, value->state, values, error, copy);
+                CopyLive(block->params[i].dataType, value->address, value->programmed, value->live,
+                         value->state, values, error, copy);
         }
     }
     return error != 0 ? MONITOR_ERR_VALEUR : MONITOR_OK;

@@ -19,5 +19,4 @@ enum class MonitorCopy
 /// Copies the values onto the non-null blocks of `blocks` (kMonitorBlockCount pointers); 0, or
 /// 2 when a value was missing or an output has a type that is not copied (the values after it
 /// are not copied, their states are still written).
-int CopyMonitorValues(SBlocDiagramme* const* blocks, const SValeursCible& values,
-                      MonitorCopy copy);
+int CopyMonitorValues(SBlocDiagramme* const* blocks, const SValeursCible& values, MonitorCopy copy);

@@ -27,21 +27,62 @@ TEST(LibraryPlacement, Table)
         std::vector<int> toFree;
     };
     const Case cases[] = {
-        {"all present, newer binaries ignored", {5, F, 0, 7}, {{5, 300}, {7, 10}}, 0, {}, {0, 0}, {}},
+        {"all present, newer binaries ignored",
+         {5, F, 0, 7},
+         {{5, 300}, {7, 10}},
+         0,
+         {},
+         {0, 0},
+         {}},
         {"one absent: the present one with a binary is written again",
-         {5, 0, 0, 0}, {{5, 100}, {7, 100}}, 0, {{0, 1}, {1, 1}}, {0, 0}, {}},
+         {5, 0, 0, 0},
+         {{5, 100}, {7, 100}},
+         0,
+         {{0, 1}, {1, 1}},
+         {0, 0},
+         {}},
         {"present without binary stays, the absent one goes around it",
-         {5, 0, 0, 0}, {{5, 0}, {7, 300}}, 0, {{1, 2}}, {0, 0}, {}},
+         {5, 0, 0, 0},
+         {{5, 0}, {7, 300}},
+         0,
+         {{1, 2}},
+         {0, 0},
+         {}},
         {"runs of 3 and 2: a need of 2 takes the run of 2",
-         {0, 0, 0, 9, 0, 0, 9}, {{7, 300}}, 0, {{4, 2}}, {0}, {}},
-        {"the most slots first, then the earlier", {0, 0, 0, 0, 0, 0},
-         {{7, 100}, {8, 600}, {6, 200}}, 0, {{0, 3}, {3, 1}, {4, 1}}, {0, 0, 0}, {}},
-        {"256 bytes take one slot, 257 two", {9, 0, 9, 0, 0, 9}, {{7, 256}, {8, 257}}, 0,
-         {{3, 2}, {1, 1}}, {0, 0}, {}},
-        {"no binary and absent: missing, nothing written", {0, 0}, {{7, 0}, {8, 10}},
-         CHARGEUR_METIER_MANQUANT, {}, {1, 0}, {}},
-        {"fits only without the foreign library", {9, F, F, 0}, {{7, 700}},
-         CHARGEUR_METIERS_A_RETIRER, {{0, 3}}, {0}, {0, 1, 2, 3}},
+         {0, 0, 0, 9, 0, 0, 9},
+         {{7, 300}},
+         0,
+         {{4, 2}},
+         {0},
+         {}},
+        {"the most slots first, then the earlier",
+         {0, 0, 0, 0, 0, 0},
+         {{7, 100}, {8, 600}, {6, 200}},
+         0,
+         {{0, 3}, {3, 1}, {4, 1}},
+         {0, 0, 0},
+         {}},
+        {"256 bytes take one slot, 257 two",
+         {9, 0, 9, 0, 0, 9},
+         {{7, 256}, {8, 257}},
+         0,
+         {{3, 2}, {1, 1}},
+         {0, 0},
+         {}},
+        {"no binary and absent: missing, nothing written",
+         {0, 0},
+         {{7, 0}, {8, 10}},
+         CHARGEUR_METIER_MANQUANT,
+         {},
+         {1, 0},
+         {}},
+        {"fits only without the foreign library",
+         {9, F, F, 0},
+         {{7, 700}},
+         CHARGEUR_METIERS_A_RETIRER,
+         {{0, 3}},
+         {0},
+         {0, 1, 2, 3}},
         {"does not fit even then", {9, 0}, {{7, 700}}, CHARGEUR_METIER_MANQUANT, {}, {0}, {}},
     };
     for (const Case& c : cases)
@@ -135,9 +176,9 @@ TEST_F(LibraryCommands, RemovalChecksItsRange)
         int result;
     };
     const Case cases[] = {
-        {4, 3, CHARGEUR_ERR_CONVERSION}, // slot 5 holds another library
-        {6, 1, CHARGEUR_ERR_CONVERSION}, // a following slot is no library's first
-        {0, 1, CHARGEUR_ERR_CONVERSION}, // free
+        {4, 3, CHARGEUR_ERR_CONVERSION},  // slot 5 holds another library
+        {6, 1, CHARGEUR_ERR_CONVERSION},  // a following slot is no library's first
+        {0, 1, CHARGEUR_ERR_CONVERSION},  // free
         {15, 2, CHARGEUR_ERR_CONVERSION}, // past the table
         {5, 2, CHARGEUR_OK},
     };

@@ -102,14 +102,14 @@ TEST_F(ControllerCommands, PasswordTable)
     };
     const Case cases[] = {
         {"no password", 0, 0, CHARGEUR_ETAT_MOT_DE_PASSE, 0, CHARGEUR_SANS_MOT_DE_PASSE, true, 0},
-        {"above 9999 is none", 10000, 0, CHARGEUR_ETAT_MOT_DE_PASSE, 0,
-         CHARGEUR_SANS_MOT_DE_PASSE, true, 0},
+        {"above 9999 is none", 10000, 0, CHARGEUR_ETAT_MOT_DE_PASSE, 0, CHARGEUR_SANS_MOT_DE_PASSE,
+         true, 0},
         {"a count of 5 is locked", 1234, 5, CHARGEUR_ETAT_MOT_DE_PASSE, 0, CHARGEUR_VERROUILLE,
          false, 5},
         {"a count past 5 is locked", 1234, 7, CHARGEUR_ETAT_MOT_DE_PASSE, 0, CHARGEUR_VERROUILLE,
          false, 7},
-        {"entry past 5 is locked", 1234, 9, CHARGEUR_SAISIE_MOT_DE_PASSE, 1234,
-         CHARGEUR_VERROUILLE, false, 9},
+        {"entry past 5 is locked", 1234, 9, CHARGEUR_SAISIE_MOT_DE_PASSE, 1234, CHARGEUR_VERROUILLE,
+         false, 9},
         {"right after three wrong resets the count", 1234, 3, CHARGEUR_SAISIE_MOT_DE_PASSE, 1234,
          CHARGEUR_OK, true, 0},
         {"entry without password", 0, 2, CHARGEUR_SAISIE_MOT_DE_PASSE, 77, CHARGEUR_OK, true, 2},
@@ -230,10 +230,10 @@ TEST_F(ControllerCommands, ForcingTableAndOneShotBytes)
 {
     EXPECT_EQ(Force({0, 2, 0, 5, 0, 1}), CHARGEUR_ERR_INTERDIT); // before monitoring
     Monitoring();
-    ASSERT_EQ(Force({0, 2, 0, 5, 0, 1}), CHARGEUR_OK);       // bit 5 := 1
-    ASSERT_EQ(Force({1, 2, 0, 3, 0, 0x7F}), CHARGEUR_OK);    // word 3 := 0x7F
+    ASSERT_EQ(Force({0, 2, 0, 5, 0, 1}), CHARGEUR_OK);        // bit 5 := 1
+    ASSERT_EQ(Force({1, 2, 0, 3, 0, 0x7F}), CHARGEUR_OK);     // word 3 := 0x7F
     ASSERT_EQ(Force({2, 2, 0, 10, 0x12, 0x34}), CHARGEUR_OK); // words 10, 11 := 0x1234
-    ASSERT_EQ(Force({0, 2, 0, 5, 0, 0}), CHARGEUR_OK);       // bit 5 again: its value changes
+    ASSERT_EQ(Force({0, 2, 0, 5, 0, 0}), CHARGEUR_OK);        // bit 5 again: its value changes
     // Bits 7-5 the type (111 bit, 001 word), bits 4-0 the address' bits 12-8; output words at
     // 0x0400; the double's bytes most significant first, as the controller keeps its words.
     std::vector<uint8_t> expected = {0xE0, 0x05, 0x00, 0x24, 0x03, 0x7F,
@@ -242,7 +242,8 @@ TEST_F(ControllerCommands, ForcingTableAndOneShotBytes)
     EXPECT_EQ(m_device.Controller().Peek(kForcingTable, 30), expected);
 
     ASSERT_EQ(Force({2, 1, 0, 10, 0x12, 0x34}), CHARGEUR_OK);
-    EXPECT_EQ(m_device.Controller().Peek(kOneShot, 4), (std::vector<uint8_t>{0x44, 0x0A, 0x12, 0x34}));
+    EXPECT_EQ(m_device.Controller().Peek(kOneShot, 4),
+              (std::vector<uint8_t>{0x44, 0x0A, 0x12, 0x34}));
     ASSERT_EQ(Force({0, 1, 0, 6, 0, 1}), CHARGEUR_OK);
     EXPECT_EQ(m_device.Controller().Peek(kOneShot, 4), (std::vector<uint8_t>{0xE0, 0x06, 0, 1}));
 

@@ -71,8 +71,7 @@ TEST_F(ModuleCommands, HeaderExchangesRoundTripAndOnlyAreasOneAndTwoCompare)
     m_config->bytes[100] ^= 1; // header area only
     EXPECT_EQ(Module(CHARGEUR_COMPARE_PROGRAMME, m_config.get()), CHARGEUR_MODULE_IDENTIQUE);
     m_config->bytes[300] ^= 1; // area 2
-    EXPECT_EQ(Module(CHARGEUR_COMPARE_DERNIERE_LECTURE, m_config.get()),
-              CHARGEUR_MODULE_DIFFERENT);
+    EXPECT_EQ(Module(CHARGEUR_COMPARE_DERNIERE_LECTURE, m_config.get()), CHARGEUR_MODULE_DIFFERENT);
 }
 
 TEST_F(ModuleCommands, ARunningModuleRefusesWritesAndErase)

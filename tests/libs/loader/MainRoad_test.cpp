@@ -7,17 +7,17 @@
 #include "CVirtualController.h"
 #include "CVirtualKernelSlave.h"
 #include "CompilGoldenImage.h"
+#include "libs/interf/SInterfVariables.h"
 #include "shared/ChargeurEntry.h"
 #include "shared/CommEntry.h"
 #include "shared/DecompilateurEntry.h"
-#include "shared/SDiagramme.h"
 #include "shared/ModLogEntries.h"
 #include "shared/MonitorEntry.h"
 #include "shared/SBlocDiagramme.h"
+#include "shared/SDiagramme.h"
 #include "shared/SFaceAvant.h"
 #include "shared/SHorlogeCible.h"
 #include "shared/SModifsCible.h"
-#include "libs/interf/SInterfVariables.h"
 #include "shared/SimuEntries.h"
 
 #include <dlfcn.h>
@@ -26,10 +26,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <vector>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -182,10 +182,10 @@ protected:
     int Simulator(int command, uint8_t* buffer = nullptr, SProgImage* program = nullptr,
                   SFaceAvant* panel = nullptr)
     {
-        return loader(CHARGEUR_CIBLE_SIMU_FBD, command, buffer, nullptr, program, nullptr,
-                      nullptr, nullptr, nullptr, nullptr, panel, values.get(), changes.get(),
-                      header.data(), &clock, &link, model.get(), nullptr, modLog.handle,
-                      fbd.handle, nullptr, nullptr);
+        return loader(CHARGEUR_CIBLE_SIMU_FBD, command, buffer, nullptr, program, nullptr, nullptr,
+                      nullptr, nullptr, nullptr, panel, values.get(), changes.get(), header.data(),
+                      &clock, &link, model.get(), nullptr, modLog.handle, fbd.handle, nullptr,
+                      nullptr);
     }
     Library fbd{"J9DC44_simuFBD_0.so"};
 };
@@ -348,8 +348,8 @@ TEST_F(MainRoad, WrittenProgramRunsIsMonitoredForcedAndReadBackIdentical)
     // Decompiled, the program read back is the diagram again: the on-delay with its 50 tenths.
     Library decompiler{kDecompilateurFileName};
     ASSERT_NE(decompiler.handle, nullptr) << dlerror();
-    const auto decompile = reinterpret_cast<DecompilateurEntry>(
-        dlsym(decompiler.handle, "J9DC45_DECOMPILATEUR"));
+    const auto decompile =
+        reinterpret_cast<DecompilateurEntry>(dlsym(decompiler.handle, "J9DC45_DECOMPILATEUR"));
     ASSERT_NE(decompile, nullptr);
     auto diagram = std::make_unique<SDiagramme>();
     uint16_t detail = 0;

@@ -145,8 +145,7 @@ TEST(MonitorValueCopy, AnEditedSetpointIsKeptUntilTheTargetHoldsIt)
     EXPECT_EQ(setpoint.forceState, 3);
     // Command 3 takes the programmed value without comparing.
     values->paramValues[10] = 80;
-    ASSERT_EQ(CopyMonitorValues(blocks.table.data(), *values, MonitorCopy::Programmed),
-              MONITOR_OK);
+    ASSERT_EQ(CopyMonitorValues(blocks.table.data(), *values, MonitorCopy::Programmed), MONITOR_OK);
     EXPECT_EQ(setpoint.programmed, 80);
     EXPECT_EQ(setpoint.live, 70);
 }
