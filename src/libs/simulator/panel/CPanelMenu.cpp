@@ -384,6 +384,8 @@ void CPanelMenu::ValidateField()
     if (m_c.displayScreen && (m_c.ladder || (format != 1 && format != 2 && format != 30)))
         size = 2;
     const std::span<uint8_t> data = m_c.Bytes(m_c.cursorEntry, size);
+    if (data.empty())
+        return; // the field's data lies outside the controller's memories
     std::memcpy(data.data(), v.Variable, data.size());
     if (format >= 1 && format <= 8)
     {
@@ -452,7 +454,8 @@ void CPanelMenu::RunAction(PanelAction action)
         SetCursor(static_cast<uint8_t>(kModeEdit | field));
         std::memset(v.Variable, 0, sizeof v.Variable);
         const std::span<uint8_t> data = m_c.Bytes(m_c.cursorEntry, 4);
-        std::memcpy(v.Variable, data.data(), data.size());
+        if (!data.empty())
+            std::memcpy(v.Variable, data.data(), data.size());
         return;
     }
     case A::kValideChamp: ValidateField(); return;
