@@ -84,6 +84,13 @@ void CheckDiagram(const SDiagramme& diagram)
 }
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The library builds its descriptions once, before the first input is timed.
+    ModLog();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzBytes input(data, size);
