@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace
@@ -192,7 +193,7 @@ int CDecompilateur::LinkBlocks()
             inputs[SlotReference(m_cyclic, block.InputSlot(i))].emplace_back(block.record, i);
 
     // Links every input of that reference and data type to one output or setpoint output.
-    const auto link = [&](uint16_t reference, const SBlocPort& from, auto* links, bool setpoint)
+    const auto link = [&](uint16_t reference, const SBlocPort& from, auto* links)
     {
         const auto fed = inputs.find(reference);
         if (fed == inputs.end())
@@ -207,10 +208,10 @@ int CDecompilateur::LinkBlocks()
                 input.source->setpoint != nullptr)
                 return DECOMPIL_ERR_GRAPHE;
             links->links[links->count++] = input.source;
-            if (setpoint)
-                input.source->setpoint = reinterpret_cast<SBlocLiensConsigne*>(links);
+            if constexpr (std::is_same_v<decltype(links), SBlocLiensConsigne*>)
+                input.source->setpoint = links;
             else
-                input.source->output = reinterpret_cast<SBlocLiens*>(links);
+                input.source->output = links;
             std::strncpy(input.name, from.name, CDecompilStore::kNameBytes - 1);
         }
         return DECOMPIL_OK;
@@ -220,14 +221,14 @@ int CDecompilateur::LinkBlocks()
         SBlocDiagramme& record = *block.record;
         for (int o = 0; o < record.outputCount; ++o)
             if (const int result = link(SlotReference(m_cyclic, block.OutputSlot(o)),
-                                        record.outputs[o], record.outputs[o].links, false);
+                                        record.outputs[o], record.outputs[o].links);
                 result != DECOMPIL_OK)
                 return result;
         for (int s = 0; s < record.setpointCount; ++s)
             if (const int result =
                     link(static_cast<uint16_t>(SlotReference(m_cyclic, block.SetpointSlot(s)) |
                                                kProgSetpointRefFlag),
-                         record.setpoints[s], record.setpoints[s].setpoint, true);
+                         record.setpoints[s], record.setpoints[s].setpoint);
                 result != DECOMPIL_OK)
                 return result;
     }
