@@ -13,6 +13,7 @@
 #include "fct/CFctModeFonc.h"
 #include "fct/FctBlockKinds.h"
 #include "fct/SFctLinkEnds.h"
+#include "fct/FctLoadTakings.h"
 #include "fct/FctOldFormatHooks.h"
 #include "fct/IFctMacro.h"
 #include "fct/IFctProjectDocument.h"
@@ -63,6 +64,7 @@ void CFctGestFonction::SerializeBody(CBaseBuffer& stream)
     }
     else
     {
+        FctBeginTakingFromLoad();
         m_linkListId = kNoListId;
         stream.ReadU32(m_linkListId);
     }
@@ -93,6 +95,7 @@ void CFctGestFonction::StoreFileBody(CBaseBuffer& stream)
 
 void CFctGestFonction::LoadFileBody(CBaseBuffer& stream)
 {
+    FctBeginTakingFromLoad();
     u16 value = 0;
     stream.ReadU16(value);
     m_nextBlockNumber = static_cast<u8>(value);
@@ -171,7 +174,12 @@ void CFctGestFonction::ResolveInstanceBlocks()
     std::vector<CFctBase*> instances;
     for (POSITION at = list->GetHeadPosition(); at != nullptr;)
     {
-        if (auto* block = dynamic_cast<CFctBase*>(list->GetNext(at)))
+        CBaseObjet* const element = list->GetNext(at);
+        if (FctIsTakenFromLoad(element) || element->GetType() != kTypeInstanceBlock)
+        {
+            continue;
+        }
+        if (auto* block = dynamic_cast<CFctBase*>(element))
         {
             instances.push_back(block);
         }
@@ -180,10 +188,9 @@ void CFctGestFonction::ResolveInstanceBlocks()
     delete list;
     for (CFctBase* block : instances)
     {
+        FctNoteTakenFromLoad(block);
         if (AddBlock(block, false) == 0)
         {
-            // Not an instance block, or no document to take it: it stays with the load, which
-            // deletes what nothing holds.
             m_instanceBlocks.Add(block);
         }
     }
@@ -203,9 +210,21 @@ void CFctGestFonction::ResolveLinks(u8 version)
     {
         return;
     }
-    list->SetOwnsObjects(true);
-    ApplyLinkRecords(*list, true, version);
+    // Only the link records of the list are this manager's to apply and delete: a stream may
+    // name any object, or a record another list holds too.
+    CBaseGestObjet records(true);
+    for (POSITION at = list->GetHeadPosition(); at != nullptr;)
+    {
+        CBaseObjet* const element = list->GetNext(at);
+        if (!FctIsTakenFromLoad(element) && element->GetType() == CFctLien::kTypeCode)
+        {
+            FctNoteTakenFromLoad(element);
+            records.Add(element);
+        }
+    }
+    list->RemoveAll();
     delete list;
+    ApplyLinkRecords(records, true, version);
 }
 
 void CFctGestFonction::ApplyLinkRecords(const CBaseGestObjet& records, bool connect, u8 version)

@@ -6,11 +6,20 @@
 #include "fct/CFctBase.h"
 #include "fct/FctNewBlock.h"
 #include "fct/SBlocLettres.h"
+#include "fct/templates/CFctStandardFBD.h"
 #include "platform/IniFile.h"
 
 #include <cstdio>
 
 CFctGestModele g_GestModele;
+
+namespace
+{
+
+constexpr u16 kBitPinType = 0xFB41;
+constexpr u16 kWordPinType = 0xFB42;
+
+} // namespace
 
 bool FctIsLibraryVisible(const IniFile& visibility, u32 libraryNumber)
 {
@@ -67,7 +76,7 @@ CFctBase* CFctGestModele::RegisterType(u16 type)
     return block;
 }
 
-void CFctGestModele::RegisterFbdTypes()
+int CFctGestModele::RegisterFbdTypes()
 {
     for (u16 type : FbdPaletteOrder())
     {
@@ -82,8 +91,17 @@ void CFctGestModele::RegisterFbdTypes()
             m_outsidePalettes.Add(block);
         }
     }
-    std::string visibility = IhmGetExeDir() + kVisibilityFile;
-    RegisterLibraryBlocks(visibility);
+    RegisterLibraryBlocks(IhmGetExeDir() + kVisibilityFile);
+    if (m_bitPinBlock == nullptr)
+    {
+        m_bitPinBlock = FctNewMacroPinBlock(kBitPinType);
+    }
+    if (m_wordPinBlock == nullptr)
+    {
+        m_wordPinBlock = FctNewMacroPinBlock(kWordPinType);
+        return m_wordPinBlock != nullptr ? 1 : 0;
+    }
+    return 1;
 }
 
 void CFctGestModele::RegisterLadderTypes()
@@ -149,5 +167,14 @@ void CFctGestModele::Clear()
             block->FreeModele();
         }
         list->DeleteAll();
+    }
+    for (CFctBase** pin : {&m_bitPinBlock, &m_wordPinBlock})
+    {
+        if (*pin != nullptr)
+        {
+            (*pin)->FreeModele();
+            delete *pin;
+            *pin = nullptr;
+        }
     }
 }

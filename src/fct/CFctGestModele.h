@@ -40,9 +40,10 @@ public:
     /// Creates a block of the type and has it load its model; appended and returned when that
     /// succeeds, else deleted and null.
     CFctBase* RegisterType(u16 type);
-    /// The FBD palette's types, the types outside the palettes, then the installed libraries
-    /// (visibility read from "FMVis.ini" in the program folder).
-    void RegisterFbdTypes();
+    /// The FBD palette's types, the types outside the palettes, the installed libraries
+    /// (visibility read from "FMVis.ini" in the program folder), then the two macro pin
+    /// blocks when missing. The word pin block's model load result (1 when it existed).
+    int RegisterFbdTypes();
     void RegisterLadderTypes();
     /// One library block per installed library, in the set's order, each library's visibility
     /// read from that file.
@@ -53,10 +54,16 @@ public:
     CFctBase* FindByType(u16 type) override;
     /// The first ladder prototype whose letter record begins with the value.
     CFctBase* FindLadderByLetters(u32 letters) const;
-    /// Every prototype frees its model and is deleted.
+    /// The pseudo-blocks of a macro definition's check: a pin of type 0xFB41 (bit) and 0xFB42
+    /// (word); not in the list, null before registration.
+    CFctBase* GetBitPinBlock() const { return m_bitPinBlock; }
+    CFctBase* GetWordPinBlock() const { return m_wordPinBlock; }
+    /// Every prototype frees its model and is deleted, the pin blocks too.
     void Clear();
 
 private:
+    CFctBase* m_bitPinBlock = nullptr;
+    CFctBase* m_wordPinBlock = nullptr;
     /// Prototypes outside the palettes: found by type, never listed by kind.
     CFctGestFonction m_outsidePalettes;
 };

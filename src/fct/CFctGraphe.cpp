@@ -2,10 +2,12 @@
 
 #include "app/IhmMessages.h"
 #include "base/BaseLoader.h"
+#include "base/BaseObjectFactory.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseException.h"
 #include "fct/CFctBase.h"
 #include "fct/FctBlockKinds.h"
+#include "fct/FctLoadTakings.h"
 #include "fct/FctOldFormatHooks.h"
 #include "fct/IFctMacro.h"
 #include "fct/IFctProjectDocument.h"
@@ -83,6 +85,10 @@ bool CFctGraphe::IsOldStream(const CBaseBuffer& stream) const
 
 bool CFctGraphe::Serialize(CBaseBuffer& stream)
 {
+    if (!stream.IsStoring())
+    {
+        FctBeginTakingFromLoad();
+    }
     if (IsOldStream(stream))
     {
         if (!FctReadOldGraph(*this, stream))
@@ -138,28 +144,54 @@ bool CFctGraphe::Serialize(CBaseBuffer& stream)
     return true;
 }
 
+namespace
+{
+
+/// Empties a container the stream named for the graph: each element of the type that is not
+/// taken yet goes to `take`; the container is deleted without its elements.
+template <typename Take> void TakeLoadedList(u32 streamId, TYPE_OBJET elementType, Take take)
+{
+    CBaseObjet* const read = BaseTakeLoadedObject(streamId);
+    auto* const list = dynamic_cast<CBaseGestObjet*>(read);
+    if (list == nullptr || read->GetType() != CBaseGestObjet::kTypeCode)
+    {
+        return;
+    }
+    std::vector<CBaseObjet*> elements;
+    for (POSITION at = list->GetHeadPosition(); at != nullptr;)
+    {
+        CBaseObjet* const element = list->GetNext(at);
+        if (!FctIsTakenFromLoad(element) && element->GetType() == elementType)
+        {
+            FctNoteTakenFromLoad(element);
+            elements.push_back(element);
+        }
+    }
+    list->RemoveAll();
+    delete list;
+    for (CBaseObjet* element : elements)
+    {
+        take(element);
+    }
+}
+
+} // namespace
+
 void CFctGraphe::ResolveAfterLoad(CBaseBuffer& stream)
 {
     if (IsOldStream(stream))
     {
-        CBaseObjet* const read = BaseTakeLoadedObject(m_oldBlockListId);
-        if (auto* list = dynamic_cast<CBaseGestObjet*>(read);
-            list != nullptr && read->GetType() == CBaseGestObjet::kTypeCode)
-        {
-            Append(*list);
-            list->SetOwnsObjects(false);
-            delete list;
-        }
+        TakeLoadedList(m_oldBlockListId, kTypeFctBlock, [this](CBaseObjet* block) { Add(block); });
     }
     CFctGestFonction::ResolveAfterLoad(stream);
-    CBaseObjet* const read = BaseTakeLoadedObject(m_macroDefListId);
-    if (auto* list = dynamic_cast<CBaseGestObjet*>(read);
-        list != nullptr && read->GetType() == CBaseGestObjet::kTypeCode)
-    {
-        m_macroDefs.Append(*list);
-        list->SetOwnsObjects(false);
-        delete list;
-    }
+    TakeLoadedList(m_macroDefListId, kTypeMacroDef,
+                   [this](CBaseObjet* definition)
+                   {
+                       if (dynamic_cast<IFctMacroDef*>(definition) != nullptr)
+                       {
+                           m_macroDefs.Add(definition);
+                       }
+                   });
 }
 
 std::vector<IFctMacroInstance*> CFctGraphe::MacroInstances()

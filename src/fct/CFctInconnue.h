@@ -6,6 +6,7 @@
 // the type it was asked for is kept apart.
 
 #include "fct/CFctBase.h"
+#include "fct/FctBlockKinds.h"
 
 class CFctInconnue : public CFctBase
 {
@@ -44,7 +45,7 @@ public:
 
 private:
     u16 m_realType;
-    u32 m_kind = 0;
+    u32 m_kind = kKindFbdFunction; ///< the template layer's kind for type 0
 };
 
 /// Frees a compile record that no block adopts (one the decompiler made) with every record of
