@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     v.Flag_BlocText = 0;
     FbdDisplayRegistration::RegisterDisplay(v, slot);
     v.DC65_Curseur = data[0];
-    v.Etat_courant = data[1] % 2 == 0 ? 315 : static_cast<uint16_t>(data[2] + (data[1] & 0x02 ? 256 : 0));
+    v.Etat_courant =
+        data[1] % 2 == 0 ? 315 : static_cast<uint16_t>(data[2] + (data[1] & 0x02 ? 256 : 0));
     v.Combi_touche = 0;
     const uint32_t icons = 0xA5A5A5A5;
     v.IS144_Icone = icons;

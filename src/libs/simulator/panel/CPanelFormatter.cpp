@@ -10,8 +10,8 @@ namespace
 {
 
 constexpr uint8_t kFieldLengths[CPanelFormatter::kFormatCount] = {
-    0, 2, 2, 2, 2, 10, 2, 10, 4, 1, 1, 1, 2, 3, 4, 5, 6, 6, 6,
-    6, 6, 7, 7, 7, 7, 3, 1, 3, 8, 0, 3, 3, 3, 3, 18, 18, 1, 0};
+    0, 2, 2, 2, 2, 10, 2, 10, 4, 1, 1, 1, 2, 3, 4, 5,  6,  6, 6,
+    6, 6, 7, 7, 7, 7,  3, 1,  3, 8, 0, 3, 3, 3, 3, 18, 18, 1, 0};
 
 /// Display width of each format (the cursor length differs for formats 1 and 2, whose cursor
 /// covers one part).
@@ -19,9 +19,12 @@ int Width(uint8_t format)
 {
     switch (format)
     {
-    case 1: return 8;
-    case 2: return 5;
-    default: return CPanelFormatter::FieldLength(format);
+    case 1:
+        return 8;
+    case 2:
+        return 5;
+    default:
+        return CPanelFormatter::FieldLength(format);
     }
 }
 
@@ -30,7 +33,15 @@ bool HighByteMatters(uint8_t format)
 {
     switch (format)
     {
-    case 3: case 4: case 5: case 6: case 7: case 8: case 11: case 12: case 36:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 36:
         return true;
     default:
         return false;
@@ -62,22 +73,38 @@ uint8_t CPanelFormatter::ValueSize(uint8_t format)
 
 bool CPanelFormatter::Limits(uint8_t format, SPanelLimits& limits)
 {
-    if (format == 13) limits = {0, 999};
-    else if (format == 14) limits = {0, 9999};
-    else if (format >= 15 && format <= 19) limits = {0, 32767};
-    else if (format >= 20 && format <= 24) limits = {-32768, 32767};
-    else if (format == 3) limits = {0, 23};
-    else if (format == 4) limits = {0, 59};
-    else if (format == 6) limits = {1, 31};
-    else if (format == 7) limits = {1, 12};
-    else if (format == 8 || format == 12) limits = {0, 99};
-    else if (format == 11) limits = {0, 9};
-    else if (format == 28 || (format >= 31 && format <= 33)) limits = {0, 255};
-    else if (format == 30) limits = {-59, 59};
-    else if (format == 34 || format == 35) limits = {0, 18};
-    else if (format == 36) limits = {1, 5};
-    else if (format == 5) limits = {0, 6};
-    else return false;
+    if (format == 13)
+        limits = {0, 999};
+    else if (format == 14)
+        limits = {0, 9999};
+    else if (format >= 15 && format <= 19)
+        limits = {0, 32767};
+    else if (format >= 20 && format <= 24)
+        limits = {-32768, 32767};
+    else if (format == 3)
+        limits = {0, 23};
+    else if (format == 4)
+        limits = {0, 59};
+    else if (format == 6)
+        limits = {1, 31};
+    else if (format == 7)
+        limits = {1, 12};
+    else if (format == 8 || format == 12)
+        limits = {0, 99};
+    else if (format == 11)
+        limits = {0, 9};
+    else if (format == 28 || (format >= 31 && format <= 33))
+        limits = {0, 255};
+    else if (format == 30)
+        limits = {-59, 59};
+    else if (format == 34 || format == 35)
+        limits = {0, 18};
+    else if (format == 36)
+        limits = {1, 5};
+    else if (format == 5)
+        limits = {0, 6};
+    else
+        return false;
     return true;
 }
 
@@ -106,8 +133,7 @@ void CPanelFormatter::Write(int position, const char* text)
 
 void CPanelFormatter::Overflow(int position, int width, bool negative)
 {
-    Fill(position, negative ? PanelCharset::kNegativeOverflow : PanelCharset::kOverflow,
-               width);
+    Fill(position, negative ? PanelCharset::kNegativeOverflow : PanelCharset::kOverflow, width);
 }
 
 void CPanelFormatter::Digits(int position, uint32_t value, int count)
@@ -123,23 +149,31 @@ void CPanelFormatter::Digits(int position, uint32_t value, int count)
 
 void CPanelFormatter::Decimal(int position, uint32_t value, int pointAfter)
 {
-    Digits(position, SimuArithmetic::DivMod(value, 10000 / [&] {
-        int p = 1;
-        for (int i = 1; i < pointAfter; ++i) p *= 10;
-        return p;
-    }()).quotient, pointAfter);
+    Digits(position,
+           SimuArithmetic::DivMod(
+               value, 10000 /
+                          [&]
+                          {
+                              int p = 1;
+                              for (int i = 1; i < pointAfter; ++i)
+                                  p *= 10;
+                              return p;
+                          }())
+               .quotient,
+           pointAfter);
     Put(position + pointAfter, '.');
     int scale = 1;
-    for (int i = 0; i < 5 - pointAfter; ++i) scale *= 10;
-    Digits(position + pointAfter + 1, SimuArithmetic::DivMod(value, static_cast<uint32_t>(scale)).remainder,
-           5 - pointAfter);
+    for (int i = 0; i < 5 - pointAfter; ++i)
+        scale *= 10;
+    Digits(position + pointAfter + 1,
+           SimuArithmetic::DivMod(value, static_cast<uint32_t>(scale)).remainder, 5 - pointAfter);
 }
 
 void CPanelFormatter::Padded(int position, const char* text, int width)
 {
     const int length = static_cast<int>(std::min<std::size_t>(std::strlen(text), width));
     Write(position, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text),
-                                                   static_cast<std::size_t>(length)));
+                                             static_cast<std::size_t>(length)));
     Fill(position + length, PanelCharset::kSpace, width - length);
 }
 
@@ -161,12 +195,13 @@ int CPanelFormatter::ListTextLength(std::span<const uint8_t> value) const
 void CPanelFormatter::IoRow(int position, bool outputs)
 {
     const uint8_t* e = m_vars.IS131_Eeprom;
-    const uint32_t image =
-        outputs ? (m_vars.IS143_Out_1_8 | m_vars.IS143_Out_9_A << 8 |
-                   m_vars.IS143_Out_B_E << 16 | uint32_t{m_vars.IS143_Out_F_L} << 24)
-                : (m_vars.IS135_In_1_8 | m_vars.IS135_In_9_G << 8 |
-                   m_vars.IS135_In_H_N << 16 | uint32_t{m_vars.IS135_In_P_X} << 24);
-    auto group = [&](int offset, int firstName, int count) {
+    const uint32_t image = outputs
+                               ? (m_vars.IS143_Out_1_8 | m_vars.IS143_Out_9_A << 8 |
+                                  m_vars.IS143_Out_B_E << 16 | uint32_t{m_vars.IS143_Out_F_L} << 24)
+                               : (m_vars.IS135_In_1_8 | m_vars.IS135_In_9_G << 8 |
+                                  m_vars.IS135_In_H_N << 16 | uint32_t{m_vars.IS135_In_P_X} << 24);
+    auto group = [&](int offset, int firstName, int count)
+    {
         for (int i = 0; i < count && firstName + i < 32; ++i)
         {
             const int name = firstName + i;
@@ -214,7 +249,7 @@ void CPanelFormatter::LargeDigits(int position, uint32_t w)
             for (int c = 0; c < 3; ++c)
                 m_lcd.Put(line * CPanelLcd::kColumns + column + c,
                           kLargeGlyphs[digit][line][c] == '#' ? PanelCharset::kBar
-                                                               : PanelCharset::kSpace);
+                                                              : PanelCharset::kSpace);
     }
 }
 
@@ -255,28 +290,57 @@ void CPanelFormatter::Format(int position, uint8_t format, std::span<const uint8
     case 2:
     {
         const uint32_t hours = w >> 8;
-        if (hours > 23) Overflow(position, 2, false); else Digits(position, hours, 2);
+        if (hours > 23)
+            Overflow(position, 2, false);
+        else
+            Digits(position, hours, 2);
         Put(position + 2, ':');
-        if (v > 59) Overflow(position + 3, 2, false); else Digits(position + 3, v, 2);
+        if (v > 59)
+            Overflow(position + 3, 2, false);
+        else
+            Digits(position + 3, v, 2);
         return;
     }
-    case 3: if (v > 23) Overflow(position, 2, false); else Digits(position, v, 2); return;
-    case 4: if (v > 59) Overflow(position, 2, false); else Digits(position, v, 2); return;
+    case 3:
+        if (v > 23)
+            Overflow(position, 2, false);
+        else
+            Digits(position, v, 2);
+        return;
+    case 4:
+        if (v > 59)
+            Overflow(position, 2, false);
+        else
+            Digits(position, v, 2);
+        return;
     case 5:
-        if (v > 6) Overflow(position, 10, false); else Padded(position, m_language.weekdays[v], 10);
+        if (v > 6)
+            Overflow(position, 10, false);
+        else
+            Padded(position, m_language.weekdays[v], 10);
         return;
     case 6:
-        if (v == 0) Fill(position, PanelCharset::kNegativeOverflow, 2);
-        else if (v > 31) Overflow(position, 2, false);
-        else Digits(position, v, 2);
+        if (v == 0)
+            Fill(position, PanelCharset::kNegativeOverflow, 2);
+        else if (v > 31)
+            Overflow(position, 2, false);
+        else
+            Digits(position, v, 2);
         return;
     case 7:
-        if (v == 0) Fill(position, PanelCharset::kNegativeOverflow, 10);
-        else if (v > 12) Overflow(position, 10, false);
-        else Padded(position, m_language.months[v - 1], 10);
+        if (v == 0)
+            Fill(position, PanelCharset::kNegativeOverflow, 10);
+        else if (v > 12)
+            Overflow(position, 10, false);
+        else
+            Padded(position, m_language.months[v - 1], 10);
         return;
     case 8:
-        if (v > 99) { Overflow(position, 4, false); return; }
+        if (v > 99)
+        {
+            Overflow(position, 4, false);
+            return;
+        }
         Write(position, "20");
         Digits(position + 2, v, 2);
         return;
@@ -287,52 +351,106 @@ void CPanelFormatter::Format(int position, uint8_t format, std::span<const uint8
     case 10:
         for (int i = 0; i < 7; ++i)
             Put(position + i,
-                      (v >> i & 1) != 0 ? static_cast<uint8_t>(m_language.initials[i]) : '-');
+                (v >> i & 1) != 0 ? static_cast<uint8_t>(m_language.initials[i]) : '-');
         return;
     case 11:
-    case 36: if (v > 9) Overflow(position, 1, false); else Digits(position, v, 1); return;
-    case 12: if (v > 99) Overflow(position, 2, false); else Digits(position, v, 2); return;
-    case 13: if (w > 999) Overflow(position, 3, false); else Digits(position, w, 3); return;
-    case 14: if (w > 9999) Overflow(position, 4, false); else Digits(position, w, 4); return;
-    case 15: Digits(position, w, 5); return;
-    case 16: case 17: case 18: case 19: Decimal(position, w, format - 15); return;
-    case 20: case 21: case 22: case 23: case 24:
+    case 36:
+        if (v > 9)
+            Overflow(position, 1, false);
+        else
+            Digits(position, v, 1);
+        return;
+    case 12:
+        if (v > 99)
+            Overflow(position, 2, false);
+        else
+            Digits(position, v, 2);
+        return;
+    case 13:
+        if (w > 999)
+            Overflow(position, 3, false);
+        else
+            Digits(position, w, 3);
+        return;
+    case 14:
+        if (w > 9999)
+            Overflow(position, 4, false);
+        else
+            Digits(position, w, 4);
+        return;
+    case 15:
+        Digits(position, w, 5);
+        return;
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+        Decimal(position, w, format - 15);
+        return;
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
     {
         Put(position, sw < 0 ? '-' : ' ');
         const uint32_t magnitude = sw < 0 ? static_cast<uint32_t>(-int32_t{sw}) : w;
         // -32768 has six digits' magnitude in no format; 32768 shows as 5 digits all the same.
-        if (format == 20) Digits(position + 1, magnitude, 5);
-        else Decimal(position + 1, magnitude, format - 20);
+        if (format == 20)
+            Digits(position + 1, magnitude, 5);
+        else
+            Decimal(position + 1, magnitude, format - 20);
         return;
     }
-    case 25: Padded(position, v != 0 ? m_language.on : m_language.off, 3); return;
-    case 26: Padded(position, (v & 0x40) != 0 ? m_language.on : m_language.off, 3); return;
-    case 27: Padded(position, w != 0 ? m_language.yes : m_language.no, 3); return;
+    case 25:
+        Padded(position, v != 0 ? m_language.on : m_language.off, 3);
+        return;
+    case 26:
+        Padded(position, (v & 0x40) != 0 ? m_language.on : m_language.off, 3);
+        return;
+    case 27:
+        Padded(position, w != 0 ? m_language.yes : m_language.no, 3);
+        return;
     case 28:
         for (int i = 0; i < 8; ++i)
             Put(position + i,
-                      (v >> (7 - i) & 1) != 0 ? PanelCharset::kBitSet : PanelCharset::kBitClear);
+                (v >> (7 - i) & 1) != 0 ? PanelCharset::kBitSet : PanelCharset::kBitClear);
         return;
     case 29:
         // The length byte counts the characters that follow it; never past the value's bytes.
-        Write(position, value.subspan(value.empty() ? 0 : 1,
-                                            std::min<std::size_t>(v, value.empty() ? 0 : value.size() - 1)));
+        Write(position,
+              value.subspan(value.empty() ? 0 : 1,
+                            std::min<std::size_t>(v, value.empty() ? 0 : value.size() - 1)));
         return;
     case 30:
     {
         const int8_t minutes = static_cast<int8_t>(v);
-        if (minutes > 59 || minutes < -59) { Overflow(position, 3, minutes < 0); return; }
+        if (minutes > 59 || minutes < -59)
+        {
+            Overflow(position, 3, minutes < 0);
+            return;
+        }
         Put(position, minutes < 0 ? '-' : '+');
         Digits(position + 1, static_cast<uint32_t>(minutes < 0 ? -minutes : minutes), 2);
         return;
     }
-    case 31: Digits(position, v, 3); return;
-    case 32: IoRow(position, false); return;
-    case 33: IoRow(position, true); return;
+    case 31:
+        Digits(position, v, 3);
+        return;
+    case 32:
+        IoRow(position, false);
+        return;
+    case 33:
+        IoRow(position, true);
+        return;
     case 34:
     case 35:
     {
-        if (v > 18) { Overflow(position, 18, false); return; }
+        if (v > 18)
+        {
+            Overflow(position, 18, false);
+            return;
+        }
         const int bar = format == 34 ? 0 : 18 - v;
         Fill(position, PanelCharset::kSpace, 18);
         Fill(position + bar, PanelCharset::kBar, v);
@@ -344,7 +462,10 @@ void CPanelFormatter::Format(int position, uint8_t format, std::span<const uint8
         Write(position, value.first(static_cast<std::size_t>(end - value.begin())));
         return;
     }
-    case kLargeDigits: LargeDigits(position, w); return;
-    default: return;
+    case kLargeDigits:
+        LargeDigits(position, w);
+        return;
+    default:
+        return;
     }
 }

@@ -27,7 +27,9 @@ public:
 
     CPanelFormatter(CPanelLcd& lcd, const SPanelLanguage& language, const SInterfVariables& vars,
                     bool ladder)
-        : m_lcd(lcd), m_language(language), m_vars(vars), m_ladder(ladder) {}
+        : m_lcd(lcd), m_language(language), m_vars(vars), m_ladder(ladder)
+    {
+    }
 
     void SetDisplayMode(bool on) { m_displayMode = on; }
     /// The text set (byte 215 of the program header) that orders the date.

@@ -34,21 +34,28 @@ void CPanelLcd::Write(int position, std::span<const uint8_t> characters)
 
 void CPanelLcd::Write(int position, const char* text)
 {
-    Write(position, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text),
-                                             std::strlen(text)));
+    Write(position,
+          std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text), std::strlen(text)));
 }
 
 char CPanelLcd::DumpCharacter(uint8_t c)
 {
     switch (c)
     {
-    case PanelCharset::kOverflow: return '#';
-    case PanelCharset::kNegativeOverflow: return '_';
-    case PanelCharset::kCursorFill: return '*';
-    case PanelCharset::kBitClear: return 'o';
-    case PanelCharset::kBitSet: return 'X';
-    case PanelCharset::kBar: return '=';
-    default: break;
+    case PanelCharset::kOverflow:
+        return '#';
+    case PanelCharset::kNegativeOverflow:
+        return '_';
+    case PanelCharset::kCursorFill:
+        return '*';
+    case PanelCharset::kBitClear:
+        return 'o';
+    case PanelCharset::kBitSet:
+        return 'X';
+    case PanelCharset::kBar:
+        return '=';
+    default:
+        break;
     }
     if (c >= 0x20 && c <= 0x7E)
         return static_cast<char>(c);
@@ -71,7 +78,8 @@ std::string CPanelLcd::Dump(const SInterfVariables& vars)
         {
             const int position = line * kColumns + column;
             out += DumpCharacter(vars.IS144_Ecran[position]);
-            if (cursorLength > 0 && position >= cursorStart && position < cursorStart + cursorLength)
+            if (cursorLength > 0 && position >= cursorStart &&
+                position < cursorStart + cursorLength)
             {
                 marks[static_cast<std::size_t>(column)] = '^';
                 marked = true;

@@ -29,8 +29,10 @@ uint16_t Elapsed(const SInterfVariables& v)
 
 int Wrap(int value, int low, int high)
 {
-    if (value > high) return low;
-    if (value < low) return high;
+    if (value > high)
+        return low;
+    if (value < low)
+        return high;
     return value;
 }
 
@@ -53,9 +55,12 @@ int CPanelMenu::ParameterMode() const
     const uint8_t* p = CSimuAddressMap::Translate(m_c.vars, m_c.vars.Ptr_Par, 3);
     if (p == nullptr)
         return -1;
-    if ((p[0] & 0x80) != 0) return 0;
-    if (p[1] != 0 && p[2] != 0) return 1;
-    if (p[1] == 0 && p[2] != 0) return 2;
+    if ((p[0] & 0x80) != 0)
+        return 0;
+    if (p[1] != 0 && p[2] != 0)
+        return 1;
+    if (p[1] == 0 && p[2] != 0)
+        return 2;
     return 3;
 }
 
@@ -67,63 +72,109 @@ bool CPanelMenu::Holds(PanelCondition c) const
     const uint8_t cartridge = v.IS180_Cartouche >> 4;
     const uint8_t* layout = CSimuAddressMap::Translate(m_c.vars, v.Ptr_Texte, 2);
     const bool shortList = layout != nullptr && layout[0] == 1;
-    auto mode = [&](int m, bool kind4) {
+    auto mode = [&](int m, bool kind4)
+    {
         const uint8_t kind = ListKind();
         return (kind4 ? kind == 4 : kind == 1) && ParameterMode() == m;
     };
     using C = PanelCondition;
     switch (c)
     {
-    case C::kAlways: return true;
-    case C::kOK: return key == kOk;
-    case C::kEsc: return key == kEsc;
-    case C::kPlus: return key == kPlus;
-    case C::kMinus: return key == kMinus;
-    case C::kOKOrEsc: return key == kOk || key == kEsc;
-    case C::kOKEscHeld: return v.Combi_touche == (kOk | kEsc);
-    case C::kNoKeyHeld: return v.Combi_touche == 0;
-    case C::kMenuAccess: return v.IS156_TableConf2[kConfMenuAccess] == 0;
-    case C::kDisplaysActive: return v.Compteur_FBD_Display != 0;
-    case C::kNoDisplaysOrOKEsc: return v.Compteur_FBD_Display == 0 || key == (kOk | kEsc);
-    case C::kPasswordSet: return Password() != 0;
+    case C::kAlways:
+        return true;
+    case C::kOK:
+        return key == kOk;
+    case C::kEsc:
+        return key == kEsc;
+    case C::kPlus:
+        return key == kPlus;
+    case C::kMinus:
+        return key == kMinus;
+    case C::kOKOrEsc:
+        return key == kOk || key == kEsc;
+    case C::kOKEscHeld:
+        return v.Combi_touche == (kOk | kEsc);
+    case C::kNoKeyHeld:
+        return v.Combi_touche == 0;
+    case C::kMenuAccess:
+        return v.IS156_TableConf2[kConfMenuAccess] == 0;
+    case C::kDisplaysActive:
+        return v.Compteur_FBD_Display != 0;
+    case C::kNoDisplaysOrOKEsc:
+        return v.Compteur_FBD_Display == 0 || key == (kOk | kEsc);
+    case C::kPasswordSet:
+        return Password() != 0;
     case C::kPasswordRight:
         return Password() == static_cast<uint16_t>(v.Variable[0] | v.Variable[1] << 8);
-    case C::kKeypadLocked: return v.IS185_Fabrium[0] > 4;
+    case C::kKeypadLocked:
+        return v.IS185_Fabrium[0] > 4;
     case C::kValueZero:
     {
         // The first entry of the current list: the displayed number, or the summer-time rule.
         const std::span<uint8_t> first = m_c.Bytes(0, 1);
         return first.empty() || first[0] == 0;
     }
-    case C::kNoCartridge: return cartridge != 2;
-    case C::kCartridge1: return cartridge == 1;
-    case C::kCartridge2: return cartridge == 2;
-    case C::kCartridge3: return cartridge == 3;
-    case C::kRunning: return (v.IS163_EtatJ9 & kRun) != 0;
-    case C::kStopped: return (v.IS163_EtatJ9 & kRun) == 0;
-    case C::kNoBlock: return (v.No_Macro & kNoBlock) != 0;
-    case C::kListKind0: return ListKind() == 0;
-    case C::kListKind2: return ListKind() == 2;
-    case C::kListKind3: return ListKind() == 3;
-    case C::kParamMode0: return mode(0, false);
-    case C::kParamMode1: return mode(1, false);
-    case C::kParamMode2: return mode(2, false);
-    case C::kParamMode3: return mode(3, false);
-    case C::kParamMode0Kind4: return mode(0, true);
-    case C::kParamMode1Kind4: return mode(1, true);
-    case C::kParamMode2Kind4: return mode(2, true);
-    case C::kParamMode3Kind4: return mode(3, true);
-    case C::kTextSet0: return v.IS156_TableConf2[kConfTextSet] == 0;
-    case C::kTextSet1: return v.IS156_TableConf2[kConfTextSet] == 1;
-    case C::kMinusShortList: return key == kMinus && shortList;
-    case C::kPlusShortList: return key == kPlus && shortList;
-    case C::kField0: case C::kField1: case C::kField2: case C::kField3:
-    case C::kField4: case C::kField5: case C::kField6: case C::kField7:
+    case C::kNoCartridge:
+        return cartridge != 2;
+    case C::kCartridge1:
+        return cartridge == 1;
+    case C::kCartridge2:
+        return cartridge == 2;
+    case C::kCartridge3:
+        return cartridge == 3;
+    case C::kRunning:
+        return (v.IS163_EtatJ9 & kRun) != 0;
+    case C::kStopped:
+        return (v.IS163_EtatJ9 & kRun) == 0;
+    case C::kNoBlock:
+        return (v.No_Macro & kNoBlock) != 0;
+    case C::kListKind0:
+        return ListKind() == 0;
+    case C::kListKind2:
+        return ListKind() == 2;
+    case C::kListKind3:
+        return ListKind() == 3;
+    case C::kParamMode0:
+        return mode(0, false);
+    case C::kParamMode1:
+        return mode(1, false);
+    case C::kParamMode2:
+        return mode(2, false);
+    case C::kParamMode3:
+        return mode(3, false);
+    case C::kParamMode0Kind4:
+        return mode(0, true);
+    case C::kParamMode1Kind4:
+        return mode(1, true);
+    case C::kParamMode2Kind4:
+        return mode(2, true);
+    case C::kParamMode3Kind4:
+        return mode(3, true);
+    case C::kTextSet0:
+        return v.IS156_TableConf2[kConfTextSet] == 0;
+    case C::kTextSet1:
+        return v.IS156_TableConf2[kConfTextSet] == 1;
+    case C::kMinusShortList:
+        return key == kMinus && shortList;
+    case C::kPlusShortList:
+        return key == kPlus && shortList;
+    case C::kField0:
+    case C::kField1:
+    case C::kField2:
+    case C::kField3:
+    case C::kField4:
+    case C::kField5:
+    case C::kField6:
+    case C::kField7:
         return field == static_cast<int>(c) - static_cast<int>(C::kField0);
-    case C::kLastFieldOrMinus: return field >= m_c.editableFields || key == kMinus;
-    case C::kEditableFields: return m_c.editableFields > 0;
-    case C::kNoEditableField: return m_c.editableFields == 0;
-    case C::kConditionCount: break;
+    case C::kLastFieldOrMinus:
+        return field >= m_c.editableFields || key == kMinus;
+    case C::kEditableFields:
+        return m_c.editableFields > 0;
+    case C::kNoEditableField:
+        return m_c.editableFields == 0;
+    case C::kConditionCount:
+        break;
     }
     return false;
 }
@@ -209,8 +260,14 @@ void CPanelMenu::SelectClockList(int table)
     const SPanelVariable a = table == 1 ? day : table == 2 ? month : year;
     const SPanelVariable b = table == 1 ? month : table == 2 ? day : month;
     const SPanelVariable c = table == 3 ? day : year;
-    m_c.SelectList({{&h[0], 7, 0}, {&v.IS133_Derive, 1, 0}, a, b, c, {&h[2], 5, 0},
-                    {&h[1], 6, 0}, {&h[3], 4, 0}});
+    m_c.SelectList({{&h[0], 7, 0},
+                    {&v.IS133_Derive, 1, 0},
+                    a,
+                    b,
+                    c,
+                    {&h[2], 5, 0},
+                    {&h[1], 6, 0},
+                    {&h[3], 4, 0}});
     SetCursor(kModeField);
 }
 
@@ -251,11 +308,16 @@ void CPanelMenu::SearchBlock(int mode)
         if ((ins[2] & 0x80) == 0)
         {
             const int key = ins[2] << 8 | ins[1];
-            if (key == current) same = key;
-            if (key > current && (!above || key < *above)) above = key;
-            if (key < current && (!below || key > *below)) below = key;
-            if (!lowest || key < *lowest) lowest = key;
-            if (!highest || key > *highest) highest = key;
+            if (key == current)
+                same = key;
+            if (key > current && (!above || key < *above))
+                above = key;
+            if (key < current && (!below || key > *below))
+                below = key;
+            if (!lowest || key < *lowest)
+                lowest = key;
+            if (!highest || key > *highest)
+                highest = key;
         }
         at += length;
     }
@@ -322,8 +384,9 @@ void CPanelMenu::ChangeNumber(bool plus, uint8_t format)
         const int step = elapsed >= 96 ? 1000 : elapsed >= 64 ? 100 : 10;
         const int next = plus ? value + step : value - step;
         if (next > limits.high || next < limits.low)
-            v.Auto_repeat = static_cast<uint16_t>(v.Nbre_Appels_RUN_SIMU -
-                                                  (step == 10 ? 0 : step == 100 ? 32 : 64));
+            v.Auto_repeat = static_cast<uint16_t>(v.Nbre_Appels_RUN_SIMU - (step == 10    ? 0
+                                                                            : step == 100 ? 32
+                                                                                          : 64));
         else
             value = next;
     }
@@ -348,7 +411,8 @@ void CPanelMenu::ChangeValue(bool plus)
         const int set = v.IS156_TableConf2[kConfTextSet] == 1 ? 1 : 0;
         const uint8_t which = std::min<uint8_t>(m_c.language.dateOrder[set][std::min(part, 2)], 2);
         static constexpr int kLow[3] = {1, 1, 0}, kHigh[3] = {31, 12, 99};
-        x[which] = static_cast<uint8_t>(Wrap(x[which] + (plus ? 1 : -1), kLow[which], kHigh[which]));
+        x[which] =
+            static_cast<uint8_t>(Wrap(x[which] + (plus ? 1 : -1), kLow[which], kHigh[which]));
         return;
     }
     case 2:
@@ -390,7 +454,8 @@ void CPanelMenu::ValidateField()
     if (format >= 1 && format <= 8)
     {
         uint8_t* h = v.IS133_Horloge;
-        h[4] = std::clamp<uint8_t>(h[4], 1, CSimuClock::MonthLength(std::clamp<uint8_t>(h[5], 1, 12), h[6]));
+        h[4] = std::clamp<uint8_t>(h[4], 1,
+                                   CSimuClock::MonthLength(std::clamp<uint8_t>(h[5], 1, 12), h[6]));
         h[3] = CSimuClock::Weekday(h[4], h[5], h[6]);
         v.IS133_EteHiver = 3;
         CSimuClock::EvaluateSummerTime(v);
@@ -403,26 +468,54 @@ void CPanelMenu::RunAction(PanelAction action)
     using A = PanelAction;
     switch (action)
     {
-    case A::kMenuHeure: SelectHourList(); CursorOff(); return;
-    case A::kRien: return;
-    case A::kLigne0: case A::kLigne1: case A::kLigne2: case A::kLigne3:
-        SetCursor(static_cast<uint8_t>(kModeLine + static_cast<int>(action) - static_cast<int>(A::kLigne0)));
+    case A::kMenuHeure:
+        SelectHourList();
+        CursorOff();
         return;
-    case A::kIdentiteBase: SelectIdentity(0, {20, 21, 59, 60, 61}); return;
-    case A::kIdentiteExt1: SelectIdentity(73, {95, 93, 94}); return;
-    case A::kIdentiteExt2: SelectIdentity(106, {128, 126, 127}); return;
-    case A::kBlocsAffichage: v.Etat_Display = v.Etat_courant; v.Etat_courant = 315; return;
-    case A::kStop: v.IS163_EtatJ9 &= ~kRun; m_clearMemories(); return;
-    case A::kRedemarre: v.IS163_EtatJ9 |= kPowerUp; return;
-    case A::kRedemarreRetenu: v.IS163_EtatJ9 |= kPowerUp | kRetained; return;
+    case A::kRien:
+        return;
+    case A::kLigne0:
+    case A::kLigne1:
+    case A::kLigne2:
+    case A::kLigne3:
+        SetCursor(static_cast<uint8_t>(kModeLine + static_cast<int>(action) -
+                                       static_cast<int>(A::kLigne0)));
+        return;
+    case A::kIdentiteBase:
+        SelectIdentity(0, {20, 21, 59, 60, 61});
+        return;
+    case A::kIdentiteExt1:
+        SelectIdentity(73, {95, 93, 94});
+        return;
+    case A::kIdentiteExt2:
+        SelectIdentity(106, {128, 126, 127});
+        return;
+    case A::kBlocsAffichage:
+        v.Etat_Display = v.Etat_courant;
+        v.Etat_courant = 315;
+        return;
+    case A::kStop:
+        v.IS163_EtatJ9 &= ~kRun;
+        m_clearMemories();
+        return;
+    case A::kRedemarre:
+        v.IS163_EtatJ9 |= kPowerUp;
+        return;
+    case A::kRedemarreRetenu:
+        v.IS163_EtatJ9 |= kPowerUp | kRetained;
+        return;
     case A::kSaisieMdp:
         std::memset(v.Variable, 0, sizeof v.Variable);
         m_c.attempt = static_cast<uint8_t>(v.IS185_Fabrium[0] + 1);
         SelectNumberList();
         SetCursor(kModeEdit);
         return;
-    case A::kPlus: ChangeValue(true); return;
-    case A::kMoins: ChangeValue(false); return;
+    case A::kPlus:
+        ChangeValue(true);
+        return;
+    case A::kMoins:
+        ChangeValue(false);
+        return;
     case A::kMdpFaux:
     {
         uint8_t& count = v.IS185_Fabrium[0];
@@ -433,21 +526,52 @@ void CPanelMenu::RunAction(PanelAction action)
             v.IS185_Fabrium[1] = kLockCountdown;
         return;
     }
-    case A::kCurseurOff: CursorOff(); return;
-    case A::kChamp0: case A::kChamp1: case A::kChamp2: case A::kChamp3:
-    case A::kChamp4: case A::kChamp5: case A::kChamp6: case A::kChamp7:
-        SetCursor(static_cast<uint8_t>(kModeField + static_cast<int>(action) - static_cast<int>(A::kChamp0)));
+    case A::kCurseurOff:
+        CursorOff();
         return;
-    case A::kSousMenu158: SubMenu(158); return;
-    case A::kSousMenu163: SubMenu(163); return;
-    case A::kSousMenu168: SubMenu(168); return;
-    case A::kSousMenu173: SubMenu(173); return;
-    case A::kSousMenu190: SubMenu(190); return;
-    case A::kSousMenu458: SubMenu(458); return;
-    case A::kBlocCourant: SearchBlock(0); return;
-    case A::kBlocSuivant: case A::kLigneSuivante: SearchBlock(1); return;
-    case A::kBlocPrecedent: case A::kLignePrecedente: SearchBlock(2); return;
-    case A::kParametresBloc: OpenBlockParameters(); return;
+    case A::kChamp0:
+    case A::kChamp1:
+    case A::kChamp2:
+    case A::kChamp3:
+    case A::kChamp4:
+    case A::kChamp5:
+    case A::kChamp6:
+    case A::kChamp7:
+        SetCursor(static_cast<uint8_t>(kModeField + static_cast<int>(action) -
+                                       static_cast<int>(A::kChamp0)));
+        return;
+    case A::kSousMenu158:
+        SubMenu(158);
+        return;
+    case A::kSousMenu163:
+        SubMenu(163);
+        return;
+    case A::kSousMenu168:
+        SubMenu(168);
+        return;
+    case A::kSousMenu173:
+        SubMenu(173);
+        return;
+    case A::kSousMenu190:
+        SubMenu(190);
+        return;
+    case A::kSousMenu458:
+        SubMenu(458);
+        return;
+    case A::kBlocCourant:
+        SearchBlock(0);
+        return;
+    case A::kBlocSuivant:
+    case A::kLigneSuivante:
+        SearchBlock(1);
+        return;
+    case A::kBlocPrecedent:
+    case A::kLignePrecedente:
+        SearchBlock(2);
+        return;
+    case A::kParametresBloc:
+        OpenBlockParameters();
+        return;
     case A::kEditeChamp:
     {
         const uint8_t field = v.DC65_Curseur & 0x07;
@@ -458,44 +582,62 @@ void CPanelMenu::RunAction(PanelAction action)
             std::memcpy(v.Variable, data.data(), data.size());
         return;
     }
-    case A::kValideChamp: ValidateField(); return;
+    case A::kValideChamp:
+        ValidateField();
+        return;
     case A::kRetourSousMenu:
         // Back on the field that was edited, selected.
         v.Etat_courant = v.Etat_depart;
         SetCursor(static_cast<uint8_t>(kModeField | (v.DC65_Curseur & 0x07)));
         return;
-    case A::kBitOff: case A::kBitOn:
+    case A::kBitOff:
+    case A::kBitOn:
     {
         const uint8_t bit = static_cast<uint8_t>(1u << ((v.DC65_Curseur >> 3) & 0x07));
         v.Variable[0] = action == A::kBitOn ? (v.Variable[0] | bit) : (v.Variable[0] & ~bit);
         return;
     }
     case A::kPositionSuivante:
-        v.DC65_Curseur = static_cast<uint8_t>((v.DC65_Curseur & 0xC7) | ((v.DC65_Curseur + 0x08) & 0x38));
+        v.DC65_Curseur =
+            static_cast<uint8_t>((v.DC65_Curseur & 0xC7) | ((v.DC65_Curseur + 0x08) & 0x38));
         return;
-    case A::kEffaceErreur: v.IS175_Erreur = 0; return;
-    case A::kHorlogeTable1: SelectClockList(1); return;
-    case A::kHorlogeTable2: SelectClockList(2); return;
-    case A::kHorlogeTable3: SelectClockList(3); return;
+    case A::kEffaceErreur:
+        v.IS175_Erreur = 0;
+        return;
+    case A::kHorlogeTable1:
+        SelectClockList(1);
+        return;
+    case A::kHorlogeTable2:
+        SelectClockList(2);
+        return;
+    case A::kHorlogeTable3:
+        SelectClockList(3);
+        return;
     case A::kMenuEte:
         std::memcpy(m_c.summer, v.IS133_HeureEte + 1, 5);
         m_c.rule[0] = m_c.summer[0] != 0 ? RuleOfBytes() : 0;
         m_c.rule[1] = 0;
         SelectSummerList();
         return;
-    case A::kStopLigne0: case A::kStopLigne1: case A::kStopLigne2:
+    case A::kStopLigne0:
+    case A::kStopLigne1:
+    case A::kStopLigne2:
         v.IS163_EtatJ9 &= ~kRun;
         m_clearMemories();
         if (action == A::kStopLigne0)
             SelectNumberList();
-        SetCursor(static_cast<uint8_t>(kModeLine + static_cast<int>(action) - static_cast<int>(A::kStopLigne0)));
+        SetCursor(static_cast<uint8_t>(kModeLine + static_cast<int>(action) -
+                                       static_cast<int>(A::kStopLigne0)));
         return;
-    case A::kCartouche9: case A::kCartouche8:
-        v.IS180_Cartouche = static_cast<uint8_t>((v.IS180_Cartouche & 0x0F) + (action == A::kCartouche9 ? 0x90 : 0x80));
+    case A::kCartouche9:
+    case A::kCartouche8:
+        v.IS180_Cartouche = static_cast<uint8_t>((v.IS180_Cartouche & 0x0F) +
+                                                 (action == A::kCartouche9 ? 0x90 : 0x80));
         m_c.number[0] = v.IS180_Cartouche & 0x0F;
         m_c.number[1] = 0;
         return;
-    case A::kAccesParametres: case A::kAccesMenu:
+    case A::kAccesParametres:
+    case A::kAccesMenu:
     {
         const uint8_t access = action == A::kAccesParametres ? 1 : 0;
         if (v.IS156_TableConf2[kConfMenuAccess] != access)
@@ -505,8 +647,11 @@ void CPanelMenu::RunAction(PanelAction action)
     }
     case A::kSousMenuFormat:
     {
-        static constexpr struct { uint8_t format; uint16_t state; } kByFormat[4] = {
-            {1, 213}, {2, 224}, {9, 173}, {10, 190}};
+        static constexpr struct
+        {
+            uint8_t format;
+            uint16_t state;
+        } kByFormat[4] = {{1, 213}, {2, 224}, {9, 173}, {10, 190}};
         uint16_t target = 168;
         for (const auto& e : kByFormat)
             if (e.format == v.Type_Var)
@@ -515,7 +660,8 @@ void CPanelMenu::RunAction(PanelAction action)
         return;
     }
     case A::kChampAvantDernier:
-        v.DC65_Curseur = static_cast<uint8_t>((v.DC65_Curseur & 0xF8) | ((m_c.editableFields - 2) & 0x07));
+        v.DC65_Curseur =
+            static_cast<uint8_t>((v.DC65_Curseur & 0xF8) | ((m_c.editableFields - 2) & 0x07));
         return;
     case A::kChampSuivantBloc:
     {
@@ -525,7 +671,10 @@ void CPanelMenu::RunAction(PanelAction action)
         v.DC65_Curseur = static_cast<uint8_t>(field);
         return;
     }
-    case A::kRetourAffichage: v.Etat_courant = v.Etat_Display; CursorOff(); return;
+    case A::kRetourAffichage:
+        v.Etat_courant = v.Etat_Display;
+        CursorOff();
+        return;
     case A::kEteValide:
         std::memcpy(v.IS133_HeureEte + 1, m_c.summer, 5);
         if (!m_c.ladder)
@@ -544,11 +693,17 @@ void CPanelMenu::RunAction(PanelAction action)
         else
             m_c.summer[0] = 1;
         return;
-    case A::kEteChamp1: case A::kEteChamp2: case A::kEteChamp3: case A::kEteChamp4:
-        SetCursor(static_cast<uint8_t>(kModeField + 1 + static_cast<int>(action) - static_cast<int>(A::kEteChamp1)));
+    case A::kEteChamp1:
+    case A::kEteChamp2:
+    case A::kEteChamp3:
+    case A::kEteChamp4:
+        SetCursor(static_cast<uint8_t>(kModeField + 1 + static_cast<int>(action) -
+                                       static_cast<int>(A::kEteChamp1)));
         m_c.rule[0] = RuleOfBytes();
         return;
-    case A::kEteAutre: std::memcpy(m_c.summer + 1, kSummerPresets[3], 4); return;
+    case A::kEteAutre:
+        std::memcpy(m_c.summer + 1, kSummerPresets[3], 4);
+        return;
     case A::kAfficheErreur:
         SelectNumberList();
         m_c.number[0] = v.IS175_Erreur & 0x3F;
@@ -556,15 +711,23 @@ void CPanelMenu::RunAction(PanelAction action)
         CursorOff();
         return;
     // The parameter layouts are not read yet, so a block shows no parameter to step through.
-    case A::kParamSuivant: case A::kParamPrecedent: return;
-    case A::kMdpReinit: v.IS185_Fabrium[0] = 0; CursorOff(); return;
+    case A::kParamSuivant:
+    case A::kParamPrecedent:
+        return;
+    case A::kMdpReinit:
+        v.IS185_Fabrium[0] = 0;
+        CursorOff();
+        return;
     case A::kVerrouRestant:
         SelectNumberList();
         m_c.number[0] = v.IS185_Fabrium[1] / 2;
         m_c.number[1] = 0;
         CursorOff();
         return;
-    case A::kFinParametres: v.IS163_EtatJ9 &= ~kBrowsing; return;
-    case A::kActionCount: return;
+    case A::kFinParametres:
+        v.IS163_EtatJ9 &= ~kBrowsing;
+        return;
+    case A::kActionCount:
+        return;
     }
 }

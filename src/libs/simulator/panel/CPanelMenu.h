@@ -15,7 +15,9 @@ public:
     /// `clearMemories` clears the internal memories, inputs, outputs and error, keeping the
     /// global memories (the stop of the program from the panel).
     CPanelMenu(SPanelContext& context, std::function<void()> clearMemories)
-        : m_c(context), m_clearMemories(std::move(clearMemories)) {}
+        : m_c(context), m_clearMemories(std::move(clearMemories))
+    {
+    }
 
     /// Power-up: state 1, no cursor, the hour list.
     void Reset();

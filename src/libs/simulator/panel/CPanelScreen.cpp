@@ -26,9 +26,18 @@ constexpr uint8_t kLinkSeen = 0x02;
 /// The longest display description the drawing walks.
 constexpr uint32_t kDescriptionLimit = 256;
 
-uint8_t Field(const SInterfVariables& v) { return v.DC65_Curseur & 0x07; }
-uint8_t Part(const SInterfVariables& v) { return (v.DC65_Curseur >> 3) & 0x07; }
-uint8_t Mode(const SInterfVariables& v) { return v.DC65_Curseur & kCursorMode; }
+uint8_t Field(const SInterfVariables& v)
+{
+    return v.DC65_Curseur & 0x07;
+}
+uint8_t Part(const SInterfVariables& v)
+{
+    return (v.DC65_Curseur >> 3) & 0x07;
+}
+uint8_t Mode(const SInterfVariables& v)
+{
+    return v.DC65_Curseur & kCursorMode;
+}
 
 /// The byte of the controller memory at `address`, or false outside its areas.
 bool ReadByte(SInterfVariables& v, uint32_t address, uint8_t& out)
@@ -87,7 +96,8 @@ void CPanelScreen::DrawTemplate(int screen, CPanelFormatter& formatter)
             if (cursorHere)
             {
                 v.IS144_PosCur = static_cast<uint8_t>((e.position & 0x7F) | kStyleFill);
-                v.IS144_LenCur = static_cast<uint8_t>(std::min(width, static_cast<uint8_t>(CPanelLcd::Room(e.position))));
+                v.IS144_LenCur = static_cast<uint8_t>(
+                    std::min(width, static_cast<uint8_t>(CPanelLcd::Room(e.position))));
             }
         }
         else
@@ -149,7 +159,8 @@ void CPanelScreen::DrawDescription(uint32_t slot, CPanelFormatter& formatter, in
             for (uint32_t i = 0; i < 4; ++i)
                 if (!byte(3 + i, b[i]))
                     return;
-            limits = {static_cast<int16_t>(b[0] << 8 | b[1]), static_cast<int16_t>(b[2] << 8 | b[3])};
+            limits = {static_cast<int16_t>(b[0] << 8 | b[1]),
+                      static_cast<int16_t>(b[2] << 8 | b[3])};
         }
         SPanelVariable variable;
         if ((kind & 0x02) != 0)
@@ -248,8 +259,8 @@ void CPanelScreen::Blink()
     if (v.IS144_LenCur == 0)
         return;
     CPanelLcd lcd(v);
-    const uint8_t fill = (v.IS144_PosCur & kStyleFill) != 0 ? PanelCharset::kCursorFill
-                                                            : PanelCharset::kSpace;
+    const uint8_t fill =
+        (v.IS144_PosCur & kStyleFill) != 0 ? PanelCharset::kCursorFill : PanelCharset::kSpace;
     lcd.Fill(v.IS144_PosCur & 0x7F, fill, v.IS144_LenCur);
 }
 

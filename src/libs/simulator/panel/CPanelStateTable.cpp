@@ -5,7 +5,8 @@
 const CPanelStateTable& CPanelStateTable::Fbd()
 {
     static const CPanelStateTable table(
-        std::span<const SPanelState>(PanelStateTables::kFbdStates, PanelStateTables::kFbdStateCount),
+        std::span<const SPanelState>(PanelStateTables::kFbdStates,
+                                     PanelStateTables::kFbdStateCount),
         PanelStateTables::kFbdTransitions);
     return table;
 }

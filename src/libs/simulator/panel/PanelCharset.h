@@ -29,6 +29,9 @@ inline bool IsIoName(uint8_t c)
 }
 
 /// The printable characters that the language texts may use.
-inline bool IsPrintable(uint8_t c) { return c >= 0x20 && c <= 0x7E; }
+inline bool IsPrintable(uint8_t c)
+{
+    return c >= 0x20 && c <= 0x7E;
+}
 
 } // namespace PanelCharset

@@ -8,7 +8,10 @@
 namespace
 {
 
-constexpr uint8_t At(int line, int column) { return static_cast<uint8_t>(line * 18 + column); }
+constexpr uint8_t At(int line, int column)
+{
+    return static_cast<uint8_t>(line * 18 + column);
+}
 
 SPanelElement T(uint8_t position, PanelText text)
 {
@@ -44,10 +47,16 @@ Screen Clock(int firstWidth, int secondWidth, std::initializer_list<uint8_t> dat
     const uint8_t* f = dateFormats.begin();
     const int second = firstWidth + 1;
     const int third = second + secondWidth + 1;
-    return {V(At(0, 0), f[0], 2), V(At(0, static_cast<uint8_t>(second)), f[1], 3),
-            V(At(0, static_cast<uint8_t>(third)), f[2], 4), V(At(1, 0), 3, 5),
-            V(At(1, 3), 4, 6), V(At(1, 6), 12, 0), V(At(1, 15), 30, 1),
-            V(At(2, 0), 5, 7), T(At(3, 0), kTxtDateTime), T(At(1, 9), kTxtDrift)};
+    return {V(At(0, 0), f[0], 2),
+            V(At(0, static_cast<uint8_t>(second)), f[1], 3),
+            V(At(0, static_cast<uint8_t>(third)), f[2], 4),
+            V(At(1, 0), 3, 5),
+            V(At(1, 3), 4, 6),
+            V(At(1, 6), 12, 0),
+            V(At(1, 15), 30, 1),
+            V(At(2, 0), 5, 7),
+            T(At(3, 0), kTxtDateTime),
+            T(At(1, 9), kTxtDrift)};
 }
 
 std::vector<Screen> Build()
@@ -62,12 +71,13 @@ std::vector<Screen> Build()
     s[9] = Menu({kTxtStartRetained, kTxtStartInitial, kTxtCancel});
     s[10] = Menu({kTxtIdentity, kTxtClock, kTxtError});
     s[11] = Menu({kTxtBase, kTxtExtension1, kTxtExtension2});
-    s[12] = {V(At(0, 0), 29, 0), T(At(1, 0), kTxtVersion), V(At(1, 9), 12, 1), V(At(1, 12), 12, 2),
-             V(At(2, 0), 31, 3), V(At(2, 4), 31, 4), V(At(2, 8), 31, 5), T(At(3, 0), kTxtBase)};
+    s[12] = {V(At(0, 0), 29, 0),  T(At(1, 0), kTxtVersion), V(At(1, 9), 12, 1),
+             V(At(1, 12), 12, 2), V(At(2, 0), 31, 3),       V(At(2, 4), 31, 4),
+             V(At(2, 8), 31, 5),  T(At(3, 0), kTxtBase)};
     s[13] = {V(At(0, 0), 29, 0), T(At(1, 0), kTxtVersion), V(At(1, 9), 12, 1),
-             V(At(2, 0), 31, 2), V(At(2, 4), 31, 3), T(At(3, 0), kTxtExtension1)};
+             V(At(2, 0), 31, 2), V(At(2, 4), 31, 3),       T(At(3, 0), kTxtExtension1)};
     s[14] = {V(At(0, 0), 29, 0), T(At(1, 0), kTxtVersion), V(At(1, 9), 12, 1),
-             V(At(2, 0), 31, 2), V(At(2, 4), 31, 3), T(At(3, 0), kTxtExtension2)};
+             V(At(2, 0), 31, 2), V(At(2, 4), 31, 3),       T(At(3, 0), kTxtExtension2)};
     s[15] = {V(At(1, 7), 14, 0), T(At(0, 0), kTxtPassword), T(At(3, 0), kTxtAttempt),
              V(At(3, 12), 11, 1)};
     s[16] = {T(At(0, 0), kTxtWrongPassword), T(At(3, 0), kTxtAttempt), V(At(3, 12), 11, 1)};
@@ -75,22 +85,24 @@ std::vector<Screen> Build()
     s[18] = {T(At(0, 0), kTxtError), V(At(1, 8), 12, 0), T(At(3, 0), kTxtClearError)};
     s[19] = Menu({kTxtDateTime, kTxtSummerTime});
     s[20] = Menu({kTxtWriteCartridge, kTxtParamOnly, kTxtReadCartridge});
-    s[21] = {T(At(0, 0), kTxtWriteCartridge), T(At(1, 0), kTxtWriteQuestion), T(At(3, 0), kTxtOkEsc)};
+    s[21] = {T(At(0, 0), kTxtWriteCartridge), T(At(1, 0), kTxtWriteQuestion),
+             T(At(3, 0), kTxtOkEsc)};
     s[22] = {T(At(0, 0), kTxtWriteCartridge), T(At(1, 0), kTxtBusy), V(At(2, 8), 11, 0)};
     s[23] = {T(At(0, 0), kTxtWriteCartridge), T(At(1, 0), kTxtDone)};
     s[24] = {T(At(0, 0), kTxtReadCartridge), T(At(1, 0), kTxtReadQuestion), T(At(3, 0), kTxtOkEsc)};
     s[25] = {T(At(0, 0), kTxtReadCartridge), T(At(1, 0), kTxtBusy), V(At(2, 8), 11, 0)};
     s[26] = {T(At(0, 0), kTxtReadCartridge), T(At(1, 0), kTxtDone)};
-    s[27] = {V(At(0, 8), 0, 0), V(At(1, 6), 36, 1), V(At(1, 8), 7, 2), V(At(2, 6), 36, 3),
-             V(At(2, 8), 7, 4), T(At(0, 0), kTxtSummer), T(At(1, 0), kTxtStart),
-             T(At(2, 0), kTxtEnd)};
+    s[27] = {V(At(0, 8), 0, 0),      V(At(1, 6), 36, 1),  V(At(1, 8), 7, 2),
+             V(At(2, 6), 36, 3),     V(At(2, 8), 7, 4),   T(At(0, 0), kTxtSummer),
+             T(At(1, 0), kTxtStart), T(At(2, 0), kTxtEnd)};
     s[28] = {T(At(0, 0), kTxtNoProgram)};
     for (int n = 29; n <= 38; ++n)
         s[static_cast<std::size_t>(n)] = BlockScreen();
     s[39] = Clock(2, 10, {6, 7, 8});
     s[40] = Clock(10, 2, {7, 6, 8});
     s[41] = Clock(4, 10, {8, 7, 6});
-    s[42] = {T(At(0, 0), kTxtParamOnly), T(At(1, 0), kTxtParamOnlyQuestion), T(At(3, 0), kTxtOkEsc)};
+    s[42] = {T(At(0, 0), kTxtParamOnly), T(At(1, 0), kTxtParamOnlyQuestion),
+             T(At(3, 0), kTxtOkEsc)};
     s[43] = {T(At(0, 0), kTxtCartridgeError), T(At(3, 0), kTxtOkEsc)};
     s[44] = BlockScreen();
     s[45] = {T(At(0, 0), kTxtNoParameter)};

@@ -26,7 +26,9 @@ struct SPanelContext
 {
     SPanelContext(SInterfVariables& v, bool ladderBuild, const SPanelLanguage& lang)
         : vars(v), ladder(ladderBuild), language(lang),
-          table(ladderBuild ? CPanelStateTable::Ladder() : CPanelStateTable::Fbd()) {}
+          table(ladderBuild ? CPanelStateTable::Ladder() : CPanelStateTable::Fbd())
+    {
+    }
 
     static constexpr int kListCapacity = 8;
 
@@ -59,5 +61,5 @@ struct SPanelContext
     /// The variable-list entry of the field under the cursor when it was last drawn: the data
     /// that an edit takes and gives back.
     int cursorEntry = 0;
-    uint8_t iconTurn = 0;       ///< phase-7 calls, 0..7
+    uint8_t iconTurn = 0; ///< phase-7 calls, 0..7
 };

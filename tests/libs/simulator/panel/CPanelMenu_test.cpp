@@ -76,12 +76,12 @@ TEST(CPanelMenu, LineTwoKeepsItsLineWhenTheMenuChanges)
 void OpenClock(PanelHarness& h)
 {
     h.vars->IS180_Cartouche = 0x20;
-    h.Press(kKeyOk);   // main menu, line 0
+    h.Press(kKeyOk);    // main menu, line 0
     h.Press(kKeyMinus); // line 1
     h.Press(kKeyMinus); // line 2: others
-    h.Press(kKeyOk);   // identity line
+    h.Press(kKeyOk);    // identity line
     h.Press(kKeyMinus); // clock line
-    h.Press(kKeyOk);   // date and time
+    h.Press(kKeyOk);    // date and time
     h.Press(kKeyOk);
 }
 
@@ -92,8 +92,8 @@ TEST(CPanelMenu, SetsTheClockInEachDateOrder)
         uint8_t textSet;
         uint16_t state;
         int clockByte; ///< the byte of field 0
-        uint8_t after;  ///< its value after plus (December wraps to January); the weekday
-                        ///< of 18 Dec 2026 and 17 Dec 2027 is Friday (4), of 17 Jan 2026 Saturday
+        uint8_t after; ///< its value after plus (December wraps to January); the weekday
+                       ///< of 18 Dec 2026 and 17 Dec 2027 is Friday (4), of 17 Jan 2026 Saturday
         const char* line0;
     };
     const Case cases[] = {
@@ -110,13 +110,12 @@ TEST(CPanelMenu, SetsTheClockInEachDateOrder)
         ASSERT_EQ(h.vars->Etat_courant, c.state);
         EXPECT_EQ(h.Line(0), c.line0);
         EXPECT_EQ(h.vars->IS144_LenCur, c.textSet == 0 ? 2 : c.textSet == 1 ? 10 : 4);
-        h.Press(kKeyOk);   // edit
+        h.Press(kKeyOk); // edit
         h.Press(kKeyPlus, 0);
-        h.Press(kKeyOk);   // validate and back
+        h.Press(kKeyOk); // validate and back
         EXPECT_EQ(h.vars->Etat_courant, c.state);
         EXPECT_EQ(h.vars->IS133_Horloge[c.clockByte], c.after);
-        EXPECT_EQ(h.vars->IS133_Horloge[3], c.textSet == 1 ? 5 : 4)
-            << "weekday of the new date";
+        EXPECT_EQ(h.vars->IS133_Horloge[3], c.textSet == 1 ? 5 : 4) << "weekday of the new date";
     }
 }
 
@@ -314,9 +313,8 @@ TEST(CPanelMenu, BlockSearchFindsTheNextAndPreviousWithWrapAround)
         int found;
     };
     const Case cases[] = {
-        {5, 0, 5}, {6, 0, 9}, {10, 0, 0x102}, {0x103, 0, 2},
-        {5, 1, 9}, {9, 1, 0x102}, {0x102, 1, 2},
-        {5, 2, 2}, {2, 2, 0x102}, {0x102, 2, 9},
+        {5, 0, 5},     {6, 0, 9},     {10, 0, 0x102}, {0x103, 0, 2}, {5, 1, 9},
+        {9, 1, 0x102}, {0x102, 1, 2}, {5, 2, 2},      {2, 2, 0x102}, {0x102, 2, 9},
     };
     for (const Case& c : cases)
     {

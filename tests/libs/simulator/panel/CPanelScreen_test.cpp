@@ -104,11 +104,10 @@ TEST(CPanelScreen, DisplayDescriptionsAreClippedToTheirLines)
     for (int i = 0; i < 30; ++i)
         d.push_back(static_cast<uint8_t>('A' + i % 26));
     const std::vector<uint8_t> rest = {
-        0x81, 18, 12,        // editable value, first slot before the description
-        0x82, 36, 3,         // the clock's hours
-        0x80, 255, 12,       // not drawn
-        0x40, 70, 5, 'V', 'W', 'X', 'Y', 'Z',
-        0x40, 200, 3, 'Q', 'Q', 'Q', // past the screen
+        0x81, 18,  12, // editable value, first slot before the description
+        0x82, 36,  3,  // the clock's hours
+        0x80, 255, 12, // not drawn
+        0x40, 70,  5,  'V', 'W', 'X', 'Y', 'Z', 0x40, 200, 3, 'Q', 'Q', 'Q', // past the screen
         0};
     d.insert(d.end(), rest.begin(), rest.end());
     std::memcpy(v.IS162_ParamNormal, d.data(), d.size());
@@ -147,6 +146,7 @@ struct Golden
     int language;
     const char* mainMenu;
     const char* clock;
+    const char* summer; ///< the European rule, its rule field selected
 };
 
 TEST(CPanelScreen, ScreensOfEachLanguageMatchTheirDumps)
@@ -156,27 +156,37 @@ TEST(CPanelScreen, ScreensOfEachLanguageMatchTheirDumps)
          "|MARCHE            |\n ^^^^^^^^^^^^^^^^^^\n|PARAMETRES        |\n|AUTRES            |\n"
          "|                  |\nicons:\n",
          "|17 DECEMBRE   2026|\n ^^\n|09 05 00 DERIVE+00|\n|JEUDI             |\n"
-         "|DATE ET HEURE     |\nicons:\n"},
+         "|DATE ET HEURE     |\nicons:\n",
+         "|ETE     EUROPE    |\n         ^^^^^^\n|DEBUT 5 MARS      |\n|FIN   5 OCTOBRE   |\n|     "
+         "             |\nicons:\n"},
         {1,
          "|RUN               |\n ^^^^^^^^^^^^^^^^^^\n|PARAMETERS        |\n|OTHERS            |\n"
          "|                  |\nicons:\n",
          "|17 DECEMBER   2026|\n ^^\n|09 05 00 DRIFT +00|\n|THURSDAY          |\n"
-         "|DATE AND TIME     |\nicons:\n"},
+         "|DATE AND TIME     |\nicons:\n",
+         "|SUMMER  EUROPE    |\n         ^^^^^^\n|START 5 MARCH     |\n|END   5 OCTOBER   |\n|     "
+         "             |\nicons:\n"},
         {2,
          "|START             |\n ^^^^^^^^^^^^^^^^^^\n|PARAMETER         |\n|SONSTIGES         |\n"
          "|                  |\nicons:\n",
          "|17 DEZEMBER   2026|\n ^^\n|09 05 00 DRIFT +00|\n|DONNERSTAG        |\n"
-         "|DATUM UND ZEIT    |\nicons:\n"},
+         "|DATUM UND ZEIT    |\nicons:\n",
+         "|SOMMER  EUROPA    |\n         ^^^^^^\n|BEG.  5 MAERZ     |\n|ENDE  5 OKTOBER   |\n|     "
+         "             |\nicons:\n"},
         {3,
          "|MARCHA            |\n ^^^^^^^^^^^^^^^^^^\n|PARAMETROS        |\n|OTROS             |\n"
          "|                  |\nicons:\n",
          "|17 DICIEMBRE  2026|\n ^^\n|09 05 00 DERIVA+00|\n|JUEVES            |\n"
-         "|FECHA Y HORA      |\nicons:\n"},
+         "|FECHA Y HORA      |\nicons:\n",
+         "|VERANO  EUROPA    |\n         ^^^^^^\n|INIC. 5 MARZO     |\n|FIN   5 OCTUBRE   |\n|     "
+         "             |\nicons:\n"},
         {4,
          "|MARCIA            |\n ^^^^^^^^^^^^^^^^^^\n|PARAMETRI         |\n|ALTRI             |\n"
          "|                  |\nicons:\n",
          "|17 DICEMBRE   2026|\n ^^\n|09 05 00 DERIVA+00|\n|GIOVEDI           |\n"
-         "|DATA E ORA        |\nicons:\n"},
+         "|DATA E ORA        |\nicons:\n",
+         "|ESTATE  EUROPA    |\n         ^^^^^^\n|INIZ. 5 MARZO     |\n|FINE  5 OTTOBRE   |\n|     "
+         "             |\nicons:\n"},
     };
     for (const Golden& g : goldens)
     {
@@ -192,6 +202,16 @@ TEST(CPanelScreen, ScreensOfEachLanguageMatchTheirDumps)
         h.Press(kKeyOk);
         h.Press(kKeyOk);
         EXPECT_EQ(CPanelLcd::Dump(*h.vars), g.clock);
+
+        PanelHarness rule(g.language);
+        const uint8_t european[6] = {60, 1, 3, 5, 10, 5};
+        std::memcpy(rule.vars->IS133_HeureEte, european, sizeof european);
+        rule.vars->IS180_Cartouche = 0x20;
+        for (uint8_t key :
+             {kKeyOk, kKeyMinus, kKeyMinus, kKeyOk, kKeyMinus, kKeyOk, kKeyPlus, kKeyOk})
+            rule.Press(key);
+        ASSERT_EQ(rule.vars->Etat_courant, 289);
+        EXPECT_EQ(CPanelLcd::Dump(*rule.vars), g.summer);
     }
 }
 
@@ -211,12 +231,15 @@ TEST(CPanelScreen, EveryTemplateOfEveryLanguageStaysInItsFields)
                 if (e.kind == PanelElementKind::kText)
                 {
                     EXPECT_LE(kPanelTextWidths[e.a], room);
-                    EXPECT_LE(std::strlen(PanelLanguage(language).texts[e.a]), kPanelTextWidths[e.a]);
+                    EXPECT_LE(std::strlen(PanelLanguage(language).texts[e.a]),
+                              kPanelTextWidths[e.a]);
                 }
                 else if (e.a != 32 && e.a != 33 && e.a != 29 && e.a != 0)
                 {
                     // Formats 1 and 2 show 8 and 5 characters.
-                    const int width = e.a == 1 ? 8 : e.a == 2 ? 5 : CPanelFormatter::FieldLength(e.a);
+                    const int width = e.a == 1   ? 8
+                                      : e.a == 2 ? 5
+                                                 : CPanelFormatter::FieldLength(e.a);
                     EXPECT_LE(width, room) << "format " << int{e.a};
                 }
             }

@@ -68,9 +68,9 @@ struct Correction
 // Field 0 of screen 37 went up to field 4 instead of the last field 6 (134).
 // Field 2 of screen 37 went up to a sub-menu state instead of field 1 (138).
 // Field 4 of clock screen 41 went down to its own sub-menu instead of field 5 (282).
-const Correction kFbdCorrections[] = {
-    {12, 2, 10, 14}, {12, 3, 9, 13}, {14, 2, 8, 12}, {126, 0, 129, 127},
-    {134, 2, 142, 146}, {138, 2, 137, 136}, {282, 3, 283, 284}};
+const Correction kFbdCorrections[] = {{12, 2, 10, 14},    {12, 3, 9, 13},     {14, 2, 8, 12},
+                                      {126, 0, 129, 127}, {134, 2, 142, 146}, {138, 2, 137, 136},
+                                      {282, 3, 283, 284}};
 const Correction kLadderCorrections[] = {{426, 0, 429, 427}};
 
 void Compare(const CPanelStateTable& table, std::map<int, Row> rows,
@@ -106,14 +106,22 @@ int SubMenuTarget(PanelAction action)
 {
     switch (action)
     {
-    case PanelAction::kSousMenu158: return 158;
-    case PanelAction::kSousMenu163: return 163;
-    case PanelAction::kSousMenu168: return 168;
-    case PanelAction::kSousMenu173: return 173;
-    case PanelAction::kSousMenu190: return 190;
-    case PanelAction::kSousMenu458: return 458;
-    case PanelAction::kBlocsAffichage: return 315;
-    default: return 0;
+    case PanelAction::kSousMenu158:
+        return 158;
+    case PanelAction::kSousMenu163:
+        return 163;
+    case PanelAction::kSousMenu168:
+        return 168;
+    case PanelAction::kSousMenu173:
+        return 173;
+    case PanelAction::kSousMenu190:
+        return 190;
+    case PanelAction::kSousMenu458:
+        return 458;
+    case PanelAction::kBlocsAffichage:
+        return 315;
+    default:
+        return 0;
     }
 }
 
@@ -183,9 +191,9 @@ TEST(PanelStateTables, OnlyTheEditEntriesOfTheFormatSubMenusAreUnreachable)
     // The ladder build has its copies of the edit entries (427 reached once corrected), the
     // state 336 that stays put, and the copies of the list-kind-2 screen and the edit entries
     // that the ladder rows never name as a target.
-    EXPECT_EQ(Unreachable(CPanelStateTable::Ladder()),
-              (std::set<int>{213, 224, 336, 448, 449, 450, 451, 452, 453, 463, 468, 473, 490,
-                             513, 524}));
+    EXPECT_EQ(
+        Unreachable(CPanelStateTable::Ladder()),
+        (std::set<int>{213, 224, 336, 448, 449, 450, 451, 452, 453, 463, 468, 473, 490, 513, 524}));
 }
 
 } // namespace
