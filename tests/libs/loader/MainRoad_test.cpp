@@ -133,6 +133,17 @@ protected:
         const auto lock = device->Lock();
         slave->Tick(ticks);
     }
+    /// The slave's state is the line thread's too: read it under the device's lock.
+    bool ProgramLoaded()
+    {
+        const auto lock = device->Lock();
+        return slave->ProgramLoaded();
+    }
+    int Output1()
+    {
+        const auto lock = device->Lock();
+        return slave->Outputs() & 1;
+    }
     void SetInputs(uint8_t inputs)
     {
         const auto lock = device->Lock();
@@ -271,7 +282,7 @@ TEST_F(MainRoad, WrittenProgramRunsIsMonitoredForcedAndReadBackIdentical)
     ASSERT_EQ(Grant(), CHARGEUR_SANS_MOT_DE_PASSE);
     ASSERT_EQ(Loader(CHARGEUR_ECRIT_PROGRAMME, nullptr, image.get()), CHARGEUR_OK);
     ASSERT_EQ(Loader(CHARGEUR_MARCHE), CHARGEUR_OK);
-    ASSERT_TRUE(slave->ProgramLoaded());
+    ASSERT_TRUE(ProgramLoaded());
     std::array<uint8_t, 8> state{};
     EXPECT_EQ(Loader(CHARGEUR_LIT_ETAT, state.data()), CHARGEUR_EN_MARCHE);
 
@@ -299,7 +310,7 @@ TEST_F(MainRoad, WrittenProgramRunsIsMonitoredForcedAndReadBackIdentical)
     EXPECT_EQ(output.forceState, 4);
     Tick(300);
     EXPECT_EQ(DelayOutput(), 1);
-    EXPECT_EQ(slave->Outputs() & 1, 1);
+    EXPECT_EQ(Output1(), 1);
     EXPECT_EQ(Monitor(MONITOR_MAJ_ENTREES, blocks.data()), MONITOR_OK);
     EXPECT_EQ(output.value, 1);
     EXPECT_EQ(output.forceState, 3);
@@ -310,12 +321,12 @@ TEST_F(MainRoad, WrittenProgramRunsIsMonitoredForcedAndReadBackIdentical)
     ASSERT_EQ(Force(2, 0), CHARGEUR_OK);
     Tick(3);
     EXPECT_EQ(DelayOutput(), 0);
-    EXPECT_EQ(slave->Outputs() & 1, 0);
+    EXPECT_EQ(Output1(), 0);
     ASSERT_EQ(Force(3, 0), CHARGEUR_OK);
     EXPECT_EQ(Force(3, 0), CHARGEUR_ERR_FORCAGE_ABSENT);
     Tick(10);
     EXPECT_EQ(DelayOutput(), 1);
-    EXPECT_EQ(slave->Outputs() & 1, 1);
+    EXPECT_EQ(Output1(), 1);
 
     // The clock set is the clock read, the caller's weekday byte left as it was.
     clock = {5, 30, 12, 99, 15, 6, 26, {}, 0};
