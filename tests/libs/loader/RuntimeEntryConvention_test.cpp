@@ -62,7 +62,7 @@ TEST(RuntimeEntryConvention, EveryLibraryAnswersItsIdentityAndItsUnknownCommandC
         std::string file;
         SVersionDll identity;
         int unknownCommand;
-        int unknownResult; ///< -1: the library's Part gives no such code
+        int unknownResult; ///< -1: the library defines no code for an unknown command
         /// Calls the entry with (command, version); the result of the call.
         std::function<int(const Library&, int, SVersionDll*)> call;
     };
