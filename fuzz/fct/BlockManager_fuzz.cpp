@@ -23,17 +23,10 @@
 namespace
 {
 
-/// The identifiers of the managers the load made (the load may delete one, for instance when a
-/// later record has the same stream identifier).
-std::vector<u32>& Managers()
+std::vector<CFctGestFonction*>& Managers()
 {
-    static std::vector<u32> managers;
+    static std::vector<CFctGestFonction*> managers;
     return managers;
-}
-
-CFctGestFonction* FindManager(u32 id)
-{
-    return dynamic_cast<CFctGestFonction*>(g_ObjectsById.Find(id));
 }
 
 CFakeProjectDocument& Document()
@@ -46,9 +39,9 @@ CFakeProjectDocument& Document()
 /// blocks and member containers go with them), then the rest, containers emptied first.
 void DeleteMadeSince(u32 lastBefore)
 {
-    for (u32 id : Managers())
+    for (CFctGestFonction* manager : Managers())
     {
-        delete FindManager(id);
+        delete manager;
     }
     Managers().clear();
     std::vector<u32> ids;
@@ -103,7 +96,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     {
         auto* created = new CFctGestFonction;
         created->SetOwner(&Document());
-        Managers().push_back(created->GetId());
+        Managers().push_back(created);
         return created;
     };
     BaseRegisterObjectType(CFctGestFonction::kTypeCode, manager);
@@ -158,12 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     BaseClearDeletedFunctions();
-    for (u32 id : Managers())
+    for (CFctGestFonction* manager : Managers())
     {
-        if (CFctGestFonction* manager = FindManager(id))
-        {
-            CheckLoaded(*manager);
-        }
+        CheckLoaded(*manager);
     }
     DeleteMadeSince(lastBefore);
     if (g_ObjectsById.GetCount() != registeredBefore)
