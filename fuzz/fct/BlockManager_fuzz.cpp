@@ -23,10 +23,17 @@
 namespace
 {
 
-std::vector<CFctGestFonction*>& Managers()
+/// The identifiers of the managers the load made (the load may delete one, for instance when a
+/// later record has the same stream identifier).
+std::vector<u32>& Managers()
 {
-    static std::vector<CFctGestFonction*> managers;
+    static std::vector<u32> managers;
     return managers;
+}
+
+CFctGestFonction* FindManager(u32 id)
+{
+    return dynamic_cast<CFctGestFonction*>(g_ObjectsById.Find(id));
 }
 
 CFakeProjectDocument& Document()
@@ -39,9 +46,9 @@ CFakeProjectDocument& Document()
 /// blocks and member containers go with them), then the rest, containers emptied first.
 void DeleteMadeSince(u32 lastBefore)
 {
-    for (CFctGestFonction* manager : Managers())
+    for (u32 id : Managers())
     {
-        delete manager;
+        delete FindManager(id);
     }
     Managers().clear();
     std::vector<u32> ids;
@@ -96,7 +103,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     {
         auto* created = new CFctGestFonction;
         created->SetOwner(&Document());
-        Managers().push_back(created);
+        Managers().push_back(created->GetId());
         return created;
     };
     BaseRegisterObjectType(CFctGestFonction::kTypeCode, manager);
@@ -151,9 +158,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     BaseClearDeletedFunctions();
-    for (CFctGestFonction* manager : Managers())
+    for (u32 id : Managers())
     {
-        CheckLoaded(*manager);
+        if (CFctGestFonction* manager = FindManager(id))
+        {
+            CheckLoaded(*manager);
+        }
     }
     DeleteMadeSince(lastBefore);
     if (g_ObjectsById.GetCount() != registeredBefore)
