@@ -1,6 +1,24 @@
 #include "fct/blocks/FctRegisterBlockClasses.h"
 
 #include "fct/FctNewBlock.h"
+#include "fct/blocks/CFctFbdCounter.h"
+#include "fct/blocks/CFctFbdHMeter.h"
+#include "fct/blocks/CFctFbdUpDownCounter.h"
+#include "fct/blocks/CFctFbdHSCounter.h"
+#include "fct/blocks/CFctFbdTotalisateur.h"
+#include "fct/blocks/CFctFbdTotalisateur2.h"
+#include "fct/blocks/CFctFbdCompare.h"
+#include "fct/blocks/CFctFbdGain.h"
+#include "fct/blocks/CFctFbdSchmitt.h"
+#include "fct/blocks/CFctFbdZoneCmp.h"
+#include "fct/blocks/CFctFbdMultiplex.h"
+#include "fct/blocks/CFctFbdAddSub.h"
+#include "fct/blocks/CFctFbdMulDiv.h"
+#include "fct/blocks/CFctFbdCamBloc.h"
+#include "fct/blocks/CFctFbdArchiveS.h"
+#include "fct/blocks/CFctFbdMotBit.h"
+#include "fct/blocks/CFctFbdBitMot.h"
+#include "fct/blocks/CFctFbdMinMax.h"
 #include "fct/blocks/CFctFbdAlt.h"
 #include "fct/blocks/CFctFbdBackLight.h"
 #include "fct/blocks/CFctFbdBooleen.h"
@@ -116,10 +134,38 @@ void FctRegisterStepBlockClasses()
     FctRegisterBlockClass<CFctFbdSfcStepConvAnd>(48);
 }
 
+void FctRegisterWordBlockClasses()
+{
+    FctRegisterBlockClass<CFctFbdCompare>(4);
+    FctRegisterBlockClass<CFctFbdGain>(9);
+    FctRegisterBlockClass<CFctFbdSchmitt>(27);
+    FctRegisterBlockClass<CFctFbdZoneCmp>(32);
+    FctRegisterBlockClass<CFctFbdMultiplex>(58);
+    FctRegisterBlockClass<CFctFbdAddSub>(80);
+    FctRegisterBlockClass<CFctFbdMulDiv>(81);
+    FctRegisterBlockClass<CFctFbdCamBloc>(82);
+    FctRegisterBlockClass<CFctFbdArchiveS>(83);
+    FctRegisterBlockClass<CFctFbdMotBit>(85);
+    FctRegisterBlockClass<CFctFbdBitMot>(86);
+    FctRegisterBlockClass<CFctFbdMinMax>(97);
+}
+
+void FctRegisterCounterBlockClasses()
+{
+    FctRegisterBlockClass<CFctFbdCounter>(5);
+    FctRegisterBlockClass<CFctFbdHMeter>(10);
+    FctRegisterBlockClass<CFctFbdUpDownCounter>(30);
+    FctRegisterBlockClass<CFctFbdHSCounter>(84);
+    FctRegisterBlockClass<CFctFbdTotalisateur>(90);
+    FctRegisterBlockClass<CFctFbdTotalisateur2>(94);
+}
+
 void FctRegisterBuiltInBlockClasses()
 {
     FctRegisterLogicBlockClasses();
     FctRegisterInputOutputBlockClasses();
     FctRegisterTimerBlockClasses();
     FctRegisterStepBlockClasses();
+    FctRegisterWordBlockClasses();
+    FctRegisterCounterBlockClasses();
 }

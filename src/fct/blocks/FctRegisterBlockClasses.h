@@ -12,5 +12,9 @@ void FctRegisterInputOutputBlockClasses();
 void FctRegisterTimerBlockClasses();
 /// The sequential-function-chart steps.
 void FctRegisterStepBlockClasses();
+/// The comparison, arithmetic, cam, archive and word blocks.
+void FctRegisterWordBlockClasses();
+/// The FBD counters, totalisers and hour meter.
+void FctRegisterCounterBlockClasses();
 /// Every family above.
 void FctRegisterBuiltInBlockClasses();

@@ -24,8 +24,10 @@ TEST_F(FctRegistryTest, ThePrototypesFollowThePaletteOrder)
             expected.push_back(type);
         }
     }
-    // The logic, input and output, key, timer and chart step families: 49 classes.
-    ASSERT_EQ(expected.size(), 49u);
+    // The logic, input and output, key, timer and chart step families (49 classes), the
+    // comparison, arithmetic and word blocks (12) and the counters of the palette (5; the
+    // high-speed counter is not in it).
+    ASSERT_EQ(expected.size(), 66u);
     {
         CFctGestModele registry;
         registry.RegisterFbdTypes();

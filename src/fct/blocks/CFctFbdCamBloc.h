@@ -1,0 +1,28 @@
+#pragma once
+
+// The cam block: parameter 1 holds the number of positions, parameter 2 + p the eight outputs of
+// position p as bits (bit i is output i + 1). The description has room for 50 positions.
+
+#include "fct/templates/CFctStandardFBD.h"
+
+#include <string>
+
+class CFctFbdCamBloc : public CFctStandardFBD<82>
+{
+public:
+    /// Positions the description holds (parameters 2 to 51).
+    static constexpr int kMaxPositions = 50;
+
+    CFctFbdCamBloc() = default;
+    ~CFctFbdCamBloc() override = default;
+
+    /// The cam page, handed the block.
+    void OpenParameters(int line) override;
+    /// "See the details further on": the table is drawn beside the block.
+    void GetParamText(std::string& out) override;
+    /// The table of positions: a header row, then one row per position, cells separated by a
+    /// tab and rows ended by "\n".
+    void GetExtraText(std::string& out);
+    /// The number of positions as stored, bounded by the positions the parameters hold.
+    int GetPositionCount() const;
+};
