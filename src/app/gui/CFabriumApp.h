@@ -1,24 +1,88 @@
 #pragma once
 
+#include "dll/CDllModelRegistry.h"
+#include "dev/CDevCatalogue.h"
+
 #include <QApplication>
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
+class CDllBase;
 class CIhmMainFrame;
+class IAddressBook;
 
-/// The application object: owns the main window and runs the event loop.
+/// The application object: brings the workbench up in its fixed order (profile, language,
+/// settings, serial ports, address books, run-time libraries, pending installations, LCD fonts,
+/// block libraries, main window, catalogue, block-type registry, window placement), runs the
+/// event loop, and takes it down again (settings and address books written, registries
+/// emptied, libraries freed after the block libraries, fonts removed).
 class CFabriumApp : public QApplication
 {
 public:
+    /// The LCD fonts of the controller's character set, installed in the program folder.
+    static constexpr std::array<const char*, 3> kFontFiles = {"J9normal.ttf", "J9special.ttf",
+                                                              "Eva1.ttf"};
+
     CFabriumApp(int& argc, char** argv);
     ~CFabriumApp() override;
 
-    /// Creates and shows the main window; returns the exit status of the event loop.
+    /// Start-up; false when a step failed (it told the user why), leaving no window.
+    bool InitInstance();
+    /// Shut-down: writes the settings and the address books when start-up completed, then
+    /// frees everything start-up took, whatever step it reached. Returns 0.
+    int ExitInstance();
+    /// Start-up, the event loop and shut-down; the process exit status (1 when start-up failed).
     int Run();
+
+    /// The run-time libraries after the logic model, in their order; false at the first that
+    /// cannot be loaded (its wrapper told the user why).
+    bool LoadLibraries();
+    /// The FBD and ladder simulators of the controller language (the build of another language
+    /// when that language has none).
+    bool LoadSimulators();
+    /// Frees the block libraries, then the run-time libraries, each after those that call it.
+    void UnloadLibraries();
+
+    /// Keeps the main window's placement in the settings, for the settings file.
+    void SaveMainWindowPlacement();
+
+    /// The two address books that the address-book file holds (stations, then recipients). Until
+    /// they are given, the file is neither read nor written, so that it is kept as it is.
+    void SetAddressBooks(IAddressBook* stations, IAddressBook* recipients);
 
     /// True when a windowing system can be reached (an X or Wayland display, or a platform
     /// plug-in chosen explicitly with QT_QPA_PLATFORM).
     static bool HasDisplay();
 
+    CIhmMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+    CDevCatalogue& GetCatalogue() { return m_catalogue; }
+    bool IsStarted() const { return m_started; }
+    u16 GetCatalogueMajor() const { return m_catalogueMajor; }
+    u16 GetCatalogueMinor() const { return m_catalogueMinor; }
+    /// What happened to the run-time libraries, in order: "load <file> <version>" once a
+    /// library is loaded and identified, "free <file>" once it is freed.
+    const std::vector<std::string>& GetLibraryTrace() const { return m_libraryTrace; }
+
 private:
+    bool LoadAndIdentify(CDllBase& library, const std::string& fileName);
+    void Free(CDllBase& library);
+    void ReadSettings();
+    void WriteSettings();
+    void InstallPending();
+    void AddFonts();
+    void RemoveFonts();
+    void PlaceMainWindow();
+
     std::unique_ptr<CIhmMainFrame> m_mainFrame;
+    CDllModelRegistry m_modelRegistry;
+    CDevCatalogue m_catalogue;
+    IAddressBook* m_stations = nullptr;
+    IAddressBook* m_recipients = nullptr;
+    bool m_started = false;
+    std::array<int, kFontFiles.size()> m_fontIds = {-1, -1, -1};
+    u16 m_catalogueMajor = 0;
+    u16 m_catalogueMinor = 0;
+    std::vector<std::string> m_libraryTrace;
 };

@@ -1,0 +1,8 @@
+#include "app/gui/CAppSlotVersionSource.h"
+
+#include "dll/CDllDC44.h"
+
+bool CAppSlotVersionSource::GetSlotVersion(SVersionDll& version)
+{
+    return m_simulator.GetSlotVersion(&version);
+}

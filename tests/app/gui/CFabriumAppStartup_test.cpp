@@ -1,0 +1,271 @@
+// Guards start-up and shut-down: every library loaded and identified in its order, the
+// settings and the catalogue read, the settings and address books written back at exit, the
+// libraries freed callers first, and each missing or broken library, or a missing catalogue,
+// ending start-up with its message, no window and a failing exit status.
+#include "../AppTestFolders.h"
+
+#include "app/CPhoneBookFile.h"
+#include "app/CRecordingMessageSink.h"
+#include "app/CSettingsFile.h"
+#include "app/IAddressBook.h"
+#include "app/IhmFolders.h"
+#include "app/IhmMessages.h"
+#include "app/SAppSettings.h"
+#include "app/gui/CFabriumApp.h"
+#include "base/CBaseBuffer.h"
+#include "dev/CDevJ9.h"
+#include "dll/CDllDC41.h"
+#include "dll/CDllModelRegistry.h"
+#include "ihm/frame/CIhmMainFrame.h"
+#include "platform/ProgramFolders.h"
+#include "shared/SModeleControleur.h"
+
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const std::vector<std::string> kLoadOrder = {
+    "J9DC41_ModLog.so",       "J9DC4c_Interf.so",      "J9DC44_simuFBD_1.so",
+    "J9DC4a_SimuLD_1.so",     "J9DC42_Compilateur.so", "J9DC43_Monitoring.so",
+    "J9DC45_Decompilateur.so", "J9DC46_Chargeur.so",    "J9DC47_Comm.so"};
+
+/// A book that writes one marker byte and remembers what it read.
+class CMarkerBook : public IAddressBook
+{
+public:
+    explicit CMarkerBook(u8 marker) : m_marker(marker) {}
+    void SerializeFlat(CBaseBuffer& stream) override
+    {
+        if (stream.IsStoring())
+            stream.WriteU8(m_marker);
+        else
+            stream.ReadU8(m_read);
+    }
+    u8 m_marker;
+    u8 m_read = 0;
+};
+
+/// A program folder holding links to the built libraries and the installed data, an empty
+/// user data and configuration folder, the English language, and a recording message sink.
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("LANG", "en_GB.UTF-8", 1);
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        const fs::path built = J9_PROGRAM_DIR;
+        for (const std::string& name : kLoadOrder)
+            fs::create_symlink(built / name, Program(name));
+        for (const char* folder : {"J9Ctlg", "texts"})
+            fs::create_directory_symlink(built / folder, Program(folder));
+        ProgramFolders::SetUserConfigFolder(m_folders.DataFolder() + "config/");
+        m_app = std::make_unique<CFabriumApp>(m_argc, m_argv);
+        IhmSetMessageSink(&m_sink);
+    }
+    void TearDown() override
+    {
+        m_app->ExitInstance();
+        m_app.reset();
+        IhmSetMessageSink(nullptr);
+        ProgramFolders::SetUserConfigFolder("");
+        fs::current_path(J9_PROGRAM_DIR);
+    }
+
+    fs::path Program(const std::string& name) const { return m_folders.ProgramFolder() + name; }
+
+    std::vector<std::string> Loaded() const
+    {
+        std::vector<std::string> names;
+        for (const std::string& entry : m_app->GetLibraryTrace())
+            if (entry.rfind("load ", 0) == 0)
+                names.push_back(entry.substr(5, entry.find(' ', 5) - 5));
+        return names;
+    }
+
+    AppTestFolders m_folders;
+    CRecordingMessageSink m_sink;
+    int m_argc = 1;
+    char m_name[19] = "FabriumWorkbenchJ9";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<CFabriumApp> m_app;
+};
+
+TEST_F(StartupTest, LoadsEverythingInOrderAndWritesBackAtExit)
+{
+    SAppSettings saved = CSettingsFile::Defaults();
+    saved.acceleration = 7;
+    saved.controllerLanguage = 1;
+    saved.placement = SWindowPlacement{};
+    saved.placement->normalLeft = 40;
+    saved.placement->normalTop = 30;
+    saved.placement->normalRight = 640;
+    saved.placement->normalBottom = 430;
+    saved.placement->showCommand = SWindowPlacement::kShowMinimized;
+    ASSERT_TRUE(CSettingsFile::Save(IhmGetSettingsPath(), saved));
+    CMarkerBook stations(0x5A);
+    CMarkerBook recipients(0xA5);
+    m_app->SetAddressBooks(&stations, &recipients);
+
+    ASSERT_TRUE(m_app->InitInstance());
+    // Only the block-name text catalogue may still name types whose classes are not entered.
+    for (const auto& message : m_sink.GetMessages())
+        if (message.text.find("J9TxtVqn_") == std::string::npos)
+            ADD_FAILURE() << "unexpected message: " << message.text;
+    EXPECT_EQ(Loaded(), kLoadOrder);
+    for (const std::string& entry : m_app->GetLibraryTrace())
+        EXPECT_EQ(entry.find("255.255"), std::string::npos) << entry << " was not identified";
+    EXPECT_EQ(g_AppSettings.acceleration, 7u);
+    ASSERT_NE(m_app->GetMainFrame(), nullptr);
+    EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
+    // A window kept minimised opens normal, where it was.
+    EXPECT_FALSE(m_app->GetMainFrame()->isMinimized());
+    EXPECT_EQ(m_app->GetMainFrame()->geometry().width(), 600);
+    EXPECT_TRUE(m_app->IsStarted());
+    EXPECT_EQ(fs::current_path().string() + "/", g_AppSettings.userFolder);
+
+    // Every controller of the catalogue is registered in the logic model library.
+    CDllModelRegistry registry(g_DllModLog);
+    int controllers = 0;
+    const CDevCatalogue& catalogue = m_app->GetCatalogue();
+    for (POSITION p = catalogue.GetHeadPosition(); p != nullptr;)
+        if (auto* controller = dynamic_cast<CDevJ9*>(catalogue.GetNext(p)))
+        {
+            auto model = std::make_unique<SModeleControleur>();
+            EXPECT_TRUE(registry.GetControllerModel(controller->GetKey() & 0xFF, *model));
+            ++controllers;
+        }
+    EXPECT_GT(controllers, 0);
+
+    g_AppSettings.acceleration = 9;
+    m_app->ExitInstance();
+    SAppSettings written = CSettingsFile::Defaults();
+    ASSERT_EQ(CSettingsFile::Load(IhmGetSettingsPath(), written), CSettingsFile::LoadResult::Read);
+    EXPECT_EQ(written.acceleration, 9u);
+    CMarkerBook readStations(0);
+    CMarkerBook readRecipients(0);
+    ASSERT_EQ(CPhoneBookFile::Load(IhmGetPhoneBookPath(), readStations, readRecipients),
+              CPhoneBookFile::LoadResult::Read);
+    EXPECT_EQ(readStations.m_read, 0x5A);
+    EXPECT_EQ(readRecipients.m_read, 0xA5);
+
+    const std::vector<std::string> freed = {
+        "free block libraries",    "free J9DC46_Chargeur.so", "free J9DC43_Monitoring.so",
+        "free J9DC47_Comm.so",     "free J9DC42_Compilateur.so",
+        "free J9DC45_Decompilateur.so", "free J9DC44_simuFBD_1.so", "free J9DC4a_SimuLD_1.so",
+        "free J9DC4c_Interf.so",   "free J9DC41_ModLog.so"};
+    const std::vector<std::string>& trace = m_app->GetLibraryTrace();
+    ASSERT_EQ(trace.size(), kLoadOrder.size() + freed.size());
+    EXPECT_EQ(std::vector<std::string>(trace.begin() + kLoadOrder.size(), trace.end()), freed);
+    EXPECT_FALSE(g_DllModLog.IsLoaded());
+}
+
+TEST_F(StartupTest, EachMissingOrBrokenPieceEndsStartUpWithItsMessage)
+{
+    struct Case
+    {
+        std::string file;
+        bool broken; // garbage in place of the library, else removed
+    };
+    const std::vector<Case> cases = {
+        {"J9DC41_ModLog.so", false},    {"J9DC4c_Interf.so", true},
+        {"J9DC44_simuFBD_1.so", false}, {"J9DC4a_SimuLD_1.so", true},
+        {"J9DC42_Compilateur.so", false}, {"J9DC43_Monitoring.so", false},
+        {"J9DC45_Decompilateur.so", true}, {"J9DC46_Chargeur.so", false},
+        {"J9DC47_Comm.so", true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const fs::path path = Program(c.file);
+        const fs::path target = fs::read_symlink(path);
+        fs::remove(path);
+        if (c.broken)
+            AppTestFolders::WriteFile(path, "not a library");
+        m_sink.Clear();
+        m_app.reset();
+        m_app = std::make_unique<CFabriumApp>(m_argc, m_argv);
+        IhmSetMessageSink(&m_sink);
+
+        EXPECT_NE(m_app->Run(), 0);
+        EXPECT_EQ(m_app->GetMainFrame(), nullptr);
+        EXPECT_FALSE(m_app->IsStarted());
+        ASSERT_EQ(m_sink.GetMessages().size(), 1u);
+        EXPECT_NE(m_sink.GetMessages()[0].text.find(c.file), std::string::npos)
+            << m_sink.GetMessages()[0].text;
+        const std::vector<std::string> loaded = Loaded();
+        const auto position = std::find(kLoadOrder.begin(), kLoadOrder.end(), c.file);
+        EXPECT_EQ(loaded, std::vector<std::string>(kLoadOrder.begin(), position));
+        // Nothing was written: start-up did not complete.
+        EXPECT_FALSE(fs::exists(IhmGetSettingsPath()));
+
+        fs::remove(path);
+        fs::create_symlink(target, path);
+    }
+}
+
+TEST_F(StartupTest, MissingCatalogueEndsStartUpWithoutAWindow)
+{
+    fs::remove(Program("J9Ctlg"));
+    EXPECT_NE(m_app->Run(), 0);
+    EXPECT_EQ(m_app->GetMainFrame(), nullptr);
+    EXPECT_EQ(m_sink.GetMessages().size(), 1u);
+    EXPECT_EQ(Loaded(), kLoadOrder);
+}
+
+TEST_F(StartupTest, BadSettingsFileIsKeptAsBackupAndStartUpGoesOn)
+{
+    AppTestFolders::WriteFile(IhmGetSettingsPath(), "no settings here");
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_TRUE(m_app->IsStarted());
+    EXPECT_EQ(AppTestFolders::ReadFile(IhmGetSettingsPath() + ".bak"), "no settings here");
+    EXPECT_EQ(g_AppSettings.acceleration, CSettingsFile::Defaults().acceleration);
+    EXPECT_EQ(g_AppSettings.printTemplates, CSettingsFile::Defaults().printTemplates);
+    // One message says that the file was kept aside.
+    const auto& messages = m_sink.GetMessages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const auto& m) { return m.text.find("Infos.env") != std::string::npos; }),
+              1);
+}
+
+TEST_F(StartupTest, ControllerLanguageWithoutSimulatorBuildTakesTheEnglishOne)
+{
+    // Portuguese has no simulator build, nor has a value out of every range: both start with
+    // the English build instead of ending start-up.
+    for (uint32_t language : {5u, 0xFFFFFFFFu})
+    {
+        SCOPED_TRACE(language);
+        SAppSettings saved = CSettingsFile::Defaults();
+        saved.controllerLanguage = language;
+        ASSERT_TRUE(CSettingsFile::Save(IhmGetSettingsPath(), saved));
+        m_app.reset();
+        m_app = std::make_unique<CFabriumApp>(m_argc, m_argv);
+        IhmSetMessageSink(&m_sink);
+        ASSERT_TRUE(m_app->InitInstance());
+        EXPECT_EQ(Loaded(), kLoadOrder);
+        m_app->ExitInstance();
+    }
+}
+
+TEST_F(StartupTest, MainWindowScreenshotIsKept)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    const QPixmap picture = m_app->GetMainFrame()->grab();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), m_app->GetMainFrame()->size());
+    fs::create_directories(J9_SCREENSHOT_DIR);
+    const std::string path = std::string(J9_SCREENSHOT_DIR) + "/main_window.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "PNG"));
+    EXPECT_GT(fs::file_size(path), 0u);
+}
+
+} // namespace
