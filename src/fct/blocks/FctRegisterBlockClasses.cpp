@@ -1,6 +1,7 @@
 #include "fct/blocks/FctRegisterBlockClasses.h"
 
 #include "fct/FctNewBlock.h"
+#include "fct/blocks/CFctFbdTimeSw.h"
 #include "fct/blocks/CFctFbdCounter.h"
 #include "fct/blocks/CFctFbdHMeter.h"
 #include "fct/blocks/CFctFbdUpDownCounter.h"
@@ -160,6 +161,11 @@ void FctRegisterCounterBlockClasses()
     FctRegisterBlockClass<CFctFbdTotalisateur2>(94);
 }
 
+void FctRegisterTimeProgramBlockClasses()
+{
+    FctRegisterBlockClass<CFctFbdTimeSw>(29);
+}
+
 void FctRegisterBuiltInBlockClasses()
 {
     FctRegisterLogicBlockClasses();
@@ -168,4 +174,5 @@ void FctRegisterBuiltInBlockClasses()
     FctRegisterStepBlockClasses();
     FctRegisterWordBlockClasses();
     FctRegisterCounterBlockClasses();
+    FctRegisterTimeProgramBlockClasses();
 }

@@ -16,5 +16,7 @@ void FctRegisterStepBlockClasses();
 void FctRegisterWordBlockClasses();
 /// The FBD counters, totalisers and hour meter.
 void FctRegisterCounterBlockClasses();
+/// The FBD time switch.
+void FctRegisterTimeProgramBlockClasses();
 /// Every family above.
 void FctRegisterBuiltInBlockClasses();

@@ -25,9 +25,9 @@ TEST_F(FctRegistryTest, ThePrototypesFollowThePaletteOrder)
         }
     }
     // The logic, input and output, key, timer and chart step families (49 classes), the
-    // comparison, arithmetic and word blocks (12) and the counters of the palette (5; the
-    // high-speed counter is not in it).
-    ASSERT_EQ(expected.size(), 66u);
+    // comparison, arithmetic and word blocks (12), the counters of the palette (5; the
+    // high-speed counter is not in it) and the time switch.
+    ASSERT_EQ(expected.size(), 67u);
     {
         CFctGestModele registry;
         registry.RegisterFbdTypes();

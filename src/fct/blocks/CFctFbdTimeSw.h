@@ -1,0 +1,27 @@
+#pragma once
+
+// The FBD time switch: a time program of dated and weekly events in its parameters, shown as an
+// event table inside its face.
+
+#include "fct/CFctTimeProgBase.h"
+#include "fct/templates/CFctStandardFBD.h"
+
+#include <optional>
+#include <string>
+
+class CFctFbdTimeSw : public CFctStandardFBD<29>, public CFctTimeProgBase
+{
+public:
+    CFctFbdTimeSw() = default;
+    ~CFctFbdTimeSw() override = default;
+
+    /// The day page, then the program page, which alone is handed the block.
+    void OpenParameters(int line) override;
+    /// "See the details further on": the table is drawn in the face.
+    void GetParamText(std::string& out) override;
+    /// The event table: a header row, then one row per event of the program in ascending event
+    /// number, columns separated by a tab. Dated events need the project's date order; without a
+    /// project their date cells stay empty. A program whose counts do not fit its parameters
+    /// gives the header alone.
+    void GetExtraText(std::string& out, std::optional<int> dateOrder);
+};
