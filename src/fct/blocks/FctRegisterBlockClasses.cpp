@@ -1,6 +1,13 @@
 #include "fct/blocks/FctRegisterBlockClasses.h"
 
 #include "fct/FctNewBlock.h"
+#include "fct/blocks/CFctLdDispatcher.h"
+#include "fct/blocks/CFctLdInBtZ.h"
+#include "fct/blocks/CFctLdInEteHiver.h"
+#include "fct/blocks/CFctLdInTor.h"
+#include "fct/blocks/CFctLdMemoireInterne.h"
+#include "fct/blocks/CFctLdOutBacklight.h"
+#include "fct/blocks/CFctLdOutTor.h"
 #include "fct/blocks/CFctFbdTimeSw.h"
 #include "fct/blocks/CFctFbdCounter.h"
 #include "fct/blocks/CFctFbdHMeter.h"
@@ -166,6 +173,17 @@ void FctRegisterTimeProgramBlockClasses()
     FctRegisterBlockClass<CFctFbdTimeSw>(29);
 }
 
+void FctRegisterLadderBlockClasses()
+{
+    FctRegisterBlockClass<CFctLdMemoireInterne>(156);
+    FctRegisterBlockClass<CFctLdDispatcher>(159);
+    FctRegisterBlockClass<CFctLdInTor>(161);
+    FctRegisterBlockClass<CFctLdInBtZ>(162);
+    FctRegisterBlockClass<CFctLdOutTor>(166);
+    FctRegisterBlockClass<CFctLdOutBacklight>(167);
+    FctRegisterBlockClass<CFctLdInEteHiver>(168);
+}
+
 void FctRegisterBuiltInBlockClasses()
 {
     FctRegisterLogicBlockClasses();
@@ -175,4 +193,5 @@ void FctRegisterBuiltInBlockClasses()
     FctRegisterWordBlockClasses();
     FctRegisterCounterBlockClasses();
     FctRegisterTimeProgramBlockClasses();
+    FctRegisterLadderBlockClasses();
 }

@@ -18,5 +18,7 @@ void FctRegisterWordBlockClasses();
 void FctRegisterCounterBlockClasses();
 /// The FBD time switch.
 void FctRegisterTimeProgramBlockClasses();
+/// The ladder grid and the ladder elements.
+void FctRegisterLadderBlockClasses();
 /// Every family above.
 void FctRegisterBuiltInBlockClasses();
