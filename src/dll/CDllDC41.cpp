@@ -64,11 +64,13 @@ int CDllDC41::ReportError(int result, unsigned additionalTextId)
     return ShowLibraryError(kTextFormat, first, result, additionalTextId, MB_ICONERROR);
 }
 
-bool CDllDC41::GetLogicModel(u16 type, SModeleLogique* model)
+bool CDllDC41::GetLogicModel(u16 type, SModeleLogique* model, OnFailure onFailure)
 {
+    if (onFailure == OnFailure::Quiet && m_logicEntry == nullptr)
+        return false;
     if (!CheckEntry(reinterpret_cast<const void*>(m_logicEntry), kTextMissingEntry))
         return false;
-    return Conclude(m_logicEntry(MODLOG_LIT_LOGIQUE, nullptr, &type, model));
+    return Conclude(m_logicEntry(MODLOG_LIT_LOGIQUE, nullptr, &type, model), onFailure);
 }
 
 bool CDllDC41::AddLogicModel(u16 type, const SModeleLogique* model)

@@ -33,8 +33,8 @@ public:
     /// Nothing and 0 when reports are off; else the code's text under "...(erreur n° DC41_%d)".
     int ReportError(int result, unsigned additionalTextId) override;
 
-    /// Copies the description of a block type; reports and gives FALSE when it is unknown.
-    bool GetLogicModel(u16 type, SModeleLogique* model);
+    /// Copies the description of a block type; gives FALSE when it is unknown.
+    bool GetLogicModel(u16 type, SModeleLogique* model, OnFailure onFailure = OnFailure::Report);
     bool AddLogicModel(u16 type, const SModeleLogique* model);
     /// TRUE also when the type was not registered.
     bool RemoveLogicModel(u16 type);

@@ -6,10 +6,13 @@
 #include "base/CBaseException.h"
 #include "base/CBaseFileException.h"
 #include "dev/DevText.h"
+#include "dll/CDllDC41.h"
 #include "fct/CFctBase.h"
 #include "fct/IFctPrototypes.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace
 {
@@ -20,6 +23,22 @@ constexpr const char* kSectionKeyword = "CATALOGUE_DES_NOMS_DE_FONCTIONS_STANDAR
 constexpr const char* kEndKeyword = "FIN_CATALOGUE_DES_NOMS_DE_FONCTIONS";
 constexpr const char* kChoiceKeyword = "CHOIX";
 constexpr const char* kEndChoiceKeyword = "FIN_CHOIX";
+
+/// Which name lists follow the entry of a type the logic model describes but this program
+/// registers no block class for: its entry is read by its description's pin counts and its
+/// texts set aside, so that such a type does not stop the reading of every other type's texts.
+/// FALSE when the logic model does not describe the type either.
+bool DescribedPins(u16 type, bool& hasInputs, bool& hasOutputs)
+{
+    std::unique_ptr<SModeleLogique> model(new (std::nothrow) SModeleLogique());
+    if (!model || !g_DllModLog.GetLogicModel(type, model.get(), CDllDC41::OnFailure::Quiet))
+    {
+        return false;
+    }
+    hasInputs = model->inputCount > 0;
+    hasOutputs = model->outputCount > 0 || model->setpointCount > 0;
+    return true;
+}
 
 } // namespace
 
@@ -95,7 +114,14 @@ void CFctCatalogueTextes::Parse()
             ThrowBadToken(token);
         }
         CFctBase* prototype = m_prototypes.FindByType(static_cast<u16>(number));
-        if (prototype == nullptr)
+        bool hasInputs = false;
+        bool hasOutputs = false;
+        if (prototype != nullptr)
+        {
+            hasInputs = prototype->GetInputCount() > 0;
+            hasOutputs = prototype->GetOutputCount() > 0 || prototype->GetSetpointCount() > 0;
+        }
+        else if (!DescribedPins(static_cast<u16>(number), hasInputs, hasOutputs))
         {
             ThrowBadToken(token);
         }
@@ -105,11 +131,11 @@ void CFctCatalogueTextes::Parse()
 
         std::string inputNames;
         std::string outputNames;
-        if (prototype->GetInputCount() > 0)
+        if (hasInputs)
         {
             inputNames = ReadNameList();
         }
-        if (prototype->GetOutputCount() > 0 || prototype->GetSetpointCount() > 0)
+        if (hasOutputs)
         {
             outputNames = ReadNameList();
         }
@@ -123,7 +149,10 @@ void CFctCatalogueTextes::Parse()
             more = NextToken(token, true);
         }
         std::replace(catalogueText.begin(), catalogueText.end(), '_', ' ');
-        prototype->SetCatalogueTexts(catalogueText, inputNames, outputNames);
+        if (prototype != nullptr)
+        {
+            prototype->SetCatalogueTexts(catalogueText, inputNames, outputNames);
+        }
     }
 }
 

@@ -10,11 +10,13 @@
 #include "app/IhmMessages.h"
 #include "dev/CBaseCatalogException.h"
 #include "dev/CBaseCatalogue.h"
+#include "dll/CDllDC41.h"
 #include "fct/CFctCatalogueTextes.h"
 #include "fct/FctLabels.h"
 #include "libs/modlog/BuiltinDescriptions.h"
 #include "platform/Cp1252.h"
 #include "platform/ProgramFolders.h"
+#include "shared/ModLogEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,22 @@ TEST_F(FctCatalogueTexts, EachTypeGetsItsNameChoicesAndPinNames)
     EXPECT_EQ(Cp1252ToUtf8(label), "Présélection");
     counter.GetInputLabel(2, label);
     EXPECT_EQ(Cp1252ToUtf8(label), "Remise à zéro");
+}
+
+TEST_F(FctCatalogueTexts, ATypeDescribedWithoutBlockClassIsReadPastByItsPinCounts)
+{
+    // Type 1 has a description (two inputs, one output) but no prototype here: its two name
+    // lines and its choices are skipped and the counter after it still gets its texts.
+    ProgramFolders::SetProgramFolder(std::string(J9_PROGRAM_DIR) + "/");
+    ASSERT_TRUE(g_DllModLog.Load(kModLogFileName));
+    CFctCatalogueTextes catalogue(prototypes, 0, 7, 0);
+    const bool loaded = catalogue.Load(FctFixture("names_type_without_class.tj9").c_str());
+    g_DllModLog.Unload();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(sink.GetMessages().empty());
+    EXPECT_EQ(counter.catalogueTextsSet, 1);
+    EXPECT_EQ(Cp1252ToUtf8(counter.catalogueText), "Compteur;Compteur avec présélection");
+    EXPECT_EQ(Cp1252ToUtf8(counter.inputNames), "I1L_Comptage;I2L_Décomptage;I3L_Remise_à_zéro");
 }
 
 TEST_F(FctCatalogueTexts, ErrorsStopTheReadingAndTheTypesReadBeforeKeepTheirTexts)
