@@ -4,6 +4,7 @@
 #include "libs/loader/LoaderAddresses.h"
 #include "libs/loader/LoaderControllerSteps.h"
 #include "libs/loader/ModuleImage.h"
+#include "libs/loader/TargetBytes.h"
 #include "shared/SFirmware.h"
 #include "shared/SProgImage.h"
 
@@ -54,7 +55,7 @@ int RefuseRunning(CLoaderTransfer& transfer)
     if (const int result =
             transfer.ModuleRead(kModuleStateWord, 2, word.data(), kLoaderWordAttempts))
         return result;
-    const uint16_t value = static_cast<uint16_t>(word[0] | word[1] << 8);
+    const uint16_t value = static_cast<uint16_t>(GetTargetValue(word.data(), 2, true));
     return (value & kStoppedBit) != 0 ? CHARGEUR_OK : CHARGEUR_ERR_INTERDIT;
 }
 

@@ -1,10 +1,11 @@
 #include "libs/loader/LoaderSmallCommands.h"
 
+#include "libs/interf/SInterfVariables.h"
 #include "libs/loader/CLoader.h"
 #include "libs/loader/CLoaderSession.h"
 #include "libs/loader/CLoaderTransfer.h"
 #include "libs/loader/LoaderAddresses.h"
-#include "libs/interf/SInterfVariables.h"
+#include "libs/loader/TargetBytes.h"
 
 #include <array>
 #include <cstring>
@@ -39,9 +40,8 @@ int ControllerState(CLoader& loader, const SLoaderCall& call)
     if (const int result =
             transfer.ControllerRead(kCtrlStateWord, 2, word.data(), kSmallCommandAttempts))
         return result;
-    const uint16_t value = loader.State().controllerTarget.byteOrder != 0
-                               ? static_cast<uint16_t>(word[0] | word[1] << 8)
-                               : static_cast<uint16_t>(word[0] << 8 | word[1]);
+    const uint16_t value = static_cast<uint16_t>(
+        GetTargetValue(word.data(), 2, loader.State().controllerTarget.byteOrder != 0));
     call.buffer[1] = static_cast<uint8_t>(value >> 8);
     call.buffer[2] = static_cast<uint8_t>(value);
     return (value & 1) != 0 ? CHARGEUR_EN_MARCHE : CHARGEUR_A_L_ARRET;
@@ -64,7 +64,7 @@ int ModuleState(CLoader&, const SLoaderCall& call)
         return result;
     call.buffer[1] = word[1];
     call.buffer[2] = word[0];
-    const uint16_t value = static_cast<uint16_t>(word[0] | word[1] << 8);
+    const uint16_t value = static_cast<uint16_t>(GetTargetValue(word.data(), 2, true));
     return (value & kModuleStoppedBit) != 0 ? CHARGEUR_A_L_ARRET : CHARGEUR_EN_MARCHE;
 }
 
