@@ -6,8 +6,10 @@
 # a time, then prints a table of what they found.
 
 PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins \
-            clang-14 libclang-rt-14-dev
+            clang-14 libclang-rt-14-dev ccache
 JOBS ?= $(shell nproc)
+# Compiler cache, when installed (it is in PACKAGES; a first build on a fresh machine runs without it).
+LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 RUN_DIR   := build
 TEST_DIR  := build/sanitize
@@ -24,19 +26,19 @@ deps:
 	@tools/install-deps.sh $(PACKAGES)
 
 build: deps
-	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJ9_BUILD_TESTS=OFF
+	cmake -S . -B $(RUN_DIR) -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJ9_BUILD_TESTS=OFF
 	cmake --build $(RUN_DIR) -j $(JOBS)
 
 run: build
 	"$(RUN_DIR)/bin/FabriumWorkbenchJ9"
 
 test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJ9_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug -DJ9_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DJ9_BUILD_TESTS=OFF -DJ9_BUILD_BENCH=ON
+	cmake -S . -B $(BENCH_DIR) -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Release -DJ9_BUILD_TESTS=OFF -DJ9_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b" || true; done
 
