@@ -102,11 +102,15 @@ void BuildMacro(CompilTestDiagram& d)
     d.Link(inverter, 0, output, 0);
 }
 
+// The ladder grids below are as the document hands them to the compiler, their links
+// normalised: 0x3000 on an occupied cell whose right neighbour is occupied, 0x6000 more with a
+// link down, 0xA000 with a link up; a coil cell has no flags.
 void BuildContacts(CompilTestDiagram& d)
 {
     FillLadderHeader(d.Diagram());
     SBlocDiagramme& dispatcher = d.Add(159, LdNumber(16, 0));
-    SetDispatcherParams(d, dispatcher, {{0x4002, 3, 1, 1, 1, 7}, {0x8004, 0, 0, 0, 0, 0}},
+    SetDispatcherParams(d, dispatcher,
+                        {{0x7002, 0x3003, 0x3001, 0x3001, 0x3001, 7}, {0xA004, 0, 0, 0, 0, 0}},
                         {{'I', 'i', 4, '1', 2, {}}, {'Q', 'q', 2, '1', 6, {'[', '^', 'S', 'R'}}});
     for (int i = 0; i < 3; ++i)
         SetParam(Element(d, 161, 'I', i), 0, i + 1);
@@ -117,7 +121,7 @@ void BuildTimerCounter(CompilTestDiagram& d)
 {
     FillLadderHeader(d.Diagram());
     SBlocDiagramme& dispatcher = d.Add(159, LdNumber(16, 0));
-    SetDispatcherParams(d, dispatcher, {{0x10, 1, 1, 1, 1, 3}},
+    SetDispatcherParams(d, dispatcher, {{0x3010, 0x3001, 0x3001, 0x3001, 0x3001, 3}},
                         {{'T', 't', 2, '1', 2, {'T', 'R'}},
                          {'C', 'c', 2, '1', 8, {'C', 'D', 'R'}},
                          {'V', 'v', 2, '1', 16, {}}});
@@ -134,7 +138,7 @@ void BuildAnalogCompare(CompilTestDiagram& d)
 {
     FillLadderHeader(d.Diagram());
     SBlocDiagramme& dispatcher = d.Add(159, LdNumber(16, 0));
-    SetDispatcherParams(d, dispatcher, {{2, 1, 1, 1, 1, 5}},
+    SetDispatcherParams(d, dispatcher, {{0x3002, 0x3001, 0x3001, 0x3001, 0x3001, 5}},
                         {{'A', 'a', 2, '1', 2, {}}, {'Q', 'q', 1, '1', 4, {'[', '^', 'S', 'R'}}});
     SBlocDiagramme& compare = Element(d, 151, 'A', 0);
     compare.setpoints[0].setpoint->programmed = 5;

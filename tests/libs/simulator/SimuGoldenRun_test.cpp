@@ -1,8 +1,9 @@
 // Guards the road of a compiled program into the simulated controller: a golden image of the
 // compiler encoded by the loader's program layout for the simulator's own target descriptor,
-// then run by the FBD kernel with its built-in handlers. Every operand the loader writes must
-// reach the memory the handlers read, and the on-delay must switch its output on once its
-// setpoint of 50 tenths of a second has elapsed, never before.
+// then run by the FBD or the ladder kernel with its built-in handlers. Every operand the loader
+// writes must reach the memory the handlers read: the on-delay must switch its output on once
+// its setpoint of 50 tenths of a second has elapsed, never before, and the ladder rung of
+// contacts must drive its coil and output from the inputs.
 #include "CompilGoldenImage.h"
 #include "SimuTestSupport.h"
 #include "libs/loader/CLoaderModels.h"
@@ -12,6 +13,7 @@
 #include "libs/modlog/CModLogLibrary.h"
 #include "libs/simulator/CSimuKernel.h"
 #include "libs/simulator/SimuHandlerRegistry.h"
+#include "libs/simulator/ladder/LdExecutionBits.h"
 #include "shared/SimuEntries.h"
 
 #include <map>
@@ -64,11 +66,36 @@ protected:
         vars.IS156_TableConf2[256] = kProgHeaderValidMark;
     }
 
+    /// Reads the golden image of the compiler's tests and downloads it.
+    void DownloadGolden(const char* name)
+    {
+        auto image = std::make_unique<SProgImage>();
+        std::string error;
+        ASSERT_TRUE(
+            ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/" + name, *image, error))
+            << error;
+        ASSERT_NO_FATAL_FAILURE(Download(*image));
+    }
+
     CSimuHandlerTable handlers{SimuBuild::Fbd};
     SSimuBuildDescription build{kSimuFbdVersion, kSimuFbdSlotVersion, 0, &handlers, nullptr,
                                 nullptr};
     CModLogLibrary modlog{BuildBuiltinDescriptions()};
     std::map<uint16_t, std::unique_ptr<SModeleLogique>> models;
+};
+
+class SimuLadderGoldenRunTest : public SimuGoldenRunTest
+{
+protected:
+    void SetUp() override
+    {
+        SimuVariablesTest::SetUp();
+        RegisterLadderHandlers(ladderHandlers);
+    }
+
+    CSimuHandlerTable ladderHandlers{SimuBuild::Ladder};
+    SSimuBuildDescription ladderBuild{kSimuLdVersion,  kSimuLdSlotVersion,  0,
+                                      &ladderHandlers, LdMarkExecutionBits, nullptr};
 };
 } // namespace
 
@@ -129,5 +156,39 @@ TEST_F(SimuGoldenRunTest, EveryGoldenImageRunsWithoutAnUndefinedCode)
             ASSERT_EQ(kernel.Execute(), SIMU_OK);
         EXPECT_EQ(vars.IS175_Erreur, 0);
         EXPECT_EQ(vars.IS163_EtatJ9 & kStateRun, kStateRun);
+    }
+}
+
+TEST_F(SimuLadderGoldenRunTest, ContactsInSeriesAndInParallelDriveTheCoil)
+{
+    // Rung 1 is (I1 or I3) and I2 into the state coil of Q1: the output element follows its
+    // coil command from the second cycle on and writes physical output 1.
+    CSimuKernel kernel(vars, ladderBuild); // fills the simulator's target descriptor
+    ASSERT_NO_FATAL_FAILURE(DownloadGolden("ld_contacts.hex"));
+    ASSERT_EQ(kernel.Entry(SIMU_INIT, nullptr), SIMU_OK);
+    ASSERT_EQ(vars.IS175_Erreur, 0);
+    vars.SimuTime = 10;
+    vars.NbrCycleSimu = 1;
+    vars.Coeff_Acceleration = 1;
+
+    struct Case
+    {
+        const char* name;
+        uint8_t inputs; ///< bit 0 I1, bit 1 I2, bit 2 I3
+        int q1;
+    };
+    const Case cases[] = {
+        {"none", 0b000, 0},      {"I1 alone", 0b001, 0}, {"I2 alone", 0b010, 0},
+        {"I1 and I2", 0b011, 1}, {"I3 alone", 0b100, 0}, {"I3 and I2", 0b110, 1},
+        {"I1 and I3", 0b101, 0}, {"all", 0b111, 1},      {"none again", 0b000, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        vars.IS135_In_1_8 = c.inputs;
+        for (int tick = 0; tick < 3; ++tick)
+            ASSERT_EQ(kernel.Execute(), SIMU_OK);
+        EXPECT_EQ(vars.IS143_Out_1_8 & 1, c.q1);
+        EXPECT_EQ(vars.IS175_Erreur, 0);
     }
 }

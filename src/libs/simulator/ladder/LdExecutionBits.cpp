@@ -14,7 +14,10 @@ uint32_t ReadU32(const uint8_t* p)
     return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
-/// The grid instruction at the ladder header, or false; walks at most the program's bytes.
+/// The grid instruction, or false; walks at most the program's bytes. The walk stops at the
+/// ladder header (block bytes 0x00, 0x80) or at the first grid instruction: the compiler numbers
+/// the grid after its letter, so a compiled program's grid carries no header bytes and would
+/// otherwise never be found, leaving every element that waits for its execution bit idle.
 bool FindGridRecord(const SInterfVariables& vars, uint32_t& record)
 {
     const uint8_t* program = vars.IS160_ProgNormal;
@@ -26,7 +29,7 @@ bool FindGridRecord(const SInterfVariables& vars, uint32_t& record)
             code >= kFirstLibraryCode ? vars.IS184_Slot[code - kFirstLibraryCode].operandLength
                                       : CSimuHandlerTable::OperandLength(SimuBuild::Ladder, code);
         const std::size_t length = 3 + operands;
-        if (program[at + 1] == 0x00 && program[at + 2] == 0x80)
+        if (code == kGridCode || (program[at + 1] == 0x00 && program[at + 2] == 0x80))
         {
             if (code != kGridCode || at + length > kProgNormalSize)
                 return false;

@@ -303,6 +303,19 @@ TEST_F(LdHandlers, MarkingWalksOverLibraryBlocksToTheHeader)
     EXPECT_FALSE(Exec(20));
 }
 
+TEST_F(LdHandlers, MarkingFindsTheGridAsTheCompilerNumbersIt)
+{
+    // The compiler numbers the grid 0x1000 (its letter 16, index 0): no header bytes, yet the
+    // grid after an input element is the record whose cells get their execution bits.
+    Grid(0, 1, {kRight | 10, kRight | kWire, kRight | kWire, kRight | kWire, kRight | kWire, 20});
+    Load({CInstr(161).Bit(10).Word(0).Par(100), CInstr(159, 0x00, 0x10).Par(0)});
+    LdMarkExecutionBits(vars);
+    EXPECT_EQ(vars.Ptr_Param1, CSimuAddressMap::kParamBase);
+    EXPECT_EQ(vars.DC77_NombreMaxLignes, 1);
+    EXPECT_TRUE(Exec(10));
+    EXPECT_TRUE(Exec(20));
+}
+
 TEST_F(LdHandlers, MemoryBitCoilsSetAndReset)
 {
     // Memory element on bits 40 (value) .. 44 (reset): operand 0 holds address 41.
