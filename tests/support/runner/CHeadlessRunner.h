@@ -1,0 +1,49 @@
+#pragma once
+
+// Runs a compiled program image in the simulator kernel without the workbench: the image laid
+// out for the simulator target by the loader's program layout and parameter packing, copied
+// into the shared variables as a download does, then run tick by tick with inputs set by a
+// script and a sample of the outputs taken after every tick. Simulated time only: a run is
+// repeatable.
+
+#include "libs/interf/SInterfVariables.h"
+#include "libs/simulator/CSimuHandlerTable.h"
+#include "libs/simulator/CSimuKernel.h"
+#include "libs/simulator/SSimuBuildDescription.h"
+#include "shared/SProgImage.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CHeadlessRunner
+{
+public:
+    /// The FBD or the ladder build of the kernel over the process's shared variables, which it
+    /// clears.
+    explicit CHeadlessRunner(bool ladder);
+
+    /// Lays the image out and writes it into the simulated controller; 0, or the layout's code
+    /// (an unknown type, a program too long for the controller's memories).
+    int Load(const SProgImage& image);
+
+    /// Power-up (the initialisation program) with `stepMs` milliseconds of simulated time and
+    /// one program cycle per tick; false when the kernel refused.
+    bool PowerUp(unsigned stepMs = 10);
+
+    /// Runs `ticks` ticks; before tick t (from 1) `inputs(t)` sets the inputs, after it
+    /// `sample()` gives one character of the record. A kernel error stops the run and fails.
+    std::string Run(int ticks, const std::function<void(int)>& inputs,
+                    const std::function<char()>& sample);
+
+    SInterfVariables& Vars() { return m_vars; }
+
+    /// '1' or '0' for bit `bit` (from 0) of a byte.
+    static char BitChar(uint8_t byte, int bit) { return (byte >> bit & 1) != 0 ? '1' : '0'; }
+
+private:
+    SInterfVariables& m_vars;
+    CSimuHandlerTable m_handlers;
+    SSimuBuildDescription m_build;
+    std::unique_ptr<CSimuKernel> m_kernel;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+// A program built the way the workbench builds it: blocks made by the block factory from the
+// real block classes, placed in the block manager of a project document, given their
+// parameters and setpoints, linked through the manager's link records, then compiled by the
+// compiler library from the table the manager fills for a compile.
+
+#include "FctManagerTestSupport.h"
+#include "fct/blocks/SLdElementRecord.h"
+#include "shared/SProgImage.h"
+
+#include <string>
+#include <vector>
+
+class CFctLdDispatcher;
+
+class CRunnerProgram
+{
+public:
+    /// Sets the program folder, loads the logic model library and enters the block classes in
+    /// the factory; false with a message when the library is missing. Once per process.
+    static bool LoadLibraries(const std::string& programFolder, std::string& error);
+
+    /// An FBD or a ladder program with an empty header: its language, a cycle factor of 1 and
+    /// the header's validity mark.
+    explicit CRunnerProgram(bool ladder);
+
+    /// A block of the type from the factory, its description loaded and its record made, with
+    /// the number given; null (and a failed test) when the factory has no class for it.
+    CFctBase* Add(u16 type, u16 number);
+    void Link(CFctBase& from, int output, CFctBase& to, int input);
+    void LinkSetpoint(CFctBase& from, int setpoint, CFctBase& to, int input);
+    static void SetSetpoint(CFctBase& block, int setpoint, s32 value);
+
+    /// The ladder grid of the program (type 159, number 0x1000), rungs and element kinds
+    /// entered and each kind's base code computed, as the document builds a new grid.
+    CFctLdDispatcher* AddGrid(int rungs, const std::vector<SLdElementRecord>& kinds);
+
+    /// The header the document hands the compiler (text, language, cycle factor, mark).
+    SDiagramme& Header() { return *m_document.graph.GetDiagramme(); }
+    CFctGraphe& Graph() { return m_document.graph; }
+
+    /// The document's compile: the grid's links normalised (ladder), the table filled with the
+    /// macros flattened and sorted, then the compiler's one-call command for the language into
+    /// the image. The compiler's result (COMPIL_OK = 0), or -1 when the table was not filled.
+    int Compile(SProgImage& image);
+
+private:
+    CFakeProjectDocument m_document;
+    bool m_ladder;
+    CFctLdDispatcher* m_grid = nullptr;
+};
