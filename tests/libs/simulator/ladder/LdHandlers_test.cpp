@@ -353,4 +353,183 @@ TEST_F(LdHandlers, MemoryBitCoilsSetAndReset)
     }
 }
 
+TEST_F(LdHandlers, KeyElementReadsOnlyAStableCombination)
+{
+    // Key element on bit 40 for the key of mask 0x04: the bit follows the key while the keys
+    // read equal the last combination, keeps its value while they differ, and the element does
+    // nothing where the grid did not mark it.
+    struct Case
+    {
+        const char* name;
+        bool marked;
+        uint8_t keys, combination, mask;
+        bool before, after;
+    };
+    const Case cases[] = {
+        {"pressed", true, 0x04, 0x04, 0x04, false, true},
+        {"released", true, 0x00, 0x00, 0x04, true, false},
+        {"another key", true, 0x02, 0x02, 0x04, true, false},
+        {"with another key", true, 0x06, 0x06, 0x04, false, true},
+        {"changing, keeps 0", true, 0x04, 0x00, 0x04, false, false},
+        {"changing, keeps 1", true, 0x00, 0x04, 0x04, true, true},
+        {"not marked", false, 0x04, 0x04, 0x04, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        passes = 2;
+        SetParams(0, {c.mask});
+        Load({CInstr(162).Bit(40).Par(0)});
+        if (c.marked)
+            SetExec(40);
+        SetBit(40, c.before);
+        vars.IS147_Touche = c.keys;
+        vars.Combi_touche = c.combination;
+        ASSERT_EQ(Run(true), 0);
+        EXPECT_EQ(GetBit(40), c.after);
+    }
+}
+
+class LdFastCounter : public LdHandlers
+{
+protected:
+    // Enable bit 40, reset 41, output 42; the value word at 0, the pulse counter at 4, the
+    // preset at 8, the tenth reference at 12; parameters {pulse length (2 bytes), mode, pulse
+    // mode, retention} at 0.
+    void SetUp() override
+    {
+        LdHandlers::SetUp();
+        passes = 0;
+        Load({CInstr(173).Bit(40).Bit(41).Bit(42).Word(0).Word(4).Word(8).Word(12).Par(0)});
+        SetExec(40);
+    }
+    void Parameters(uint16_t pulseLength, uint8_t mode, uint8_t pulseMode, uint8_t retention)
+    {
+        SetParams(0, {static_cast<uint8_t>(pulseLength & 0xFF),
+                      static_cast<uint8_t>(pulseLength >> 8), mode, pulseMode, retention});
+    }
+    int16_t RecordValue() const
+    {
+        return static_cast<int16_t>(vars.IS203_CompteurRapide[0] | vars.IS203_CompteurRapide[1]
+                                                                       << 8);
+    }
+    int16_t RecordPreset() const
+    {
+        return static_cast<int16_t>(vars.IS203_CompteurRapide[2] | vars.IS203_CompteurRapide[3]
+                                                                       << 8);
+    }
+    void SetRecordValue(int16_t value)
+    {
+        vars.IS203_CompteurRapide[0] = static_cast<uint8_t>(value & 0xFF);
+        vars.IS203_CompteurRapide[1] = static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8);
+    }
+};
+
+TEST_F(LdFastCounter, StartValueByModeAndRetention)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t mode, retention;
+        bool retainedStart;
+        int16_t value;
+    };
+    // The stored value 123 is kept only on a retained start with retention byte 0; otherwise
+    // mode 0 (counting up) starts at 0 and the other modes at the preset 500.
+    const Case cases[] = {
+        {"up", 0, 1, false, 0},
+        {"down", 1, 1, false, 500},
+        {"up, retained start, not kept", 0, 1, true, 0},
+        {"down, retained start, kept", 1, 0, true, 123},
+        {"down, kept only on a retained start", 1, 0, false, 500},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Parameters(0, c.mode, 0, c.retention);
+        SetWord(8, 500);
+        SetWord(0, 123);
+        vars.IS163_EtatJ9 = c.retainedStart ? 1u << 5 : 0u;
+        ASSERT_EQ(Run(true), 0);
+        EXPECT_EQ(RecordValue(), c.value);
+        EXPECT_EQ(RecordPreset(), 500);
+        EXPECT_EQ(vars.IS203_CompteurRapide[4], c.mode);
+        EXPECT_EQ(GetWord(0), 0) << "the counting input is not simulated";
+    }
+}
+
+TEST_F(LdFastCounter, PresetAndModesFollowTheParametersEveryPass)
+{
+    Parameters(0, 0, 0, 1);
+    SetWord(8, 500);
+    ASSERT_EQ(Run(true), 0);
+    ASSERT_EQ(Run(true), 0);
+    SetRecordValue(77); // counted by the controller
+    Parameters(0, 1, 1, 1);
+    SetWord(8, -3);
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_EQ(RecordPreset(), -3);
+    EXPECT_EQ(vars.IS203_CompteurRapide[4], 1);
+    EXPECT_EQ(vars.IS203_CompteurRapide[5], 1);
+    EXPECT_EQ(RecordValue(), 77) << "only the first cycles and a reset load the value";
+}
+
+TEST_F(LdFastCounter, ReachedFlagIsTheOutputAndAResetClearsIt)
+{
+    Parameters(0, 1, 0, 1);
+    SetWord(8, 40);
+    ASSERT_EQ(Run(true), 0);
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_FALSE(GetBit(42));
+    vars.IS203_CompteurRapide[6] = 1;
+    SetRecordValue(0);
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_TRUE(GetBit(42));
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_TRUE(GetBit(42)) << "held while the flag is";
+    SetBit(41, true);
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_FALSE(GetBit(42));
+    EXPECT_EQ(vars.IS203_CompteurRapide[6], 0);
+    EXPECT_EQ(RecordValue(), 40) << "mode 1 reloads the preset";
+    SetBit(41, false);
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_FALSE(GetBit(42));
+}
+
+TEST_F(LdFastCounter, PulseModeGivesAPulseOfItsLengthInTenths)
+{
+    // 10 ms a pass. The flag is raised before pass 2 (20 ms): the pulse starts there with its
+    // reference at 20 and a tenth is counted each time 100 ms have passed since the reference
+    // (passes 12, 22, ...). The output falls at the first pass that finds the length counted:
+    // pass 2 + 10 x length + 1. The length's high byte counts: 258 tenths end at pass 2583.
+    struct Case
+    {
+        uint16_t length;
+        int lastOn;
+    };
+    for (const Case& c : {Case{3, 32}, Case{258, 2582}})
+    {
+        SCOPED_TRACE(c.length);
+        SetUp();
+        Parameters(c.length, 0, 1, 1);
+        SetWord(8, 10);
+        std::string wave;
+        std::string expected;
+        for (int p = 0; p < c.lastOn + 4; ++p)
+        {
+            vars.milliseconde = static_cast<uint16_t>(10 * p);
+            if (p == 2)
+                vars.IS203_CompteurRapide[6] = 1;
+            ASSERT_EQ(Run(true), 0);
+            wave += GetBit(42) ? '1' : '0';
+            expected += p >= 2 && p <= c.lastOn ? '1' : '0';
+        }
+        EXPECT_EQ(wave, expected);
+        EXPECT_EQ(vars.IS203_CompteurRapide[6], 0) << "the flag is taken by the pulse";
+    }
+}
+
 } // namespace
