@@ -25,8 +25,11 @@ class CGfxFonction;
 class CWarning;
 class IFctBitmap;
 class IFctBlockOwner;
+class IFctDrawSurface;
 class IFctPicture;
+struct FCTMET_DES_PARAM;
 struct SBlocLettres;
+struct SBlocValeurs;
 struct SModeleLogique;
 
 class CFctBase : public CBaseObjet
@@ -125,6 +128,11 @@ public:
     virtual void GetParamText(std::string& out);
     /// The text of the preview drawn inside the block; empty in the base.
     virtual void GetPreviewText(std::string& out);
+    /// The size of the block's own drawing under it (the LCD preview of the display blocks);
+    /// an empty rectangle in the base.
+    virtual void MeasurePreview(IFctDrawSurface& dc, RECT& rect);
+    /// Draws that drawing with its top-left corner at (x, y); nothing in the base.
+    virtual void DrawPreview(IFctDrawSurface& dc, int x, int y);
     virtual void FreeBlocDiagramme();
     /// Stores the setpoint output's record as input i's source; returns what is stored (null
     /// when input i has no source record).
@@ -249,6 +257,22 @@ public:
     void ClearOutputValues();
     void CopyLiveValuesFrom(const CFctBase& other);
     void CopySetpointStateFrom(const CFctBase& other);
+
+    /// A parameter's value record held by the compile record, whatever the current parameter
+    /// count (the display blocks keep the records past it); null past the table or without one.
+    SBlocValeur* GetStoredParamValue(int i) const;
+    /// Sets the programmed value of such a record; nothing without one.
+    void SetStoredParam(int i, s32 value);
+
+    // ---- Parameter and value records of the pages and the block libraries ----
+
+    /// Fills a zeroed record: input-linked flags, the parameters and setpoint outputs with their
+    /// description names and the values of the document's mode, the lock flag. Nothing without
+    /// an active document or a compile record.
+    void FillParamRecord(FCTMET_DES_PARAM& record) const;
+    /// Fills a zeroed record: input-linked flags and every output's name and current value (0 in
+    /// edition). Nothing without an active document or a compile record.
+    void FillValueRecord(SBlocValeurs& record) const;
 
     /// Exact name among the record's parameters (the description's for type 7); -1 when none.
     int FindParamIndex(const std::string& name) const;

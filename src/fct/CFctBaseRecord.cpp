@@ -258,7 +258,9 @@ void CFctBase::FreeBlocDiagramme()
         DllFreeCallback(port.setpoint);
         port.setpoint = nullptr;
     }
-    for (int i = 0; i < std::min<int>(record.paramCount, kBlocMaxParams); ++i)
+    // The display blocks shrink their count below the value records they hold: every record of
+    // the table goes, not only those under the count.
+    for (int i = 0; i < kBlocMaxParams; ++i)
     {
         DllFreeCallback(record.params[i].value);
         record.params[i].value = nullptr;

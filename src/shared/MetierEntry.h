@@ -14,7 +14,7 @@
 #include <cstdint>
 
 // Records of the control entry's other arguments, declared with the code that owns them.
-struct FCTMET_DES_PARAM; ///< a block's flat parameter record (16568 bytes)
+struct FCTMET_DES_PARAM; ///< a block's flat parameter record (shared/FCTMET_DES_PARAM.h)
 struct SParamPageList;   ///< the program's list of parameter pages
 struct RECT;             ///< a rectangle in logical units (base/BaseTypes.h)
 
