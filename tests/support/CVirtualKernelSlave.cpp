@@ -5,6 +5,7 @@
 #include "libs/modlog/BuiltinDescriptions.h"
 #include "libs/simulator/CSimuAddressMap.h"
 #include "libs/simulator/SimuHandlerRegistry.h"
+#include "libs/simulator/ladder/LdExecutionBits.h"
 #include "shared/SProgImage.h"
 #include "shared/SimuEntries.h"
 
@@ -37,16 +38,27 @@ bool Inside(uint32_t address, std::size_t size, uint32_t area, std::size_t areaS
 
 } // namespace
 
+namespace
+{
+SSimuBuildDescription Description(SimuBuild build, const CSimuHandlerTable* handlers)
+{
+    if (build == SimuBuild::Ladder)
+        return {kSimuLdVersion, kSimuLdSlotVersion, 0, handlers, LdMarkExecutionBits, nullptr};
+    return {kSimuFbdVersion, kSimuFbdSlotVersion, 0, handlers, nullptr, nullptr};
+}
+} // namespace
+
 CVirtualKernelSlave::CVirtualKernelSlave(const SVirtualControllerSetup& setup,
-                                         const SModeleControleur& model)
+                                         const SModeleControleur& model, SimuBuild build)
     : CVirtualControllerSlave(setup), m_vars(std::make_unique<SInterfVariables>()),
-      m_models(BuildBuiltinDescriptions()),
-      m_handlers(SimuBuild::Fbd), m_build{
-                                      kSimuFbdVersion, kSimuFbdSlotVersion, 0, &m_handlers, nullptr,
-                                      nullptr}
+      m_models(BuildBuiltinDescriptions()), m_handlers(build),
+      m_build(Description(build, &m_handlers))
 {
     std::memset(m_vars.get(), 0, sizeof *m_vars);
-    RegisterFbdHandlers(m_handlers);
+    if (build == SimuBuild::Ladder)
+        RegisterLadderHandlers(m_handlers);
+    else
+        RegisterFbdHandlers(m_handlers);
     m_kernel = std::make_unique<CSimuKernel>(*m_vars, m_build);
     uint8_t identity[kIdentitySize];
     const std::vector<uint8_t> bytes = Peek(kIdentity, kIdentitySize);

@@ -11,7 +11,8 @@
 #include <memory>
 #include <vector>
 
-/// A controller whose memory map is served by the FBD simulator kernel: a program written to
+/// A controller whose memory map is served by the FBD or the ladder simulator kernel: a program
+/// written to
 /// its areas is laid out again for the kernel when the controller is started, and from then on
 /// its live values, forcing table, clock, key and front panel are the kernel's. It runs only
 /// when told to (Tick), so that a test decides when time passes. Little-endian only: its
@@ -19,8 +20,11 @@
 class CVirtualKernelSlave : public CVirtualControllerSlave
 {
 public:
-    /// `model` gives the areas the loader sees, as for the loader's own descriptor.
-    CVirtualKernelSlave(const SVirtualControllerSetup& setup, const SModeleControleur& model);
+    /// `model` gives the areas the loader sees, as for the loader's own descriptor; `build`
+    /// the kernel that runs the program (the ladder build marks the execution bits of its
+    /// grid at each start).
+    CVirtualKernelSlave(const SVirtualControllerSetup& setup, const SModeleControleur& model,
+                        SimuBuild build = SimuBuild::Fbd);
 
     bool Read(uint32_t address, int count, std::vector<uint8_t>& data) override;
 
