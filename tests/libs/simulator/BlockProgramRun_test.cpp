@@ -106,6 +106,79 @@ TEST_F(BlockProgramRun, ConstantSetpointIntoAGainFromTheBlockClasses)
     EXPECT_EQ(v.IS161_Mots[0] | v.IS161_Mots[1] << 8, 100);
 }
 
+TEST_F(BlockProgramRun, CounterLatchGateAndInverterFromTheBlockClasses)
+{
+    // Four small circuits in one program, every output worked out tick by tick:
+    //   Q1 = counter (type 5, preset 3, counting up, no pulse mode) counting the rising edges
+    //        of I1, reset by I5: edges at 3, 7, 10, 15 and 21, reset at 18, so the count is 3
+    //        or more from tick 10 to 17;
+    //   Q2 = set/reset (type 28, reset wins) set by I3 and reset by I4: set at 5, reset at 12,
+    //        both at 16 (reset wins), set again at 19;
+    //   Q3 = AND (type 2) of I1 and I2, its two other inputs unlinked at their default 1;
+    //   Q4 = NOT (type 23) of I3.
+    CRunnerProgram program(false);
+    u16 number = 1;
+    CFctBase* inputs[5];
+    for (int i = 0; i < 5; ++i)
+    {
+        inputs[i] = program.Add(35, number++);
+        ASSERT_NE(inputs[i], nullptr);
+        inputs[i]->SetParam(0, i + 1);
+    }
+    CFctBase* outputs[4];
+    for (int q = 0; q < 4; ++q)
+    {
+        outputs[q] = program.Add(38, number++);
+        ASSERT_NE(outputs[q], nullptr);
+        outputs[q]->SetParam(0, q + 1);
+    }
+    CFctBase* counter = program.Add(5, number++);
+    CFctBase* latch = program.Add(28, number++);
+    CFctBase* gate = program.Add(2, number++);
+    CFctBase* inverter = program.Add(23, number++);
+    ASSERT_TRUE(counter && latch && gate && inverter);
+    CRunnerProgram::SetSetpoint(*counter, 0, 3);
+    latch->SetParam(0, 0);
+    program.Link(*inputs[0], 0, *counter, 0);
+    program.Link(*inputs[4], 0, *counter, 2);
+    program.Link(*counter, 0, *outputs[0], 0);
+    program.Link(*inputs[2], 0, *latch, 0);
+    program.Link(*inputs[3], 0, *latch, 1);
+    program.Link(*latch, 0, *outputs[1], 0);
+    program.Link(*inputs[0], 0, *gate, 0);
+    program.Link(*inputs[1], 0, *gate, 1);
+    program.Link(*gate, 0, *outputs[2], 0);
+    program.Link(*inputs[2], 0, *inverter, 0);
+    program.Link(*inverter, 0, *outputs[3], 0);
+
+    auto runner = Start(program, false, *image);
+    SInterfVariables& v = runner->Vars();
+    // Inputs by tick (1 to 24), I1 to I5.
+    const char* script[5] = {"001100100111001000001000", "000000001110000000000000",
+                             "000011000000000100100000", "000000000001000100000000",
+                             "000000000000000001000000"};
+    std::string waves[4];
+    runner->Run(
+        24,
+        [&](int t)
+        {
+            uint8_t byte = 0;
+            for (int i = 0; i < 5; ++i)
+                byte = static_cast<uint8_t>(byte | (script[i][t - 1] == '1') << i);
+            v.IS135_In_1_8 = byte;
+        },
+        [&]
+        {
+            for (int q = 0; q < 4; ++q)
+                waves[q] += CHeadlessRunner::BitChar(v.IS143_Out_1_8, q);
+            return '.';
+        });
+    EXPECT_EQ(waves[0], "000000000111111110000000");
+    EXPECT_EQ(waves[1], "000011111110000000111111");
+    EXPECT_EQ(waves[2], "000000000110000000000000");
+    EXPECT_EQ(waves[3], "111100111111111011011111");
+}
+
 SLdElementRecord Kind(s32 symbol, s32 inverted, u8 count, std::vector<s32> coils = {})
 {
     SLdElementRecord record;
@@ -174,6 +247,33 @@ TEST_F(BlockProgramRun, LadderContactsInSeriesAndInParallelFromTheBlockClasses)
         ASSERT_EQ(wave.size(), 2u);
         EXPECT_EQ(wave[1], c.q1);
     }
+}
+
+TEST_F(BlockProgramRun, LadderAnalogueComparisonImageDrivesItsOutput)
+{
+    // ld_analog_compare.hex (its comparison element has no block class yet): A1 is x > y with
+    // x the analogue value of input 2, which with byte 27 of the identity 0 is word 2 of the
+    // base's analogue inputs, and y its reference 128. The grid runs before A1 in the cycle, so
+    // the rung and Q1 follow the comparison one tick later.
+    auto golden = std::make_unique<SProgImage>();
+    std::string error;
+    ASSERT_TRUE(ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/ld_analog_compare.hex",
+                                *golden, error))
+        << error;
+    CHeadlessRunner runner(true);
+    ASSERT_EQ(runner.Load(*golden), 0);
+    ASSERT_TRUE(runner.PowerUp());
+    SInterfVariables& v = runner.Vars();
+    const std::string wave = runner.Run(
+        20,
+        [&](int t)
+        {
+            v.AnaInBase[2] = t < 5 ? 100 : t < 10 ? 129 : t < 14 ? 128 : t < 17 ? 500 : 0;
+            v.AnaInBase[0] = 1000; // the neighbours stay out of the comparison
+            v.AnaInBase[3] = 1000;
+        },
+        [&] { return CHeadlessRunner::BitChar(v.IS143_Out_1_8, 0); });
+    EXPECT_EQ(wave, "00000111110000111000");
 }
 
 } // namespace
