@@ -107,7 +107,6 @@ TEST_F(DecompilerWrapperTest, ACorruptedImageIsReportedWithTheLibrarysCode)
     EXPECT_EQ(result, 50);
     EXPECT_EQ(m_diagram->blocks[0], nullptr);
     ASSERT_EQ(m_sink.GetMessages().size(), 1u);
-    // 37084 in the 37091 frame, in the texts' own Windows-1252 (the blank that ends the line of
-    // 37084 in the file is not kept by the reader).
-    EXPECT_EQ(m_sink.GetMessages()[0].text, "Graphe non conforme\n(erreur n\xB0 DC45_50)");
+    // 37084 in the 37091 frame, in the texts' own Windows-1252, with the blank that ends 37084.
+    EXPECT_EQ(m_sink.GetMessages()[0].text, "Graphe non conforme \n(erreur n\xB0 DC45_50)");
 }
