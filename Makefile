@@ -5,7 +5,7 @@
 # FUZZ_SECONDS (by default a share of FUZZ_BUDGET seconds for the whole run), FUZZ_PARALLEL at
 # a time, then prints a table of what they found.
 
-PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins \
+PACKAGES := g++ cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins \
             clang-14 libclang-rt-14-dev ccache
 JOBS ?= $(shell nproc)
 # Compiler cache, when installed (it is in PACKAGES; a first build on a fresh machine runs without it).

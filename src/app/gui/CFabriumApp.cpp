@@ -10,6 +10,7 @@
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 #include "app/gui/CAppSlotVersionSource.h"
+#include "app/gui/CIhmSplashWnd.h"
 #include "app/gui/CQtListDialogs.h"
 #include "app/gui/CQtMessageBoxSink.h"
 #include "base/BaseDeletedFunctions.h"
@@ -133,6 +134,8 @@ bool CFabriumApp::InitInstance()
     if (!LoadAndIdentify(g_DllModLog, "J9DC41_ModLog.so") || !LoadLibraries())
         return false;
     InstallPending();
+    CIhmSplashWnd::EnableSplash(true);
+    CIhmSplashWnd::ShowSplash(nullptr);
     AddFonts();
 
     CAppSlotVersionSource slotSource(g_DllSimuFbd);
@@ -165,6 +168,7 @@ bool CFabriumApp::InitInstance()
     }
     m_mainFrame->setAcceptDrops(true);
 
+    CIhmSplashWnd::HideSplash();
     PlaceMainWindow();
     m_mainFrame->update();
 
@@ -224,7 +228,8 @@ void CFabriumApp::AddFonts()
 {
     const std::string folder = ProgramFolders::ProgramFolder();
     for (size_t i = 0; i < kFontFiles.size(); ++i)
-        m_fontIds[i] = QFontDatabase::addApplicationFont(QString::fromStdString(folder + kFontFiles[i]));
+        m_fontIds[i] =
+            QFontDatabase::addApplicationFont(QString::fromStdString(folder + kFontFiles[i]));
 }
 
 void CFabriumApp::RemoveFonts()
@@ -262,8 +267,8 @@ void CFabriumApp::SaveMainWindowPlacement()
     placement.normalTop = normal.top();
     placement.normalRight = normal.left() + normal.width();
     placement.normalBottom = normal.top() + normal.height();
-    placement.showCommand = m_mainFrame->isMaximized() ? kShowMaximized
-                                                       : SWindowPlacement::kShowNormal;
+    placement.showCommand =
+        m_mainFrame->isMaximized() ? kShowMaximized : SWindowPlacement::kShowNormal;
     g_AppSettings.placement = placement;
 }
 
@@ -278,6 +283,8 @@ int CFabriumApp::ExitInstance()
     if (m_started)
         WriteSettings();
     m_started = false;
+    // A start-up that stopped half-way leaves no window behind.
+    CIhmSplashWnd::HideSplash();
     BaseClearSubscriptions();
     g_GestModele.Clear();
     FctUnregisterObjectTypes();

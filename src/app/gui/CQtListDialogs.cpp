@@ -1,5 +1,6 @@
 #include "app/gui/CQtListDialogs.h"
 
+#include "app/gui/CIhmSplashWnd.h"
 #include "app/gui/IhmQtText.h"
 #include "base/CBaseGestObjet.h"
 #include "dll/CDllGestMetier.h"
@@ -21,6 +22,8 @@ namespace
 QDialog* NewListDialog(const std::string& title, const std::string& text, QListWidget*& list,
                        QVBoxLayout*& layout, bool withCancel)
 {
+    // The question must not open behind the start-up window.
+    CIhmSplashWnd::HideSplash();
     auto* dialog = new QDialog(QApplication::activeWindow());
     dialog->setWindowTitle(IhmToQString(title));
     layout = new QVBoxLayout(dialog);

@@ -2,6 +2,7 @@
 
 #include "app/CAppLanguage.h"
 #include "app/IhmMessageTypes.h"
+#include "app/gui/CIhmSplashWnd.h"
 #include "app/gui/IhmQtText.h"
 
 #include <QApplication>
@@ -104,8 +105,11 @@ int CQtMessageBoxSink::ShowMessage(const std::string& text, unsigned type)
             Qt::BlockingQueuedConnection);
         return answer;
     }
-    QMessageBox box(IconFor(type), Caption(), IhmToQString(text), ButtonsFor(type),
-                    QApplication::activeWindow());
+    // While the start-up window is up the box has no owner, so that it is not hidden with it.
+    QWidget* owner = QApplication::activeWindow();
+    if (owner != nullptr && owner == CIhmSplashWnd::Instance())
+        owner = nullptr;
+    QMessageBox box(IconFor(type), Caption(), IhmToQString(text), ButtonsFor(type), owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return AnswerFor(box.standardButton(box.clickedButton()));

@@ -12,6 +12,7 @@
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 #include "app/gui/CFabriumApp.h"
+#include "app/gui/CIhmSplashWnd.h"
 #include "base/CBaseBuffer.h"
 #include "dev/CDevJ9.h"
 #include "dll/CDllDC41.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QPixmap>
 
 #include <algorithm>
@@ -34,8 +36,8 @@ namespace
 {
 
 const std::vector<std::string> kLoadOrder = {
-    "J9DC41_ModLog.so",       "J9DC4c_Interf.so",      "J9DC44_simuFBD_1.so",
-    "J9DC4a_SimuLD_1.so",     "J9DC42_Compilateur.so", "J9DC43_Monitoring.so",
+    "J9DC41_ModLog.so",        "J9DC4c_Interf.so",      "J9DC44_simuFBD_1.so",
+    "J9DC4a_SimuLD_1.so",      "J9DC42_Compilateur.so", "J9DC43_Monitoring.so",
     "J9DC45_Decompilateur.so", "J9DC46_Chargeur.so",    "J9DC47_Comm.so"};
 
 /// A book that writes one marker byte and remembers what it read.
@@ -67,8 +69,10 @@ protected:
         const fs::path built = J9_PROGRAM_DIR;
         for (const std::string& name : kLoadOrder)
             fs::create_symlink(built / name, Program(name));
-        for (const char* folder : {"J9Ctlg", "texts"})
+        for (const char* folder : {"J9Ctlg", "texts", "pictures"})
             fs::create_directory_symlink(built / folder, Program(folder));
+        for (const char* font : CFabriumApp::kFontFiles)
+            fs::create_symlink(built / font, Program(font));
         ProgramFolders::SetUserConfigFolder(m_folders.DataFolder() + "config/");
         m_app = std::make_unique<CFabriumApp>(m_argc, m_argv);
         IhmSetMessageSink(&m_sink);
@@ -128,6 +132,8 @@ TEST_F(StartupTest, LoadsEverythingInOrderAndWritesBackAtExit)
     EXPECT_EQ(g_AppSettings.acceleration, 7u);
     ASSERT_NE(m_app->GetMainFrame(), nullptr);
     EXPECT_TRUE(m_app->GetMainFrame()->isVisible());
+    // The start-up window closes when the main window is placed.
+    EXPECT_EQ(CIhmSplashWnd::Instance(), nullptr);
     // A window kept minimised opens normal, where it was.
     EXPECT_FALSE(m_app->GetMainFrame()->isMinimized());
     EXPECT_EQ(m_app->GetMainFrame()->geometry().width(), 600);
@@ -160,10 +166,10 @@ TEST_F(StartupTest, LoadsEverythingInOrderAndWritesBackAtExit)
     EXPECT_EQ(readRecipients.m_read, 0xA5);
 
     const std::vector<std::string> freed = {
-        "free block libraries",    "free J9DC46_Chargeur.so", "free J9DC43_Monitoring.so",
-        "free J9DC47_Comm.so",     "free J9DC42_Compilateur.so",
-        "free J9DC45_Decompilateur.so", "free J9DC44_simuFBD_1.so", "free J9DC4a_SimuLD_1.so",
-        "free J9DC4c_Interf.so",   "free J9DC41_ModLog.so"};
+        "free block libraries",     "free J9DC46_Chargeur.so",    "free J9DC43_Monitoring.so",
+        "free J9DC47_Comm.so",      "free J9DC42_Compilateur.so", "free J9DC45_Decompilateur.so",
+        "free J9DC44_simuFBD_1.so", "free J9DC4a_SimuLD_1.so",    "free J9DC4c_Interf.so",
+        "free J9DC41_ModLog.so"};
     const std::vector<std::string>& trace = m_app->GetLibraryTrace();
     ASSERT_EQ(trace.size(), kLoadOrder.size() + freed.size());
     EXPECT_EQ(std::vector<std::string>(trace.begin() + kLoadOrder.size(), trace.end()), freed);
@@ -178,9 +184,9 @@ TEST_F(StartupTest, EachMissingOrBrokenPieceEndsStartUpWithItsMessage)
         bool broken; // garbage in place of the library, else removed
     };
     const std::vector<Case> cases = {
-        {"J9DC41_ModLog.so", false},    {"J9DC4c_Interf.so", true},
-        {"J9DC44_simuFBD_1.so", false}, {"J9DC4a_SimuLD_1.so", true},
-        {"J9DC42_Compilateur.so", false}, {"J9DC43_Monitoring.so", false},
+        {"J9DC41_ModLog.so", false},       {"J9DC4c_Interf.so", true},
+        {"J9DC44_simuFBD_1.so", false},    {"J9DC4a_SimuLD_1.so", true},
+        {"J9DC42_Compilateur.so", false},  {"J9DC43_Monitoring.so", false},
         {"J9DC45_Decompilateur.so", true}, {"J9DC46_Chargeur.so", false},
         {"J9DC47_Comm.so", true}};
     for (const Case& c : cases)
@@ -218,6 +224,8 @@ TEST_F(StartupTest, MissingCatalogueEndsStartUpWithoutAWindow)
     fs::remove(Program("J9Ctlg"));
     EXPECT_NE(m_app->Run(), 0);
     EXPECT_EQ(m_app->GetMainFrame(), nullptr);
+    // The start-up window that was up when the catalogue failed is gone too.
+    EXPECT_EQ(CIhmSplashWnd::Instance(), nullptr);
     EXPECT_EQ(m_sink.GetMessages().size(), 1u);
     EXPECT_EQ(Loaded(), kLoadOrder);
 }
@@ -233,7 +241,8 @@ TEST_F(StartupTest, BadSettingsFileIsKeptAsBackupAndStartUpGoesOn)
     // One message says that the file was kept aside.
     const auto& messages = m_sink.GetMessages();
     EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
-                            [](const auto& m) { return m.text.find("Infos.env") != std::string::npos; }),
+                            [](const auto& m)
+                            { return m.text.find("Infos.env") != std::string::npos; }),
               1);
 }
 
@@ -254,6 +263,17 @@ TEST_F(StartupTest, ControllerLanguageWithoutSimulatorBuildTakesTheEnglishOne)
         EXPECT_EQ(Loaded(), kLoadOrder);
         m_app->ExitInstance();
     }
+}
+
+TEST_F(StartupTest, LcdFontsAreAddedAtStartUpAndRemovedAtExit)
+{
+    const QStringList families = {"J9normalFont", "J9specialFont", "Eva1"};
+    ASSERT_TRUE(m_app->InitInstance());
+    for (const QString& family : families)
+        EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
+    m_app->ExitInstance();
+    for (const QString& family : families)
+        EXPECT_FALSE(QFontDatabase::families().contains(family)) << family.toStdString();
 }
 
 TEST_F(StartupTest, MainWindowScreenshotIsKept)
