@@ -46,8 +46,7 @@ uint16_t CPanelMenu::Password() const
 
 uint8_t CPanelMenu::ListKind() const
 {
-    const uint8_t* layout = CSimuAddressMap::Translate(m_c.vars, m_c.vars.Ptr_Texte, 2);
-    return layout != nullptr ? layout[1] & 0x0F : 0xFF;
+    return m_c.Layout().kind & 0x0F;
 }
 
 int CPanelMenu::ParameterMode() const
@@ -70,8 +69,9 @@ bool CPanelMenu::Holds(PanelCondition c) const
     const uint8_t key = v.Touches;
     const uint8_t field = v.DC65_Curseur & 0x07;
     const uint8_t cartridge = v.IS180_Cartouche >> 4;
-    const uint8_t* layout = CSimuAddressMap::Translate(m_c.vars, v.Ptr_Texte, 2);
-    const bool shortList = layout != nullptr && layout[0] == 1;
+    const SPanelParamLayout& layout = m_c.Layout();
+    const bool shortList = (layout.kind == kListFields || layout.kind == kListElementFields) &&
+                           layout.params.size() == 1;
     auto mode = [&](int m, bool kind4)
     {
         const uint8_t kind = ListKind();
@@ -294,7 +294,6 @@ uint8_t CPanelMenu::RuleOfBytes() const
 void CPanelMenu::SearchBlock(int mode)
 {
     SInterfVariables& v = m_c.vars;
-    const SimuBuild build = m_c.ladder ? SimuBuild::Ladder : SimuBuild::Fbd;
     const int current = (v.No_Macro & 0x7F) << 8 | v.No_FBD;
     std::optional<int> same, above, below, lowest, highest;
     for (std::size_t at = 0; at + 3 <= kProgNormalSize;)
@@ -302,9 +301,7 @@ void CPanelMenu::SearchBlock(int mode)
         const uint8_t* ins = v.IS160_ProgNormal + at;
         if (ins[0] == 0)
             break;
-        const std::size_t length =
-            3u + (ins[0] >= 192 ? v.IS184_Slot[ins[0] - 192].operandLength
-                                : CSimuHandlerTable::OperandLength(build, ins[0]));
+        const std::size_t length = InstructionLength(ins);
         if ((ins[2] & 0x80) == 0)
         {
             const int key = ins[2] << 8 | ins[1];
@@ -338,24 +335,178 @@ void CPanelMenu::SearchBlock(int mode)
     v.Variable[0] = v.No_FBD;
 }
 
-void CPanelMenu::OpenBlockParameters()
+std::size_t CPanelMenu::InstructionLength(const uint8_t* instruction) const
+{
+    const SimuBuild build = m_c.ladder ? SimuBuild::Ladder : SimuBuild::Fbd;
+    return 3u + (instruction[0] >= 192 ? m_c.vars.IS184_Slot[instruction[0] - 192].operandLength
+                                       : CSimuHandlerTable::OperandLength(build, instruction[0]));
+}
+
+void CPanelMenu::SelectInstruction()
 {
     SInterfVariables& v = m_c.vars;
-    v.IS163_EtatJ9 |= kBrowsing;
-    const SimuBuild build = m_c.ladder ? SimuBuild::Ladder : SimuBuild::Fbd;
     std::size_t at = 0;
     while (at + 3 <= kProgNormalSize)
     {
         const uint8_t* ins = v.IS160_ProgNormal + at;
         if (ins[0] == 0 || (ins[1] == v.No_FBD && ins[2] == v.No_Macro))
             break;
-        at += 3u + (ins[0] >= 192 ? v.IS184_Slot[ins[0] - 192].operandLength
-                                  : CSimuHandlerTable::OperandLength(build, ins[0]));
+        at += InstructionLength(ins);
     }
     v.Ptr_Prog = CSimuAddressMap::kProgBase + static_cast<uint32_t>(at);
+    v.Ptr_P1 = 0;
+    v.Ptr_Texte = PanelParamLayouts::OfCode(0);
+    if (at + 3 > kProgNormalSize)
+        return;
+    const uint8_t* ins = v.IS160_ProgNormal + at;
+    const std::size_t length = InstructionLength(ins);
+    v.Ptr_Texte = PanelParamLayouts::OfCode(ins[0]);
+    // The parameter record is the operand that ends the instruction.
+    if (length >= 7)
+        ReadAddress(v.Ptr_Prog + static_cast<uint32_t>(length) - 4, v.Ptr_P1);
+    if (m_c.ladder && ins[0] == PanelParamLayouts::kLadderTimerCode)
+    {
+        uint8_t kind = 0;
+        if (ReadByte(v.Ptr_P1 + 1, kind))
+            v.Ptr_Texte = PanelParamLayouts::OfLadderTimer(kind, v.Ptr_Texte);
+    }
+}
+
+bool CPanelMenu::ReadByte(uint32_t address, uint8_t& out) const
+{
+    const uint8_t* p = CSimuAddressMap::Translate(m_c.vars, address, 1);
+    if (p == nullptr)
+        return false;
+    out = *p;
+    return true;
+}
+
+bool CPanelMenu::ReadAddress(uint32_t address, uint32_t& out) const
+{
+    const uint8_t* p = CSimuAddressMap::Translate(m_c.vars, address, 4);
+    if (p == nullptr)
+        return false;
+    out = p[0] | p[1] << 8 | p[2] << 16 | uint32_t{p[3]} << 24;
+    return true;
+}
+
+int CPanelMenu::CountParameters() const
+{
+    const SInterfVariables& v = m_c.vars;
+    const SPanelParamLayout& layout = m_c.Layout();
+    uint8_t dated = 0, weekly = 0;
+    switch (layout.kind)
+    {
+    case kListFields:
+    case kListElementFields:
+        return static_cast<int>(layout.params.size());
+    case kListRecord:
+        return ReadByte(v.Ptr_P1 + 1, dated) ? dated : 0;
+    case kListEvents:
+    case kListElementEvents:
+        if (!ReadByte(v.Ptr_P1 + 1, dated) || !ReadByte(v.Ptr_P1 + 2 + 6u * dated, weekly))
+            return 0;
+        return dated + weekly;
+    default:
+        return 0;
+    }
+}
+
+void CPanelMenu::SetUpParameter()
+{
+    SInterfVariables& v = m_c.vars;
+    const SPanelParamLayout& layout = m_c.Layout();
+    m_c.paramCount = CountParameters();
+    if (v.No_Par >= m_c.paramCount)
+        v.No_Par = 0;
+    const int n = v.No_Par;
+    v.Ptr_Par = 0;
+    if (m_c.paramCount > 0)
+    {
+        switch (layout.kind)
+        {
+        case kListFields:
+        case kListElementFields:
+        {
+            const SPanelParam& p = layout.params[static_cast<std::size_t>(n)];
+            uint32_t base = 0;
+            if (ReadAddress(v.Ptr_Prog + 3u + p.operand, base))
+                v.Ptr_Par = base + (p.offset & 0x7Fu);
+            break;
+        }
+        case kListRecord:
+            v.Ptr_Par =
+                v.Ptr_P1 + 2u +
+                static_cast<uint32_t>(n) * CPanelFormatter::ValueSize(layout.params[0].format);
+            break;
+        default:
+        {
+            uint8_t dated = 0;
+            ReadByte(v.Ptr_P1 + 1, dated);
+            v.Ptr_Par =
+                n < dated ? v.Ptr_P1 + 2u + 6u * static_cast<uint32_t>(n)
+                          : v.Ptr_P1 + 2u + 6u * dated + 1u + 5u * static_cast<uint32_t>(n - dated);
+            break;
+        }
+        }
+    }
+    SelectBlockList();
+}
+
+void CPanelMenu::SelectBlockList()
+{
+    SInterfVariables& v = m_c.vars;
+    m_c.SelectList({{&v.No_FBD, 1, 0}, {&v.No_Par, 1, 0}, {nullptr, 0, v.Ptr_Par}});
+    // The fields of an event, by its mode and, for dates, the text set: the offsets inside the
+    // event of on/off, then the date or week fields in the order the screen shows them, then
+    // hour and minute (255: no field).
+    static constexpr uint8_t kNone = 255;
+    static constexpr uint8_t kEventFields[][SPanelContext::kEventFields] = {
+        {0, 3, 4, 2, 1, kNone},     // weekly: on/off, hour, minute, weekdays, weeks
+        {0, 3, 2, 1, 4, 5},         // dated, text set 0: day, month, year
+        {0, 2, 3, 1, 4, 5},         // dated, text set 1: month, day, year
+        {0, 1, 2, 3, 4, 5},         // dated, other text sets: year, month, day
+        {0, 3, 2, 4, 5, kNone},     // every year, text set 0: day, month
+        {0, 2, 3, 4, 5, kNone},     // every year, other text sets: month, day
+        {0, 3, 4, 5, kNone, kNone}, // every month: day
+    };
+    const uint8_t kind = ListKind();
+    const int mode = ParameterMode();
+    if ((kind != kListEvents && kind != kListElementEvents) || mode < 0 || v.Ptr_Par == 0)
+        return;
+    const uint8_t textSet = v.IS156_TableConf2[kConfTextSet];
+    const int row = mode == 0   ? 0
+                    : mode == 1 ? 1 + std::min<int>(textSet, 2)
+                    : mode == 2 ? (textSet == 0 ? 4 : 5)
+                                : 6;
+    for (uint8_t offset : kEventFields[row])
+        m_c.list[m_c.listSize++] =
+            offset == kNone ? SPanelVariable{} : SPanelVariable{nullptr, 0, v.Ptr_Par + offset};
+    m_c.list[m_c.listSize++] = {&v.No_Macro, 1, 0};
+}
+
+void CPanelMenu::OpenBlockParameters()
+{
+    SInterfVariables& v = m_c.vars;
+    v.IS163_EtatJ9 |= kBrowsing;
+    SelectInstruction();
     v.No_Par = 0;
-    m_c.SelectList({{&v.No_FBD, 1, 0}, {&v.No_Par, 1, 0}});
+    SetUpParameter();
     CursorOff();
+}
+
+void CPanelMenu::StepParameter(bool next)
+{
+    SInterfVariables& v = m_c.vars;
+    const int count = CountParameters();
+    if (count == 0)
+        v.No_Par = 0;
+    else if (next)
+        v.No_Par = static_cast<uint8_t>(v.No_Par + 1 >= count ? 0 : v.No_Par + 1);
+    else
+        v.No_Par =
+            static_cast<uint8_t>(v.No_Par == 0 || v.No_Par > count ? count - 1 : v.No_Par - 1);
+    SetUpParameter();
 }
 
 void CPanelMenu::ChangeNumber(bool plus, uint8_t format)
@@ -562,12 +713,16 @@ void CPanelMenu::RunAction(PanelAction action)
         SearchBlock(0);
         return;
     case A::kBlocSuivant:
-    case A::kLigneSuivante:
         SearchBlock(1);
         return;
     case A::kBlocPrecedent:
-    case A::kLignePrecedente:
         SearchBlock(2);
+        return;
+    case A::kLigneSuivante:
+    case A::kLignePrecedente:
+        // The element found shows its name while the search goes on.
+        SearchBlock(action == A::kLigneSuivante ? 1 : 2);
+        SelectInstruction();
         return;
     case A::kParametresBloc:
         OpenBlockParameters();
@@ -710,9 +865,11 @@ void CPanelMenu::RunAction(PanelAction action)
         m_c.number[1] = 0;
         CursorOff();
         return;
-    // The parameter layouts are not read yet, so a block shows no parameter to step through.
     case A::kParamSuivant:
+        StepParameter(true);
+        return;
     case A::kParamPrecedent:
+        StepParameter(false);
         return;
     case A::kMdpReinit:
         v.IS185_Fabrium[0] = 0;

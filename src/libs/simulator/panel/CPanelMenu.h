@@ -36,6 +36,17 @@ private:
     void ChangeNumber(bool plus, uint8_t format);
     void ValidateField();
     void OpenBlockParameters();
+    std::size_t InstructionLength(const uint8_t* instruction) const;
+    /// `Ptr_Prog`, `Ptr_P1` and `Ptr_Texte` of the instruction of the current block (the end
+    /// of the program when there is none).
+    void SelectInstruction();
+    int CountParameters() const;
+    /// `Ptr_Par` of parameter `No_Par` (back to 0 past the last) and the block list.
+    void SetUpParameter();
+    void SelectBlockList();
+    void StepParameter(bool next);
+    bool ReadByte(uint32_t address, uint8_t& out) const;
+    bool ReadAddress(uint32_t address, uint32_t& out) const;
     void SelectHourList();
     void SelectNumberList();
     void SelectSummerList();

@@ -100,6 +100,8 @@ void CPanelScreen::DrawTemplate(int screen, CPanelFormatter& formatter)
                     std::min(width, static_cast<uint8_t>(CPanelLcd::Room(e.position))));
             }
         }
+        else if (e.kind == PanelElementKind::kBlock)
+            DrawBlockElement(e, cursorHere, formatter);
         else
         {
             const uint8_t format = e.a;
@@ -118,6 +120,74 @@ void CPanelScreen::DrawTemplate(int screen, CPanelFormatter& formatter)
                 PlaceValueCursor(e.position, format, value, formatter);
         }
         ++index;
+    }
+}
+
+void CPanelScreen::DrawName(const SPanelElement& e, PanelName name, bool lineCursor)
+{
+    SInterfVariables& v = m_c.vars;
+    CPanelLcd lcd(v);
+    const std::string text = PanelComposeName(*m_c.language.names, name);
+    lcd.Write(e.position, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()),
+                                                   std::min<std::size_t>(text.size(), e.b)));
+    // The whole line is the field; no cursor while a key is held, so that the name stays
+    // readable while the parameters go by.
+    if (lineCursor && v.Combi_touche == 0)
+    {
+        v.IS144_PosCur =
+            static_cast<uint8_t>((e.position & 0x7F) | (Mode(v) == kModeField ? kStyleFill : 0));
+        v.IS144_LenCur = static_cast<uint8_t>(CPanelLcd::Room(e.position));
+    }
+}
+
+void CPanelScreen::DrawBlockElement(const SPanelElement& e, bool cursorHere,
+                                    CPanelFormatter& formatter)
+{
+    SInterfVariables& v = m_c.vars;
+    const SPanelParam* param = m_c.CurrentParam();
+    switch (e.a)
+    {
+    case kBlkBlockName:
+        DrawName(e, m_c.Layout().name, false);
+        return;
+    case kBlkBlockLine:
+        DrawName(e, m_c.Layout().name, cursorHere);
+        return;
+    case kBlkParamName:
+        if (cursorHere)
+            m_c.cursorEntry = 1;
+        if (param != nullptr)
+            DrawName(e, param->name, cursorHere);
+        return;
+    case kBlkParamNumber:
+    {
+        uint8_t number = 0;
+        if (param != nullptr && ReadByte(v, v.Ptr_Par, number))
+        {
+            const uint8_t shown[1] = {static_cast<uint8_t>(number & 0x3F)};
+            formatter.Format(e.position, 12, shown);
+        }
+        return;
+    }
+    case kBlkParamValue:
+    {
+        if (param == nullptr)
+            return;
+        std::span<const uint8_t> value = m_c.Bytes(SPanelContext::kBlockEntryValue, 32);
+        if (cursorHere)
+        {
+            m_c.cursorEntry = SPanelContext::kBlockEntryValue;
+            v.Type_Var = param->format;
+            if (Mode(v) != kModeField)
+                value = std::span<const uint8_t>(v.Variable, sizeof v.Variable);
+        }
+        formatter.Format(e.position, param->format, value);
+        if (cursorHere)
+            PlaceValueCursor(e.position, param->format, value, formatter);
+        return;
+    }
+    default:
+        return;
     }
 }
 
@@ -181,7 +251,7 @@ void CPanelScreen::DrawDescription(uint32_t slot, CPanelFormatter& formatter, in
             if (ReadAddress(v, slot - 4u * static_cast<uint32_t>(valueNumber), pointer))
                 variable.address = pointer;
         }
-        const bool editable = (kind & 0x01) != 0 && field < SPanelContext::kListCapacity;
+        const bool editable = (kind & 0x01) != 0 && field < SPanelContext::kFieldCapacity;
         const bool cursorHere = editable && field == Field(v) && Mode(v) != 0;
         if (editable)
         {

@@ -188,7 +188,9 @@ public:
 
 private:
     CPanelStateTable(std::span<const SPanelState> states, const SPanelTransition* transitions)
-        : m_states(states), m_transitions(transitions) {}
+        : m_states(states), m_transitions(transitions)
+    {
+    }
 
     std::span<const SPanelState> m_states;
     const SPanelTransition* m_transitions;

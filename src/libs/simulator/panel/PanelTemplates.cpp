@@ -24,10 +24,59 @@ SPanelElement V(uint8_t position, uint8_t format, uint8_t entry)
 
 using Screen = std::vector<SPanelElement>;
 
-/// The block browsing screens: the block number and the parameter number of the block list.
-Screen BlockScreen()
+SPanelElement B(uint8_t position, PanelBlockElement what, uint8_t width = 18)
 {
-    return {T(At(0, 0), kTxtBlock), V(At(0, 7), 31, 0), V(At(1, 0), 12, 1)};
+    return {PanelElementKind::kBlock, position, what, width};
+}
+
+/// A list of fields (list kinds 0 and 3, and 2 with the parameter number): block number, the
+/// parameter's name and value, then the block's name.
+Screen FieldScreen(bool numbered)
+{
+    Screen s = {V(At(1, 7), 31, 0), B(At(2, 0), kBlkParamName), B(At(3, 0), kBlkParamValue),
+                B(At(0, 0), kBlkBlockName), T(At(1, 0), kTxtBlock)};
+    if (numbered)
+        s.push_back(V(At(2, 15), 31, 1));
+    return s;
+}
+
+/// The head of the event screens: block number, the event's name (its field), the block's name
+/// and the event's number. `fields` follow the event field, from field index 2.
+Screen EventScreen(std::initializer_list<SPanelElement> fields)
+{
+    Screen s = {V(At(0, 15), 31, 0), B(At(1, 0), kBlkParamName)};
+    s.insert(s.end(), fields);
+    s.push_back(B(At(0, 0), kBlkBlockName, 14));
+    s.push_back(B(At(1, 10), kBlkParamNumber));
+    return s;
+}
+
+/// The event screens by parameter mode (date with year in three orders, date of every year in
+/// two, day of every month, weekly); the fields are the entries 3.. of the block list, in the
+/// order the menu machine lists them.
+void EventScreens(std::vector<Screen>& s, int first)
+{
+    s[static_cast<std::size_t>(first)] = EventScreen({});
+    s[static_cast<std::size_t>(first + 1)] =
+        EventScreen({V(At(2, 0), 26, 3), V(At(2, 4), 6, 4), V(At(2, 7), 7, 5), V(At(3, 0), 8, 6),
+                     V(At(3, 6), 3, 7), V(At(3, 9), 4, 8)});
+    s[static_cast<std::size_t>(first + 2)] =
+        EventScreen({V(At(2, 0), 26, 3), V(At(2, 4), 7, 4), V(At(2, 15), 6, 5), V(At(3, 0), 8, 6),
+                     V(At(3, 6), 3, 7), V(At(3, 9), 4, 8)});
+    s[static_cast<std::size_t>(first + 3)] =
+        EventScreen({V(At(2, 0), 26, 3), V(At(2, 4), 8, 4), V(At(2, 8), 7, 5), V(At(3, 0), 6, 6),
+                     V(At(3, 6), 3, 7), V(At(3, 9), 4, 8)});
+    s[static_cast<std::size_t>(first + 4)] =
+        EventScreen({V(At(2, 0), 26, 3), V(At(2, 4), 6, 4), V(At(2, 7), 7, 5), V(At(3, 0), 3, 6),
+                     V(At(3, 3), 4, 7)});
+    s[static_cast<std::size_t>(first + 5)] =
+        EventScreen({V(At(2, 0), 26, 3), V(At(2, 4), 7, 4), V(At(2, 15), 6, 5), V(At(3, 0), 3, 6),
+                     V(At(3, 3), 4, 7)});
+    s[static_cast<std::size_t>(first + 6)] =
+        EventScreen({V(At(2, 0), 26, 3), V(At(2, 4), 6, 4), V(At(3, 0), 3, 5), V(At(3, 3), 4, 6)});
+    s[static_cast<std::size_t>(first + 7)] =
+        EventScreen({V(At(2, 0), 26, 3), V(At(2, 6), 3, 4), V(At(2, 9), 4, 5), V(At(3, 0), 10, 6),
+                     V(At(3, 9), 9, 7)});
 }
 
 /// A menu of lines, one text per line from line 0.
@@ -96,18 +145,22 @@ std::vector<Screen> Build()
              V(At(2, 6), 36, 3),     V(At(2, 8), 7, 4),   T(At(0, 0), kTxtSummer),
              T(At(1, 0), kTxtStart), T(At(2, 0), kTxtEnd)};
     s[28] = {T(At(0, 0), kTxtNoProgram)};
-    for (int n = 29; n <= 38; ++n)
-        s[static_cast<std::size_t>(n)] = BlockScreen();
+    s[29] = FieldScreen(false);
+    EventScreens(s, 30);
+    s[38] = FieldScreen(true);
     s[39] = Clock(2, 10, {6, 7, 8});
     s[40] = Clock(10, 2, {7, 6, 8});
     s[41] = Clock(4, 10, {8, 7, 6});
     s[42] = {T(At(0, 0), kTxtParamOnly), T(At(1, 0), kTxtParamOnlyQuestion),
              T(At(3, 0), kTxtOkEsc)};
     s[43] = {T(At(0, 0), kTxtCartridgeError), T(At(3, 0), kTxtOkEsc)};
-    s[44] = BlockScreen();
-    s[45] = {T(At(0, 0), kTxtNoParameter)};
-    for (int n = 46; n <= 56; ++n)
-        s[static_cast<std::size_t>(n)] = BlockScreen();
+    s[44] = {V(At(1, 7), 31, 0), T(At(1, 0), kTxtBlock)};
+    s[45] = {B(At(0, 0), kBlkBlockName), T(At(1, 0), kTxtBlock), V(At(1, 7), 31, 0),
+             T(At(3, 0), kTxtNoParameter)};
+    s[46] = FieldScreen(false);
+    EventScreens(s, 47);
+    s[55] = FieldScreen(true);
+    s[56] = {B(At(0, 0), kBlkBlockLine), T(At(1, 0), kTxtBlock), V(At(1, 7), 31, 0)};
     return s;
 }
 

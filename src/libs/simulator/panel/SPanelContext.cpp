@@ -28,3 +28,13 @@ void SPanelContext::SelectList(std::initializer_list<SPanelVariable> entries)
         if (listSize < kListCapacity)
             list[listSize++] = e;
 }
+
+const SPanelParam* SPanelContext::CurrentParam() const
+{
+    const SPanelParamLayout& layout = Layout();
+    if (paramCount == 0 || layout.params.empty())
+        return nullptr;
+    const bool fields = layout.kind == kListFields || layout.kind == kListElementFields;
+    const std::size_t n = fields ? vars.No_Par : 0;
+    return n < layout.params.size() ? &layout.params[n] : nullptr;
+}

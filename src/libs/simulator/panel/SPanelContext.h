@@ -6,6 +6,7 @@
 
 #include "libs/interf/SInterfVariables.h"
 #include "libs/simulator/panel/CPanelFormatter.h"
+#include "libs/simulator/panel/PanelParamLayouts.h"
 #include "libs/simulator/panel/PanelStateTables.h"
 #include "libs/simulator/panel/SPanelLanguage.h"
 
@@ -30,13 +31,29 @@ struct SPanelContext
     {
     }
 
-    static constexpr int kListCapacity = 8;
+    /// The block list is the longest: block, parameter, its value, six fields of an event and
+    /// the macro number.
+    static constexpr int kListCapacity = 10;
+    /// Fields the cursor can designate (its field index has 3 bits).
+    static constexpr int kFieldCapacity = 8;
+    /// Entries of the block list.
+    static constexpr int kBlockEntryValue = 2;
+    static constexpr int kBlockEntryFields = 3;
+    static constexpr int kEventFields = 6;
 
     /// The bytes of entry `index` of the variable list, at most `length` of them (fewer when
     /// the controller area ends sooner); empty for an unset entry.
     std::span<uint8_t> Bytes(int index, int length);
     std::span<uint8_t> BytesOf(const SPanelVariable& variable, int length);
     void SelectList(std::initializer_list<SPanelVariable> entries);
+
+    /// The parameter layout of the block being browsed (`Ptr_Texte`).
+    const SPanelParamLayout& Layout() const
+    {
+        return PanelParamLayouts::Find(ladder, vars.Ptr_Texte);
+    }
+    /// The current parameter's entry of the layout, or null when the block has none.
+    const SPanelParam* CurrentParam() const;
 
     SInterfVariables& vars;
     bool ladder;
@@ -62,4 +79,6 @@ struct SPanelContext
     /// that an edit takes and gives back.
     int cursorEntry = 0;
     uint8_t iconTurn = 0; ///< phase-7 calls, 0..7
+    /// Parameters of the block being browsed, counted when its parameters were opened.
+    int paramCount = 0;
 };

@@ -5,6 +5,7 @@
 // Every text is in the printable part of the controller's character set and fits its field
 // (kPanelTextWidths), which the tests check for each language.
 
+#include "libs/simulator/panel/PanelNameIds.h"
 #include "libs/simulator/panel/PanelTextIds.h"
 
 #include <cstdint>
@@ -28,9 +29,14 @@ struct SPanelLanguage
     const char* ioNames;
     /// The order of day (0), month (1) and year (2) in a date, per text set.
     uint8_t dateOrder[2][3];
+    /// The pieces of the block and parameter names, and how each name is made of them.
+    const SPanelNames* names;
 };
 
 /// The data of language 0 French, 1 English, 2 German, 3 Spanish, 4 Italian; French for any
 /// other number.
 const SPanelLanguage& PanelLanguage(int language);
 inline constexpr int kPanelLanguageCount = 5;
+
+extern const SPanelNames kPanelFrenchNames, kPanelEnglishNames, kPanelGermanNames,
+    kPanelSpanishNames, kPanelItalianNames;
