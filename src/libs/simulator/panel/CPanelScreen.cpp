@@ -174,6 +174,8 @@ void CPanelScreen::DrawBlockElement(const SPanelElement& e, bool cursorHere,
         if (param == nullptr)
             return;
         std::span<const uint8_t> value = m_c.Bytes(SPanelContext::kBlockEntryValue, 32);
+        if (value.empty())
+            return; // the parameter lies outside the controller's memories
         if (cursorHere)
         {
             m_c.cursorEntry = SPanelContext::kBlockEntryValue;

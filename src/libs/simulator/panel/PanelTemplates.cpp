@@ -64,8 +64,8 @@ void EventScreens(std::vector<Screen>& s, int first)
         EventScreen({V(At(2, 0), 26, 3), V(At(2, 4), 7, 4), V(At(2, 15), 6, 5), V(At(3, 0), 8, 6),
                      V(At(3, 6), 3, 7), V(At(3, 9), 4, 8)});
     s[static_cast<std::size_t>(first + 3)] =
-        EventScreen({V(At(2, 0), 26, 3), V(At(2, 4), 8, 4), V(At(2, 8), 7, 5), V(At(3, 0), 6, 6),
-                     V(At(3, 6), 3, 7), V(At(3, 9), 4, 8)});
+        EventScreen({V(At(2, 0), 26, 3), V(At(2, 4), 8, 4), V(At(3, 0), 7, 5), V(At(3, 11), 6, 6),
+                     V(At(2, 12), 3, 7), V(At(2, 15), 4, 8)});
     s[static_cast<std::size_t>(first + 4)] =
         EventScreen({V(At(2, 0), 26, 3), V(At(2, 4), 6, 4), V(At(2, 7), 7, 5), V(At(3, 0), 3, 6),
                      V(At(3, 3), 4, 7)});

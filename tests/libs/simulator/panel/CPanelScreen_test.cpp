@@ -234,6 +234,11 @@ TEST(CPanelScreen, EveryTemplateOfEveryLanguageStaysInItsFields)
                     EXPECT_LE(std::strlen(PanelLanguage(language).texts[e.a]),
                               kPanelTextWidths[e.a]);
                 }
+                else if (e.kind == PanelElementKind::kBlock)
+                {
+                    // Names are cut to the element's width, which must fit the line.
+                    EXPECT_LE(e.b, room);
+                }
                 else if (e.a != 32 && e.a != 33 && e.a != 29 && e.a != 0)
                 {
                     // Formats 1 and 2 show 8 and 5 characters.
