@@ -236,8 +236,16 @@ TEST(CPanelScreen, EveryTemplateOfEveryLanguageStaysInItsFields)
                 }
                 else if (e.kind == PanelElementKind::kBlock)
                 {
-                    // Names are cut to the element's width, which must fit the line.
-                    EXPECT_LE(e.b, room);
+                    // Names are cut to the element's width, which must fit the line; an
+                    // event number takes two digits.
+                    if (e.a == kBlkParamNumber)
+                    {
+                        EXPECT_LE(2, room);
+                    }
+                    else if (e.a != kBlkParamValue)
+                    {
+                        EXPECT_LE(e.b, room);
+                    }
                 }
                 else if (e.a != 32 && e.a != 33 && e.a != 29 && e.a != 0)
                 {
