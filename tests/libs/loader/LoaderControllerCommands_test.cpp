@@ -1,6 +1,7 @@
 // Guards the controller's program, monitoring, forcing, clock and language commands against the
 // virtual controller: the password sequence and its lock (a count past 5 stays locked), the
-// erase and firmware refused on a running controller before any command word, the language
+// erase and firmware refused on a running controller before any command word, a firmware
+// written after the program is blanked (straight away on a controller without code), the language
 // table, the forcing table and one-shot bytes as the controller reads them, the list limits,
 // the span of changed values (bytes no entry covers keep their values), and program writes cut,
 // spoiled or stalled at every point that end with an error, never leave a valid header over
@@ -169,6 +170,92 @@ TEST_F(ControllerCommands, EraseAndFirmwareOnARunningControllerSendNoCommandWord
     m_device.ClearTranscript();
     EXPECT_EQ(m_loader.Execute(call), CHARGEUR_ERR_CONVERSION);
     EXPECT_TRUE(m_device.Transcript().empty());
+}
+
+TEST_F(ControllerCommands, FirmwareBlanksTheProgramUnlessThereIsNoCodeThenWritesTheFlash)
+{
+    // A 300-byte firmware for flash address 0x010000: written at 0x80010000, its first 158
+    // bytes again at 0x80005800. With a program present (status 0, stopped) the header is
+    // blanked and every library freed first; a controller without executable code (0xB2)
+    // gets the firmware straight away and keeps its header, libraries and count.
+    struct Case
+    {
+        const char* name;
+        uint8_t status;
+        std::vector<std::vector<uint8_t>> words; ///< without the session words
+        bool blanked;
+    };
+    const Case cases[] = {
+        {"program present", 0, {{5, 3}, {5, 2}, {5, 1}, {5, 5}, {16, 0, 16}, {6, 0}, {7, 0}}, true},
+        {"no executable code", 0xB2, {{6, 0}, {7, 0}}, false},
+    };
+    auto firmware = std::make_unique<SFirmware>();
+    firmware->byteCount = 300;
+    for (uint32_t i = 0; i < firmware->byteCount; ++i)
+        firmware->data[i] = static_cast<uint8_t>(i * 7 + 3);
+    firmware->data[2] = 0x01;
+    firmware->data[3] = 0x00;
+    firmware->data[4] = 0x00;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVirtualController device;
+        ASSERT_TRUE(device.IsReady());
+        SLienComm link{};
+        ASSERT_TRUE(SetLienCommPort(link, device.DevicePath()));
+        CVirtualControllerSlave& controller = device.Controller();
+        std::array<uint8_t, 512> header{};
+        header[204] = 7;
+        header[205] = 8;
+        header[206] = 9;
+        header[209] = 0;
+        header[210] = 5;
+        header[211] = 3;
+        header[255] = 0x55;
+        controller.Poke(0x2800, header);
+        const std::array<uint8_t, 4> libraries{0x01, 0x02, 0xFF, 0xFF};
+        controller.Poke(0x8000, libraries);
+        controller.PokeByte(kCount, 3);
+        controller.SetStatus(c.status);
+
+        SLoaderCall call = Call(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_ECRIT_FIRMWARE);
+        call.link = &link;
+        call.firmware = firmware.get();
+        CLoader loader;
+        EXPECT_EQ(loader.Execute(call), CHARGEUR_OK);
+
+        std::vector<std::vector<uint8_t>> words;
+        for (const auto& word : controller.CommandWords())
+            if (word[0] != 14 && word[0] != 15)
+                words.push_back(word);
+        EXPECT_EQ(words, c.words);
+        EXPECT_EQ(controller.Peek(0x80010000, 300),
+                  std::vector<uint8_t>(firmware->data, firmware->data + 300));
+        EXPECT_EQ(controller.Peek(0x80005800, 158),
+                  std::vector<uint8_t>(firmware->data, firmware->data + 158));
+        const std::vector<uint8_t> after = controller.Peek(0x2800, 512);
+        const std::vector<uint8_t> table = controller.Peek(0x8000, 4);
+        if (c.blanked)
+        {
+            EXPECT_EQ(after[204], 0);
+            EXPECT_EQ(after[205], 0);
+            EXPECT_EQ(after[206], 0);
+            EXPECT_EQ(after[211], 0);
+            EXPECT_EQ(after[213], 2);
+            EXPECT_EQ(after[209], 0); // factor 1, most significant byte first
+            EXPECT_EQ(after[210], 1);
+            EXPECT_EQ(after[255], 0); // no valid program any more
+            EXPECT_EQ(table, std::vector<uint8_t>(4, 0));
+            EXPECT_EQ(controller.Peek(kCount, 1)[0], 0);
+        }
+        else
+        {
+            EXPECT_EQ(after, std::vector<uint8_t>(header.begin(), header.end()));
+            EXPECT_EQ(table, std::vector<uint8_t>(libraries.begin(), libraries.end()));
+            EXPECT_EQ(controller.Peek(kCount, 1)[0], 3);
+        }
+        J9DC47_COMM(1, COMM_FERME, nullptr, &link, 0, 0, 0, 0, nullptr);
+    }
 }
 
 TEST_F(ControllerCommands, EraseSendsTheProgramAreaWordsInOrderAndBlanksTheHeader)
