@@ -2,6 +2,7 @@
 
 #include "app/CAppLanguage.h"
 #include "app/CBaseRessources.h"
+#include "app/CIhmCommandLineInfo.h"
 #include "app/CPhoneBookFile.h"
 #include "app/CSerialPortList.h"
 #include "app/CSettingsFile.h"
@@ -168,6 +169,11 @@ bool CFabriumApp::InitInstance()
     }
     m_mainFrame->setAcceptDrops(true);
 
+    // The switches hold from here; the project named and the files to compile are kept for the
+    // project document, which opens and compiles them. No empty document is created.
+    m_commandLine = CIhmCommandLineInfo();
+    m_commandLine.ParseCommandLine(Arguments());
+
     CIhmSplashWnd::HideSplash();
     PlaceMainWindow();
     m_mainFrame->update();
@@ -180,6 +186,15 @@ bool CFabriumApp::InitInstance()
     }
     m_started = true;
     return true;
+}
+
+std::vector<std::string> CFabriumApp::Arguments()
+{
+    std::vector<std::string> arguments;
+    const QStringList all = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < all.size(); ++i)
+        arguments.push_back(all[i].toLocal8Bit().toStdString());
+    return arguments;
 }
 
 void CFabriumApp::ReadSettings()

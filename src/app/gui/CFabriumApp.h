@@ -1,7 +1,8 @@
 #pragma once
 
-#include "dll/CDllModelRegistry.h"
+#include "app/CIhmCommandLineInfo.h"
 #include "dev/CDevCatalogue.h"
+#include "dll/CDllModelRegistry.h"
 
 #include <QApplication>
 #include <array>
@@ -14,8 +15,9 @@ class CIhmMainFrame;
 class IAddressBook;
 
 /// The application object: brings the workbench up in its fixed order (profile, language,
-/// settings, serial ports, address books, run-time libraries, pending installations, LCD fonts,
-/// block libraries, main window, catalogue, block-type registry, window placement), runs the
+/// settings, serial ports, address books, run-time libraries, pending installations, start-up
+/// window, LCD fonts, block libraries, main window, catalogue, block-type registry, command
+/// line, window placement), runs the
 /// event loop, and takes it down again (settings and address books written, registries
 /// emptied, libraries freed after the block libraries, fonts removed).
 class CFabriumApp : public QApplication
@@ -61,6 +63,8 @@ public:
     bool IsStarted() const { return m_started; }
     u16 GetCatalogueMajor() const { return m_catalogueMajor; }
     u16 GetCatalogueMinor() const { return m_catalogueMinor; }
+    /// The command line as start-up read it.
+    const CIhmCommandLineInfo& GetCommandLine() const { return m_commandLine; }
     /// What happened to the run-time libraries, in order: "load <file> <version>" once a
     /// library is loaded and identified, "free <file>" once it is freed.
     const std::vector<std::string>& GetLibraryTrace() const { return m_libraryTrace; }
@@ -68,6 +72,8 @@ public:
 private:
     bool LoadAndIdentify(CDllBase& library, const std::string& fileName);
     void Free(CDllBase& library);
+    /// The parameters of the command line after the program's name, as given.
+    static std::vector<std::string> Arguments();
     void ReadSettings();
     void WriteSettings();
     void InstallPending();
@@ -85,4 +91,5 @@ private:
     u16 m_catalogueMajor = 0;
     u16 m_catalogueMinor = 0;
     std::vector<std::string> m_libraryTrace;
+    CIhmCommandLineInfo m_commandLine;
 };

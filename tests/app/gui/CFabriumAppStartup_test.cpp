@@ -4,6 +4,7 @@
 // ending start-up with its message, no window and a failing exit status.
 #include "../AppTestFolders.h"
 
+#include "app/CIhmCommandLineInfo.h"
 #include "app/CPhoneBookFile.h"
 #include "app/CRecordingMessageSink.h"
 #include "app/CSettingsFile.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QPixmap>
 
@@ -274,6 +276,31 @@ TEST_F(StartupTest, LcdFontsAreAddedAtStartUpAndRemovedAtExit)
     m_app->ExitInstance();
     for (const QString& family : families)
         EXPECT_FALSE(QFontDatabase::families().contains(family)) << family.toStdString();
+}
+
+TEST_F(StartupTest, CommandLineSwitchesHoldAndNoDocumentIsCreated)
+{
+    int argc = 4;
+    char r[] = "-r";
+    char w[] = "/W";
+    char file[] = "Plant.pj9";
+    char* argv[] = {m_name, r, w, file, nullptr};
+    m_app.reset();
+    m_app = std::make_unique<CFabriumApp>(argc, argv);
+    IhmSetMessageSink(&m_sink);
+    g_CommandLineSwitches = {};
+
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_TRUE(g_CommandLineSwitches.redrawOnCompile);
+    EXPECT_TRUE(g_CommandLineSwitches.keepPastedRecords);
+    EXPECT_EQ(m_app->GetCommandLine().GetFileName(), "Plant.pj9");
+    EXPECT_TRUE(m_app->GetCommandLine().GetBatchFiles().empty());
+    // The main window is the only window: no document was opened or created.
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        shown += window->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    g_CommandLineSwitches = {};
 }
 
 TEST_F(StartupTest, MainWindowScreenshotIsKept)
