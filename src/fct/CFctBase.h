@@ -26,6 +26,9 @@ class CWarning;
 class IFctBitmap;
 class IFctBlockOwner;
 class IFctDrawSurface;
+class IFctEditingDocument;
+class IFctParamPage;
+class IFctValuePage;
 class IFctPicture;
 struct FCTMET_DES_PARAM;
 struct SBlocLettres;
@@ -273,6 +276,41 @@ public:
     /// Fills a zeroed record: input-linked flags and every output's name and current value (0 in
     /// edition). Nothing without an active document or a compile record.
     void FillValueRecord(SBlocValeurs& record) const;
+    /// The parameter dialog: the pages get the block's record, and on OK their record is applied
+    /// with the common page's comment, picture and display flags, as one undo action in edition
+    /// ("Paramètres" when a parameter changed, else "Changer texte"); nothing on cancel.
+    void EditParameters(const std::string& title, const std::vector<IFctParamPage*>& pages);
+    /// The values dialog of simulation and monitoring; on OK the changed outputs are written.
+    void EditValues(const std::string& title, const std::vector<IFctValuePage*>& pages);
+    /// Every page stores itself into the record, then the record is applied.
+    void ApplyParamPages(FCTMET_DES_PARAM& record, const std::vector<IFctParamPage*>& pages);
+    void ApplyValuePages(SBlocValeurs& record, const std::vector<IFctValuePage*>& pages);
+    /// Entries are matched by index and name (setpoints by their first three characters). In
+    /// edition the programmed values and the lock word change, under one undo action; in
+    /// simulation and monitoring the live values change and are sent to the target.
+    void ApplyParamRecord(const FCTMET_DES_PARAM& record);
+    /// Simulation and monitoring: every output whose value differs is written (mode 1).
+    void ApplyValueRecord(const SBlocValeurs& record);
+    /// Writes a pin value in a write mode: 1 write (a forced pin keeps its value), 2 force, 3
+    /// mark as changed, 5 write a simulated physical output. 1 when the write was handed to the
+    /// polling thread (mode 5: when the state record took it); 0 when nothing was sent.
+    int ForcePinValue(int index, int pinKind, int mode, s32 value, s32 extra);
+    /// Takes the other block's parameters, lock word, comment and display flags.
+    void CopyFrom(CFctBase& other);
+    /// Takes the other block's comment, display flags, custom picture and icon mode.
+    void CopyDisplayFrom(CFctBase& other);
+    /// Every graphic of the block redraws with (a, b), then the program frame refreshes it.
+    void Redraw(int a, int b);
+    /// Stores output (0 to 31) and module in the physical-output parameter; false, nothing
+    /// stored, for an output past 31 or without the parameter.
+    bool SetPhysicalOutput(int output, int module);
+    bool HasPhysicalOutput() const;
+    /// The simulated state of the physical output, read with output 0's data type; 1 when read.
+    int GetPhysicalOutputState(s32& out, int targetWord) const;
+    /// The block has the retention parameter ("RECUP_COUPURE_SECT").
+    bool HasRetentionParam() const;
+    /// It has it and its value for the document's mode is not 1.
+    bool IsRetentive() const;
 
     /// Exact name among the record's parameters (the description's for type 7); -1 when none.
     int FindParamIndex(const std::string& name) const;
@@ -315,6 +353,12 @@ protected:
     SBlocPort* FindPort(int i, int pinKind) const;
 
 private:
+    /// Inside a macro and not a macro instance.
+    bool IsMacroInnerBlock() const;
+    /// The block's twin inside the macro instance; null for another block.
+    CFctBase* FindMacroTwin(IFctEditingDocument& document) const;
+    void ApplyParamRecordInEdition(IFctEditingDocument& document, const FCTMET_DES_PARAM& record);
+    void ApplyParamRecordLive(IFctEditingDocument& document, const FCTMET_DES_PARAM& record);
     void StoreBlockPart(CBaseBuffer& stream);
     void LoadBlockPart(CBaseBuffer& stream);
     void StorePicture(CBaseBuffer& stream);

@@ -1,6 +1,8 @@
 #include "fct/FctServices.h"
 
 #include "fct/IFctDocumentServices.h"
+#include "fct/IFctEditingDocument.h"
+#include "fct/IFctParamPage.h"
 
 namespace
 {
@@ -47,4 +49,32 @@ void FctMarkDocumentModified()
     {
         s_documentServices->MarkModified();
     }
+}
+
+namespace
+{
+
+IFctEditingDocument* s_editingDocument = nullptr;
+IFctParamDialog* s_paramDialog = nullptr;
+
+} // namespace
+
+void FctSetEditingDocument(IFctEditingDocument* document)
+{
+    s_editingDocument = document;
+}
+
+IFctEditingDocument* FctGetEditingDocument()
+{
+    return s_editingDocument;
+}
+
+void FctSetParamDialog(IFctParamDialog* dialog)
+{
+    s_paramDialog = dialog;
+}
+
+IFctParamDialog* FctGetParamDialog()
+{
+    return s_paramDialog;
 }

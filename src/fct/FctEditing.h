@@ -1,0 +1,28 @@
+#pragma once
+
+// Rules of the parameters that the base of every block reads: which types can lock their
+// parameters, and how the physical-output parameter ("N0_SORTIE_PHYSIQUE") packs an output and a
+// module.
+
+#include "base/BaseTypes.h"
+
+/// The physical-output parameter: the output number (1 to 31, 0 none) in the low 5 bits, the
+/// module number from bit 5 up.
+inline constexpr int kPhysicalOutputMask = 0x1F;
+inline constexpr int kPhysicalModuleShift = 5;
+
+/// The icon mode of a block that shows a custom picture.
+inline constexpr int kIconModeCustomPicture = 255;
+
+/// Types whose parameters can be locked on the controller.
+bool FctTypeHasLockFlag(u16 type);
+
+/// The item code of the monitoring library's state record for a physical-output parameter
+/// value: 32 codes per module, the output's own code being its number - 1. False when the value
+/// names no output.
+bool FctDecodePhysicalOutput(s32 value, int& code);
+
+/// A word value clamped to [inMin, inMax] and, when the two differ, mapped linearly onto
+/// [outMin, outMax] (inMin gives outMin, inMax gives outMax), the quotient truncated. Computed
+/// in 64 bits: the product of two 16-bit spans overflows 32 bits.
+s32 FctConvertLinear(s32 value, s32 inMin, s32 inMax, s32 outMin, s32 outMax);
