@@ -7,6 +7,7 @@
 
 #include "libs/interf/SInterfVariables.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class CSimuAddressMap
@@ -22,6 +23,7 @@ public:
 
     /// The host bytes of [address, address + length) when the whole range lies inside one
     /// memory; null otherwise (never a partial range).
+    /// Inline: it runs on every operand access of the byte code.
     static uint8_t* Translate(SInterfVariables& vars, uint32_t address, uint32_t length);
 
     /// The simulators' target descriptor: little-endian, 64 slots from code 192, 256 forcings,
@@ -29,3 +31,47 @@ public:
     /// are the memories' bases above.
     static SDescCible SimulatorTarget();
 };
+
+static_assert(kMotsSize <= 0x10000 && kMotsIntSize <= 0x10000 && kParamNormalSize <= 0x10000);
+static_assert(kProgNormalSize <= 0x100000 && kInitNormalSize <= 0x100000 &&
+              kTableConf2Size <= 0x100000);
+
+inline uint8_t* CSimuAddressMap::Translate(SInterfVariables& vars, uint32_t address,
+                                           uint32_t length)
+{
+    // Every memory lies inside its own aligned region of the address space (64 KiB for the
+    // words and parameters, 1 MiB for the programs and the header copy), so the region of an
+    // address names the only memory that can hold it.
+    uint8_t* memory = nullptr;
+    uint32_t base = 0;
+    std::size_t size = 0;
+    switch (address >> 16)
+    {
+    case kMotsBase >> 16:
+        memory = vars.IS161_Mots, base = kMotsBase, size = kMotsSize;
+        break;
+    case kMotsIntBase >> 16:
+        memory = vars.IS161_MotsInt, base = kMotsIntBase, size = kMotsIntSize;
+        break;
+    case kParamBase >> 16:
+        memory = vars.IS162_ParamNormal, base = kParamBase, size = kParamNormalSize;
+        break;
+    default:
+        switch (address >> 20)
+        {
+        case kProgBase >> 20:
+            memory = vars.IS160_ProgNormal, base = kProgBase, size = kProgNormalSize;
+            break;
+        case kInitBase >> 20:
+            memory = vars.IS166_InitNormal, base = kInitBase, size = kInitNormalSize;
+            break;
+        case kTableConf2Base >> 20:
+            memory = vars.IS156_TableConf2, base = kTableConf2Base, size = kTableConf2Size;
+            break;
+        default:
+            return nullptr;
+        }
+    }
+    const uint64_t offset = address - base;
+    return offset + length <= size ? memory + offset : nullptr;
+}

@@ -2,8 +2,6 @@
 
 namespace
 {
-constexpr uint8_t kLastFbdCode = 99;
-constexpr uint8_t kLastLadderCode = 175;
 
 struct SLength
 {
@@ -47,22 +45,12 @@ template <std::size_t N> uint8_t Find(const SLength (&table)[N], uint8_t code)
 
 CSimuHandlerTable::CSimuHandlerTable(SimuBuild build) : m_build(build) {}
 
-uint8_t CSimuHandlerTable::LastCode() const
-{
-    return m_build == SimuBuild::Fbd ? kLastFbdCode : kLastLadderCode;
-}
-
 bool CSimuHandlerTable::Set(uint8_t code, SimuHandler handler)
 {
     if (code == 0 || code > LastCode() || handler == nullptr)
         return false;
     m_handlers[code] = handler;
     return true;
-}
-
-SimuHandler CSimuHandlerTable::Get(uint8_t code) const
-{
-    return code <= LastCode() ? m_handlers[code] : nullptr;
 }
 
 uint8_t CSimuHandlerTable::OperandLength(SimuBuild build, uint8_t code)

@@ -28,19 +28,22 @@ public:
 
     SimuBuild Build() const { return m_build; }
     /// The highest code of the build's handler table: 99 (FBD) or 175 (ladder).
-    uint8_t LastCode() const;
+    uint8_t LastCode() const { return m_build == SimuBuild::Fbd ? kLastFbdCode : kLastLadderCode; }
 
     /// Registers the handler of a code; false, and nothing registered, for code 0, a code
     /// above LastCode() or a null handler.
     bool Set(uint8_t code, SimuHandler handler);
-    /// The handler of a code; null when it has none.
-    SimuHandler Get(uint8_t code) const;
+    /// The handler of a code; null when it has none (Set fills no entry above LastCode()).
+    SimuHandler Get(uint8_t code) const { return m_handlers[code]; }
 
     /// Bytes after the 3-byte head of an instruction of the code in that build; 0 for a code
     /// the build never emits (and for 79, whose handler advances by 3 bytes of its own).
     static uint8_t OperandLength(SimuBuild build, uint8_t code);
 
 private:
+    static constexpr uint8_t kLastFbdCode = 99;
+    static constexpr uint8_t kLastLadderCode = 175;
+
     SimuBuild m_build;
     std::array<SimuHandler, 256> m_handlers{};
 };

@@ -53,7 +53,10 @@ void CSimuInterpreter::ApplyForcings()
 // the program's own memory, so a pass always ends: at a zero code or with error 180.
 void CSimuInterpreter::RunPass(uint32_t start, uint32_t size)
 {
-    CSimuMachine machine(m_vars);
+    const uint8_t* const program = CSimuAddressMap::Translate(m_vars, start, size);
+    if (program == nullptr)
+        return Stop();
+    CSimuMachine machine(m_vars, start, program, size);
     m_vars.AccesRefuse = 0;
     m_vars.Index = start;
     for (;;)
@@ -61,7 +64,7 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size)
         const uint32_t offset = m_vars.Index - start;
         if (m_vars.Index < start || offset >= size)
             return Stop();
-        const uint8_t code = CSimuAddressMap::Translate(m_vars, m_vars.Index, 1)[0];
+        const uint8_t code = program[offset];
         if ((m_vars.IS163_EtatJ9 & kMonitoring) != 0)
             ApplyForcings();
         if (code == 0)

@@ -8,8 +8,12 @@
 // Every access by a controller address goes through the address map. A refused access reads
 // 0, writes nothing, and marks `AccesRefuse`; the interpreter then ends the pass with error
 // 180 after the handler returns. A handler therefore never needs to check its reads itself.
+//
+// The operand functions run several times for every block of every cycle: they are defined
+// inline below, so that each access compiles to its one bounds check.
 
 #include "libs/interf/SInterfVariables.h"
+#include "libs/simulator/CSimuAddressMap.h"
 
 #include <cstdint>
 
@@ -17,6 +21,13 @@ class CSimuMachine
 {
 public:
     explicit CSimuMachine(SInterfVariables& vars) : m_vars(vars) {}
+    /// The machine of a pass over one program memory, `code` the host bytes of its `codeSize`
+    /// bytes from controller address `codeBase`: the operands of its instructions are read
+    /// there directly, still checked against the memory's end.
+    CSimuMachine(SInterfVariables& vars, uint32_t codeBase, const uint8_t* code, uint32_t codeSize)
+        : m_vars(vars), m_code(code), m_codeBase(codeBase), m_codeSize(codeSize)
+    {
+    }
 
     SInterfVariables& Vars() { return m_vars; }
 
@@ -72,9 +83,196 @@ public:
 
 private:
     uint8_t* At(uint32_t address, uint32_t length);
-    uint32_t ReadLittleEndian(uint32_t address, uint32_t length);
-    void WriteLittleEndian(uint32_t address, uint32_t length, uint32_t v);
+    template <uint32_t Length> uint32_t ReadLittleEndian(uint32_t address);
+    template <uint32_t Length> void WriteLittleEndian(uint32_t address, uint32_t v);
+    /// The instruction's bytes at Index + off, from the pass's program memory when they lie in
+    /// it, else through the address map.
+    template <uint32_t Length> uint32_t ReadOperand(uint32_t off);
     uint32_t BitAddress(uint32_t off);
+    static uint32_t OperandAddress(uint32_t index, uint32_t off) { return index + (off & 0xFF); }
+    static uint32_t ReadBit(const uint8_t* memory, uint32_t bitAddress)
+    {
+        return (memory[bitAddress >> 3] >> (bitAddress & 7)) & 1;
+    }
+    static void WriteBit(uint8_t* memory, uint32_t bitAddress, uint32_t v);
 
     SInterfVariables& m_vars;
+    const uint8_t* m_code = nullptr;
+    uint32_t m_codeBase = 0;
+    uint32_t m_codeSize = 0;
 };
+
+inline uint8_t* CSimuMachine::At(uint32_t address, uint32_t length)
+{
+    uint8_t* bytes = CSimuAddressMap::Translate(m_vars, address, length);
+    if (bytes == nullptr)
+        Refuse();
+    return bytes;
+}
+
+template <uint32_t Length> inline uint32_t CSimuMachine::ReadLittleEndian(uint32_t address)
+{
+    const uint8_t* bytes = At(address, Length);
+    if (bytes == nullptr)
+        return 0;
+    uint32_t value = 0;
+    for (uint32_t i = Length; i-- > 0;)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+template <uint32_t Length> inline void CSimuMachine::WriteLittleEndian(uint32_t address, uint32_t v)
+{
+    uint8_t* bytes = At(address, Length);
+    if (bytes == nullptr)
+        return;
+    for (uint32_t i = 0; i < Length; ++i)
+        bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// Bit addresses are 16-bit: byte 0..8191 of a bit memory of 8192 bytes, always inside it.
+inline uint32_t CSimuMachine::BitAddress(uint32_t off)
+{
+    return ReadOperand<2>(off);
+}
+
+template <uint32_t Length> inline uint32_t CSimuMachine::ReadOperand(uint32_t off)
+{
+    const uint32_t address = OperandAddress(m_vars.Index, off);
+    const uint32_t offset = address - m_codeBase;
+    if (offset >= m_codeSize || m_codeSize - offset < Length)
+        return ReadLittleEndian<Length>(address);
+    uint32_t value = 0;
+    for (uint32_t i = Length; i-- > 0;)
+        value = (value << 8) | m_code[offset + i];
+    return value;
+}
+
+inline uint32_t CSimuMachine::LitBitExt(uint32_t off)
+{
+    return ReadBit(m_vars.IS161_Bits, BitAddress(off));
+}
+
+inline void CSimuMachine::EcritBitExt(uint32_t off, uint32_t v)
+{
+    const uint32_t bit = BitAddress(off);
+    if (!Refused())
+        WriteBit(m_vars.IS161_Bits, bit, v);
+}
+
+inline uint32_t CSimuMachine::LitBitVi(uint32_t off)
+{
+    return ReadBit(m_vars.IS161_BitsInt, BitAddress(off));
+}
+
+inline void CSimuMachine::EcritBitVi(uint32_t off, uint32_t v)
+{
+    const uint32_t bit = BitAddress(off);
+    if (!Refused())
+        WriteBit(m_vars.IS161_BitsInt, bit, v);
+}
+
+inline uint32_t CSimuMachine::LitU16Vi(uint32_t off)
+{
+    return ReadU16(OperandU32(off));
+}
+
+inline void CSimuMachine::EcritU16Vi(uint32_t off, uint32_t v)
+{
+    const uint32_t address = OperandU32(off);
+    if (!Refused())
+        WriteU16(address, v);
+}
+
+inline uint32_t CSimuMachine::LitU8Vi(uint32_t off)
+{
+    return ReadU8(OperandU32(off));
+}
+
+inline void CSimuMachine::EcritU8Vi(uint32_t off, uint32_t v)
+{
+    const uint32_t address = OperandU32(off);
+    if (!Refused())
+        WriteU8(address, v);
+}
+
+inline uint32_t CSimuMachine::LitU32Vi(uint32_t off)
+{
+    return ReadU32(OperandU32(off));
+}
+
+inline void CSimuMachine::EcritU32Vi(uint32_t off, uint32_t v)
+{
+    const uint32_t address = OperandU32(off);
+    if (!Refused())
+        WriteU32(address, v);
+}
+
+inline uint32_t CSimuMachine::LitU8Par(uint32_t off, uint32_t k)
+{
+    return ReadU8(OperandU32(off) + (k & 0xFF));
+}
+
+inline uint32_t CSimuMachine::LitS16Par(uint32_t off, uint32_t k)
+{
+    return ReadU16(OperandU32(off) + (k & 0xFF));
+}
+
+inline void CSimuMachine::IncIndex(uint32_t n)
+{
+    m_vars.Index += n & 0xFF;
+}
+
+inline uint32_t CSimuMachine::OperandU8(uint32_t off)
+{
+    return ReadOperand<1>(off);
+}
+
+inline uint32_t CSimuMachine::OperandU16(uint32_t off)
+{
+    return ReadOperand<2>(off);
+}
+
+inline uint32_t CSimuMachine::OperandU32(uint32_t off)
+{
+    return ReadOperand<4>(off);
+}
+
+inline uint32_t CSimuMachine::ReadU8(uint32_t address)
+{
+    return ReadLittleEndian<1>(address);
+}
+
+inline uint32_t CSimuMachine::ReadU16(uint32_t address)
+{
+    return ReadLittleEndian<2>(address);
+}
+
+inline uint32_t CSimuMachine::ReadU32(uint32_t address)
+{
+    return ReadLittleEndian<4>(address);
+}
+
+inline void CSimuMachine::WriteU8(uint32_t address, uint32_t v)
+{
+    WriteLittleEndian<1>(address, v);
+}
+
+inline void CSimuMachine::WriteU16(uint32_t address, uint32_t v)
+{
+    WriteLittleEndian<2>(address, v);
+}
+
+inline void CSimuMachine::WriteU32(uint32_t address, uint32_t v)
+{
+    WriteLittleEndian<4>(address, v);
+}
+
+inline void CSimuMachine::WriteBit(uint8_t* memory, uint32_t bitAddress, uint32_t v)
+{
+    const uint8_t mask = static_cast<uint8_t>(1u << (bitAddress & 7));
+    if ((v & 0xFF) != 0)
+        memory[bitAddress >> 3] |= mask;
+    else
+        memory[bitAddress >> 3] &= static_cast<uint8_t>(~mask);
+}
