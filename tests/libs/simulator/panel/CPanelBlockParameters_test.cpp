@@ -442,6 +442,44 @@ TEST(CPanelBlockParameters, TheLadderClockOpensTheEventScreens)
     EXPECT_EQ(h.Line(3), "-----SS  1----    ");
 }
 
+TEST(CPanelBlockParameters, EveryLayoutStaysInsideItsInstruction)
+{
+    for (bool ladder : {false, true})
+    {
+        const SimuBuild build = ladder ? SimuBuild::Ladder : SimuBuild::Fbd;
+        std::vector<uint32_t> ids;
+        for (int code = 1; code <= (ladder ? 175 : 99); ++code)
+            ids.push_back(static_cast<uint32_t>(code));
+        for (uint8_t kind = 0; kind < 8; ++kind)
+            ids.push_back(PanelParamLayouts::OfLadderTimer(kind, 175));
+        for (uint32_t id : ids)
+        {
+            SCOPED_TRACE(testing::Message() << (ladder ? "ladder " : "FBD ") << id);
+            const SPanelParamLayout& layout = PanelParamLayouts::Find(ladder, id);
+            const int length = CSimuHandlerTable::OperandLength(build, static_cast<uint8_t>(id));
+            if (layout.kind == kListNone)
+                continue;
+            EXPECT_FALSE(layout.params.empty());
+            EXPECT_NE(layout.name, kNmNone);
+            if (layout.kind == kListFields || layout.kind == kListElementFields)
+            {
+                for (const SPanelParam& p : layout.params)
+                {
+                    EXPECT_LE(p.operand + 4, length);
+                    EXPECT_NE(p.name, kNmNone);
+                    SPanelLimits limits{};
+                    EXPECT_TRUE(CPanelFormatter::Limits(p.format, limits)) << int{p.format};
+                }
+            }
+            else
+            {
+                // The record is the operand that ends the instruction.
+                EXPECT_GE(length, 4);
+            }
+        }
+    }
+}
+
 TEST(CPanelBlockParameters, EveryNameFitsItsLine)
 {
     for (int l = 0; l < kPanelLanguageCount; ++l)

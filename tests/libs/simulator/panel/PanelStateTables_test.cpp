@@ -190,7 +190,9 @@ TEST(PanelStateTables, OnlyTheEditEntriesOfTheFormatSubMenusAreUnreachable)
     EXPECT_EQ(Unreachable(CPanelStateTable::Fbd()), (std::set<int>{213, 224}));
     // The ladder build has its copies of the edit entries (427 reached once corrected), the
     // state 336 that stays put, and the copies of the list-kind-2 screen and the edit entries
-    // that the ladder rows never name as a target.
+    // that the ladder rows never name as a target: no ladder element has a list of kind 2 and
+    // state 35 sends that kind to 148, and the ladder rows enter the sub-menus 163, 168, 173
+    // and 190 by name, never 463, 468, 473 or 490 (nor 513, 524 through the format table).
     EXPECT_EQ(
         Unreachable(CPanelStateTable::Ladder()),
         (std::set<int>{213, 224, 336, 448, 449, 450, 451, 452, 453, 463, 468, 473, 490, 513, 524}));
