@@ -233,6 +233,43 @@ TEST(CPanelBlockParameters, TimeSwitchEventsOpenTheScreenOfTheirMode)
     EXPECT_EQ(h.Line(2), "OFF 25 MARS       ");
 }
 
+TEST(CPanelBlockParameters, WeekdaysAndWeeksOfAWeeklyEventAreEditedBitByBit)
+{
+    PanelHarness h(1);
+    ProgramBuilder p(*h.vars, false);
+    const std::size_t sw = p.Add(29, 5);
+    p.Record(sw, 2, 0, {0, 0, 1, 0xC4, 0x03, 0x1F, 7, 15});
+    OpenParameters(h);
+    ASSERT_EQ(h.vars->Etat_courant, 134);
+    h.Press(kKeyMinus);
+    h.Press(kKeyMinus);
+    h.Press(kKeyMinus);
+    h.Press(kKeyMinus);
+    h.Press(kKeyMinus); // the weekdays
+    ASSERT_EQ(h.vars->Etat_courant, 144);
+    h.Press(kKeyOk);
+    h.Press(kKeyMinus); // Monday off
+    for (int day = 1; day <= 6; ++day)
+        h.Press(kKeyOk);
+    h.Press(kKeyPlus); // Sunday on
+    EXPECT_EQ(h.vars->IS144_PosCur & 0x7F, 54 + 6);
+    EXPECT_EQ(h.Line(3), "-TWTF-S  12---    ");
+    EXPECT_EQ(h.vars->IS162_ParamNormal[5], 0x1F); // not before it is validated
+    h.Press(kKeyOk);
+    EXPECT_EQ(h.vars->IS162_ParamNormal[5], 0x5E);
+    EXPECT_EQ(h.vars->Etat_courant, 144);
+
+    h.Press(kKeyMinus); // the weeks
+    ASSERT_EQ(h.vars->Etat_courant, 146);
+    h.Press(kKeyOk);
+    for (int week = 1; week <= 4; ++week)
+        h.Press(kKeyOk);
+    h.Press(kKeyPlus); // the fifth week on
+    h.Press(kKeyOk);
+    EXPECT_EQ(h.vars->IS162_ParamNormal[4], 0x13);
+    EXPECT_EQ(h.Line(3), "-TWTF-S  12--5    ");
+}
+
 TEST(CPanelBlockParameters, DatedEventsFollowTheTextSet)
 {
     struct Case
