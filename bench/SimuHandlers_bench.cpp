@@ -325,12 +325,13 @@ void BM_LadderGridOneDay(benchmark::State& state)
 }
 BENCHMARK(BM_LadderGridOneDay)->Unit(benchmark::kSecond)->Iterations(1);
 
-/// One host tick (100 simulated seconds) of the FBD program, for a quicker reading.
-void BM_FbdProgramTick(benchmark::State& state)
+/// One host tick (100 simulated seconds) of a program, for a quicker reading.
+void RunTick(benchmark::State& state, const SSimuBuildDescription& build,
+             void (*load)(SInterfVariables&), int blocks)
 {
     SInterfVariables& vars = J9DC4c_Variables;
-    LoadFbdProgram(vars);
-    CSimuKernel kernel(vars, kFbdBuild);
+    load(vars);
+    CSimuKernel kernel(vars, build);
     kernel.Init();
     Accelerate(vars);
     for (auto _ : state)
@@ -338,9 +339,20 @@ void BM_FbdProgramTick(benchmark::State& state)
     state.counters["sim_s_per_s"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kSecondsPerTick, benchmark::Counter::kIsRate);
     state.counters["s_per_block"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kCyclesPerTick * kFbdBlocks,
+        benchmark::Counter(static_cast<double>(state.iterations()) * kCyclesPerTick * blocks,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_FbdProgramTick(benchmark::State& state)
+{
+    RunTick(state, kFbdBuild, LoadFbdProgram, kFbdBlocks);
+}
 BENCHMARK(BM_FbdProgramTick)->Unit(benchmark::kMillisecond);
+
+void BM_LadderGridTick(benchmark::State& state)
+{
+    RunTick(state, kLadderBuild, LoadLadderProgram, kLadderBlocks);
+}
+BENCHMARK(BM_LadderGridTick)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,7 +3,8 @@
 // The ladder evaluation table over the bytes of IS200_tab_ladder: entries of 3 bytes {column,
 // 16-bit value little-endian} from byte 0, and the number of coil entries in byte 2160. The
 // table holds the entries of the largest grid (255 rungs): entries past the 720th continue
-// after the count byte, which keeps its place.
+// after the count byte, which keeps its place. The readers are inline: the rung evaluation
+// reads every entry at every cycle.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,16 +25,30 @@ public:
     explicit CLdEvalTable(std::span<uint8_t> bytes) : m_bytes(bytes) {}
 
     /// Entries that fit in the bytes given.
-    std::size_t Capacity() const;
+    std::size_t Capacity() const
+    {
+        if (m_bytes.size() <= kCountByte)
+            return m_bytes.size() / kEntrySize;
+        return kEntriesBeforeCount + (m_bytes.size() - kCountByte - 1) / kEntrySize;
+    }
     /// Byte offset of entry k.
-    static std::size_t EntryOffset(std::size_t k);
+    static std::size_t EntryOffset(std::size_t k)
+    {
+        return kEntrySize * k + (k >= kEntriesBeforeCount ? 1 : 0);
+    }
 
-    SLdEntry At(std::size_t k) const;
+    SLdEntry At(std::size_t k) const
+    {
+        const std::size_t at = EntryOffset(k);
+        return {m_bytes[at], static_cast<uint16_t>(m_bytes[at + 1] | (m_bytes[at + 2] << 8))};
+    }
     void Set(std::size_t k, SLdEntry entry);
 
-    uint8_t CoilCount() const;
+    uint8_t CoilCount() const { return m_bytes.size() > kCountByte ? m_bytes[kCountByte] : 0; }
     void SetCoilCount(uint8_t count);
 
 private:
+    static constexpr std::size_t kEntriesBeforeCount = kCountByte / kEntrySize;
+
     std::span<uint8_t> m_bytes;
 };
