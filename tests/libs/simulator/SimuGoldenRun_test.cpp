@@ -192,3 +192,42 @@ TEST_F(SimuLadderGoldenRunTest, ContactsInSeriesAndInParallelDriveTheCoil)
         EXPECT_EQ(vars.IS175_Erreur, 0);
     }
 }
+
+TEST_F(SimuLadderGoldenRunTest, EveryLadderGoldenImageBuildsItsTableAndRuns)
+{
+    // Each golden grid has one rung and one coil; its contacts and coils are marked for
+    // execution: ld_contacts I1, I2, I3 (2, 3, 4) and Q1's coil 7; ld_timer_counter V1's
+    // contact 16 and T1's command coil 3; ld_analog_compare A1's contact 2 and Q1's coil 5.
+    struct Case
+    {
+        const char* name;
+        std::vector<unsigned> marked;
+    };
+    const Case cases[] = {
+        {"ld_contacts.hex", {2, 3, 4, 7}},
+        {"ld_timer_counter.hex", {3, 16}},
+        {"ld_analog_compare.hex", {2, 5}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        CSimuKernel kernel(vars, ladderBuild);
+        ASSERT_NO_FATAL_FAILURE(DownloadGolden(c.name));
+        ASSERT_EQ(kernel.Entry(SIMU_INIT, nullptr), SIMU_OK);
+        EXPECT_EQ(vars.IS200_tab_ladder[2160], 1);
+        std::vector<unsigned> marked;
+        for (unsigned a = 0; a < 64; ++a)
+            if ((vars.IS161_Bits_Exec[a >> 3] >> (a & 7)) & 1)
+                marked.push_back(a);
+        EXPECT_EQ(marked, c.marked);
+        vars.SimuTime = 10;
+        vars.NbrCycleSimu = 1;
+        vars.Coeff_Acceleration = 10;
+        vars.IS135_In_1_8 = 0xFF;
+        for (int tick = 0; tick < 50; ++tick)
+            ASSERT_EQ(kernel.Execute(), SIMU_OK);
+        EXPECT_EQ(vars.IS175_Erreur, 0);
+        EXPECT_EQ(vars.IS163_EtatJ9 & kStateRun, kStateRun);
+    }
+}
