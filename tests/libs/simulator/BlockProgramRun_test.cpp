@@ -276,4 +276,39 @@ TEST_F(BlockProgramRun, LadderAnalogueComparisonImageDrivesItsOutput)
     EXPECT_EQ(wave, "00000111110000111000");
 }
 
+TEST_F(BlockProgramRun, LadderTimerDrivenByACounterComparisonImage)
+{
+    // ld_timer_counter.hex (its timer, counter and comparison elements have no block class
+    // yet): V1 compares C1's value plus 0 with its unlinked word 8 plus 0 for equality, so it
+    // is 1 from the power-up's own program pass (C1 has no coil in the grid and never runs).
+    // The rung copies V1 into T1's command coil (bit 3) from tick 1 on. Tick 1 is the second
+    // cycle, a first cycle for the ladder elements: T1 takes its previous command equal to the
+    // command (no edge) and reloads its tenth reference from milliseconde (10). Its command 1
+    // differs from its output 0, so the on-delay of 50 tenths (kind 1, unit 2) counts a tenth
+    // each time 100 ms have passed since the reference (ticks 11, 21, ...): the 50th at tick
+    // 501, where the output (bit 2) comes on and stays.
+    auto golden = std::make_unique<SProgImage>();
+    std::string error;
+    ASSERT_TRUE(ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/ld_timer_counter.hex",
+                                *golden, error))
+        << error;
+    CHeadlessRunner runner(true);
+    ASSERT_EQ(runner.Load(*golden), 0);
+    ASSERT_TRUE(runner.PowerUp());
+    SInterfVariables& v = runner.Vars();
+    std::string command;
+    const std::string output = runner.Run(
+        520, [](int) {},
+        [&]
+        {
+            command += CHeadlessRunner::BitChar(v.IS161_Bits[0], 3);
+            return CHeadlessRunner::BitChar(v.IS161_Bits[0], 2);
+        });
+    EXPECT_EQ(command, std::string(520, '1'));
+    EXPECT_EQ(output, std::string(500, '0') + std::string(20, '1'));
+    EXPECT_EQ(v.IS161_Mots[0] | v.IS161_Mots[1] << 8, 50) << "T1's on-count";
+    EXPECT_EQ(CHeadlessRunner::BitChar(v.IS161_Bits[2], 0), '1') << "V1";
+    EXPECT_EQ(v.IS161_Mots[6] | v.IS161_Mots[7] << 8, 0) << "C1 never counted";
+}
+
 } // namespace
