@@ -301,6 +301,22 @@ public:
     void CopyDisplayFrom(CFctBase& other);
     /// Every graphic of the block redraws with (a, b), then the program frame refreshes it.
     void Redraw(int a, int b);
+
+    // ---- Frame, pins and texts beside the block ----
+
+    /// The frame: 3 x 3 without description, a chart step's picture + 2, else 36 x 36 growing by
+    /// 12 a pin past two on a side.
+    void GetSize(int& width, int& height);
+    /// The pin graphics of the block graphic at zoom (a, b), placed by the drawing layer.
+    void CreatePinGraphics(CGfxFonction* graphic, int a, int b);
+    /// One use less of a cached picture; 0 when it is not cached.
+    static int ReleaseBitmap(const IFctBitmap* bitmap);
+    /// The parameter text's rectangle at (0, 0) grown by 1 on every side.
+    virtual void MeasureParamText(IFctDrawSurface& dc, RECT& rect);
+    virtual void DrawParamText(IFctDrawSurface& dc, const RECT& rect);
+    /// The text of a column of the block lists: 1 name, 2 label, 3 parameters, 4 retention,
+    /// 6 word outputs, 7 lock, 8 comment; empty for another column.
+    virtual void GetColumnText(int column, std::string& out);
     /// Stores output (0 to 31) and module in the physical-output parameter; false, nothing
     /// stored, for an output past 31 or without the parameter.
     bool SetPhysicalOutput(int output, int module);
@@ -353,6 +369,8 @@ protected:
     SBlocPort* FindPort(int i, int pinKind) const;
 
 private:
+    /// Column 6: every word output's label and value, in groups of lines.
+    void AppendOutputValues(std::string& out);
     /// Inside a macro and not a macro instance.
     bool IsMacroInnerBlock() const;
     /// The block's twin inside the macro instance; null for another block.

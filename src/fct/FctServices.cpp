@@ -3,6 +3,7 @@
 #include "fct/IFctDocumentServices.h"
 #include "fct/IFctEditingDocument.h"
 #include "fct/IFctParamPage.h"
+#include "fct/IFctWizardDialogs.h"
 
 namespace
 {
@@ -77,4 +78,21 @@ void FctSetParamDialog(IFctParamDialog* dialog)
 IFctParamDialog* FctGetParamDialog()
 {
     return s_paramDialog;
+}
+
+namespace
+{
+
+IFctWizardDialogs* s_wizardDialogs = nullptr;
+
+} // namespace
+
+void FctSetWizardDialogs(IFctWizardDialogs* dialogs)
+{
+    s_wizardDialogs = dialogs;
+}
+
+IFctWizardDialogs* FctGetWizardDialogs()
+{
+    return s_wizardDialogs;
 }

@@ -25,6 +25,8 @@ public:
     virtual void GetSize(CGfxFonction* graphic, int& width, int& height) = 0;
     /// A new pin graphic at that place, subscribed to the block graphic, then to the block.
     virtual void AddPin(CGfxFonction* graphic, CFctBase& block, const SFctPinPlacement& pin) = 0;
+    /// The size of a bitmap of the drawing layer; false (sizes untouched) when unknown.
+    virtual bool GetBitmapSize(const IFctBitmap&, int&, int&) { return false; }
 };
 
 /// Registers the drawing layer (null: none; no pictures, icon mode 0, no pins).

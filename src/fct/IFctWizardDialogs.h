@@ -1,0 +1,21 @@
+#pragma once
+
+// The dialogs that the wizards run: the timer wizard and the macro wizard of a folder wizard.
+// The user interface registers them; tests give fakes.
+
+#include "base/BaseTypes.h"
+
+class CIhmProjetDoc;
+
+class IFctWizardDialogs
+{
+public:
+    virtual ~IFctWizardDialogs() = default;
+    /// Runs the macro wizard dialog of that wizard modally; its result.
+    virtual int RunMacroWizard(CIhmProjetDoc* document, u32 wizardId) = 0;
+    virtual int RunTimerWizard(CIhmProjetDoc* document) = 0;
+};
+
+/// Registers the dialogs (null: none; a wizard then runs nothing and answers 0).
+void FctSetWizardDialogs(IFctWizardDialogs* dialogs);
+IFctWizardDialogs* FctGetWizardDialogs();
