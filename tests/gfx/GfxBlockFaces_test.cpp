@@ -1,0 +1,167 @@
+// Draws a few block faces through the painter surface into PNG files of the build folder, so that
+// a person can look at them: a Boolean block with its truth table, a timer with its parameter
+// text, a comparator with its sign, and an LCD display preview. It also guards what the model's
+// layout relies on: tabs expanded and one line per "\n" in the measure, as drawn.
+#include "templates/FctTypeFixture.h"
+
+#include "fct/CFctDisplayBase.h"
+#include "fct/FctBlockGeometry.h"
+#include "fct/FctDrawing.h"
+#include "gfx/CGfxPainterSurface.h"
+#include "shared/FCTMET_DES_PARAM.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace
+{
+
+using GfxBlockFacesTest = FctTypeTest;
+
+QGuiApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "gfx_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+    return application;
+}
+
+/// A canvas with a painter surface on it, written to the screenshot folder at the end.
+class CCanvas
+{
+public:
+    CCanvas(int width, int height) : image(width, height, QImage::Format_ARGB32)
+    {
+        Application();
+        image.fill(Qt::white);
+        painter = std::make_unique<QPainter>(&image);
+        surface = std::make_unique<CGfxPainterSurface>(*painter);
+        surface->SetFont({"Liberation Mono", 90});
+    }
+    void Save(const char* name)
+    {
+        surface.reset();
+        painter.reset();
+        QDir().mkpath(J9_SCREENSHOT_DIR);
+        const QString path = QString(J9_SCREENSHOT_DIR) + "/" + name + ".png";
+        EXPECT_TRUE(image.save(path)) << path.toStdString();
+    }
+    /// Some pixel of the area is not white.
+    bool Drawn(const QRect& area) const
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+        {
+            for (int x = area.left(); x <= area.right(); ++x)
+            {
+                if (image.pixel(x, y) != QColor(Qt::white).rgb())
+                {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    QImage image;
+    std::unique_ptr<QPainter> painter;
+    std::unique_ptr<CGfxPainterSurface> surface;
+};
+
+/// The frame and pins of a block at (x, y), zoom 1.
+void DrawFrame(CCanvas& canvas, CFctBase& block, int x, int y)
+{
+    int width = 0;
+    int height = 0;
+    block.GetSize(width, height);
+    canvas.painter->drawRect(x, y, width, height);
+    for (const SFctPinPlacement& pin : FctPlaceBlockPins(block, width, height, 1, 1))
+    {
+        canvas.painter->fillRect(x + pin.x, y + pin.y, pin.width, pin.height, Qt::darkBlue);
+    }
+    canvas.surface->DrawText(block.GetLabel(true), RECT{x + 2, y + 2, x + width, y + height});
+}
+
+TEST_F(GfxBlockFacesTest, MeasureExpandsTabsAndBreaksLines)
+{
+    CCanvas canvas(10, 10);
+    const RECT one = canvas.surface->MeasureText("a");
+    const RECT tabbed = canvas.surface->MeasureText("a\tb");
+    const RECT twoLines = canvas.surface->MeasureText("a\nb");
+    EXPECT_GT(tabbed.right, 2 * one.right) << "a tab is wider than one character";
+    EXPECT_GE(twoLines.bottom, 2 * one.bottom - 1);
+    EXPECT_EQ(twoLines.right, one.right);
+}
+
+TEST_F(GfxBlockFacesTest, BooleanBlockWithItsTruthTable)
+{
+    CCanvas canvas(320, 200);
+    std::unique_ptr<CFctBase> source = Make(2);
+    std::unique_ptr<CFctBase> block = Make(3);
+    block->SetInputSourceOutput(source->GetOutputLinks(0), 0);
+    block->SetInputSourceOutput(source->GetOutputLinks(0), 1);
+    std::string table;
+    block->GetPreviewText(table);
+    DrawFrame(canvas, *block, 20, 20);
+    const RECT size = FctMeasureTabbedText(*canvas.surface, table, 1, false);
+    FctDrawTabbedText(*canvas.surface, table, RECT{80, 20, 80 + size.right, 20 + size.bottom}, 1,
+                      false);
+    EXPECT_TRUE(canvas.Drawn(QRect(80, 20, size.right, size.bottom)));
+    block->SetInputSourceOutput(nullptr, 0);
+    block->SetInputSourceOutput(nullptr, 1);
+    canvas.Save("block_boolean");
+}
+
+TEST_F(GfxBlockFacesTest, TimerWithItsParameterText)
+{
+    CCanvas canvas(360, 160);
+    std::unique_ptr<CFctBase> block = Make(6);
+    DrawFrame(canvas, *block, 20, 20);
+    RECT rect;
+    block->MeasureParamText(*canvas.surface, rect);
+    rect = RECT{70, 20, 70 + rect.right - rect.left, 20 + rect.bottom - rect.top};
+    block->DrawParamText(*canvas.surface, rect);
+    EXPECT_TRUE(canvas.Drawn(QRect(70, 20, rect.right - 70, rect.bottom - 20)));
+    canvas.Save("block_timer");
+}
+
+TEST_F(GfxBlockFacesTest, ComparatorWithItsSign)
+{
+    CCanvas canvas(260, 100);
+    std::unique_ptr<CFctBase> block = Make(4);
+    DrawFrame(canvas, *block, 20, 20);
+    FctDrawComparison(*canvas.surface, 80, 20, block->GetInputName(0), kCompareGreaterOrEqual,
+                      block->GetInputName(1));
+    EXPECT_TRUE(canvas.Drawn(QRect(80, 20, 150, 32)));
+    canvas.Save("block_compare");
+}
+
+/// A display that shows a fixed text with one editable field.
+class CPreviewDisplay : public CFctDisplayBase
+{
+public:
+    void GetTextPosition(SFctScreenPosition& out, const FCTMET_DES_PARAM&) override
+    {
+        out = {3, 1};
+    }
+    void GetText(std::string& out, const FCTMET_DES_PARAM&) override { out = "Niveau cuve"; }
+    int GetMarker(int n) override { return n == 0 ? 1 : -1; }
+    void GetEditPosition(SFctScreenPosition& out, int) override { out = {18, 4}; }
+};
+
+TEST_F(GfxBlockFacesTest, DisplayPreview)
+{
+    CCanvas canvas(560, 200);
+    std::unique_ptr<CFctBase> block = Make(7);
+    CPreviewDisplay display;
+    RECT rect;
+    display.MeasurePreview(*block, *canvas.surface, rect);
+    display.DrawPreview(*block, *canvas.surface, 10, 10);
+    EXPECT_GT(rect.right, 0);
+    EXPECT_TRUE(canvas.Drawn(QRect(10, 10, rect.right, rect.bottom)));
+    canvas.Save("block_display_preview");
+}
+
+} // namespace
