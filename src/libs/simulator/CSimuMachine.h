@@ -15,7 +15,9 @@
 #include "libs/interf/SInterfVariables.h"
 #include "libs/simulator/CSimuAddressMap.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 class CSimuMachine
 {
@@ -95,6 +97,9 @@ private:
         return (memory[bitAddress >> 3] >> (bitAddress & 7)) & 1;
     }
     static void WriteBit(uint8_t* memory, uint32_t bitAddress, uint32_t v);
+    /// The little-endian value of Length bytes; one load on a little-endian host.
+    template <uint32_t Length> static uint32_t LoadLittleEndian(const uint8_t* bytes);
+    template <uint32_t Length> static void StoreLittleEndian(uint8_t* bytes, uint32_t v);
 
     SInterfVariables& m_vars;
     const uint8_t* m_code = nullptr;
@@ -113,21 +118,60 @@ inline uint8_t* CSimuMachine::At(uint32_t address, uint32_t length)
 template <uint32_t Length> inline uint32_t CSimuMachine::ReadLittleEndian(uint32_t address)
 {
     const uint8_t* bytes = At(address, Length);
-    if (bytes == nullptr)
-        return 0;
+    return bytes != nullptr ? LoadLittleEndian<Length>(bytes) : 0;
+}
+
+template <uint32_t Length> inline uint32_t CSimuMachine::LoadLittleEndian(const uint8_t* bytes)
+{
+    static_assert(Length == 1 || Length == 2 || Length == 4);
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        if constexpr (Length == 1)
+            return bytes[0];
+        else if constexpr (Length == 2)
+        {
+            uint16_t value;
+            std::memcpy(&value, bytes, 2);
+            return value;
+        }
+        else
+        {
+            uint32_t value;
+            std::memcpy(&value, bytes, 4);
+            return value;
+        }
+    }
     uint32_t value = 0;
     for (uint32_t i = Length; i-- > 0;)
         value = (value << 8) | bytes[i];
     return value;
 }
 
+template <uint32_t Length> inline void CSimuMachine::StoreLittleEndian(uint8_t* bytes, uint32_t v)
+{
+    static_assert(Length == 1 || Length == 2 || Length == 4);
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        if constexpr (Length == 1)
+            bytes[0] = static_cast<uint8_t>(v);
+        else if constexpr (Length == 2)
+        {
+            const uint16_t value = static_cast<uint16_t>(v);
+            std::memcpy(bytes, &value, 2);
+        }
+        else
+            std::memcpy(bytes, &v, 4);
+        return;
+    }
+    for (uint32_t i = 0; i < Length; ++i)
+        bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
 template <uint32_t Length> inline void CSimuMachine::WriteLittleEndian(uint32_t address, uint32_t v)
 {
     uint8_t* bytes = At(address, Length);
-    if (bytes == nullptr)
-        return;
-    for (uint32_t i = 0; i < Length; ++i)
-        bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+    if (bytes != nullptr)
+        StoreLittleEndian<Length>(bytes, v);
 }
 
 // Bit addresses are 16-bit: byte 0..8191 of a bit memory of 8192 bytes, always inside it.
@@ -140,12 +184,9 @@ template <uint32_t Length> inline uint32_t CSimuMachine::ReadOperand(uint32_t of
 {
     const uint32_t address = OperandAddress(m_vars.Index, off);
     const uint32_t offset = address - m_codeBase;
-    if (offset >= m_codeSize || m_codeSize - offset < Length)
+    if (uint64_t{offset} + Length > m_codeSize)
         return ReadLittleEndian<Length>(address);
-    uint32_t value = 0;
-    for (uint32_t i = Length; i-- > 0;)
-        value = (value << 8) | m_code[offset + i];
-    return value;
+    return LoadLittleEndian<Length>(m_code + offset);
 }
 
 inline uint32_t CSimuMachine::LitBitExt(uint32_t off)
