@@ -1,6 +1,7 @@
 # Two commands: `make run` builds an optimised program folder and starts the workbench;
 # `make test` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# every test through CTest. Both first install the Debian packages that are missing.
+# every test through CTest, then the threads around the loader lock under ThreadSanitizer.
+# Both first install the Debian packages that are missing.
 # `make fuzz` builds the fuzz targets of fuzz/ with clang's libFuzzer and runs each for
 # FUZZ_SECONDS (by default a share of FUZZ_BUDGET seconds for the whole run), FUZZ_PARALLEL at
 # a time, then prints a table of what they found.
@@ -13,8 +14,14 @@ LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 RUN_DIR   := build
 TEST_DIR  := build/sanitize
+TSAN_DIR  := build/tsan
 BENCH_DIR := build/bench
 FUZZ_DIR  := build/fuzz
+
+# The threads around the loader lock also run under ThreadSanitizer, in a build of their own
+# (it cannot share a process with AddressSanitizer).
+TSAN_TESTS  := dll_polling_tests
+TSAN_FILTER := ^DllPollingPattern\.
 
 FUZZ_SECONDS  ?= auto
 FUZZ_BUDGET   ?= 720
@@ -36,6 +43,9 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug -DJ9_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(TSAN_DIR) -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug -DJ9_TSAN=ON
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_TESTS)
+	cd $(TSAN_DIR) && ctest --output-on-failure --no-tests=error -R '$(TSAN_FILTER)'
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Release -DJ9_BUILD_TESTS=OFF -DJ9_BUILD_BENCH=ON
