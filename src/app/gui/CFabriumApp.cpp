@@ -33,6 +33,7 @@
 #include "dll/DllLinkContext.h"
 #include "fct/CFctCatalogueTextes.h"
 #include "fct/CFctGestModele.h"
+#include "fct/CFctGestWizard.h"
 #include "fct/FctObjectTypes.h"
 #include "fct/blocks/FctRegisterBlockClasses.h"
 #include "ihm/frame/CIhmMainFrame.h"
@@ -143,6 +144,7 @@ bool CFabriumApp::InitInstance()
     CQtListDialogs dialogs;
     g_GestMetier.Scan(true);
     g_GestMetier.DropIncompatible(slotSource, dialogs);
+    FctLoadWizards();
 
     m_mainFrame = std::make_unique<CIhmMainFrame>();
     m_catalogue.SetModelRegistry(&m_modelRegistry);
@@ -302,6 +304,7 @@ int CFabriumApp::ExitInstance()
     CIhmSplashWnd::HideSplash();
     BaseClearSubscriptions();
     g_GestModele.Clear();
+    FctGetWizardSet().DeleteAll();
     FctUnregisterObjectTypes();
     m_catalogue.Clear();
     m_mainFrame.reset();

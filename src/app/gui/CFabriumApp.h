@@ -16,10 +16,10 @@ class IAddressBook;
 
 /// The application object: brings the workbench up in its fixed order (profile, language,
 /// settings, serial ports, address books, run-time libraries, pending installations, start-up
-/// window, LCD fonts, block libraries, main window, catalogue, block-type registry, command
-/// line, window placement), runs the
-/// event loop, and takes it down again (settings and address books written, registries
-/// emptied, libraries freed after the block libraries, fonts removed).
+/// window, LCD fonts, block libraries, macro wizards, main window, catalogue, block-type
+/// registry, command line, window placement), runs the event loop, and takes it down again
+/// (settings and address books written, registries and wizards emptied, libraries freed after
+/// the block libraries, fonts removed).
 class CFabriumApp : public QApplication
 {
 public:

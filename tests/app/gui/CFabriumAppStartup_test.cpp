@@ -18,6 +18,8 @@
 #include "dev/CDevJ9.h"
 #include "dll/CDllDC41.h"
 #include "dll/CDllModelRegistry.h"
+#include "fct/CFctGestWizard.h"
+#include "fct/CFctWizardMacro.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "platform/ProgramFolders.h"
 #include "shared/SModeleControleur.h"
@@ -276,6 +278,22 @@ TEST_F(StartupTest, LcdFontsAreAddedAtStartUpAndRemovedAtExit)
     m_app->ExitInstance();
     for (const QString& family : families)
         EXPECT_FALSE(QFontDatabase::families().contains(family)) << family.toStdString();
+}
+
+TEST_F(StartupTest, MacroWizardsAreLoadedAtStartUpAndEmptiedAtExit)
+{
+    const std::string folder = Program("J9Wizard/J9WizardPompe/");
+    AppTestFolders::WriteFile(folder + "icone.bmp", "BM");
+    AppTestFolders::WriteFile(folder + "data.dat", "");
+    for (const char* text : {"text_0.ini", "text_1.ini"})
+        AppTestFolders::WriteFile(folder + text, "[COMMUN]\nTITLE=Pompe\nTYPE=FBD\n");
+
+    ASSERT_TRUE(m_app->InitInstance());
+    ASSERT_EQ(FctGetWizardSet().GetCount(), 1u);
+    ASSERT_NE(FctGetWizardSet().FindWizard(CFctGestWizard::kFirstId), nullptr);
+    EXPECT_EQ(FctGetWizardSet().FindWizard(CFctGestWizard::kFirstId)->GetFolder(), folder);
+    m_app->ExitInstance();
+    EXPECT_EQ(FctGetWizardSet().GetCount(), 0u);
 }
 
 TEST_F(StartupTest, CommandLineSwitchesHoldAndNoDocumentIsCreated)
