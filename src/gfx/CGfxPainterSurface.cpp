@@ -1,12 +1,10 @@
 #include "gfx/CGfxPainterSurface.h"
 
-#include "app/CBaseRessources.h"
 #include "app/gui/IhmQtText.h"
+#include "gfx/CGfxBitmap.h"
 
-#include <QBitmap>
 #include <QFont>
 #include <QFontMetrics>
-#include <QImage>
 #include <QPainter>
 
 namespace
@@ -55,22 +53,11 @@ void CGfxPainterSurface::DrawLine(int x0, int y0, int x1, int y1)
 const QPixmap& CGfxPainterSurface::Picture(u32 number)
 {
     auto found = m_pictures.find(number);
-    if (found != m_pictures.end())
+    if (found == m_pictures.end())
     {
-        return found->second;
+        found = m_pictures.emplace(number, GfxLoadPicture(number)).first;
     }
-    QPixmap pixmap;
-    if (const std::optional<std::string> path = g_Ressources.FindBitmapFile(number))
-    {
-        const QImage image(QString::fromStdString(*path));
-        if (!image.isNull())
-        {
-            pixmap = QPixmap::fromImage(image);
-            pixmap.setMask(QBitmap::fromImage(
-                image.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskOutColor)));
-        }
-    }
-    return m_pictures.emplace(number, pixmap).first->second;
+    return found->second;
 }
 
 bool CGfxPainterSurface::MeasurePicture(u32 number, RECT& rect)

@@ -1,15 +1,18 @@
 // Draws a few block faces through the painter surface into PNG files of the build folder, so that
 // a person can look at them: a Boolean block with its truth table, a timer with its parameter
 // text, a comparator with its sign, and an LCD display preview. It also guards what the model's
-// layout relies on: tabs expanded and one line per "\n" in the measure, as drawn.
+// layout relies on: tabs expanded and one line per "\n" in the measure, as drawn, and pictures
+// whose white is transparent.
 #include "templates/FctTypeFixture.h"
 
 #include "fct/CFctDisplayBase.h"
 #include "fct/FctBlockGeometry.h"
 #include "fct/FctDrawing.h"
+#include "gfx/CGfxBitmap.h"
 #include "gfx/CGfxPainterSurface.h"
 #include "shared/FCTMET_DES_PARAM.h"
 
+#include <QColor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -162,6 +165,30 @@ TEST_F(GfxBlockFacesTest, DisplayPreview)
     EXPECT_GT(rect.right, 0);
     EXPECT_TRUE(canvas.Drawn(QRect(10, 10, rect.right, rect.bottom)));
     canvas.Save("block_display_preview");
+}
+
+TEST(GfxBitmap, WhiteIsTransparent)
+{
+    Application();
+    const QString path = QString(J9_SCREENSHOT_DIR) + "/two_colours.bmp";
+    QDir().mkpath(J9_SCREENSHOT_DIR);
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.setPixel(3, 0, QColor(Qt::red).rgb());
+    ASSERT_TRUE(picture.save(path));
+
+    CGfxBitmapLoader loader;
+    const std::unique_ptr<IFctBitmap> bitmap = loader.LoadBitmapFile(path.toStdString());
+    ASSERT_NE(bitmap, nullptr);
+    QImage canvas(4, 2, QImage::Format_ARGB32);
+    canvas.fill(Qt::blue);
+    {
+        QPainter painter(&canvas);
+        painter.drawPixmap(0, 0, static_cast<const CGfxBitmap&>(*bitmap).GetPixmap());
+    }
+    EXPECT_EQ(canvas.pixel(0, 0), QColor(Qt::blue).rgb()) << "white lets the canvas through";
+    EXPECT_EQ(canvas.pixel(3, 0), QColor(Qt::red).rgb());
+    EXPECT_EQ(loader.LoadBitmapFile("/nonexistent/icone.bmp"), nullptr);
 }
 
 } // namespace
