@@ -223,6 +223,14 @@ public:
     u16 GetParamCount() const;
     void SetParamCount(u16 count);
 
+    /// Time-program blocks (types 29 and 155): sets the parameter count to 3 + 6 x dated + 5 x
+    /// weekly and creates the entries from index 3 on that are missing, named "P<index + 1>",
+    /// data type 7, value 0; entries present stay as they are. Refused (false, nothing changed)
+    /// for a negative count or more entries than the record holds; true without record.
+    bool ResizeTimeProgramParams(int dated, int weekly);
+    /// Frees the names and values of every entry from index 3 on and sets the count back to 3.
+    void ClearTimeProgramParams();
+
     /// The data record of a pin; null past the record's count or without record.
     SBlocSource* GetInputSource(int i) const;
     SBlocLiens* GetOutputLinks(int i) const;

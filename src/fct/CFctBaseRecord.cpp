@@ -67,6 +67,20 @@ bool ParamValuesDiffer(u32 dataType, s32 live, s32 programmed)
     }
 }
 
+/// Frees the names and values that a time-program block owns: every entry past the
+/// description's three, whatever the count says, so that none is left behind when the count
+/// shrank without them.
+void FreeTimeProgramEntries(SBlocDiagramme& record)
+{
+    for (int k = kFctTimeProgramFixedParams; k < kBlocMaxParams; ++k)
+    {
+        SBlocPort& port = record.params[k];
+        FreeName(port.name);
+        DllFreeCallback(port.value);
+        port.value = nullptr;
+    }
+}
+
 bool IsEdition()
 {
     return IhmGetActiveMode() == IActiveDocument::kModeEdition;
@@ -227,6 +241,10 @@ void CFctBase::FreeBlocDiagramme()
     SBlocDiagramme& record = *m_record;
     // The record's own type: this also runs from the destructor, where GetType is gone.
     const bool ladder = FctIsLadderType(record.type);
+    if (FctIsTimeProgramType(record.type))
+    {
+        FreeTimeProgramEntries(record);
+    }
     for (SBlocPort& port : record.inputs)
     {
         FreeName(port.name);
@@ -301,6 +319,51 @@ void CFctBase::SetParamCount(u16 count)
     {
         m_record->paramCount = std::min<u16>(count, kBlocMaxParams);
     }
+}
+
+bool CFctBase::ResizeTimeProgramParams(int dated, int weekly)
+{
+    if (m_record == nullptr)
+    {
+        return true;
+    }
+    const long long count = kFctTimeProgramFixedParams + 6LL * dated + 5LL * weekly;
+    if (dated < 0 || weekly < 0 || count > kBlocMaxParams)
+    {
+        return false;
+    }
+    m_record->paramCount = static_cast<u16>(count);
+    for (int k = kFctTimeProgramFixedParams; k < count; ++k)
+    {
+        SBlocPort& port = m_record->params[k];
+        if (port.name == nullptr)
+        {
+            char name[48];
+            std::snprintf(name, sizeof name, "P%d", k + 1);
+            port.name = CopyName(name);
+            port.dataType = kTypeSmall;
+            port.descByte = 0;
+        }
+        if (port.value == nullptr)
+        {
+            port.value = AllocZeroed<SBlocValeur>();
+            if (port.value != nullptr)
+            {
+                port.value->state = kForceCreated;
+            }
+        }
+    }
+    return true;
+}
+
+void CFctBase::ClearTimeProgramParams()
+{
+    if (m_record == nullptr)
+    {
+        return;
+    }
+    FreeTimeProgramEntries(*m_record);
+    m_record->paramCount = kFctTimeProgramFixedParams;
 }
 
 SBlocPort* CFctBase::FindPort(int i, int pinKind) const

@@ -9,6 +9,7 @@
 #include "app/IhmMessages.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseException.h"
+#include "fct/FctBlockKinds.h"
 #include "fct/FctServices.h"
 #include "fct/IFctBitmap.h"
 #include "fct/IFctOldFormatReaders.h"
@@ -96,9 +97,16 @@ bool IsQuietFamily1Type(u16 type)
     return type == 29 || type == 83 || type == 85 || type == 86 || type == 550;
 }
 
-bool IsTimeProgramType(u16 type)
+/// Grows a time-program block's parameters to what its counts read so far call for: the dated
+/// count (parameter 1) and, once its entry exists, the weekly count after the dated events.
+void FitTimeProgramParams(CFctBase& block)
 {
-    return type == 29 || type == 155;
+    const s32 dated = block.GetParam(1);
+    const long long weeklyAt = 2 + 6LL * dated;
+    const s32 weekly = dated >= 0 && weeklyAt < block.GetParamCount()
+                           ? block.GetParam(static_cast<int>(weeklyAt))
+                           : 0;
+    block.ResizeTimeProgramParams(dated, weekly);
 }
 
 /// Blocks whose whole data an old format's reader reads.
@@ -398,44 +406,39 @@ void CFctBase::LoadParams(CBaseBuffer& stream, bool quiet)
     const u8 family = stream.GetFormatFamily();
     const bool report = !quiet && type != 0;
     const u32 count = ReadBounded(stream, kBlocMaxParams);
-    const u16 remembered = GetParamCount();
     IFctOldFormatReaders* readers = FctGetOldFormatReaders();
-    bool sizeSettled = !IsTimeProgramType(type) || readers == nullptr;
+    const bool timeProgram = FctIsTimeProgramType(type);
+    bool programReported = false;
+    if (timeProgram)
+    {
+        // The program read replaces the block's whole program.
+        ClearTimeProgramParams();
+    }
     for (u32 k = 0; k < count; ++k)
     {
         const int i = static_cast<int>(k);
-        if (!sizeSettled)
-        {
-            // The event count is parameter 1; the dates' count follows the events' parameters.
-            const long long events = GetParam(1);
-            const long long datesAt = events * 6 + 2;
-            const long long passed = family == 1 ? events * 6 + 1 : datesAt;
-            int dates = 0;
-            if (events < 0 || datesAt >= kBlocMaxParams)
-            {
-                sizeSettled = true;
-            }
-            else if (i > passed)
-            {
-                dates = GetParam(static_cast<int>(datesAt));
-                sizeSettled = true;
-            }
-            if (events >= 0 && datesAt < kBlocMaxParams)
-            {
-                if (type == 155)
-                {
-                    SetParamCount(remembered);
-                }
-                readers->ResizeTimeProgram(*this, static_cast<int>(events), dates);
-            }
-        }
         const std::string name = ReadName(stream);
         u32 value = 0;
         stream.ReadU32(value);
         int target = -1;
-        if (IsTimeProgramType(type))
+        if (timeProgram)
         {
             target = family == 1 ? i + 1 : i;
+            if (target >= GetParamCount())
+            {
+                FitTimeProgramParams(*this);
+            }
+            if (target >= GetParamCount())
+            {
+                // A program its counts do not describe, or one past the record: one message
+                // for the block, not one per parameter left.
+                if (report && !programReported)
+                {
+                    ReportParamError(kTextParamNotRead, name);
+                }
+                programReported = true;
+                continue;
+            }
         }
         else if (family == 1)
         {

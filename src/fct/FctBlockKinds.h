@@ -36,6 +36,16 @@ inline bool FctIsLadderType(u16 type)
 
 /// The number of a block inside a macro: the macro's number in the high byte, the block's index
 /// inside the macro in the low byte.
+/// The FBD time switch and the ladder clock keep a time program in parameters that grow and
+/// shrink with it.
+inline bool FctIsTimeProgramType(u16 type)
+{
+    return type == 29 || type == 155;
+}
+
+/// Entries of a time-program block that its description gives; the rest are the block's own.
+inline constexpr int kFctTimeProgramFixedParams = 3;
+
 inline u16 FctMakeBlockNumber(u8 high, u8 low)
 {
     return static_cast<u16>(high << 8 | low);

@@ -1,8 +1,7 @@
 #pragma once
 
 // The readers of blocks saved by earlier versions of the program and of the previous controller
-// generation, and the sizing of the time-program blocks, which the block part of a stream hands
-// over to.
+// generation, which the block part of a stream hands over to.
 
 #include "base/BaseTypes.h"
 
@@ -24,7 +23,4 @@ public:
     /// Converts a block read from an old stream once the whole stream is read, and rebuilds
     /// the pin graphics when the conversion changed the pins.
     virtual void ConvertAfterLoad(CFctBase& block, CBaseBuffer& stream) = 0;
-    /// Resizes the parameters of a time-program block (types 29 and 155) for that many weekly
-    /// events and dated events.
-    virtual void ResizeTimeProgram(CFctBase& block, int events, int dates) = 0;
 };

@@ -568,3 +568,96 @@ TEST_F(FctRecord, WordOutputsAreCollectedWithTheirKinds)
 }
 
 } // namespace
+
+namespace
+{
+
+std::unique_ptr<SModeleLogique> TimeProgramModel(u16 type)
+{
+    return MakeModel(type, type == 29 ? "TIME_SW" : "LD_HORLOGE", {}, {{"O1R_SORTIE", kTypeBit, 0}},
+                     {},
+                     {{"P1_LOCKIHM", kTypeYesNo, 0}, {"P2", kTypeSmall, 0}, {"P3", kTypeSmall, 0}});
+}
+
+} // namespace
+
+// A time program's parameters grow to 3 + 6 per dated and 5 per weekly event with entries of
+// their own, never past the record's 2048, and go back to the three of the description.
+TEST_F(FctRecord, TimeProgramParametersGrowWithinTheRecordAndClearBackToThree)
+{
+    for (const u16 type : {u16{29}, u16{155}})
+    {
+        SCOPED_TRACE(type);
+        const auto model = TimeProgramModel(type);
+        CTestBlock block(type, model.get());
+        ASSERT_TRUE(block.ResizeTimeProgramParams(2, 1));
+        ASSERT_EQ(block.GetParamCount(), 20);
+        const SBlocDiagramme& record = *block.GetBlocDiagramme();
+        EXPECT_STREQ(record.params[2].name, "P3");
+        for (int k = 3; k < 20; ++k)
+        {
+            SCOPED_TRACE(k);
+            ASSERT_NE(record.params[k].name, nullptr);
+            EXPECT_EQ(std::string(record.params[k].name), "P" + std::to_string(k + 1));
+            EXPECT_EQ(record.params[k].dataType, 7u);
+            ASSERT_NE(record.params[k].value, nullptr);
+            EXPECT_EQ(record.params[k].value->programmed, 0);
+            EXPECT_EQ(record.params[k].value->state, kForceCreated);
+        }
+
+        // Entries already there keep their values when the program grows again.
+        block.SetParam(7, 45);
+        ASSERT_TRUE(block.ResizeTimeProgramParams(3, 1));
+        EXPECT_EQ(block.GetParamCount(), 26);
+        EXPECT_EQ(block.GetParam(7), 45);
+
+        struct Case
+        {
+            const char* name;
+            int dated;
+            int weekly;
+            bool accepted;
+            u16 count;
+        };
+        const Case cases[] = {
+            {"2048 with dated events", 340, 1, true, 2048},
+            {"2048 with weekly events", 0, 409, true, 2048},
+            {"one dated event past 2048", 341, 0, false, 2048},
+            {"one weekly event past 2048", 0, 410, false, 2048},
+            {"both counts at 255", 255, 255, false, 2048},
+            {"negative dated count", -1, 0, false, 2048},
+            {"negative weekly count", 0, -1, false, 2048},
+            {"shrinking keeps the entries for the destructor", 1, 0, true, 9},
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(block.ResizeTimeProgramParams(c.dated, c.weekly), c.accepted);
+            EXPECT_EQ(block.GetParamCount(), c.count);
+        }
+
+        block.ClearTimeProgramParams();
+        EXPECT_EQ(block.GetParamCount(), 3);
+        for (int k = 3; k < kBlocMaxParams; ++k)
+        {
+            ASSERT_EQ(record.params[k].name, nullptr) << k;
+            ASSERT_EQ(record.params[k].value, nullptr) << k;
+        }
+        EXPECT_NE(block.GetParamValue(2), nullptr) << "the description's entries stay";
+        EXPECT_STREQ(record.params[0].name, "P1_LOCKIHM");
+
+        // A grown program left in place is freed with the block (the leak checker watches).
+        ASSERT_TRUE(block.ResizeTimeProgramParams(4, 4));
+        ASSERT_TRUE(block.ResizeTimeProgramParams(1, 0));
+    }
+}
+
+TEST_F(FctRecord, ATimeProgramWithoutRecordIsLeftAlone)
+{
+    const auto model = TimeProgramModel(155);
+    CTestBlock block(155, model.get());
+    block.FreeBlocDiagramme();
+    EXPECT_TRUE(block.ResizeTimeProgramParams(2, 1));
+    block.ClearTimeProgramParams();
+    EXPECT_EQ(block.GetParamCount(), 3) << "the description's count";
+}

@@ -436,7 +436,6 @@ public:
         return name == "VALEUR" ? 0 : -1;
     }
     void ConvertAfterLoad(CFctBase&, CBaseBuffer&) override { ++conversions; }
-    void ResizeTimeProgram(CFctBase&, int, int) override {}
 
     int oldReads = 0;
     int conversions = 0;
@@ -515,3 +514,92 @@ TEST_F(FctStream, AFamily1BlockIsConvertedAfterTheLoadUnlessItIsLeaving)
 }
 
 } // namespace
+
+namespace
+{
+
+std::unique_ptr<SModeleLogique> TimeProgramModel(u16 type)
+{
+    return MakeModel(type, type == 29 ? "TIME_SW" : "LD_HORLOGE", {}, {{"O1R_SORTIE", kTypeBit, 0}},
+                     {},
+                     {{"P1_LOCKIHM", kTypeYesNo, 0}, {"P2", kTypeSmall, 0}, {"P3", kTypeSmall, 0}});
+}
+
+/// Two dated events and one weekly event: lock, D, 2 x (code, year, month, day, hour, minute),
+/// W, then code, weeks, weekdays, hour, minute.
+const std::vector<s32> kTwoDatedOneWeekly = {0, 2,  2, 24, 12, 25,  8,    30, 67, 0,
+                                             0, 15, 6, 5,  1,  129, 0x1F, 3,  18, 0};
+
+} // namespace
+
+// Guards the time programs of types 29 and 155 in a stream: every event parameter gets an entry
+// of its own while it is read (none before the counts call for it, none past the record), the
+// block's earlier program is replaced whole, and counts that do not fit give one message.
+TEST_F(FctStream, ATimeProgramIsReadIntoItsOwnEntriesAndStoredAgainByteForByte)
+{
+    for (const u16 type : {u16{29}, u16{155}})
+    {
+        SCOPED_TRACE(type);
+        const auto timeModel = TimeProgramModel(type);
+        CTestBlock block(type, timeModel.get());
+        ASSERT_TRUE(block.ResizeTimeProgramParams(2, 1));
+        for (std::size_t k = 0; k < kTwoDatedOneWeekly.size(); ++k)
+        {
+            block.SetParam(static_cast<int>(k), kTwoDatedOneWeekly[k]);
+        }
+        const std::vector<u8> stored = StoreBlock(block, kFile);
+
+        CTestBlock read(type, timeModel.get());
+        ASSERT_TRUE(read.ResizeTimeProgramParams(10, 10)) << "a longer program before";
+        read.SetParam(1, 10);
+        Read(read, std::vector<u8>(stored.begin() + 10, stored.end()), kFile, 3, 32);
+        ASSERT_EQ(read.GetParamCount(), 20);
+        for (std::size_t k = 0; k < kTwoDatedOneWeekly.size(); ++k)
+        {
+            EXPECT_EQ(read.GetParam(static_cast<int>(k)), kTwoDatedOneWeekly[k]) << k;
+        }
+        EXPECT_EQ(read.GetBlocDiagramme()->params[20].value, nullptr)
+            << "the earlier program's entries are freed";
+        std::vector<u8> again = StoreBlock(read, kFile);
+        ASSERT_EQ(again.size(), stored.size());
+        std::copy(stored.begin() + 4, stored.begin() + 8, again.begin() + 4); // the new id
+        EXPECT_EQ(again, stored);
+        EXPECT_TRUE(sink.GetMessages().empty());
+    }
+}
+
+TEST_F(FctStream, ATimeProgramWhoseCountsPassTheRecordIsReportedOnce)
+{
+    struct Case
+    {
+        const char* name;
+        s32 dated;
+        s32 weekly;
+        u16 count; ///< entries once read
+    };
+    const Case cases[] = {
+        {"341 dated events", 341, 0, 3},
+        {"negative dated count", -2, 0, 3},
+        {"410 weekly events", 0, 410, 3},
+        {"409 weekly events after one dated", 1, 409, 9},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        sink.Clear();
+        const auto timeModel = TimeProgramModel(155);
+        CTestBlock block(155, timeModel.get());
+        ASSERT_TRUE(block.ResizeTimeProgramParams(2, 1));
+        block.SetParam(1, c.dated);
+        block.SetParam(c.dated == 1 ? 8 : 2, c.weekly);
+        const std::vector<u8> stored = StoreBlock(block, kFile);
+        CTestBlock read(155, timeModel.get());
+        Read(read, std::vector<u8>(stored.begin() + 10, stored.end()), kFile, 3, 32);
+        EXPECT_EQ(read.GetParamCount(), c.count);
+        EXPECT_EQ(read.GetParam(1), c.dated);
+        const std::string firstLeft = "P" + std::to_string(c.count + 1);
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{"Fonction LD_HORLOGE (155) : le paramètre " +
+                                            firstLeft + " n'a pas pu être relu"}));
+    }
+}

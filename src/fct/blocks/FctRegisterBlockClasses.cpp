@@ -2,6 +2,7 @@
 
 #include "fct/FctNewBlock.h"
 #include "fct/blocks/CFctLdDispatcher.h"
+#include "fct/blocks/CFctLdHorloge.h"
 #include "fct/blocks/CFctLdInBtZ.h"
 #include "fct/blocks/CFctLdInEteHiver.h"
 #include "fct/blocks/CFctLdInTor.h"
@@ -171,6 +172,7 @@ void FctRegisterCounterBlockClasses()
 void FctRegisterTimeProgramBlockClasses()
 {
     FctRegisterBlockClass<CFctFbdTimeSw>(29);
+    FctRegisterBlockClass<CFctLdHorloge>(155);
 }
 
 void FctRegisterLadderBlockClasses()

@@ -1,7 +1,8 @@
 // Guards the ladder compile checks: one warning per cell of the element with its column, row,
 // letter and number; the feeding rules of reset and input coils; coils used twice; the input
 // read by an analogue comparator; the summer-time contact without a rule; and a verdict that is
-// the same with or without a warning list and a pass for an element that is not placed.
+// the same with or without a warning list and a pass for an element that is not placed; the
+// clock that never switches off or holds no event, warned on each of its cells.
 
 #include "templates/FctTypeFixture.h"
 
@@ -12,6 +13,7 @@
 #include "fct/FctLabels.h"
 #include "fct/IFctLadderCell.h"
 #include "fct/blocks/CFctLdDispatcher.h"
+#include "fct/blocks/CFctLdHorloge.h"
 #include "fct/blocks/CFctLdInEteHiver.h"
 #include "fct/blocks/CFctLdInTor.h"
 #include "fct/blocks/CFctLdMemoireInterne.h"
@@ -95,6 +97,8 @@ protected:
         ASSERT_TRUE(grid->AddElementRecord(Kind('M', 'm', 24, 18, {250, 18, 'S', 'R'})));
         ASSERT_TRUE(grid->AddElementRecord(Kind('O', 'o', 16, 138, {250, 18, 'S', 'R'})));
         ASSERT_TRUE(grid->AddElementRecord(Kind('S', 's', 1, 218)));
+        // P1..P8: 219..226.
+        ASSERT_TRUE(grid->AddElementRecord(Kind('P', 'p', 8, 219)));
         graph.Add(block.release());
         project.graph = &graph;
         FctSetActiveProject(&project);
@@ -331,6 +335,63 @@ TEST_F(LdChecksTest, LayerGivesLettersAndNoIconMode)
     EXPECT_EQ(CFctLdMemoireInterne::GetLetterPair().coilChars[2], 'S');
     EXPECT_EQ(m5->GetLabel(true), "M5");
     EXPECT_EQ(m5->GetLabel(false), "m5");
+}
+
+TEST_F(LdChecksTest, ClockWithoutOffEventOrWithoutEventWarnsOnEachCell)
+{
+    const std::string alwaysOn = "Horloge toujours active";
+    const std::string notProgrammed = "Horloge non programmée";
+    struct Case
+    {
+        const char* name;
+        int dated;
+        int weekly;
+        std::vector<std::pair<int, s32>> params; ///< index, value after the counts
+        int cells;
+        int result;
+        std::vector<std::string> texts; ///< per cell
+    };
+    const Case cases[] = {
+        {"no event", 0, 0, {}, 1, 0, {notProgrammed}},
+        {"on events only", 1, 1, {{2, 2}, {9, 128 + 64 + 4}}, 2, 0, {alwaysOn}},
+        {"off events only", 1, 1, {{2, 1}, {9, 128 + 7}}, 1, 1, {}},
+        {"an on and an off event", 0, 2, {{3, 128 + 2}, {8, 128 + 3}}, 2, 1, {}},
+        {"not placed", 0, 1, {{3, 128 + 6}}, 0, 0, {}},
+        {"a weekly count past the parameters", 0, 1, {{2, 0x7FFFFFFF}, {3, 128}}, 1, 0, {alwaysOn}},
+    };
+    u8 number = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto* clock = Place<CFctLdHorloge>(155, number);
+        ASSERT_TRUE(clock->ResizeTimeProgramParams(c.dated, c.weekly));
+        clock->SetParam(1, c.dated);
+        clock->SetParam(2 + 6 * c.dated, c.weekly);
+        for (const auto& [index, value] : c.params)
+        {
+            ASSERT_NE(clock->SetParam(index, value), nullptr);
+        }
+        std::vector<SWanted> wanted;
+        for (int k = 0; k < c.cells; ++k)
+        {
+            Contact(*clock, number, k, 'P', number);
+            for (const std::string& text : c.texts)
+            {
+                wanted.push_back({text, static_cast<s16>(k << 8 | number), 'P', number});
+            }
+        }
+        Show(*clock, 9, 0, true); // the cell a drag creates is never warned
+        std::vector<CWarning> warnings;
+        EXPECT_EQ(clock->CheckForCompile(warnings), c.result);
+        ExpectWarnings(warnings, wanted);
+        ++number;
+    }
+    auto* unprogrammed = Place<CFctLdHorloge>(155, 7);
+    Contact(*unprogrammed, 7, 0, 'P', 7);
+    FctSetActiveProject(nullptr);
+    std::vector<CWarning> warnings;
+    EXPECT_EQ(unprogrammed->CheckForCompile(warnings), 1) << "no project: pass";
+    EXPECT_TRUE(warnings.empty());
 }
 
 } // namespace
