@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -177,6 +178,153 @@ TEST_F(BlockProgramRun, CounterLatchGateAndInverterFromTheBlockClasses)
     EXPECT_EQ(waves[1], "000011111110000000111111");
     EXPECT_EQ(waves[2], "000000000110000000000000");
     EXPECT_EQ(waves[3], "111100111111111011011111");
+}
+
+/// The ticks (from 1) at which the record changes from the character before it.
+std::vector<int> Edges(const std::string& wave)
+{
+    std::vector<int> edges;
+    for (std::size_t i = 1; i < wave.size(); ++i)
+        if (wave[i] != wave[i - 1])
+            edges.push_back(static_cast<int>(i) + 1);
+    return edges;
+}
+
+/// Minutes from Monday 1 January 2001 00:00 to that day (0 Monday) at that hour and minute.
+constexpr int WeekMinute(int day, int hour, int minute)
+{
+    return (day * 24 + hour) * 60 + minute;
+}
+
+/// One program cycle of a minute (factor 240 of 250 ms): tick t of the run sees the clock t
+/// minutes after its start.
+constexpr u16 kMinuteCycleFactor = 240;
+constexpr unsigned kMinuteCycleMs = 250;
+
+TEST_F(BlockProgramRun, TimeSwitchImageFromTheBlockClassStaysOffForAWeek)
+{
+    // time_switch.hex: the time switch's own parameters are the lock and 1, 8, 30, 127, so its
+    // event list announces one dated event and holds only its first three bytes: flags 8, year
+    // 30, month 127; its day is the next block's parameter (2) and its hour and minute lie past
+    // the parameters (0). Bit 6 of the flags is clear: whenever that event is taken, the level
+    // after it is off, and there is no other event (the weekly count, byte 8, is 0). The output
+    // (physical output 2) is off over the whole week from Monday 1 January 2001.
+    CRunnerProgram program(false);
+    CFctBase* timeSwitch = program.Add(29, 1);
+    CFctBase* output = program.Add(38, 2);
+    ASSERT_TRUE(timeSwitch && output);
+    CRunnerProgram::SetTimeProgram(*timeSwitch, {1, 8, 30, 127});
+    output->SetParam(0, 2);
+    program.Link(*timeSwitch, 0, *output, 0);
+    program.Header().cycleFactor = kMinuteCycleFactor;
+
+    ASSERT_EQ(program.Compile(*image), 0);
+    ExpectGolden(*image, "time_switch.hex");
+    CHeadlessRunner runner(false);
+    ASSERT_EQ(runner.Load(*image), 0);
+    ASSERT_TRUE(runner.PowerUp(kMinuteCycleMs));
+    SInterfVariables& v = runner.Vars();
+    const std::string wave = runner.Run(
+        WeekMinute(7, 0, 0), [](int) {},
+        [&] { return CHeadlessRunner::BitChar(v.IS143_Out_1_8, 1); });
+    EXPECT_EQ(wave, std::string(WeekMinute(7, 0, 0), '0'));
+}
+
+TEST_F(BlockProgramRun, TimeSwitchFromTheBlockClassAcrossASimulatedWeek)
+{
+    // Dated events (code = number + 64 if on; year - 2000, month, day, hour, minute):
+    //   1 on  every month on the 6th at 14:00      Saturday 6 January
+    //   2 off on 6 January 2001 at 20:45
+    //   3 on  every year on 7 January at 23:59     Sunday
+    //   4 on  on 4 January 2001 at 12:00           Thursday, the minute of weekly event 6
+    // Weekly events (code = number + 64 if on + 128; weeks, weekdays, hour, minute):
+    //   5 on  Mondays of week 1 at 08:00
+    //   6 off every day at 12:00
+    //   7 on  Wednesdays and Fridays at 09:30
+    //   8 on  Sundays of week 2 at 06:00           Sunday 7 January is in week 1: never
+    // From Monday 1 January 2001 00:00 nothing lies before the run (the monthly and yearly
+    // events look back into 2000 and give up), so the output starts off. Then: on Monday
+    // 08:00, off 12:00; on Wednesday 09:30, off 12:00; on Thursday 12:00 (the dated event 4
+    // and the daily off at the same minute: the dated events come first and a tie keeps the
+    // first); Friday 09:30 changes nothing, off 12:00; on Saturday 14:00, off 20:45; on
+    // Sunday 23:59, still on at Monday 8 January 00:00.
+    CRunnerProgram program(false);
+    CFctBase* timeSwitch = program.Add(29, 1);
+    CFctBase* output = program.Add(38, 2);
+    ASSERT_TRUE(timeSwitch && output);
+    CRunnerProgram::SetTimeProgram(*timeSwitch, {4,
+                                                 1 + 64,
+                                                 0,
+                                                 0,
+                                                 6,
+                                                 14,
+                                                 0,
+                                                 2,
+                                                 1,
+                                                 1,
+                                                 6,
+                                                 20,
+                                                 45,
+                                                 3 + 64,
+                                                 0,
+                                                 1,
+                                                 7,
+                                                 23,
+                                                 59,
+                                                 4 + 64,
+                                                 1,
+                                                 1,
+                                                 4,
+                                                 12,
+                                                 0,
+                                                 4,
+                                                 5 + 64 + 128,
+                                                 0x01,
+                                                 0x01,
+                                                 8,
+                                                 0,
+                                                 6 + 128,
+                                                 0x1F,
+                                                 0x7F,
+                                                 12,
+                                                 0,
+                                                 7 + 64 + 128,
+                                                 0x1F,
+                                                 0x14,
+                                                 9,
+                                                 30,
+                                                 8 + 64 + 128,
+                                                 0x02,
+                                                 0x40,
+                                                 6,
+                                                 0});
+    output->SetParam(0, 1);
+    program.Link(*timeSwitch, 0, *output, 0);
+    program.Header().cycleFactor = kMinuteCycleFactor;
+
+    ASSERT_EQ(program.Compile(*image), 0);
+    auto runner = std::make_unique<CHeadlessRunner>(false);
+    ASSERT_EQ(runner->Load(*image), 0);
+    ASSERT_TRUE(runner->PowerUp(kMinuteCycleMs));
+    SInterfVariables& v = runner->Vars();
+    const auto q1 = [&] { return CHeadlessRunner::BitChar(v.IS143_Out_1_8, 0); };
+    const std::string week = runner->Run(
+        WeekMinute(7, 0, 0), [](int) {}, q1);
+    ASSERT_EQ(week.size(), static_cast<std::size_t>(WeekMinute(7, 0, 0)));
+    EXPECT_EQ(week[0], '0');
+    const std::vector<int> expected = {
+        WeekMinute(0, 8, 0),  WeekMinute(0, 12, 0),  WeekMinute(2, 9, 30),
+        WeekMinute(2, 12, 0), WeekMinute(3, 12, 0),  WeekMinute(4, 12, 0),
+        WeekMinute(5, 14, 0), WeekMinute(5, 20, 45), WeekMinute(6, 23, 59)};
+    EXPECT_EQ(Edges(week), expected);
+    EXPECT_EQ(week.back(), '1');
+
+    // The clock set to Tuesday 6 February 2001 13:00: the daily off of 12:00 is the latest
+    // event; the monthly event 1 comes at 14:00, the 60th minute.
+    ASSERT_TRUE(runner->SetClock({0, 0, 13, 1, 6, 2, 1}));
+    const std::string february = runner->Run(
+        90, [](int) {}, q1);
+    EXPECT_EQ(february, std::string(59, '0') + std::string(31, '1'));
 }
 
 SLdElementRecord Kind(s32 symbol, s32 inverted, u8 count, std::vector<s32> coils = {})

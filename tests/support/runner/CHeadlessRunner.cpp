@@ -89,6 +89,12 @@ bool CHeadlessRunner::PowerUp(unsigned stepMs)
     return true;
 }
 
+bool CHeadlessRunner::SetClock(const std::array<uint8_t, 7>& clock)
+{
+    std::copy(clock.begin(), clock.end(), m_vars.IS133_Horloge);
+    return m_kernel->Entry(SIMU_MAJ_HORLOGE, nullptr) == SIMU_OK;
+}
+
 std::string CHeadlessRunner::Run(int ticks, const std::function<void(int)>& inputs,
                                  const std::function<char()>& sample)
 {

@@ -12,6 +12,7 @@
 #include "libs/simulator/SSimuBuildDescription.h"
 #include "shared/SProgImage.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@ public:
     /// Power-up (the initialisation program) with `stepMs` milliseconds of simulated time and
     /// one program cycle per tick; false when the kernel refused.
     bool PowerUp(unsigned stepMs = 10);
+
+    /// Sets the simulated clock (second, minute, hour, weekday from 0 on Monday, day, month,
+    /// year - 2000) as the controller clock dialog does; false when the kernel refused the date.
+    bool SetClock(const std::array<uint8_t, 7>& clock);
 
     /// Runs `ticks` ticks; before tick t (from 1) `inputs(t)` sets the inputs, after it
     /// `sample()` gives one character of the record. A kernel error stops the run and fails.

@@ -2,6 +2,7 @@
 
 #include "dev/DevLdIndex.h"
 #include "dll/CDllDC41.h"
+#include "dll/DllAllocCallback.h"
 #include "fct/CFctLien.h"
 #include "fct/FctLabels.h"
 #include "fct/FctNewBlock.h"
@@ -109,6 +110,27 @@ void CRunnerProgram::SetSetpoint(CFctBase& block, int setpoint, s32 value)
     SBlocLiensConsigne* const links = block.GetSetpointLinks(setpoint);
     ASSERT_NE(links, nullptr) << "setpoint " << setpoint;
     links->programmed = value;
+}
+
+void CRunnerProgram::SetTimeProgram(CFctBase& block, const std::vector<s32>& program)
+{
+    SBlocDiagramme* const record = block.GetBlocDiagramme();
+    ASSERT_NE(record, nullptr);
+    const std::size_t count = program.size() + 1;
+    ASSERT_LE(count, static_cast<std::size_t>(kBlocMaxParams));
+    const u16 described = record->paramCount;
+    for (std::size_t i = described; i < count; ++i)
+    {
+        SBlocPort& port = record->params[i];
+        port.dataType = kTypeSmall;
+        if (port.value == nullptr)
+            port.value = static_cast<SBlocValeur*>(DllAllocCallback(sizeof(SBlocValeur)));
+        ASSERT_NE(port.value, nullptr);
+        port.value->state = kForceCreated;
+    }
+    block.SetParamCount(static_cast<u16>(count));
+    for (std::size_t i = 1; i < count; ++i)
+        ASSERT_NE(block.SetParam(static_cast<int>(i), program[i - 1]), nullptr) << i;
 }
 
 CFctLdDispatcher* CRunnerProgram::AddGrid(int rungs, const std::vector<SLdElementRecord>& kinds)

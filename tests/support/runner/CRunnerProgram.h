@@ -31,6 +31,10 @@ public:
     void Link(CFctBase& from, int output, CFctBase& to, int input);
     void LinkSetpoint(CFctBase& from, int setpoint, CFctBase& to, int input);
     static void SetSetpoint(CFctBase& block, int setpoint, s32 value);
+    /// The time program of a time switch in its parameters from index 1 on (the dated count,
+    /// six values per dated event, the weekly count, five per weekly event), as the program
+    /// page stores it: the entries past the description's three are small values.
+    static void SetTimeProgram(CFctBase& block, const std::vector<s32>& program);
 
     /// The ladder grid of the program (type 159, number 0x1000), rungs and element kinds
     /// entered and each kind's base code computed, as the document builds a new grid.
