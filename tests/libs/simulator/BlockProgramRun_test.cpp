@@ -203,7 +203,8 @@ constexpr unsigned kMinuteCycleMs = 250;
 
 TEST_F(BlockProgramRun, TimeSwitchImageFromTheBlockClassStaysOffForAWeek)
 {
-    // time_switch.hex: the time switch's own parameters are the lock and 1, 8, 30, 127, so its
+    // time_switch.hex: the time switch's own parameters are the lock and 1, 8, 30, 127 (the
+    // block's entries for one dated event cut back to the five the image holds), so its
     // event list announces one dated event and holds only its first three bytes: flags 8, year
     // 30, month 127; its day is the next block's parameter (2) and its hour and minute lie past
     // the parameters (0). Bit 6 of the flags is clear: whenever that event is taken, the level

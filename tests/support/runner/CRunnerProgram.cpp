@@ -2,7 +2,6 @@
 
 #include "dev/DevLdIndex.h"
 #include "dll/CDllDC41.h"
-#include "dll/DllAllocCallback.h"
 #include "fct/CFctLien.h"
 #include "fct/FctLabels.h"
 #include "fct/FctNewBlock.h"
@@ -17,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -114,22 +114,15 @@ void CRunnerProgram::SetSetpoint(CFctBase& block, int setpoint, s32 value)
 
 void CRunnerProgram::SetTimeProgram(CFctBase& block, const std::vector<s32>& program)
 {
-    SBlocDiagramme* const record = block.GetBlocDiagramme();
-    ASSERT_NE(record, nullptr);
-    const std::size_t count = program.size() + 1;
-    ASSERT_LE(count, static_cast<std::size_t>(kBlocMaxParams));
-    const u16 described = record->paramCount;
-    for (std::size_t i = described; i < count; ++i)
-    {
-        SBlocPort& port = record->params[i];
-        port.dataType = kTypeSmall;
-        if (port.value == nullptr)
-            port.value = static_cast<SBlocValeur*>(DllAllocCallback(sizeof(SBlocValeur)));
-        ASSERT_NE(port.value, nullptr);
-        port.value->state = kForceCreated;
-    }
-    block.SetParamCount(static_cast<u16>(count));
-    for (std::size_t i = 1; i < count; ++i)
+    ASSERT_FALSE(program.empty());
+    const s32 dated = program[0];
+    const std::size_t weeklyAt = 1 + 6 * static_cast<std::size_t>(std::max(dated, 0));
+    const s32 weekly = weeklyAt < program.size() ? program[weeklyAt] : 0;
+    ASSERT_TRUE(block.ResizeTimeProgramParams(dated, weekly));
+    // A program shorter than its counts announce keeps only the parameters given.
+    if (program.size() + 1 < block.GetParamCount())
+        block.SetParamCount(static_cast<u16>(program.size() + 1));
+    for (std::size_t i = 1; i <= program.size(); ++i)
         ASSERT_NE(block.SetParam(static_cast<int>(i), program[i - 1]), nullptr) << i;
 }
 

@@ -32,8 +32,9 @@ public:
     void LinkSetpoint(CFctBase& from, int setpoint, CFctBase& to, int input);
     static void SetSetpoint(CFctBase& block, int setpoint, s32 value);
     /// The time program of a time switch in its parameters from index 1 on (the dated count,
-    /// six values per dated event, the weekly count, five per weekly event), as the program
-    /// page stores it: the entries past the description's three are small values.
+    /// six values per dated event, the weekly count, five per weekly event), in the entries the
+    /// block sizes for its counts, as the program page stores it. A program shorter than its
+    /// counts announce keeps only the parameters given.
     static void SetTimeProgram(CFctBase& block, const std::vector<s32>& program);
 
     /// The ladder grid of the program (type 159, number 0x1000), rungs and element kinds
