@@ -5,6 +5,8 @@
 
 #include "fct/CFctBase.h"
 
+#include "fct/CFctMessageBase.h"
+
 #include "app/IActiveDocument.h"
 #include "app/IhmMessages.h"
 #include "app/IhmSimulationSettings.h"
@@ -480,6 +482,13 @@ void CFctBase::CopyFrom(CFctBase& other)
     SetComment(other.GetComment());
     SetCommentVisible(other.IsCommentVisible());
     SetNumberVisible(other.IsNumberVisible());
+    // The message blocks keep their message in their second base.
+    auto* message = dynamic_cast<CFctMessageBase*>(this);
+    const auto* source = dynamic_cast<const CFctMessageBase*>(&other);
+    if (message != nullptr && source != nullptr)
+    {
+        message->CopyFrom(*source);
+    }
 }
 
 bool CFctBase::SetPhysicalOutput(int output, int module)

@@ -1,36 +1,19 @@
 #include "fct/blocks/FctRegisterBlockClasses.h"
 
 #include "fct/FctNewBlock.h"
-#include "fct/blocks/CFctLdDispatcher.h"
-#include "fct/blocks/CFctLdHorloge.h"
-#include "fct/blocks/CFctLdInBtZ.h"
-#include "fct/blocks/CFctLdInEteHiver.h"
-#include "fct/blocks/CFctLdInTor.h"
-#include "fct/blocks/CFctLdMemoireInterne.h"
-#include "fct/blocks/CFctLdOutBacklight.h"
-#include "fct/blocks/CFctLdOutTor.h"
-#include "fct/blocks/CFctFbdTimeSw.h"
-#include "fct/blocks/CFctFbdCounter.h"
-#include "fct/blocks/CFctFbdHMeter.h"
-#include "fct/blocks/CFctFbdUpDownCounter.h"
-#include "fct/blocks/CFctFbdHSCounter.h"
-#include "fct/blocks/CFctFbdTotalisateur.h"
-#include "fct/blocks/CFctFbdTotalisateur2.h"
-#include "fct/blocks/CFctFbdCompare.h"
-#include "fct/blocks/CFctFbdGain.h"
-#include "fct/blocks/CFctFbdSchmitt.h"
-#include "fct/blocks/CFctFbdZoneCmp.h"
-#include "fct/blocks/CFctFbdMultiplex.h"
 #include "fct/blocks/CFctFbdAddSub.h"
-#include "fct/blocks/CFctFbdMulDiv.h"
-#include "fct/blocks/CFctFbdCamBloc.h"
-#include "fct/blocks/CFctFbdArchiveS.h"
-#include "fct/blocks/CFctFbdMotBit.h"
-#include "fct/blocks/CFctFbdBitMot.h"
-#include "fct/blocks/CFctFbdMinMax.h"
 #include "fct/blocks/CFctFbdAlt.h"
+#include "fct/blocks/CFctFbdArchiveS.h"
 #include "fct/blocks/CFctFbdBackLight.h"
+#include "fct/blocks/CFctFbdBitMot.h"
 #include "fct/blocks/CFctFbdBooleen.h"
+#include "fct/blocks/CFctFbdCamBloc.h"
+#include "fct/blocks/CFctFbdCompare.h"
+#include "fct/blocks/CFctFbdCounter.h"
+#include "fct/blocks/CFctFbdDisplay.h"
+#include "fct/blocks/CFctFbdGain.h"
+#include "fct/blocks/CFctFbdHMeter.h"
+#include "fct/blocks/CFctFbdHSCounter.h"
 #include "fct/blocks/CFctFbdIn1Sec.h"
 #include "fct/blocks/CFctFbdInAna.h"
 #include "fct/blocks/CFctFbdInAna10Bit.h"
@@ -57,11 +40,17 @@
 #include "fct/blocks/CFctFbdLogiNot.h"
 #include "fct/blocks/CFctFbdLogiOR.h"
 #include "fct/blocks/CFctFbdLogiXOR.h"
+#include "fct/blocks/CFctFbdMinMax.h"
+#include "fct/blocks/CFctFbdMotBit.h"
+#include "fct/blocks/CFctFbdMulDiv.h"
+#include "fct/blocks/CFctFbdMultiplex.h"
+#include "fct/blocks/CFctFbdN7Com.h"
 #include "fct/blocks/CFctFbdOutAnaPwm.h"
 #include "fct/blocks/CFctFbdOutInteger.h"
 #include "fct/blocks/CFctFbdOutPWM.h"
 #include "fct/blocks/CFctFbdOutSupervision.h"
 #include "fct/blocks/CFctFbdOutTor.h"
+#include "fct/blocks/CFctFbdSchmitt.h"
 #include "fct/blocks/CFctFbdSetReset.h"
 #include "fct/blocks/CFctFbdSfcConvOr2.h"
 #include "fct/blocks/CFctFbdSfcDivAnd2.h"
@@ -70,6 +59,8 @@
 #include "fct/blocks/CFctFbdSfcStep.h"
 #include "fct/blocks/CFctFbdSfcStepConvAnd.h"
 #include "fct/blocks/CFctFbdSfcStepDivOr.h"
+#include "fct/blocks/CFctFbdText.h"
+#include "fct/blocks/CFctFbdTimeSw.h"
 #include "fct/blocks/CFctFbdTimerAc.h"
 #include "fct/blocks/CFctFbdTimerAc2.h"
 #include "fct/blocks/CFctFbdTimerBh.h"
@@ -77,6 +68,20 @@
 #include "fct/blocks/CFctFbdTimerBw.h"
 #include "fct/blocks/CFctFbdTimerLi.h"
 #include "fct/blocks/CFctFbdTimerLi2.h"
+#include "fct/blocks/CFctFbdTotalisateur.h"
+#include "fct/blocks/CFctFbdTotalisateur2.h"
+#include "fct/blocks/CFctFbdUpDownCounter.h"
+#include "fct/blocks/CFctFbdZoneCmp.h"
+#include "fct/blocks/CFctLdDispatcher.h"
+#include "fct/blocks/CFctLdHorloge.h"
+#include "fct/blocks/CFctLdInBtZ.h"
+#include "fct/blocks/CFctLdInEteHiver.h"
+#include "fct/blocks/CFctLdInTor.h"
+#include "fct/blocks/CFctLdMemoireInterne.h"
+#include "fct/blocks/CFctLdN7Com.h"
+#include "fct/blocks/CFctLdOutBacklight.h"
+#include "fct/blocks/CFctLdOutTor.h"
+#include "fct/blocks/CFctLdText.h"
 
 void FctRegisterLogicBlockClasses()
 {
@@ -175,6 +180,19 @@ void FctRegisterTimeProgramBlockClasses()
     FctRegisterBlockClass<CFctLdHorloge>(155);
 }
 
+void FctRegisterDisplayBlockClasses()
+{
+    FctRegisterBlockClass<CFctFbdDisplay>(7);
+    FctRegisterBlockClass<CFctFbdText>(98);
+    FctRegisterBlockClass<CFctLdText>(154);
+}
+
+void FctRegisterMessageBlockClasses()
+{
+    FctRegisterBlockClass<CFctFbdN7Com>(87);
+    FctRegisterBlockClass<CFctLdN7Com>(174);
+}
+
 void FctRegisterLadderBlockClasses()
 {
     FctRegisterBlockClass<CFctLdMemoireInterne>(156);
@@ -195,5 +213,7 @@ void FctRegisterBuiltInBlockClasses()
     FctRegisterWordBlockClasses();
     FctRegisterCounterBlockClasses();
     FctRegisterTimeProgramBlockClasses();
+    FctRegisterDisplayBlockClasses();
+    FctRegisterMessageBlockClasses();
     FctRegisterLadderBlockClasses();
 }

@@ -16,8 +16,12 @@ void FctRegisterStepBlockClasses();
 void FctRegisterWordBlockClasses();
 /// The FBD counters, totalisers and hour meter.
 void FctRegisterCounterBlockClasses();
-/// The FBD time switch.
+/// The FBD time switch and the ladder clock.
 void FctRegisterTimeProgramBlockClasses();
+/// The FBD display and text blocks and the ladder text element.
+void FctRegisterDisplayBlockClasses();
+/// The FBD and ladder message blocks of the communication module.
+void FctRegisterMessageBlockClasses();
 /// The ladder grid and the ladder elements.
 void FctRegisterLadderBlockClasses();
 /// Every family above.

@@ -1,0 +1,96 @@
+#include "fct/blocks/CFctFbdText.h"
+
+#include "base/CBaseBuffer.h"
+#include "fct/blocks/FctBlockText.h"
+#include "fct/blocks/FctDisplayScreenText.h"
+#include "fct/blocks/FctTextBlockFields.h"
+#include "fct/templates/FctPageRequest.h"
+
+namespace
+{
+
+constexpr unsigned kTextSeeFurtherOn = 38206;
+constexpr s32 kInUse = 0x80;
+constexpr s32 kLinkedValue = 20;
+constexpr s32 kNotPlaced = 255;
+
+} // namespace
+
+CFctFbdText::~CFctFbdText()
+{
+    if (GetBlocDiagramme() != nullptr && GetModele() != nullptr)
+    {
+        SetParamCount(GetModelParamCount());
+    }
+}
+
+bool CFctFbdText::Serialize(CBaseBuffer& stream)
+{
+    CFctStandardFBD<98>::Serialize(stream);
+    if (!stream.IsStoring())
+    {
+        UpdateTextParamCount(*this);
+    }
+    return true;
+}
+
+void CFctFbdText::OpenParameters(int line)
+{
+    FctRequestParameters(*this, line, {{FctPage::FbdTexte, 0, true}});
+}
+
+int CFctFbdText::AdaptToController(int)
+{
+    return 0;
+}
+
+void CFctFbdText::GetParamText(std::string& out)
+{
+    out = FctText(kTextSeeFurtherOn);
+}
+
+void CFctFbdText::Unlink(int i, int pinKind, SBlocSource* link)
+{
+    if (pinKind == kPinInput && i >= 2 && i <= 5 && IsInputLinked(i) != 0)
+    {
+        ReleaseValueField(i);
+    }
+    CFctStandardFBD<98>::Unlink(i, pinKind, link);
+}
+
+void CFctFbdText::ReleaseValueField(int input)
+{
+    if (input < 2 || input > 5)
+    {
+        return;
+    }
+    // The records lie after the fixed text whatever the kind word says.
+    const int at = FctTextFieldIndex(*this, input - 2);
+    if ((GetParam(at) & kInUse) != 0 && GetParam(at + 2) == kLinkedValue)
+    {
+        SetParam(at, kInUse);
+        SetParam(at + 1, kNotPlaced);
+        SetParam(at + 2, 0);
+    }
+    UpdateTextParamCount(*this);
+}
+
+void CFctFbdText::GetTextPosition(SFctScreenPosition& out, const FCTMET_DES_PARAM&)
+{
+    out = {0, 0};
+}
+
+void CFctFbdText::GetText(std::string& out, const FCTMET_DES_PARAM& record)
+{
+    FctTextBlockScreen(out, record);
+}
+
+int CFctFbdText::GetMarker(int n)
+{
+    return FctTextFieldMarker(*this, n);
+}
+
+void CFctFbdText::GetEditPosition(SFctScreenPosition& out, int n)
+{
+    FctTextFieldPosition(*this, n, out);
+}

@@ -1,0 +1,65 @@
+#include "fct/blocks/CFctLdN7Com.h"
+
+#include "fct/blocks/FctBlockText.h"
+#include "fct/templates/FctPageRequest.h"
+
+namespace
+{
+constexpr unsigned kTextSeeFurtherOn = 38206;
+
+bool IsValueInput(int i)
+{
+    return i == 1 || i == 2;
+}
+} // namespace
+
+void CFctLdN7Com::PostLoad(CBaseBuffer& stream)
+{
+    SyncValuesWithPage(1);
+    CFctBase::PostLoad(stream);
+}
+
+void CFctLdN7Com::OpenParameters(int line)
+{
+    FctRequestParameters(*this, line,
+                         {{FctPage::LdN7ComType, 0, true}, {FctPage::LdN7Com, 0, true}});
+}
+
+void CFctLdN7Com::SerializeExtra(CBaseBuffer& stream)
+{
+    CFctMessageBase::Serialize(stream);
+}
+
+void CFctLdN7Com::GetParamText(std::string& out)
+{
+    out = FctText(kTextSeeFurtherOn);
+}
+
+SBlocLiensConsigne* CFctLdN7Com::SetInputSourceSetpoint(SBlocLiensConsigne* link, int i)
+{
+    SBlocLiensConsigne* result = CFctStandardLD<174>::SetInputSourceSetpoint(link, i);
+    if (result != nullptr && IsValueInput(i))
+    {
+        UpdateValueFromLink(1, i);
+    }
+    return result;
+}
+
+SBlocLiens* CFctLdN7Com::SetInputSourceOutput(SBlocLiens* link, int i)
+{
+    SBlocLiens* result = CFctStandardLD<174>::SetInputSourceOutput(link, i);
+    if (result != nullptr && IsValueInput(i))
+    {
+        UpdateValueFromLink(1, i);
+    }
+    return result;
+}
+
+void CFctLdN7Com::Unlink(int i, int pinKind, SBlocSource* link)
+{
+    CFctStandardLD<174>::Unlink(i, pinKind, link);
+    if (pinKind == kPinInput && IsValueInput(i))
+    {
+        UpdateValueFromLink(0, i);
+    }
+}

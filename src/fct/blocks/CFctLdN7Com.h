@@ -1,0 +1,25 @@
+#pragma once
+
+// The ladder message element of the communication module (the same message as the FBD block),
+// checked at compile for values taken from elements placed nowhere in the grid.
+
+#include "fct/CFctMessageBase.h"
+#include "fct/templates/CFctStandardLD.h"
+
+class CFctLdN7Com : public CFctStandardLD<174>, public CFctMessageBase
+{
+public:
+    CFctLdN7Com() = default;
+    ~CFctLdN7Com() override = default;
+
+    void PostLoad(CBaseBuffer& stream) override;
+    void OpenParameters(int line) override;
+    void SerializeExtra(CBaseBuffer& stream) override;
+    void GetParamText(std::string& out) override;
+    /// A link to input 1 or 2 gives its value an alias and bounds when it has none.
+    SBlocLiensConsigne* SetInputSourceSetpoint(SBlocLiensConsigne* link, int i) override;
+    SBlocLiens* SetInputSourceOutput(SBlocLiens* link, int i) override;
+    /// After the link goes, input 1 or 2 clears its value's alias and modifiable flag, whether
+    /// or not it had a source; the modify parameters stay.
+    void Unlink(int i, int pinKind, SBlocSource* link) override;
+};
