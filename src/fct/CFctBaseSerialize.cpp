@@ -14,6 +14,7 @@
 #include "fct/IFctBitmap.h"
 #include "fct/IFctOldFormatReaders.h"
 #include "fct/IFctPicture.h"
+#include "fct/old/FctOldBlockReaders.h"
 #include "shared/SModeleLogique.h"
 
 #include <algorithm>
@@ -107,24 +108,6 @@ void FitTimeProgramParams(CFctBase& block)
                            ? block.GetParam(static_cast<int>(weeklyAt))
                            : 0;
     block.ResizeTimeProgramParams(dated, weekly);
-}
-
-/// Blocks whose whole data an old format's reader reads.
-bool HasOldBlockData(u8 family, u8 minor, u16 type)
-{
-    if (family == 1)
-    {
-        return type == 7 || type == 49 || type == 90;
-    }
-    if (family == 2 && minor <= 14)
-    {
-        return type == 151 || type == 153 || type == 154;
-    }
-    if (family == 2 && (minor == 15 || minor == 16))
-    {
-        return type == 151 || type == 161;
-    }
-    return false;
 }
 
 IFctOldFormatReaders& RequireOldFormatReaders()
@@ -281,7 +264,7 @@ void CFctBase::SerializeBlockData(CBaseBuffer& stream)
     {
         ReportLoadError(IhmFormat(kTextVersionDiffers, {major, minor, modelMajor, modelMinor}));
     }
-    if (HasOldBlockData(family, formatMinor, type))
+    if (FctHasOldBlockData(family, formatMinor, type))
     {
         RequireOldFormatReaders().ReadOldBlockData(*this, stream);
         return;
@@ -442,7 +425,7 @@ void CFctBase::LoadParams(CBaseBuffer& stream, bool quiet)
         }
         else if (family == 1)
         {
-            target = readers != nullptr ? readers->FindFamily1ParamIndex(type, name) : -1;
+            target = readers != nullptr ? readers->FindFamily1ParamIndex(*this, name) : -1;
         }
         else
         {

@@ -161,6 +161,9 @@ public:
     u16 GetNextLinkLabel() const { return m_nextLinkLabel; }
     void SetNextBlockNumber(u8 number) { m_nextBlockNumber = number; }
     void SetNextMacroNumber(u8 number) { m_nextMacroNumber = number; }
+    void SetNextLinkLabel(u16 label) { m_nextLinkLabel = label; }
+    /// Stream id of the link record container read with the body; 0xFFFFFFFF for none.
+    void SetLinkListId(u32 id) { m_linkListId = id; }
 
     // ---- Library slots ----
 

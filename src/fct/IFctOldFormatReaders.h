@@ -17,9 +17,9 @@ public:
     /// Reads the whole block data of a block of an old format (the stream's family and minor
     /// select it); throws the stream's exceptions.
     virtual void ReadOldBlockData(CFctBase& block, CBaseBuffer& stream) = 0;
-    /// The index of a parameter of that type by the name a family-1 file gives it; -1 when
-    /// none.
-    virtual int FindFamily1ParamIndex(u16 type, const std::string& name) = 0;
+    /// The index of the block's parameter that receives the value a family-1 file stores
+    /// under that name; -1 when none.
+    virtual int FindFamily1ParamIndex(const CFctBase& block, const std::string& name) = 0;
     /// Converts a block read from an old stream once the whole stream is read, and rebuilds
     /// the pin graphics when the conversion changed the pins.
     virtual void ConvertAfterLoad(CFctBase& block, CBaseBuffer& stream) = 0;

@@ -431,7 +431,7 @@ public:
         stream.Skip(size);
         ++oldReads;
     }
-    int FindFamily1ParamIndex(u16, const std::string& name) override
+    int FindFamily1ParamIndex(const CFctBase&, const std::string& name) override
     {
         return name == "VALEUR" ? 0 : -1;
     }

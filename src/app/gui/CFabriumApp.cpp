@@ -36,6 +36,7 @@
 #include "fct/CFctGestWizard.h"
 #include "fct/FctObjectTypes.h"
 #include "fct/blocks/FctRegisterBlockClasses.h"
+#include "fct/old/CFctOldFormatReaders.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "platform/ProgramFolders.h"
 
@@ -162,6 +163,8 @@ bool CFabriumApp::InitInstance()
     // the registry builds one prototype per type.
     FctRegisterBuiltInBlockClasses();
     FctRegisterObjectTypes();
+    // Projects, undo snapshots and payloads of older versions and generations.
+    FctRegisterOldFormatReaders();
     g_GestModele.RegisterFbdTypes();
     g_GestModele.RegisterLadderTypes();
     {

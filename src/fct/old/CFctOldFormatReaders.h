@@ -1,0 +1,20 @@
+#pragma once
+
+// The readers of old formats as the block part of a stream, the program graph and the block
+// manager reach them: registered once at start-up with FctRegisterOldFormatReaders.
+
+#include "fct/IFctOldFormatReaders.h"
+
+class CFctOldFormatReaders : public IFctOldFormatReaders
+{
+public:
+    void ReadOldBlockData(CFctBase& block, CBaseBuffer& stream) override;
+    int FindFamily1ParamIndex(const CFctBase& block, const std::string& name) override;
+    void ConvertAfterLoad(CFctBase& block, CBaseBuffer& stream) override;
+    /// 3 + 6 per dated event + 5 per weekly event parameters, within the record.
+    void ResizeTimeProgram(CFctBase& block, int events, int dates) override;
+};
+
+/// Registers the readers of old blocks, of the old graph record and of the old links into a
+/// ladder text element.
+void FctRegisterOldFormatReaders();
