@@ -163,6 +163,7 @@ public:
     void SetNextMacroNumber(u8 number) { m_nextMacroNumber = number; }
     void SetNextLinkLabel(u16 label) { m_nextLinkLabel = label; }
     /// Stream id of the link record container read with the body; 0xFFFFFFFF for none.
+    u32 GetLinkListId() const { return m_linkListId; }
     void SetLinkListId(u32 id) { m_linkListId = id; }
 
     // ---- Library slots ----

@@ -111,6 +111,7 @@ public:
 
     u32 GetOldBlockListId() const { return m_oldBlockListId; }
     void SetOldBlockListId(u32 id) { m_oldBlockListId = id; }
+    u32 GetMacroDefListId() const { return m_macroDefListId; }
     void SetMacroDefListId(u32 id) { m_macroDefListId = id; }
 
 private:

@@ -11,8 +11,6 @@ public:
     void ReadOldBlockData(CFctBase& block, CBaseBuffer& stream) override;
     int FindFamily1ParamIndex(const CFctBase& block, const std::string& name) override;
     void ConvertAfterLoad(CFctBase& block, CBaseBuffer& stream) override;
-    /// 3 + 6 per dated event + 5 per weekly event parameters, within the record.
-    void ResizeTimeProgram(CFctBase& block, int events, int dates) override;
 };
 
 /// Registers the readers of old blocks, of the old graph record and of the old links into a
