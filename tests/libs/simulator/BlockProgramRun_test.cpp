@@ -180,6 +180,40 @@ TEST_F(BlockProgramRun, CounterLatchGateAndInverterFromTheBlockClasses)
     EXPECT_EQ(waves[3], "111100111111111011011111");
 }
 
+TEST_F(BlockProgramRun, DisplayFromTheBlockClassRegistersWhileEnabled)
+{
+    // display.hex: input 1 (type 35) on the enable input of a display (type 7) whose twelve
+    // parameters are 1 to 12; kind 1 is neither a text nor a value display, so the block keeps
+    // the count it is given. The display registers its description for the screen in a pass
+    // where its enable input is on and the registration is open: opened before every tick as
+    // the front panel's screen does, the count of registered displays is 1 exactly in the ticks
+    // where input 1 is on (the input block runs first, number 1).
+    CRunnerProgram program(false);
+    CFctBase* input = program.Add(35, 1);
+    CFctBase* display = program.Add(7, 2);
+    ASSERT_TRUE(input && display);
+    input->SetParam(0, 1);
+    for (int i = 0; i < 12; ++i)
+        ASSERT_NE(display->SetParam(i, i + 1), nullptr);
+    display->SetParamCount(12);
+    program.Link(*input, 0, *display, 0);
+
+    auto runner = Start(program, false, *image);
+    ExpectGolden(*image, "display.hex");
+    SInterfVariables& v = runner->Vars();
+    const std::string script = "0011101000110";
+    const std::string wave = runner->Run(
+        static_cast<int>(script.size()),
+        [&](int t)
+        {
+            v.IS135_In_1_8 = script[static_cast<std::size_t>(t - 1)] == '1' ? 1 : 0;
+            v.Flags |= 1;
+            v.Compteur_FBD_Display = 0;
+        },
+        [&] { return static_cast<char>('0' + v.Compteur_FBD_Display); });
+    EXPECT_EQ(wave, script);
+}
+
 /// The ticks (from 1) at which the record changes from the character before it.
 std::vector<int> Edges(const std::string& wave)
 {
