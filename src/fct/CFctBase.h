@@ -317,6 +317,10 @@ public:
     void GetSize(int& width, int& height);
     /// The pin graphics of the block graphic at zoom (a, b), placed by the drawing layer.
     void CreatePinGraphics(CGfxFonction* graphic, int a, int b);
+    /// Tells the block graphics whether the block is on: an FBD input by its single output's
+    /// value (else its single setpoint output's live value), another block by the value that
+    /// feeds its input 0.
+    void NotifyStateDisplay();
     /// One use less of a cached picture; 0 when it is not cached.
     static int ReleaseBitmap(const IFctBitmap* bitmap);
     /// The parameter text's rectangle at (0, 0) grown by 1 on every side.

@@ -3,6 +3,7 @@
 #include "fct/CFctBase.h"
 
 #include "app/IhmMessages.h"
+#include "base/BaseSubscriptions.h"
 #include "fct/FctBitmapCache.h"
 #include "fct/FctBlockGeometry.h"
 #include "fct/FctBlockKinds.h"
@@ -69,6 +70,24 @@ void CFctBase::CreatePinGraphics(CGfxFonction* graphic, int a, int b)
     {
         graphics->AddPin(graphic, *this, pin);
     }
+}
+
+void CFctBase::NotifyStateDisplay()
+{
+    bool on = false;
+    if (GetKind() == kKindFbdInput)
+    {
+        on = GetOutputLinks(0) != nullptr ? GetPinValue(0, kPinOutput) != 0
+                                          : GetSetpointLive(0) != 0;
+    }
+    else if (const SBlocSource* source = GetInputSource(0))
+    {
+        on = source->output != nullptr     ? source->output->value != 0
+             : source->setpoint != nullptr ? source->setpoint->live != 0
+                                           : false;
+    }
+    u8 state = on ? 1 : 0;
+    BaseNotifySubscribers(this, kEventStateDisplay, &state, sizeof state, 1, kTypeBlockGraphic);
 }
 
 int CFctBase::ReleaseBitmap(const IFctBitmap* bitmap)

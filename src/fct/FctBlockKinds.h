@@ -56,6 +56,7 @@ inline constexpr u32 kEventNumberChanged = 10;  ///< payload: the block's pointe
 inline constexpr u32 kEventCommentChanged = 11; ///< no payload
 inline constexpr u32 kEventVisibility = 12;     ///< payload: a u32 flag
 inline constexpr u32 kEventIconMode = 14;       ///< payload: one byte
+inline constexpr u32 kEventStateDisplay = 17;   ///< payload: one byte, 1 when the block is on
 inline constexpr u32 kEventLadderCell = 19;     ///< payload: a u32 1
 inline constexpr TYPE_OBJET kTypeBlockGraphic = 0x40000020;
 inline constexpr TYPE_OBJET kTypeCommentGraphic = 0x40000080;

@@ -510,6 +510,52 @@ TEST_F(FctRecord, TheIconModeGoesToTheBlockGraphicsAsItsAbsoluteValue)
     BaseUnsubscribeAllOf(&block);
 }
 
+TEST_F(FctRecord, TheOnStateGoesToTheBlockGraphics)
+{
+    auto inputModel = MakeModel(1, "IN", {}, {{"O1R_Q"}}, {}, {});
+    auto setpointModel = MakeModel(1, "IN", {}, {}, {{"O1R_V", kTypeWord}}, {});
+    CTestBlock input(1, inputModel.get(), kKindFbdInput);
+    CTestBlock setpointInput(1, setpointModel.get(), kKindFbdInput);
+    CTestBlock gate(80, model.get());
+    for (CTestBlock* block : {&input, &setpointInput, &gate})
+    {
+        ASSERT_EQ(block->AllocBlocDiagramme(), 1);
+    }
+    gate.SetInputSourceOutput(input.GetOutputLinks(0), 0);
+    CTestGraphic graphic(kTypeBlockGraphic);
+    CTestGraphic number(kTypeNumberGraphic);
+    struct Case
+    {
+        const char* name;
+        CTestBlock* block;
+        s32 value; ///< the input block's output, or the setpoint output's live value
+        u32 expected;
+    };
+    const Case cases[] = {
+        {"an input whose output is 1", &input, 1, 1},
+        {"an input whose output is 0", &input, 0, 0},
+        {"an input with a setpoint output", &setpointInput, 5, 1},
+        {"a block fed by an output at 1", &gate, 1, 1},
+        {"a block fed by an output at 0", &gate, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        input.SetPinValue(0, kPinOutput, c.value, false);
+        setpointInput.GetSetpointLinks(0)->live = c.value;
+        BaseSubscribe(c.block, &graphic);
+        BaseSubscribe(c.block, &number);
+        graphic.events.clear();
+        number.events.clear();
+        c.block->NotifyStateDisplay();
+        EXPECT_EQ(graphic.events,
+                  (std::vector<std::pair<u32, u32>>{{kEventStateDisplay, c.expected}}));
+        EXPECT_TRUE(number.events.empty());
+        BaseUnsubscribeAllOf(c.block);
+    }
+    gate.SetInputSourceOutput(nullptr, 0);
+}
+
 TEST_F(FctRecord, ChangedDisplaySettingsReachTheCommentAndNumberGraphics)
 {
     CTestBlock block(80, model.get());
