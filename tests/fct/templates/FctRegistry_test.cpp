@@ -26,8 +26,9 @@ TEST_F(FctRegistryTest, ThePrototypesFollowThePaletteOrder)
     }
     // The logic, input and output, key, timer and chart step families (49 classes), the
     // comparison, arithmetic and word blocks (12), the counters of the palette (5; the
-    // high-speed counter is not in it) and the time switch.
-    ASSERT_EQ(expected.size(), 67u);
+    // high-speed counter is not in it), the time switch, the display and text blocks (2) and
+    // the message block.
+    ASSERT_EQ(expected.size(), 70u);
     {
         CFctGestModele registry;
         registry.RegisterFbdTypes();
