@@ -534,18 +534,27 @@ void CFctGraphe::RenumberMacroDefinitions()
     }
     for (IFctMacroDef* definition : definitions)
     {
+        // What one pass moved already: a link or inner block moved to an index that a later
+        // block still has must not move again with that block.
+        std::vector<const CBaseObjet*> movedLinks;
+        std::vector<IFctMacroInstance*> instances;
+        for (IFctMacroInstance* instance : MacroInstances())
+        {
+            if (instance->GetDefinition() == definition)
+            {
+                instances.push_back(instance);
+            }
+        }
+        std::vector<std::vector<const CBaseObjet*>> movedInner(instances.size());
         u8 index = 0;
         for (CFctBase* block : definition->GetDefBlocks().GetBlocks())
         {
             const u8 old = static_cast<u8>(block->GetNumber());
-            definition->RenumberExternalLinks(old, index);
+            definition->RenumberExternalLinks(old, index, movedLinks);
             block->SetNumber(static_cast<u16>((block->GetNumber() & 0xFF00) | index));
-            for (IFctMacroInstance* instance : MacroInstances())
+            for (std::size_t k = 0; k < instances.size(); ++k)
             {
-                if (instance->GetDefinition() == definition)
-                {
-                    instance->RenumberInnerBlock(old, index);
-                }
+                instances[k]->RenumberInnerBlock(old, index, movedInner[k]);
             }
             ++index;
         }

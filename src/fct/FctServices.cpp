@@ -11,6 +11,7 @@ namespace
 IFctDocumentServices* s_documentServices = nullptr;
 IFctPictureStore* s_pictureStore = nullptr;
 IFctOldFormatReaders* s_oldFormatReaders = nullptr;
+IFctMacroServices* s_macroServices = nullptr;
 
 } // namespace
 
@@ -42,6 +43,16 @@ void FctSetOldFormatReaders(IFctOldFormatReaders* readers)
 IFctOldFormatReaders* FctGetOldFormatReaders()
 {
     return s_oldFormatReaders;
+}
+
+void FctSetMacroServices(IFctMacroServices* services)
+{
+    s_macroServices = services;
+}
+
+IFctMacroServices* FctGetMacroServices()
+{
+    return s_macroServices;
 }
 
 void FctMarkDocumentModified()

@@ -5,6 +5,7 @@
 // Each registration holds a pointer that must outlive it; null unregisters.
 
 class IFctDocumentServices;
+class IFctMacroServices;
 class IFctOldFormatReaders;
 class IFctPictureStore;
 
@@ -16,6 +17,9 @@ IFctPictureStore* FctGetPictureStore();
 
 void FctSetOldFormatReaders(IFctOldFormatReaders* readers);
 IFctOldFormatReaders* FctGetOldFormatReaders();
+
+void FctSetMacroServices(IFctMacroServices* services);
+IFctMacroServices* FctGetMacroServices();
 
 /// Marks the active document as modified through the registered services, when there are.
 void FctMarkDocumentModified();

@@ -7,6 +7,8 @@
 
 #include "base/BaseTypes.h"
 
+#include <vector>
+
 class CBaseObjet;
 class CFctGestFonction;
 
@@ -25,8 +27,10 @@ public:
     /// The definition's check before a compile, on its own diagram; 0 when it fails, and a
     /// non-zero compile code in result when one was found.
     virtual int Check(int* result) = 0;
-    /// The external links of inner index oldIndex move to newIndex.
-    virtual void RenumberExternalLinks(u8 oldIndex, u8 newIndex) = 0;
+    /// The external links of inner index oldIndex that are not in done move to newIndex and
+    /// join done, so that a renumbering pass moves each link once.
+    virtual void RenumberExternalLinks(u8 oldIndex, u8 newIndex,
+                                       std::vector<const CBaseObjet*>& done) = 0;
 };
 
 class IFctMacroInstance
@@ -41,6 +45,8 @@ public:
     virtual void AttachDef(IFctMacroDef* definition) = 0;
     /// Gives the inner blocks the instance's macro number in their high byte.
     virtual void RenumberInnerBlocks() = 0;
-    /// The inner block of index oldIndex takes index newIndex.
-    virtual void RenumberInnerBlock(u8 oldIndex, u8 newIndex) = 0;
+    /// The inner blocks of index oldIndex that are not in done take index newIndex and join
+    /// done, so that a renumbering pass moves each block once.
+    virtual void RenumberInnerBlock(u8 oldIndex, u8 newIndex,
+                                    std::vector<const CBaseObjet*>& done) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "fct/FctNewBlock.h"
 
+#include <algorithm>
+
 int CTestMacroDef::destroyed = 0;
 
 CFakeProjectDocument::CFakeProjectDocument(u8 language) : language(language)
@@ -33,14 +35,15 @@ void CTestMacro::RenumberInnerBlocks()
     }
 }
 
-void CTestMacro::RenumberInnerBlock(u8 oldIndex, u8 newIndex)
+void CTestMacro::RenumberInnerBlock(u8 oldIndex, u8 newIndex, std::vector<const CBaseObjet*>& done)
 {
     for (CFctBase* block : inner.GetBlocks())
     {
-        if ((block->GetNumber() & 0xFF) == oldIndex)
+        if ((block->GetNumber() & 0xFF) == oldIndex &&
+            std::find(done.begin(), done.end(), block) == done.end())
         {
             block->SetNumber(static_cast<u16>((block->GetNumber() & 0xFF00) | newIndex));
-            return;
+            done.push_back(block);
         }
     }
 }

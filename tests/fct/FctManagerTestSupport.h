@@ -74,7 +74,8 @@ public:
     IFctMacroDef* GetDefinition() override;
     void AttachDef(IFctMacroDef* definition) override;
     void RenumberInnerBlocks() override;
-    void RenumberInnerBlock(u8 oldIndex, u8 newIndex) override;
+    void RenumberInnerBlock(u8 oldIndex, u8 newIndex,
+                            std::vector<const CBaseObjet*>& done) override;
 
     CFctGestFonction inner;
     CTestMacroDef* definition;
@@ -95,7 +96,7 @@ public:
     u16 GetMacroType() const override { return m_type; }
     bool IsSameAs(IFctMacroDef& other) override;
     int Check(int* result) override;
-    void RenumberExternalLinks(u8, u8) override {}
+    void RenumberExternalLinks(u8, u8, std::vector<const CBaseObjet*>&) override {}
 
     static int destroyed;
     int checks = 0;

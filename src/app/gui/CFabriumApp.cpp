@@ -34,6 +34,7 @@
 #include "fct/CFctCatalogueTextes.h"
 #include "fct/CFctGestModele.h"
 #include "fct/CFctGestWizard.h"
+#include "fct/CFctMacroDef.h"
 #include "fct/FctObjectTypes.h"
 #include "fct/blocks/FctRegisterBlockClasses.h"
 #include "fct/old/CFctOldFormatReaders.h"
@@ -165,6 +166,7 @@ bool CFabriumApp::InitInstance()
     FctRegisterObjectTypes();
     // Projects, undo snapshots and payloads of older versions and generations.
     FctRegisterOldFormatReaders();
+    FctRegisterMacroClasses();
     g_GestModele.RegisterFbdTypes();
     g_GestModele.RegisterLadderTypes();
     {
@@ -308,6 +310,7 @@ int CFabriumApp::ExitInstance()
     BaseClearSubscriptions();
     g_GestModele.Clear();
     FctGetWizardSet().DeleteAll();
+    FctUnregisterMacroClasses();
     FctUnregisterObjectTypes();
     m_catalogue.Clear();
     m_mainFrame.reset();
