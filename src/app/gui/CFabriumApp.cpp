@@ -35,6 +35,8 @@
 #include "fct/CFctGestModele.h"
 #include "fct/CFctGestWizard.h"
 #include "fct/CFctMacroDef.h"
+#include "fct/CFctMetier.h"
+#include "fct/FctNewBlock.h"
 #include "fct/FctObjectTypes.h"
 #include "fct/blocks/FctRegisterBlockClasses.h"
 #include "fct/old/CFctOldFormatReaders.h"
@@ -167,6 +169,7 @@ bool CFabriumApp::InitInstance()
     // Projects, undo snapshots and payloads of older versions and generations.
     FctRegisterOldFormatReaders();
     FctRegisterMacroClasses();
+    FctRegisterLibraryBlockClass();
     g_GestModele.RegisterFbdTypes();
     g_GestModele.RegisterLadderTypes();
     {
@@ -311,6 +314,7 @@ int CFabriumApp::ExitInstance()
     g_GestModele.Clear();
     FctGetWizardSet().DeleteAll();
     FctUnregisterMacroClasses();
+    FctSetLibraryBlockCreator(nullptr);
     FctUnregisterObjectTypes();
     m_catalogue.Clear();
     m_mainFrame.reset();

@@ -126,6 +126,16 @@ void FillModel(SModeleLogique& model)
     model.inputCount = static_cast<uint8_t>(Settings().Number("inputs", 1));
     std::strcpy(model.inputs[0].name, "I1L_ENTREE");
     model.inputs[0].dataType = kTypeBit;
+    // "outputs=1" gives one output, "params=<n>" that many word parameters P1.. of default 0.
+    model.outputCount = static_cast<uint8_t>(Settings().Number("outputs", 0));
+    std::strcpy(model.outputs[0].name, "O1R_SORTIE_A");
+    model.outputs[0].dataType = kTypeBit;
+    model.paramCount = static_cast<uint16_t>(Settings().Number("params", 0));
+    for (int i = 0; i < model.paramCount && i < 8; ++i)
+    {
+        std::snprintf(model.params[i].name, sizeof model.params[i].name, "P%d", i + 1);
+        model.params[i].dataType = kTypeWord;
+    }
     model.origin = 2;
     unsigned version[3] = {1, 2, 7}; // as displayed
     Settings().Version("model", version, 3);
@@ -152,6 +162,7 @@ int ReadFunction(uint32_t index, SFonctionMetier* function)
     function->versionMinor = static_cast<uint8_t>(version[1]);
     std::strcpy(function->name, "J9DC51");
     function->value = static_cast<int32_t>(Settings().Number("cost", 100));
+    function->zero39 = static_cast<uint8_t>(Settings().Number("slots", 0)); // slots taken
     return METIER_OK;
 }
 
@@ -168,6 +179,12 @@ int ReadDescription(SDescParamMetier* description)
     description->choiceCount = static_cast<uint8_t>(counts[0]);
     description->listCount = static_cast<uint8_t>(counts[1]);
     description->numericCount = static_cast<uint8_t>(counts[2]);
+    if (counts[2] > 0)
+    {
+        // The first numeric item shows parameter 1.
+        std::strcpy(description->numerics[0].label, "PA01_Seuil");
+        description->numerics[0].parameter = 1;
+    }
     if (counts[0] > 0)
         description->choices[0].choiceCount = static_cast<uint8_t>(Settings().Number("choices", 2));
     return METIER_OK;

@@ -1,0 +1,280 @@
+#include "fct/CFctMetier.h"
+
+#include "app/IhmMessages.h"
+#include "base/BaseSubscriptions.h"
+#include "base/CBaseBuffer.h"
+#include "dll/CDllMetier.h"
+#include "fct/CFctGestModele.h"
+#include "fct/CFctMetierDef.h"
+#include "fct/FctBlockKinds.h"
+#include "fct/FctLabels.h"
+#include "fct/FctMetierSummary.h"
+#include "fct/FctNewBlock.h"
+#include "fct/templates/FctTypeSupport.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+namespace
+{
+
+/// "Voir détails plus loin"
+constexpr unsigned kTextSeeFurther = 38206;
+constexpr u32 kStoredKind = kKindLibrary;
+
+} // namespace
+
+CFctMetier::CFctMetier(CFctMetierDef* definition, bool ownsDefinition)
+    : m_definition(definition), m_ownsDefinition(ownsDefinition)
+{
+    CBaseObjet::SetType(kTypeFctBlock);
+}
+
+CFctMetier::~CFctMetier()
+{
+    FctLeaveOwner(*this);
+    FreeModele();
+}
+
+bool CFctMetier::Serialize(CBaseBuffer& stream)
+{
+    CFctBase::Serialize(stream);
+    if (stream.IsStoring() && stream.GetPurpose() != CBaseBuffer::kPurposeFile)
+    {
+        BaseSerializeSubscriptions(stream, this, 1);
+    }
+    return true;
+}
+
+void CFctMetier::SerializeExtra(CBaseBuffer& stream)
+{
+    if (stream.IsStoring())
+    {
+        stream.WriteU32(kStoredKind);
+    }
+    else if (stream.GetFormatFamily() != 1)
+    {
+        u32 kind = 0;
+        stream.ReadU32(kind);
+    }
+}
+
+u16 CFctMetier::GetType() const
+{
+    return m_definition != nullptr ? m_definition->GetType() : 0;
+}
+
+u32 CFctMetier::GetKind() const
+{
+    return kKindLibrary;
+}
+
+int CFctMetier::LoadModele()
+{
+    return m_definition != nullptr ? m_definition->LoadModele() : 0;
+}
+
+void CFctMetier::FreeModele()
+{
+    if (m_ownsDefinition)
+    {
+        delete m_definition;
+    }
+    m_definition = nullptr;
+}
+
+const SModeleLogique* CFctMetier::GetModele() const
+{
+    return m_definition != nullptr ? m_definition->GetModele() : nullptr;
+}
+
+CDllMetier* CFctMetier::GetLibrary() const
+{
+    return m_definition != nullptr ? m_definition->GetLibrary() : nullptr;
+}
+
+u32 CFctMetier::GetSlotCount(u8 performanceCategory) const
+{
+    CDllMetier* const library = GetLibrary();
+    SFonctionMetier record{};
+    if (library == nullptr || !library->GetFunction(performanceCategory, &record))
+    {
+        return 0;
+    }
+    return FctMetierSlotCount(record);
+}
+
+// ---- Pictures ----
+
+const IFctBitmap* CFctMetier::Wrap(int slot, MetierPicture picture)
+{
+    if (picture == nullptr)
+    {
+        return nullptr;
+    }
+    std::unique_ptr<CFctMetierBitmap>& bitmap = m_bitmaps[static_cast<std::size_t>(slot)];
+    if (bitmap == nullptr || bitmap->GetPicture() != picture)
+    {
+        bitmap = std::make_unique<CFctMetierBitmap>(picture);
+    }
+    return bitmap.get();
+}
+
+const IFctBitmap* CFctMetier::GetBitmap()
+{
+    CDllMetier* const library = GetLibrary();
+    return library != nullptr ? Wrap(kMetierFacePicture, library->GetFaceBitmap()) : nullptr;
+}
+
+const IFctBitmap* CFctMetier::GetPictureBitmap(int index)
+{
+    CDllMetier* const library = GetLibrary();
+    if (library == nullptr || index < 0 || index >= kMetierPictureSetSize)
+    {
+        return nullptr;
+    }
+    return Wrap(index, library->GetBitmap(index));
+}
+
+const IFctBitmap* CFctMetier::GetPictureBitmapOn(int index)
+{
+    CDllMetier* const library = GetLibrary();
+    if (library == nullptr || index < 0 || index >= kMetierPictureSetSize)
+    {
+        return nullptr;
+    }
+    return Wrap(kMetierPictureSetSize + index, library->GetBitmap2(index));
+}
+
+int CFctMetier::HasStatePicture(int index)
+{
+    CDllMetier* const library = GetLibrary();
+    return library != nullptr && library->GetBitmap(index) != library->GetBitmap2(index) ? 1 : 0;
+}
+
+int CFctMetier::GetIconMode()
+{
+    return FctReadIconMode(*this);
+}
+
+// ---- Names and labels ----
+
+std::string CFctMetier::GetName()
+{
+    GetModelName(m_text);
+    return m_text;
+}
+
+void CFctMetier::GetPinLabel(const std::string& key, std::string& out) const
+{
+    out = key;
+    FctStripPinCode(out);
+    std::replace(out.begin(), out.end(), '_', ' ');
+}
+
+void CFctMetier::GetOutputLabel(int i, std::string& out)
+{
+    GetPinLabel(GetOutputName(i), out);
+}
+
+void CFctMetier::GetSetpointLabel(int i, std::string& out)
+{
+    GetPinLabel(GetSetpointName(i), out);
+}
+
+// ---- Summary ----
+
+void CFctMetier::GetSummaryText(std::string& out, bool shortForm)
+{
+    out.clear();
+    CDllMetier* const library = GetLibrary();
+    SInitMetier init{};
+    if (library != nullptr && library->GetSlotInfo(&init, nullptr))
+    {
+        if (init.hasOwnPage == 1)
+        {
+            if (FctMetierReferenceInText(init, shortForm))
+            {
+                out = IhmLoadString(kTextSeeFurther);
+            }
+        }
+        else if (auto description = std::make_unique<SDescParamMetier>();
+                 library->GetParameterDescription(description.get()))
+        {
+            out = FctMetierDescriptionSummary(
+                *description,
+                [this](int parameter, int setpoint) -> std::optional<s32>
+                {
+                    if (parameter >= 0)
+                    {
+                        return parameter < GetParamCount()
+                                   ? std::optional<s32>(GetParamForMode(parameter))
+                                   : std::nullopt;
+                    }
+                    return setpoint >= 0 && setpoint < GetSetpointCount()
+                               ? std::optional<s32>(GetSetpointForMode(setpoint))
+                               : std::nullopt;
+                });
+        }
+    }
+    if (out.empty())
+    {
+        CFctBase::GetParamText(out);
+    }
+}
+
+void CFctMetier::GetParamText(std::string& out)
+{
+    GetSummaryText(out, true);
+}
+
+void CFctMetier::GetPreviewText(std::string& out)
+{
+    GetSummaryText(out, false);
+}
+
+// ---- Extension blocks ----
+
+CFctMetierExt::CFctMetierExt(CFctMetierDef* definition) : CFctMetier(definition, true)
+{
+    CBaseObjet::SetType(kTypeCode);
+}
+
+void CFctMetierExt::SetPosition(u8 position)
+{
+    SetParam(0, position);
+}
+
+u8 CFctMetierExt::GetPosition() const
+{
+    return static_cast<u8>(GetParam(0));
+}
+
+// ---- Factory ----
+
+void FctRegisterLibraryBlockClass()
+{
+    FctSetLibraryBlockCreator(
+        [](u16 type, CDllMetier& library) -> CFctBase*
+        {
+            auto* const prototype = dynamic_cast<CFctMetier*>(g_GestModele.FindByType(type));
+            CFctMetierDef* shared = prototype != nullptr && prototype->GetLibrary() == &library
+                                        ? prototype->GetDefinition()
+                                        : nullptr;
+            if (shared != nullptr)
+            {
+                return new (std::nothrow) CFctMetier(shared);
+            }
+            // The registry's own prototype, whose definition lives as long as the registry.
+            auto definition = std::make_unique<CFctMetierDef>(&library);
+            // Without description in the logic model library the blocks stay without pins.
+            definition->LoadModele();
+            auto* const block = new (std::nothrow) CFctMetier(definition.get(), true);
+            if (block != nullptr)
+            {
+                definition.release();
+            }
+            return block;
+        });
+}

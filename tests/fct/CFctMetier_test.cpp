@@ -1,0 +1,201 @@
+// Guards the blocks of function-block libraries: type, kind and description come from the
+// library's registered description, the slot count from byte 39 of its function record, the
+// summary from its parameter description or the reference text, the output labels without
+// their pin code, the stream form's kind word, and a definition shared by the blocks of one
+// type that only its prototype frees.
+#include "DllMetierTestFixture.h"
+#include "FctTestBlock.h"
+
+#include "base/CBaseException.h"
+#include "fct/CFctGestModele.h"
+#include "fct/CFctMetier.h"
+#include "fct/CFctMetierDef.h"
+#include "fct/FctNewBlock.h"
+#include "platform/Cp1252.h"
+
+#include <memory>
+
+namespace
+{
+
+class LibraryBlock : public DllMetierTest
+{
+protected:
+    void SetUp() override
+    {
+        DllMetierTest::SetUp();
+        LoadModLog();
+    }
+
+    std::unique_ptr<CDllMetier> Library(const std::string& behaviour)
+    {
+        const std::string folder = "J9DC1A" + std::to_string(10000 + m_created++);
+        return CDllMetier::CreateFromFile(AddLibrary("J9DC1A", folder, behaviour), true);
+    }
+
+    int m_created = 0;
+};
+
+TEST_F(LibraryBlock, TheBlockIsWhatTheLibraryDescribes)
+{
+    auto library = Library("number=431\nname=RAMPE\noutputs=1\nmodel=3.1.4\n");
+    ASSERT_NE(library, nullptr);
+    CFctMetierDef definition(library.get());
+    ASSERT_EQ(definition.LoadModele(), 1);
+    CFctMetier block(&definition);
+    ASSERT_EQ(block.AllocBlocDiagramme(), 1);
+    EXPECT_EQ(block.GetType(), 431);
+    EXPECT_EQ(block.GetKind(), 0x1002u);
+    EXPECT_EQ(block.GetName(), "RAMPE");
+    EXPECT_EQ(block.GetInputCount(), 1);
+    EXPECT_EQ(block.GetOutputCount(), 1);
+    EXPECT_EQ(block.GetPictureCount(), 16);
+    std::string label;
+    block.GetOutputLabel(0, label);
+    EXPECT_EQ(label, "SORTIE A");
+    u8 first = 0, second = 0, third = 0;
+    block.GetModelVersion(&first, &second, &third);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(third, 4);
+    EXPECT_EQ(block.GetLibrary(), library.get());
+}
+
+TEST_F(LibraryBlock, ADescriptionTheModelLibraryLacksLeavesNone)
+{
+    auto library = Library("number=432\n");
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(g_DllModLog.RemoveLogicModel(432));
+    CFctMetierDef definition(library.get());
+    EXPECT_EQ(definition.LoadModele(), 0);
+    EXPECT_EQ(definition.GetModele(), nullptr);
+    CFctMetier block(&definition);
+    EXPECT_EQ(block.GetInputCount(), 0);
+    EXPECT_EQ(block.GetType(), 432);
+    CFctMetierDef withoutLibrary(nullptr);
+    EXPECT_EQ(withoutLibrary.LoadModele(), 1);
+}
+
+TEST_F(LibraryBlock, TheSlotCountIsByte39OfTheFunctionRecord)
+{
+    struct Case
+    {
+        const char* name;
+        std::string behaviour;
+        u8 category;
+        u32 expected;
+    };
+    const Case cases[] = {
+        {"three slots", "number=433\nslots=3\n", 1, 3},
+        {"none asked", "number=434\n", 1, 0},
+        {"no record of that category", "number=435\nslots=3\n", 2, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto library = Library(c.behaviour);
+        ASSERT_NE(library, nullptr);
+        CFctMetierDef definition(library.get());
+        definition.LoadModele();
+        CFctMetier block(&definition);
+        EXPECT_EQ(block.GetSlotCount(c.category), c.expected);
+    }
+}
+
+TEST_F(LibraryBlock, TheSummaryFollowsTheLibrary)
+{
+    struct Case
+    {
+        const char* name;
+        std::string behaviour;
+        std::string shortText;
+        std::string fullText; ///< not looked at when empty
+    };
+    const Case cases[] = {
+        // Parameter 1 (one-based) holds 12.
+        {"one numeric item", "number=436\nparams=2\ncounts=0.0.1\n", "Seuil : 12\n",
+         "Seuil : 12\n"},
+        {"own page with a long summary", "number=437\npage=1\nlong=1\n", "Voir détails plus loin",
+         ""},
+        {"no item", "number=438\n", "Pas de paramètres", "Pas de paramètres"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto library = Library(c.behaviour);
+        ASSERT_NE(library, nullptr);
+        CFctMetierDef definition(library.get());
+        ASSERT_EQ(definition.LoadModele(), 1);
+        CFctMetier block(&definition);
+        ASSERT_EQ(block.AllocBlocDiagramme(), 1);
+        block.SetParam(0, 12);
+        std::string text;
+        block.GetParamText(text);
+        EXPECT_EQ(Cp1252ToUtf8(text), c.shortText);
+        if (!c.fullText.empty())
+        {
+            block.GetPreviewText(text);
+            EXPECT_EQ(Cp1252ToUtf8(text), c.fullText);
+        }
+    }
+}
+
+TEST_F(LibraryBlock, TheStreamFormEndsWithTheKindWord)
+{
+    auto library = Library("number=439\nparams=1\n");
+    ASSERT_NE(library, nullptr);
+    CFctMetierDef definition(library.get());
+    ASSERT_EQ(definition.LoadModele(), 1);
+    CFctMetier block(&definition);
+    ASSERT_EQ(block.AllocBlocDiagramme(), 1);
+    const std::vector<u8> bytes = StoreBlock(block, CBaseBuffer::kPurposeFile);
+    ASSERT_GE(bytes.size(), 14u);
+    const std::vector<u8> tail(bytes.end() - 4, bytes.end());
+    EXPECT_EQ(tail, (std::vector<u8>{0x02, 0x10, 0x00, 0x00}));
+
+    // Read back, the kind word is taken and the stream stays in step.
+    std::vector<u8> body(bytes.begin() + 10, bytes.end());
+    CReadStream read(body, CBaseBuffer::kPurposeFile, 3, 32);
+    CFctMetier copy(&definition);
+    ASSERT_EQ(copy.AllocBlocDiagramme(), 1);
+    copy.Serialize(read.Get());
+    EXPECT_TRUE(read.Get().IsAtEnd());
+}
+
+TEST_F(LibraryBlock, ExtensionBlocksKeepTheirModulesPosition)
+{
+    auto library = Library("number=440\nparams=1\n");
+    ASSERT_NE(library, nullptr);
+    auto* definition = new CFctMetierDef(library.get());
+    ASSERT_EQ(definition->LoadModele(), 1);
+    CFctMetierExt block(definition); // frees the definition with itself
+    ASSERT_EQ(block.AllocBlocDiagramme(), 1);
+    EXPECT_EQ(block.CBaseObjet::GetType(), 0x2000000du);
+    block.SetPosition(2);
+    EXPECT_EQ(block.GetPosition(), 2);
+    EXPECT_EQ(block.GetParam(0), 2);
+}
+
+TEST_F(LibraryBlock, BlocksOfOneTypeShareThePrototypesDefinition)
+{
+    auto library = Library("number=441\n");
+    ASSERT_NE(library, nullptr);
+    FctRegisterLibraryBlockClass();
+    CFctBase* const prototype = FctNewLibraryBlock(441, *library);
+    ASSERT_NE(prototype, nullptr);
+    ASSERT_EQ(prototype->LoadModele(), 1);
+    g_GestModele.AddLibraryBlock(prototype);
+    std::unique_ptr<CFctBase> block(FctNewLibraryBlock(441, *library));
+    auto* const metier = dynamic_cast<CFctMetier*>(block.get());
+    ASSERT_NE(metier, nullptr);
+    EXPECT_EQ(metier->GetDefinition(), dynamic_cast<CFctMetier*>(prototype)->GetDefinition());
+    EXPECT_EQ(block->LoadModele(), 1);
+    EXPECT_EQ(block->GetType(), 441);
+    // The block lets the shared definition go; the prototype still has it.
+    block.reset();
+    EXPECT_EQ(prototype->GetType(), 441);
+    g_GestModele.Clear();
+    FctSetLibraryBlockCreator(nullptr);
+}
+
+} // namespace
