@@ -1,6 +1,8 @@
 #include "fct/CFctMacro.h"
 
+#include "app/IActiveDocument.h"
 #include "app/IhmMessages.h"
+#include "app/IhmSimulationSettings.h"
 #include "base/BaseLoader.h"
 #include "base/BaseSubscriptions.h"
 #include "base/CBaseBuffer.h"
@@ -12,6 +14,7 @@
 #include "fct/FctBlockKinds.h"
 #include "fct/FctLoadTakings.h"
 #include "fct/FctServices.h"
+#include "fct/IFctEditingDocument.h"
 #include "fct/IFctMacroServices.h"
 #include "fct/IFctMacroView.h"
 #include "fct/IFctProjectDocument.h"
@@ -28,18 +31,13 @@ constexpr unsigned kTextSeeBlocks = 41632;
 constexpr u16 kDisplayType = 7;
 constexpr u16 kTextType = 98;
 
-/// The parameters, comment and display flags of one block given to another of its type.
-void TakeBlockSettings(CFctBase& to, const CFctBase& from)
+/// The parameters, lock word, comment and display flags of one block given to another of its
+/// type; the number stays.
+void TakeBlockSettings(CFctBase& to, CFctBase& from)
 {
+    const u16 number = to.GetNumber();
     to.CopyFrom(from);
-    to.SetComment(from.GetComment());
-    to.SetCommentVisible(from.IsCommentVisible());
-    to.SetNumberVisible(from.IsNumberVisible());
-    const int params = std::min<int>(to.GetParamCount(), from.GetParamCount());
-    for (int i = 0; i < params; ++i)
-    {
-        to.SetParam(i, from.GetParam(i));
-    }
+    to.SetNumber(number);
 }
 
 bool SameLink(const CFctLien& a, const CFctLien& b)
@@ -519,8 +517,7 @@ void CFctMacro::CopyBlocksToDef()
     {
         services->SetUndoActionInProgress(*document, true);
     }
-    const bool edition = services == nullptr ||
-                         services->GetDocumentMode(*document) == IFctMacroServices::kModeEdition;
+    const bool edition = IhmGetActiveMode() == IActiveDocument::kModeEdition;
     const u16 high = static_cast<u16>(GetNumber() & 0xFF00);
     for (CFctBase* inner : m_inner.GetBlocks())
     {
@@ -551,23 +548,22 @@ void CFctMacro::CopyParamsFromDef()
     {
         return;
     }
-    IFctMacroServices* const services = FctGetMacroServices();
-    if (services != nullptr)
+    // One undo step for every block's copy.
+    IFctEditingDocument* const editing = FctGetEditingDocument();
+    if (editing != nullptr)
     {
-        services->BeginUndoableAction("Rien");
+        editing->BeginUndoAction("Rien");
     }
     for (CFctBase* inner : m_inner.GetBlocks())
     {
         if (CFctBase* twin = FindTwin(*inner))
         {
-            const u16 number = inner->GetNumber();
             TakeBlockSettings(*inner, *twin);
-            inner->SetNumber(number);
         }
     }
-    if (services != nullptr)
+    if (editing != nullptr)
     {
-        services->EndUndoableAction(1);
+        editing->EndUndoAction();
     }
 }
 
@@ -625,12 +621,9 @@ void CFctMacro::CopyDisplayFromDef()
 {
     for (CFctBase* inner : m_inner.GetBlocks())
     {
-        if (const CFctBase* twin = FindTwin(*inner))
+        if (CFctBase* twin = FindTwin(*inner))
         {
-            inner->SetComment(twin->GetComment());
-            inner->SetCommentVisible(twin->IsCommentVisible());
-            inner->SetNumberVisible(twin->IsNumberVisible());
-            inner->NotifyChanged();
+            inner->CopyDisplayFrom(*twin);
         }
     }
 }
@@ -700,9 +693,7 @@ void CFctMacro::SyncTextBlocksWithDef()
             inner->SetComment(twin->GetComment());
             inner->SetCommentVisible(twin->IsCommentVisible());
             inner->SetNumberVisible(twin->IsNumberVisible());
-            const u16 number = twin->GetNumber();
             TakeBlockSettings(*twin, *inner);
-            twin->SetNumber(number);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "fct/FctMetierSummary.h"
 #include "fct/FctNewBlock.h"
 #include "fct/templates/FctTypeSupport.h"
+#include "shared/FCTMET_DES_PARAM.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,6 +22,8 @@ namespace
 
 /// "Voir détails plus loin"
 constexpr unsigned kTextSeeFurther = 38206;
+/// "Pas de paramètres"
+constexpr unsigned kTextNoParameters = 38129;
 constexpr u32 kStoredKind = kKindLibrary;
 
 } // namespace
@@ -197,6 +200,20 @@ void CFctMetier::GetSummaryText(std::string& out, bool shortForm)
             if (FctMetierReferenceInText(init, shortForm))
             {
                 out = IhmLoadString(kTextSeeFurther);
+            }
+            else
+            {
+                // The library writes its own text from the block's parameters.
+                auto record = std::make_unique<FCTMET_DES_PARAM>();
+                FillParamRecord(*record);
+                if (!library->SetParameters(record.get()) || !library->GetText(out))
+                {
+                    out.clear();
+                }
+                if (out.empty())
+                {
+                    out = IhmLoadString(kTextNoParameters);
+                }
             }
         }
         else if (auto description = std::make_unique<SDescParamMetier>();

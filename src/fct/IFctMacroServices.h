@@ -1,10 +1,11 @@
 #pragma once
 
 // What the macro definitions and instances need of the layers above the model: the active
-// document and its mode, the controller a definition is checked for, the progress box of a
-// check, the macro frame that shows faulty blocks, the drawing of the macro icon and the undo
-// steps of the document. The user interface registers them at start-up (FctSetMacroServices);
-// tests register fakes.
+// project document, the controller a definition is checked for, the progress box of a check,
+// the macro frame that shows faulty blocks, the drawing of the macro icon and the document's
+// mark that an undo action is in progress. The document's mode and its undo steps are the
+// editing services' (IhmGetActiveMode, FctGetEditingDocument). The user interface registers them
+// at start-up (FctSetMacroServices); tests register fakes.
 
 #include "base/BaseTypes.h"
 
@@ -32,16 +33,9 @@ struct SMacroCompileTarget
 class IFctMacroServices
 {
 public:
-    /// Document modes.
-    static constexpr int kModeMonitoring = 1;
-    static constexpr int kModeSimulation = 2;
-    static constexpr int kModeEdition = 3;
-
     virtual ~IFctMacroServices() = default;
     /// The active document; null without one.
     virtual IFctProjectDocument* GetActiveDocument() = 0;
-    /// 1 monitoring, 2 simulation, 3 edition.
-    virtual int GetDocumentMode(IFctProjectDocument& document) = 0;
     /// The controller and extensions of the document; false when it has no controller.
     virtual bool GetCompileTarget(IFctProjectDocument& document, SMacroCompileTarget& target) = 0;
     /// Shows the progress box of a check with that text until the compile ends (true) or the
@@ -58,7 +52,4 @@ public:
     /// The undo mark of the document: while it is set, changes record no undo step.
     virtual bool IsUndoActionInProgress(IFctProjectDocument& document) = 0;
     virtual void SetUndoActionInProgress(IFctProjectDocument& document, bool inProgress) = 0;
-    /// Opens an undo step of that label on the active document, and ends it.
-    virtual void BeginUndoableAction(const std::string& label) = 0;
-    virtual void EndUndoableAction(int argument) = 0;
 };

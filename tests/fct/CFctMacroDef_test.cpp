@@ -424,20 +424,25 @@ TEST_F(MacroDefinition, ParametersComeFromTheDefinitionInOneUndoStep)
     CFctMacro* const instance = Place(*definition);
     ASSERT_NE(instance, nullptr);
     definition->FindInnerBlock(0)->SetParam(1, 42);
-    services.undoSteps.clear();
-    services.undoEnded = 0;
+    editing.labels.clear();
+    editing.steps.clear();
     instance->CopyParamsFromDef();
-    EXPECT_EQ(instance->GetInnerBlocks().GetBlocks().front()->GetParam(1), 42);
-    EXPECT_EQ(services.undoSteps, std::vector<std::string>{"Rien"});
-    EXPECT_EQ(services.undoEnded, 1);
+    CFctBase* const inner = instance->GetInnerBlocks().GetBlocks().front();
+    EXPECT_EQ(inner->GetParam(1), 42);
+    EXPECT_EQ(inner->GetNumber(), instance->GetNumber());
+    // The block's own step opens inside the macro's, which closes once.
+    ASSERT_FALSE(editing.labels.empty());
+    EXPECT_EQ(editing.labels.front(), "Rien");
+    EXPECT_EQ(editing.steps.back(), "Rien");
+    EXPECT_EQ(editing.open, 0);
 
     // Without blocks, nothing and no step.
     CFctMacroDef* const empty = Definition(20, 0);
     CFctMacro* const bare = empty->CreateInstance(0);
     ASSERT_NE(bare, nullptr);
-    services.undoSteps.clear();
+    editing.labels.clear();
     bare->CopyParamsFromDef();
-    EXPECT_TRUE(services.undoSteps.empty());
+    EXPECT_TRUE(editing.labels.empty());
     delete bare;
 }
 

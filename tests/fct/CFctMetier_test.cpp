@@ -109,14 +109,16 @@ TEST_F(LibraryBlock, TheSummaryFollowsTheLibrary)
         const char* name;
         std::string behaviour;
         std::string shortText;
-        std::string fullText; ///< not looked at when empty
+        std::string fullText;
     };
     const Case cases[] = {
         // Parameter 1 (one-based) holds 12.
         {"one numeric item", "number=436\nparams=2\ncounts=0.0.1\n", "Seuil : 12\n",
          "Seuil : 12\n"},
         {"own page with a long summary", "number=437\npage=1\nlong=1\n", "Voir détails plus loin",
-         ""},
+         "Consigne : 12"},
+        {"own page with a short summary", "number=442\npage=1\nlong=0\ntext=Seuil 4\n", "Seuil 4",
+         "Seuil 4"},
         {"no item", "number=438\n", "Pas de paramètres", "Pas de paramètres"},
     };
     for (const Case& c : cases)
@@ -132,11 +134,8 @@ TEST_F(LibraryBlock, TheSummaryFollowsTheLibrary)
         std::string text;
         block.GetParamText(text);
         EXPECT_EQ(Cp1252ToUtf8(text), c.shortText);
-        if (!c.fullText.empty())
-        {
-            block.GetPreviewText(text);
-            EXPECT_EQ(Cp1252ToUtf8(text), c.fullText);
-        }
+        block.GetPreviewText(text);
+        EXPECT_EQ(Cp1252ToUtf8(text), c.fullText);
     }
 }
 

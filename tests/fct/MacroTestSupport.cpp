@@ -1,6 +1,7 @@
 #include "MacroTestSupport.h"
 
 #include "app/IhmMessages.h"
+#include "app/IhmSimulationSettings.h"
 #include "base/CBaseBufferTaille.h"
 #include "dll/CDllDC41.h"
 #include "fct/CFctLien.h"
@@ -50,11 +51,15 @@ void MacroTest::SetUp()
     IhmSetMessageSink(&sink);
     services.active = &document;
     FctSetMacroServices(&services);
+    IhmSetActiveDocumentSource(&active);
+    FctSetEditingDocument(&editing);
     ASSERT_EQ(document.graph.InitDiagramme(&document), 1);
 }
 
 void MacroTest::TearDown()
 {
+    FctSetEditingDocument(nullptr);
+    IhmSetActiveDocumentSource(nullptr);
     FctSetMacroServices(nullptr);
     IhmSetMessageSink(nullptr);
 }

@@ -7,9 +7,11 @@
 #include "FctManagerTestSupport.h"
 
 #include "app/CRecordingMessageSink.h"
+#include "app/IActiveDocument.h"
 #include "dll/CDllDC42.h"
 #include "fct/CFctMacro.h"
 #include "fct/CFctMacroDef.h"
+#include "fct/IFctEditingDocument.h"
 #include "fct/IFctMacroServices.h"
 #include "shared/SModeleControleur.h"
 
@@ -24,7 +26,6 @@ class CFakeMacroServices : public IFctMacroServices
 {
 public:
     IFctProjectDocument* GetActiveDocument() override { return active; }
-    int GetDocumentMode(IFctProjectDocument&) override { return mode; }
     bool GetCompileTarget(IFctProjectDocument&, SMacroCompileTarget& target) override;
     bool RunCheckProgress(const std::string& text, CDllDC42& compiler) override;
     void RunDeferredCommand(IFctProjectDocument&) override { ++deferredCommands; }
@@ -35,11 +36,8 @@ public:
     {
         undoMark = inProgress;
     }
-    void BeginUndoableAction(const std::string& label) override { undoSteps.push_back(label); }
-    void EndUndoableAction(int) override { ++undoEnded; }
 
     IFctProjectDocument* active = nullptr;
-    int mode = kModeEdition;
     /// Answers the progress box; null: waits for the compile's end.
     std::function<bool(CDllDC42&)> progress;
     std::vector<std::string> progressTexts;
@@ -47,9 +45,52 @@ public:
     int deferredCommands = 0;
     int faultyShown = 0;
     bool undoMark = false;
-    std::vector<std::string> undoSteps;
-    int undoEnded = 0;
     std::unique_ptr<SModeleControleur> controller = std::make_unique<SModeleControleur>();
+};
+
+/// The active document's mode, in edition.
+class CFakeActiveDocument : public IActiveDocument, public IActiveDocumentSource
+{
+public:
+    int GetMode() const override { return kModeEdition; }
+    int GetProgramLanguage() const override { return kLanguageFbd; }
+    const IActiveDocument* GetActiveDocument() const override { return this; }
+};
+
+/// The undo steps of the document; nothing else is asked of it here.
+class CFakeUndoDocument : public IFctEditingDocument
+{
+public:
+    int GetUndoDepth() const override { return static_cast<int>(steps.size()); }
+    void BeginUndoAction(const std::string& label) override
+    {
+        ++open;
+        labels.push_back(label);
+        opened.push_back(label);
+    }
+    void EndUndoAction() override
+    {
+        --open;
+        steps.push_back(opened.back());
+        opened.pop_back();
+    }
+    void RedrawViews() override {}
+    void RedrawBlock(CFctBase&, int, int) override {}
+    void RefreshLadderParamsView() override {}
+    void RebuildAnalogueSliders() override {}
+    CFctBase* FindMacroInstanceBlock(const CFctBase&) override { return nullptr; }
+    void SetSending(bool) override {}
+    void TakeNewestValues() override {}
+    void SendChangesAndReadBack() override {}
+    bool IsPollingRunning() const override { return false; }
+    bool QueueWrite(const SFctWriteRequest&) override { return false; }
+    bool SetStateValue(int, int, u32, s32) override { return false; }
+    bool GetStateValue(int, int, u32, s32&) override { return false; }
+
+    std::vector<std::string> labels; ///< in the order they were opened
+    std::vector<std::string> steps;  ///< in the order they were closed
+    std::vector<std::string> opened; ///< still open, innermost last
+    int open = 0;
 };
 
 /// An icon that remembers the identifier drawn in it.
@@ -88,6 +129,8 @@ protected:
     CTestBlockClasses classes{{kGate, 11}, model.get()};
     CRecordingMessageSink sink;
     CFakeMacroServices services;
+    CFakeActiveDocument active;
+    CFakeUndoDocument editing;
     CFakeProjectDocument document;
 };
 
