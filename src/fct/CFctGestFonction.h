@@ -159,7 +159,6 @@ public:
     u8 GetNextBlockNumber() const { return m_nextBlockNumber; }
     u8 GetNextMacroNumber() const { return m_nextMacroNumber; }
     u16 GetNextLinkLabel() const { return m_nextLinkLabel; }
-    void SetNextLinkLabel(u16 number) { m_nextLinkLabel = number; }
     void SetNextBlockNumber(u8 number) { m_nextBlockNumber = number; }
     void SetNextMacroNumber(u8 number) { m_nextMacroNumber = number; }
     void SetNextLinkLabel(u16 label) { m_nextLinkLabel = label; }
