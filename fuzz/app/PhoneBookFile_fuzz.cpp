@@ -1,13 +1,15 @@
-// The head of the address-book file "PhoneBook.aj9" on any bytes: refused or read with the
-// reader's own errors only; a head that is read gives the stream the version's low byte; and
-// loading the file from disk reads it or keeps it, byte for byte, beside it. (The two books
-// join this target once their readers exist; here they read nothing.)
+// The address-book file "PhoneBook.aj9" on any bytes: its head refused or read with the
+// reader's own errors only, a head that is read giving the stream the version's low byte; then
+// the file loaded from disk through the station book and the recipient book, read or kept byte
+// for byte beside it; books that were read are written and read again into the same counts.
 
 #include "FuzzSupport.h"
 #include "app/CPhoneBookFile.h"
+#include "app/IhmUserFiles.h"
 #include "base/CBaseException.h"
-#include "app/IAddressBook.h"
 #include "base/CBaseFile.h"
+#include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
+#include "ihm/commmodule/CBaseAnnuaireStation.h"
 #include "platform/FileContent.h"
 
 #include <cstddef>
@@ -20,11 +22,32 @@
 namespace
 {
 
-class EmptyBook : public IAddressBook
+/// Writes the books as the save does and reads them back into new books.
+void CheckWrittenBooksReadBack(CBaseAnnuaireStation& stations,
+                               CBaseAnnuaireDestinataire& recipients)
 {
-public:
-    void SerializeFlat(CBaseBuffer& /*stream*/) override {}
-};
+    CBaseFile out(true, true);
+    out.CreateFileObject(CBaseFile::kGrowBytes);
+    CPhoneBookFile::SerializePhoneBook(out);
+    stations.SerializeFlat(out);
+    recipients.SerializeFlat(out);
+    const std::string written = IhmMemoryStreamBytes(out);
+
+    CBaseFile in(true, true);
+    in.CreateFileObject(CBaseFile::kGrowBytes);
+    in.WriteBytes(written.data(), static_cast<u32>(written.size()));
+    in.Rewind();
+    in.SetStoring(false);
+    CBaseAnnuaireStation stationsAgain;
+    CBaseAnnuaireDestinataire recipientsAgain;
+    if (!CPhoneBookFile::SerializePhoneBook(in))
+        std::abort();
+    stationsAgain.SerializeFlat(in);
+    recipientsAgain.SerializeFlat(in);
+    if (stationsAgain.GetCount() != stations.GetCount() || !recipientsAgain.IsEqual(recipients) ||
+        in.GetPosition() != written.size())
+        std::abort();
+}
 
 } // namespace
 
@@ -60,12 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string path = FuzzWriteFile("PhoneBook.aj9", bytes);
-    EmptyBook stations;
-    EmptyBook recipients;
+    CBaseAnnuaireStation stations;
+    CBaseAnnuaireDestinataire recipients;
     const CPhoneBookFile::LoadResult result = CPhoneBookFile::Load(path, stations, recipients);
-    if (headRead != (result == CPhoneBookFile::LoadResult::Read))
-        std::abort();
-    if (!headRead)
+    if (result == CPhoneBookFile::LoadResult::Read)
+    {
+        if (!headRead)
+            std::abort();
+        CheckWrittenBooksReadBack(stations, recipients);
+    }
+    else
     {
         std::string kept;
         if (result != CPhoneBookFile::LoadResult::KeptAsBad ||

@@ -134,8 +134,7 @@ bool CFabriumApp::InitInstance()
     std::snprintf(g_LienComm.portName, sizeof g_LienComm.portName, "%s",
                   g_AppSettings.portName.c_str());
     g_LienComm.oneAttempt = 0;
-    if (m_stations != nullptr && m_recipients != nullptr)
-        CPhoneBookFile::Load(IhmGetPhoneBookPath(), *m_stations, *m_recipients);
+    LoadPhoneBook();
 
     if (!LoadAndIdentify(g_DllModLog, "J9DC41_ModLog.so") || !LoadLibraries())
         return false;
@@ -297,10 +296,10 @@ void CFabriumApp::SaveMainWindowPlacement()
     g_AppSettings.placement = placement;
 }
 
-void CFabriumApp::SetAddressBooks(IAddressBook* stations, IAddressBook* recipients)
+void CFabriumApp::LoadPhoneBook()
 {
-    m_stations = stations;
-    m_recipients = recipients;
+    // An unreadable file is kept aside with a warning; what was read before stays in the books.
+    CPhoneBookFile::Load(IhmGetPhoneBookPath(), m_stationBook, m_recipientBook);
 }
 
 int CFabriumApp::ExitInstance()
@@ -329,8 +328,7 @@ void CFabriumApp::WriteSettings()
     // Both files go through a temporary file renamed over the old one: a failed write shows
     // the file error and keeps what was there.
     CSettingsFile::Save(IhmGetSettingsPath(), g_AppSettings);
-    if (m_stations != nullptr && m_recipients != nullptr)
-        CPhoneBookFile::Save(IhmGetPhoneBookPath(), *m_stations, *m_recipients);
+    CPhoneBookFile::Save(IhmGetPhoneBookPath(), m_stationBook, m_recipientBook);
 }
 
 bool CFabriumApp::LoadAndIdentify(CDllBase& library, const std::string& fileName)

@@ -3,6 +3,8 @@
 #include "app/CIhmCommandLineInfo.h"
 #include "dev/CDevCatalogue.h"
 #include "dll/CDllModelRegistry.h"
+#include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
+#include "ihm/commmodule/CBaseAnnuaireStation.h"
 
 #include <QApplication>
 #include <array>
@@ -12,7 +14,6 @@
 
 class CDllBase;
 class CIhmMainFrame;
-class IAddressBook;
 
 /// The application object: brings the workbench up in its fixed order (profile, language,
 /// settings, serial ports, address books, run-time libraries, pending installations, start-up
@@ -50,9 +51,10 @@ public:
     /// Keeps the main window's placement in the settings, for the settings file.
     void SaveMainWindowPlacement();
 
-    /// The two address books that the address-book file holds (stations, then recipients). Until
-    /// they are given, the file is neither read nor written, so that it is kept as it is.
-    void SetAddressBooks(IAddressBook* stations, IAddressBook* recipients);
+    /// The remote stations and the general recipients, alive for the whole run: read from the
+    /// address-book file at start-up and written back to it at exit.
+    CBaseAnnuaireStation& GetStationBook() { return m_stationBook; }
+    CBaseAnnuaireDestinataire& GetRecipientBook() { return m_recipientBook; }
 
     /// True when a windowing system can be reached (an X or Wayland display, or a platform
     /// plug-in chosen explicitly with QT_QPA_PLATFORM).
@@ -75,6 +77,9 @@ private:
     /// The parameters of the command line after the program's name, as given.
     static std::vector<std::string> Arguments();
     void ReadSettings();
+    /// The station book then the recipient book from the address-book file; a missing file
+    /// leaves both empty.
+    void LoadPhoneBook();
     void WriteSettings();
     void InstallPending();
     void AddFonts();
@@ -84,8 +89,8 @@ private:
     std::unique_ptr<CIhmMainFrame> m_mainFrame;
     CDllModelRegistry m_modelRegistry;
     CDevCatalogue m_catalogue;
-    IAddressBook* m_stations = nullptr;
-    IAddressBook* m_recipients = nullptr;
+    CBaseAnnuaireStation m_stationBook;
+    CBaseAnnuaireDestinataire m_recipientBook;
     bool m_started = false;
     std::array<int, kFontFiles.size()> m_fontIds = {-1, -1, -1};
     u16 m_catalogueMajor = 0;

@@ -3,18 +3,16 @@
 // libraries freed callers first, and each missing or broken library, or a missing catalogue,
 // ending start-up with its message, no window and a failing exit status.
 #include "../AppTestFolders.h"
+#include "../PhoneBookBytes.h"
 
 #include "app/CIhmCommandLineInfo.h"
-#include "app/CPhoneBookFile.h"
 #include "app/CRecordingMessageSink.h"
 #include "app/CSettingsFile.h"
-#include "app/IAddressBook.h"
 #include "app/IhmFolders.h"
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 #include "app/gui/CFabriumApp.h"
 #include "app/gui/CIhmSplashWnd.h"
-#include "base/CBaseBuffer.h"
 #include "dev/CDevJ9.h"
 #include "dll/CDllDC41.h"
 #include "dll/CDllModelRegistry.h"
@@ -43,22 +41,6 @@ const std::vector<std::string> kLoadOrder = {
     "J9DC41_ModLog.so",        "J9DC4c_Interf.so",      "J9DC44_simuFBD_1.so",
     "J9DC4a_SimuLD_1.so",      "J9DC42_Compilateur.so", "J9DC43_Monitoring.so",
     "J9DC45_Decompilateur.so", "J9DC46_Chargeur.so",    "J9DC47_Comm.so"};
-
-/// A book that writes one marker byte and remembers what it read.
-class CMarkerBook : public IAddressBook
-{
-public:
-    explicit CMarkerBook(u8 marker) : m_marker(marker) {}
-    void SerializeFlat(CBaseBuffer& stream) override
-    {
-        if (stream.IsStoring())
-            stream.WriteU8(m_marker);
-        else
-            stream.ReadU8(m_read);
-    }
-    u8 m_marker;
-    u8 m_read = 0;
-};
 
 /// A program folder holding links to the built libraries and the installed data, an empty
 /// user data and configuration folder, the English language, and a recording message sink.
@@ -121,9 +103,10 @@ TEST_F(StartupTest, LoadsEverythingInOrderAndWritesBackAtExit)
     saved.placement->normalBottom = 430;
     saved.placement->showCommand = SWindowPlacement::kShowMinimized;
     ASSERT_TRUE(CSettingsFile::Save(IhmGetSettingsPath(), saved));
-    CMarkerBook stations(0x5A);
-    CMarkerBook recipients(0xA5);
-    m_app->SetAddressBooks(&stations, &recipients);
+    // Identifiers no object of this run has: the books give every entry an identity of its own.
+    AppTestFolders::WriteFile(
+        IhmGetPhoneBookPath(),
+        OneStationOneRecipient({0x7FFF0001, 0x7FFF0002, 0x7FFF0003, 0x7FFF0004}));
 
     ASSERT_TRUE(m_app->InitInstance());
     // Only the block-name text catalogue may still name types whose classes are not entered.
@@ -157,17 +140,26 @@ TEST_F(StartupTest, LoadsEverythingInOrderAndWritesBackAtExit)
         }
     EXPECT_GT(controllers, 0);
 
+    // The address books were read, stations first.
+    CBaseAnnuaireStation& stations = m_app->GetStationBook();
+    CBaseAnnuaireDestinataire& recipients = m_app->GetRecipientBook();
+    ASSERT_EQ(stations.GetCount(), 1);
+    ASSERT_EQ(recipients.GetCount(), 1);
+    EXPECT_EQ(stations.GetAt(0).name, "Depot");
+    EXPECT_EQ(stations.GetAt(0).pinCode, "1234");
+    EXPECT_EQ(stations.GetAt(0).modem.kind, CBaseModem::kKindCustom);
+    EXPECT_EQ(recipients.GetAt(0).address, "ana@site.fr");
+    EXPECT_EQ(recipients.GetAt(0).ackDelay, 10u);
+
     g_AppSettings.acceleration = 9;
     m_app->ExitInstance();
     SAppSettings written = CSettingsFile::Defaults();
     ASSERT_EQ(CSettingsFile::Load(IhmGetSettingsPath(), written), CSettingsFile::LoadResult::Read);
     EXPECT_EQ(written.acceleration, 9u);
-    CMarkerBook readStations(0);
-    CMarkerBook readRecipients(0);
-    ASSERT_EQ(CPhoneBookFile::Load(IhmGetPhoneBookPath(), readStations, readRecipients),
-              CPhoneBookFile::LoadResult::Read);
-    EXPECT_EQ(readStations.m_read, 0x5A);
-    EXPECT_EQ(readRecipients.m_read, 0xA5);
+    // Written back as read, under the identities the books and entries now have.
+    EXPECT_EQ(AppTestFolders::ReadFile(IhmGetPhoneBookPath()),
+              OneStationOneRecipient({stations.GetId(), stations.GetAt(0).GetId(),
+                                      recipients.GetId(), recipients.GetAt(0).GetId()}));
 
     const std::vector<std::string> freed = {
         "free block libraries",     "free J9DC46_Chargeur.so",    "free J9DC43_Monitoring.so",
