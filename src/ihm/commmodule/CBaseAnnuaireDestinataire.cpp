@@ -3,6 +3,8 @@
 #include "app/IhmMessages.h"
 #include "base/CBaseBuffer.h"
 
+#include <stdexcept>
+
 namespace
 {
 
@@ -22,6 +24,10 @@ void CBaseAnnuaireDestinataire::SerializeFlat(CBaseBuffer& stream)
 {
     if (stream.IsStoring())
     {
+        // The count is a u16: a larger book would be written with a wrapped count and every
+        // later entry would be read as something else.
+        if (m_entries.size() > 0xFFFF)
+            throw std::length_error("more than 65535 recipients");
         CBaseObjet::Serialize(stream);
         stream.WriteU16(static_cast<u16>(m_entries.size()));
         for (const auto& entry : m_entries)

@@ -1,6 +1,7 @@
 // Guards the station book: its saved form read and written field by field, the modem kind of
 // files without it, a file cut short keeping the stations read before, copies that are new
-// entries, and the custom modem shared by every station that has one.
+// entries, and the custom modem shared by every station that has one; neither book is written
+// with a count its u16 cannot hold.
 #include "ihm/commmodule/CBaseAnnuaireStation.h"
 
 #include "../../app/PhoneBookBytes.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace
 {
@@ -193,4 +195,15 @@ TEST(CBaseAnnuaireStation, EveryCustomModemTakesTheSameSettings)
     book.UpdateCustomModems(*book.FindCustomModem());
     EXPECT_EQ(book.GetAt(3).modem.initString, "ATX4");
     EXPECT_EQ(book.GetAt(1).modem.initString, "ATX4");
+}
+
+TEST(CBaseAnnuaireDestinataire, ABookPastWhatItsCountHoldsIsNotWritten)
+{
+    CBaseAnnuaireDestinataire recipients;
+    for (int k = 0; k < 0x10000; ++k)
+        recipients.Add(std::make_unique<CBaseDestinataire>());
+    CBaseFile file(true, true);
+    file.CreateFileObject(CBaseFile::kGrowBytes);
+    EXPECT_THROW(recipients.SerializeFlat(file), std::length_error);
+    EXPECT_EQ(IhmMemoryStreamBytes(file).size(), 0u);
 }
