@@ -197,7 +197,7 @@ void CFctBase::GetModelVersion(u8* first, u8* second, u8* third) const
     *second = model != nullptr ? model->libraryVersion[2] : 0;
 }
 
-int CFctBase::GetSymbol(std::string& out)
+int CFctBase::GetSymbol(const SDescES&, std::string& out)
 {
     out = "?";
     return 0;

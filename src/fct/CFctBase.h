@@ -114,8 +114,9 @@ public:
     /// The description's block-library version bytes (+126911 to first, +126913 to second,
     /// +126912 to third); 0 without description.
     virtual void GetModelVersion(u8* first, u8* second, u8* third) const;
-    /// "?" and 0 in the base.
-    virtual int GetSymbol(std::string& out);
+    /// The symbol text of one of the block's word pins and its value-kind code; "?" and 0 in
+    /// the base.
+    virtual int GetSymbol(const SDescES& pin, std::string& out);
     /// For an output or setpoint output, the number of its pin code; 0 otherwise.
     virtual int GetPinNumber(const SDescES& pin) const;
     /// Fills a zero-filled compile record from the description; 0 when an allocation failed.

@@ -72,8 +72,12 @@
 #include "fct/blocks/CFctFbdTotalisateur2.h"
 #include "fct/blocks/CFctFbdUpDownCounter.h"
 #include "fct/blocks/CFctFbdZoneCmp.h"
+#include "fct/blocks/CFctLdCompare.h"
+#include "fct/blocks/CFctLdCompareCount.h"
+#include "fct/blocks/CFctLdCounter.h"
 #include "fct/blocks/CFctLdDispatcher.h"
 #include "fct/blocks/CFctLdHorloge.h"
+#include "fct/blocks/CFctLdHSCounter.h"
 #include "fct/blocks/CFctLdInBtZ.h"
 #include "fct/blocks/CFctLdInEteHiver.h"
 #include "fct/blocks/CFctLdInTor.h"
@@ -82,6 +86,7 @@
 #include "fct/blocks/CFctLdOutBacklight.h"
 #include "fct/blocks/CFctLdOutTor.h"
 #include "fct/blocks/CFctLdText.h"
+#include "fct/blocks/CFctLdTimerJ9.h"
 
 void FctRegisterLogicBlockClasses()
 {
@@ -195,13 +200,18 @@ void FctRegisterMessageBlockClasses()
 
 void FctRegisterLadderBlockClasses()
 {
+    FctRegisterBlockClass<CFctLdCompare>(151);
+    FctRegisterBlockClass<CFctLdCounter>(152);
     FctRegisterBlockClass<CFctLdMemoireInterne>(156);
+    FctRegisterBlockClass<CFctLdCompareCount>(157);
     FctRegisterBlockClass<CFctLdDispatcher>(159);
     FctRegisterBlockClass<CFctLdInTor>(161);
     FctRegisterBlockClass<CFctLdInBtZ>(162);
     FctRegisterBlockClass<CFctLdOutTor>(166);
     FctRegisterBlockClass<CFctLdOutBacklight>(167);
     FctRegisterBlockClass<CFctLdInEteHiver>(168);
+    FctRegisterBlockClass<CFctLdHSCounter>(173);
+    FctRegisterBlockClass<CFctLdTimerJ9>(175);
 }
 
 void FctRegisterBuiltInBlockClasses()

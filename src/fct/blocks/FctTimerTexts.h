@@ -35,3 +35,18 @@ bool FctTimerCountsUnits(int unit);
 std::string FctTimerUnitText(int unit);
 /// The label, " : ", then " <h>H <m>M <s>S" of a value in seconds, and a line feed when asked.
 std::string FctTimerHms(unsigned label, int seconds, bool lineFeed = true);
+
+// The summaries of the timer functions from their values, as the FBD timers and the ladder timer
+// write them.
+
+/// The switch-on and switch-off delays.
+std::string FctDelayTimerText(int unit, int onDelay, int offDelay);
+/// The pulse and the edge it answers (1 both, 2 rising, 3 falling, any other nothing).
+std::string FctPulseTimerText(int edge);
+/// The on and off times of a flicker, each on its own line.
+std::string FctFlickerTimesText(int unit, int onTime, int offTime);
+/// The flicker mode (1 count, 2 duration, 3 continuous, any other nothing) with its count or
+/// duration.
+std::string FctFlickerModeText(int mode, int unit, int countOrDuration);
+/// The on time and the one-shot function line.
+std::string FctOneShotTimerText(int unit, int onTime, int function);

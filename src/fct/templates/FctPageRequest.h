@@ -72,6 +72,8 @@ struct SFctPageRequest
     CFctBase* block = nullptr;
     std::string caption;
     std::vector<SFctPageEntry> pages; ///< at most kFctMaxPages
+    /// Values page: the show flag of each output from 0; outputs past its end are shown.
+    std::vector<bool> shownOutputs;
 };
 
 /// Runs the dialogs the blocks ask for (the user interface; tests record the requests).

@@ -54,5 +54,5 @@ void FctRequestParameters(CFctBase& block, int line, std::vector<SFctPageEntry> 
     {
         pages.resize(kFctMaxPages);
     }
-    g_paramDialogs->EditParameters({&block, block.GetChoiceText(line), std::move(pages)});
+    g_paramDialogs->EditParameters({&block, block.GetChoiceText(line), std::move(pages), {}});
 }

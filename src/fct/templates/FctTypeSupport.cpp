@@ -201,7 +201,7 @@ void FctOpenValues(CFctBase& block, int line)
     {
         return;
     }
-    dialogs->EditValues({&block, block.GetChoiceText(line), {{FctPage::ValeurFbd}}});
+    dialogs->EditValues({&block, block.GetChoiceText(line), {{FctPage::ValeurFbd}}, {}});
 }
 
 void FctCreatePicturePins(CFctBase& block, CGfxFonction* graphic,

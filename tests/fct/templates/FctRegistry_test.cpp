@@ -50,4 +50,32 @@ TEST_F(FctRegistryTest, ThePrototypesFollowThePaletteOrder)
     EXPECT_NE(block->GetModele(), nullptr);
 }
 
+TEST_F(FctRegistryTest, TheLadderTypesAreRegisteredInTheirOrder)
+{
+    std::vector<u16> expected;
+    const std::vector<u16> registered = FctRegisteredBlockTypes();
+    for (u16 type : CFctGestModele::LadderOrder())
+    {
+        if (std::find(registered.begin(), registered.end(), type) != registered.end())
+        {
+            expected.push_back(type);
+        }
+    }
+    // The comparisons, counters and timer are among them.
+    for (u16 type : {151, 152, 157, 173, 175})
+    {
+        EXPECT_NE(std::find(expected.begin(), expected.end(), type), expected.end()) << type;
+    }
+    CFctGestModele registry;
+    registry.RegisterLadderTypes();
+    std::vector<u16> types;
+    for (CFctBase* prototype : registry.GetBlocks())
+    {
+        types.push_back(prototype->GetType());
+        EXPECT_NE(prototype->GetModele(), nullptr) << prototype->GetType();
+    }
+    EXPECT_EQ(types, expected);
+    registry.Clear();
+}
+
 } // namespace

@@ -1,0 +1,18 @@
+#include "fct/blocks/FctTextRect.h"
+
+#include "fct/IFctDrawSurface.h"
+
+RECT FctMeasureTextInflated(IFctDrawSurface& dc, const std::string& text, int dx, int dy)
+{
+    RECT rect = dc.MeasureText(text);
+    FctInflateRect(rect, dx, dy);
+    return rect;
+}
+
+void FctInflateRect(RECT& rect, int dx, int dy)
+{
+    rect.left -= dx;
+    rect.right += dx;
+    rect.top -= dy;
+    rect.bottom += dy;
+}
