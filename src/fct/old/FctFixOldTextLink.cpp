@@ -61,7 +61,8 @@ void FctFixOldTextLink(CFctGestFonction& manager, const CFctLien& record)
         return;
     }
     std::string symbol;
-    const int value = source->GetSymbol(symbol);
+    const int value = source->GetSymbol(
+        SDescES{source, record.sourcePin, static_cast<int>(record.sourceKind)}, symbol);
     BindVariableInput(manager, *source, *element, record);
     element->SetParam(element->FindParamIndex("P76"), value);
     const int at = element->FindParamIndex("P75");

@@ -589,7 +589,7 @@ public:
         : CTestBlock(20, model), m_value(value), m_text(std::move(text))
     {
     }
-    int GetSymbol(std::string& out) override
+    int GetSymbol(const SDescES&, std::string& out) override
     {
         out = m_text;
         return m_value;
