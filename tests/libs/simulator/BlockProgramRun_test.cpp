@@ -432,19 +432,21 @@ TEST_F(BlockProgramRun, LadderContactsInSeriesAndInParallelFromTheBlockClasses)
     }
 }
 
-TEST_F(BlockProgramRun, LadderAnalogueComparisonImageDrivesItsOutput)
+/// The golden image of the compiler's tests, read into `image`.
+void ReadGolden(const char* file, SProgImage& image)
 {
-    // ld_analog_compare.hex (its comparison element has no block class yet): A1 is x > y with
-    // x the analogue value of input 2, which with byte 27 of the identity 0 is word 2 of the
-    // base's analogue inputs, and y its reference 128. The grid runs before A1 in the cycle, so
-    // the rung and Q1 follow the comparison one tick later.
-    auto golden = std::make_unique<SProgImage>();
     std::string error;
-    ASSERT_TRUE(ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/ld_analog_compare.hex",
-                                *golden, error))
+    ASSERT_TRUE(ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/" + file, image, error))
         << error;
+}
+
+/// ld_analog_compare: A1 is x > y with x the analogue value of input 2, which with byte 27 of
+/// the identity 0 is word 2 of the base's analogue inputs, and y its reference 128. The grid
+/// runs before A1 in the cycle, so the rung and Q1 follow the comparison one tick later.
+void ExpectAnalogueComparisonWave(const SProgImage& image)
+{
     CHeadlessRunner runner(true);
-    ASSERT_EQ(runner.Load(*golden), 0);
+    ASSERT_EQ(runner.Load(image), 0);
     ASSERT_TRUE(runner.PowerUp());
     SInterfVariables& v = runner.Vars();
     const std::string wave = runner.Run(
@@ -459,24 +461,19 @@ TEST_F(BlockProgramRun, LadderAnalogueComparisonImageDrivesItsOutput)
     EXPECT_EQ(wave, "00000111110000111000");
 }
 
-TEST_F(BlockProgramRun, LadderTimerDrivenByACounterComparisonImage)
+/// ld_timer_counter: V1 compares C1's value plus 0 with its unlinked word 8 plus 0 for
+/// equality, so it is 1 from the power-up's own program pass (C1 has no coil in the grid and
+/// never runs). The rung copies V1 into T1's command coil (bit 3) from tick 1 on. Tick 1 is
+/// the second cycle, a first cycle for the ladder elements: T1 takes its previous command
+/// equal to the command (no edge) and reloads its tenth reference from milliseconde (10). Its
+/// command 1 differs from its output 0, so the on-delay of 50 tenths (kind 1, unit 2) counts a
+/// tenth each time 100 ms have passed since the reference (ticks 11, 21, ...): the 50th at
+/// tick 501, where the output (bit 2) comes on and stays. With `goldenLayout` T1's on-count
+/// and C1's value are also read at the words the image gives them.
+void ExpectTimerCounterWave(const SProgImage& image, bool goldenLayout)
 {
-    // ld_timer_counter.hex (its timer, counter and comparison elements have no block class
-    // yet): V1 compares C1's value plus 0 with its unlinked word 8 plus 0 for equality, so it
-    // is 1 from the power-up's own program pass (C1 has no coil in the grid and never runs).
-    // The rung copies V1 into T1's command coil (bit 3) from tick 1 on. Tick 1 is the second
-    // cycle, a first cycle for the ladder elements: T1 takes its previous command equal to the
-    // command (no edge) and reloads its tenth reference from milliseconde (10). Its command 1
-    // differs from its output 0, so the on-delay of 50 tenths (kind 1, unit 2) counts a tenth
-    // each time 100 ms have passed since the reference (ticks 11, 21, ...): the 50th at tick
-    // 501, where the output (bit 2) comes on and stays.
-    auto golden = std::make_unique<SProgImage>();
-    std::string error;
-    ASSERT_TRUE(ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/ld_timer_counter.hex",
-                                *golden, error))
-        << error;
     CHeadlessRunner runner(true);
-    ASSERT_EQ(runner.Load(*golden), 0);
+    ASSERT_EQ(runner.Load(image), 0);
     ASSERT_TRUE(runner.PowerUp());
     SInterfVariables& v = runner.Vars();
     std::string command;
@@ -489,9 +486,84 @@ TEST_F(BlockProgramRun, LadderTimerDrivenByACounterComparisonImage)
         });
     EXPECT_EQ(command, std::string(520, '1'));
     EXPECT_EQ(output, std::string(500, '0') + std::string(20, '1'));
-    EXPECT_EQ(v.IS161_Mots[0] | v.IS161_Mots[1] << 8, 50) << "T1's on-count";
     EXPECT_EQ(CHeadlessRunner::BitChar(v.IS161_Bits[2], 0), '1') << "V1";
+    if (!goldenLayout)
+        return;
+    EXPECT_EQ(v.IS161_Mots[0] | v.IS161_Mots[1] << 8, 50) << "T1's on-count";
     EXPECT_EQ(v.IS161_Mots[6] | v.IS161_Mots[7] << 8, 0) << "C1 never counted";
+}
+
+TEST_F(BlockProgramRun, LadderAnalogueComparisonImageDrivesItsOutput)
+{
+    ReadGolden("ld_analog_compare.hex", *image);
+    ExpectAnalogueComparisonWave(*image);
+}
+
+TEST_F(BlockProgramRun, LadderTimerDrivenByACounterComparisonImage)
+{
+    ReadGolden("ld_timer_counter.hex", *image);
+    ExpectTimerCounterWave(*image, true);
+}
+
+TEST_F(BlockProgramRun, LadderAnalogueComparisonFromTheBlockClasses)
+{
+    // Rung 1: the contact of A1 (kind A, 2 elements) then wires to the coil '[' of Q1 (kind Q,
+    // 1 element). A1 (type 151) compares x > y (comparison 5) with x input 2 (source 1,
+    // input 2) and y its reference 128; Q1 (type 166) drives physical output 1.
+    CRunnerProgram program(true);
+    CFctLdDispatcher* grid =
+        program.AddGrid(1, {Kind('A', 'a', 2), Kind('Q', 'q', 1, {'[', '^', 'S', 'R'})});
+    ASSERT_NE(grid, nullptr);
+    grid->SetCellContact(0, 0, 'A', 0);
+    for (int c = 1; c < 5; ++c)
+        grid->SetCellWire(0, c, true);
+    grid->SetCellCoil(0, 5, 'Q', 0, 0);
+    CFctBase* compare = program.Add(151, LdNumber('A', 0));
+    CFctBase* output = program.Add(166, LdNumber('Q', 0));
+    ASSERT_TRUE(compare && output);
+    CRunnerProgram::SetSetpoint(*compare, 0, 5);
+    CRunnerProgram::SetSetpoint(*compare, 1, 128);
+    compare->SetParam(0, 1);
+    compare->SetParam(1, 2);
+    output->SetParam(1, 1);
+
+    ASSERT_EQ(program.Compile(*image), 0);
+    ExpectGolden(*image, "ld_analog_compare.hex");
+    ExpectAnalogueComparisonWave(*image);
+}
+
+TEST_F(BlockProgramRun, LadderTimerDrivenByACounterComparisonFromTheBlockClasses)
+{
+    // Rung 1: the contact of V1 (kind V, 2 elements) then wires to the command coil 'T' of T1
+    // (kind T, 2 elements, coils 'T', 'R'); C1 (kind C, 2 elements, coils 'C', 'D', 'R') has
+    // no cell. T1 (type 175) is an on-delay (function 1) of 50, C1 (type 152) counts to 10,
+    // V1 (type 157) reads C1's value on its first input. The image differs from
+    // ld_timer_counter.hex in its block order alone: the document hands the compiler its blocks
+    // sorted by number, C1 (0x4300) before T1 (0x5400), where the compiler's own test diagram
+    // lists T1 first. The grid's bits follow the element codes and the waveforms are the same.
+    CRunnerProgram program(true);
+    CFctLdDispatcher* grid = program.AddGrid(
+        1, {Kind('T', 't', 2, {'T', 'R'}), Kind('C', 'c', 2, {'C', 'D', 'R'}), Kind('V', 'v', 2)});
+    ASSERT_NE(grid, nullptr);
+    grid->SetCellContact(0, 0, 'V', 0);
+    for (int c = 1; c < 5; ++c)
+        grid->SetCellWire(0, c, true);
+    grid->SetCellCoil(0, 5, 'T', 0, 0);
+    CFctBase* timer = program.Add(175, LdNumber('T', 0));
+    CFctBase* counter = program.Add(152, LdNumber('C', 0));
+    CFctBase* compare = program.Add(157, LdNumber('V', 0));
+    ASSERT_TRUE(timer && counter && compare);
+    CRunnerProgram::SetSetpoint(*timer, 0, 50);
+    timer->SetParam(1, 1);
+    CRunnerProgram::SetSetpoint(*counter, 0, 10);
+    program.Link(*counter, 1, *compare, 0);
+
+    ASSERT_EQ(program.Compile(*image), 0);
+    // The grid (code 0x9F, number 0x1000, 3 slots), then the counter (code 0x98) of C1.
+    EXPECT_EQ(image->cyclic[0], 0x9Fu);
+    EXPECT_EQ(image->cyclic[3], 0x98u);
+    EXPECT_EQ(image->cyclic[4], LdNumber('C', 0));
+    ExpectTimerCounterWave(*image, false);
 }
 
 } // namespace
