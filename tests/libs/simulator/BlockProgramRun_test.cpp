@@ -8,7 +8,14 @@
 #include "CHeadlessRunner.h"
 #include "CRunnerProgram.h"
 #include "CompilGoldenImage.h"
+#include "dll/CDllDC42.h"
+#include "fct/CFctMacro.h"
+#include "fct/CFctMacroDef.h"
+#include "fct/FctServices.h"
+#include "fct/IFctMacroServices.h"
 #include "fct/blocks/CFctLdDispatcher.h"
+#include "shared/CompilateurEntry.h"
+#include "shared/SModeleControleur.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +93,80 @@ TEST_F(BlockProgramRun, OnDelayFromTheBlockClasses)
     for (int t = 1; t <= 620; ++t)
         expected += t >= 509 && t < 600 ? '1' : '0';
     EXPECT_EQ(wave, expected);
+}
+
+/// The workbench's side of a definition's check before a compile: the controller of the
+/// document, the compile waited for to its end.
+class CCheckServices : public IFctMacroServices
+{
+public:
+    IFctProjectDocument* GetActiveDocument() override { return nullptr; }
+    bool GetCompileTarget(IFctProjectDocument&, SMacroCompileTarget& target) override
+    {
+        target.controller = &controller;
+        return true;
+    }
+    bool RunCheckProgress(const std::string&, CDllDC42& compiler) override
+    {
+        int result = 0;
+        return compiler.WaitForCompile(Event::kWaitForever, &result);
+    }
+    void RunDeferredCommand(IFctProjectDocument&) override {}
+    void ShowFaultyBlocks(CFctMacroDef&, CFctMacro&) override {}
+    std::unique_ptr<IFctBitmap> DrawMacroIcon(const std::string&) override { return nullptr; }
+    bool IsUndoActionInProgress(IFctProjectDocument&) override { return false; }
+    void SetUndoActionInProgress(IFctProjectDocument&, bool) override {}
+
+    SModeleControleur controller = []
+    {
+        SModeleControleur model{};
+        model.flashSize = 64;
+        return model;
+    }();
+};
+
+TEST_F(BlockProgramRun, MacroInstanceFromTheMacroClasses)
+{
+    // Input 1 (type 35) through macro 1 to output 1 (type 38). The definition holds one NOT
+    // (type 23, number 1) whose input and output are the macro's pins; the instance numbers it
+    // 0x0101, and the document's compile replaces the instance by that block: the program of
+    // the compiler's macro image. Q1 is the inverse of I1 in the same cycle.
+    CCheckServices services;
+    FctSetMacroServices(&services);
+    ASSERT_TRUE(g_DllCompiler.Load(kCompilateurFileName));
+    {
+        CRunnerProgram program(false);
+        CFctBase* input = program.Add(35, 1);
+        CFctBase* output = program.Add(38, 2);
+        CFctMacroDef* definition = program.AddMacroDef(1);
+        ASSERT_TRUE(input && output && definition);
+        ASSERT_NE(program.AddToDefinition(*definition, 23, 1), nullptr);
+        CRunnerProgram::AddMacroPin(*definition, 1, 0, kPinInput);
+        CRunnerProgram::AddMacroPin(*definition, 1, 0, kPinOutput);
+        CFctMacro* macro = program.PlaceMacro(*definition, 1);
+        ASSERT_NE(macro, nullptr);
+        EXPECT_EQ(macro->GetNumber(), 0x0100);
+        // The document's link records name the inner block behind a macro pin, as the graph
+        // finds it by its full number.
+        CFctBase* inner = program.Graph().FindByNumber(0x0101, 0xFFFF);
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->GetType(), 23);
+        input->SetParam(0, 1);
+        output->SetParam(0, 1);
+        program.Link(*input, 0, *inner, 0);
+        program.Link(*inner, 0, *output, 0);
+
+        auto runner = Start(program, false, *image);
+        ExpectGolden(*image, "macro.hex");
+        SInterfVariables& v = runner->Vars();
+        const char* script = "0011101001";
+        const std::string wave = runner->Run(
+            10, [&](int t) { v.IS135_In_1_8 = script[t - 1] == '1' ? 1 : 0; },
+            [&] { return CHeadlessRunner::BitChar(v.IS143_Out_1_8, 0); });
+        EXPECT_EQ(wave, "1100010110");
+    }
+    g_DllCompiler.Unload();
+    FctSetMacroServices(nullptr);
 }
 
 TEST_F(BlockProgramRun, ConstantSetpointIntoAGainFromTheBlockClasses)

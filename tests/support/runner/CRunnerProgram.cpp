@@ -3,6 +3,9 @@
 #include "dev/DevLdIndex.h"
 #include "dll/CDllDC41.h"
 #include "fct/CFctLien.h"
+#include "fct/CFctLienExterne.h"
+#include "fct/CFctMacro.h"
+#include "fct/CFctMacroDef.h"
 #include "fct/FctLabels.h"
 #include "fct/FctNewBlock.h"
 #include "fct/blocks/CFctLdDispatcher.h"
@@ -124,6 +127,52 @@ void CRunnerProgram::SetTimeProgram(CFctBase& block, const std::vector<s32>& pro
         block.SetParamCount(static_cast<u16>(program.size() + 1));
     for (std::size_t i = 1; i <= program.size(); ++i)
         ASSERT_NE(block.SetParam(static_cast<int>(i), program[i - 1]), nullptr) << i;
+}
+
+CFctMacroDef* CRunnerProgram::AddMacroDef(u8 n)
+{
+    auto* definition = new CFctMacroDef(n);
+    definition->SetOwner(&m_document);
+    m_document.graph.GetMacroDefs().Add(definition);
+    return definition;
+}
+
+CFctBase* CRunnerProgram::AddToDefinition(CFctMacroDef& definition, u16 type, u8 number)
+{
+    std::unique_ptr<CFctBase> block(FctNewBlock(type));
+    EXPECT_NE(block, nullptr) << "no block class for type " << type;
+    if (block == nullptr)
+        return nullptr;
+    EXPECT_EQ(block->LoadModele(), 1) << "no description of type " << type;
+    EXPECT_EQ(block->AllocBlocDiagramme(), 1);
+    block->SetNumber(number);
+    CFctBase* const added = block.release();
+    EXPECT_NE(definition.AddPlain(added), 0) << "type " << type;
+    return added;
+}
+
+void CRunnerProgram::AddMacroPin(CFctMacroDef& definition, u8 inner, u8 pinIndex, u32 kind)
+{
+    auto* link = new CFctLienExterne(&definition);
+    link->innerNumber = inner;
+    link->pinIndex = pinIndex;
+    link->pinKind = kind;
+    definition.AddExternalLink(link);
+}
+
+CFctMacro* CRunnerProgram::PlaceMacro(CFctMacroDef& definition, u8 n)
+{
+    CFctMacro* const instance = definition.CreateInstance(n);
+    EXPECT_NE(instance, nullptr);
+    if (instance == nullptr)
+        return nullptr;
+    if (m_document.graph.AddBlock(instance, false) == 0)
+    {
+        ADD_FAILURE() << "the instance could not be placed";
+        delete instance;
+        return nullptr;
+    }
+    return instance;
 }
 
 CFctLdDispatcher* CRunnerProgram::AddGrid(int rungs, const std::vector<SLdElementRecord>& kinds)

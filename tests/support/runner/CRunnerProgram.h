@@ -13,6 +13,8 @@
 #include <vector>
 
 class CFctLdDispatcher;
+class CFctMacro;
+class CFctMacroDef;
 
 class CRunnerProgram
 {
@@ -36,6 +38,17 @@ public:
     /// block sizes for its counts, as the program page stores it. A program shorter than its
     /// counts announce keeps only the parameters given.
     static void SetTimeProgram(CFctBase& block, const std::vector<s32>& program);
+
+    /// A macro definition of type 0xFB00 + n owned by the document's definitions, its inner
+    /// blocks made by the factory like Add's (numbered 0 .. 255) and added with AddToDefinition.
+    CFctMacroDef* AddMacroDef(u8 n);
+    /// A block of the type made as Add makes it, placed in the definition with that number.
+    CFctBase* AddToDefinition(CFctMacroDef& definition, u16 type, u8 number);
+    /// A macro pin of the definition: the inner block's pin of that kind and index.
+    static void AddMacroPin(CFctMacroDef& definition, u8 inner, u8 pinIndex, u32 kind);
+    /// An instance of the definition with macro number n (its inner blocks numbered n << 8 +
+    /// their own), placed in the program.
+    CFctMacro* PlaceMacro(CFctMacroDef& definition, u8 n);
 
     /// The ladder grid of the program (type 159, number 0x1000), rungs and element kinds
     /// entered and each kind's base code computed, as the document builds a new grid.
