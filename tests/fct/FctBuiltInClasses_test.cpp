@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace
 {
@@ -52,6 +53,56 @@ TEST_F(FctBuiltInClasses, EveryRegisteredClassBuildsABlockOfItsOwnTypeOverItsDes
         EXPECT_EQ(block->GetType(), type);
         EXPECT_EQ(block->LoadModele(), 1);
     }
+}
+
+TEST_F(FctBuiltInClasses, EveryTypeTheLogicModelDescribesBuildsABlockOfItsOwnClass)
+{
+    // Every type of the factory table has its class now, and every type number the logic model
+    // library answers for in the built-in range builds a block of its own class in the factory
+    // and in the registry. The model also describes numbers the factory table does not list
+    // (11 to 20, 41, 63 to 79, 153, 158) that have no class of their own: the factory gives an
+    // unknown block that keeps the number for them, and no palette offers them.
+    EXPECT_EQ(FctRegisteredBlockTypes(), FctBuiltInBlockTypes());
+    g_GestModele.Clear();
+    g_GestModele.RegisterFbdTypes();
+    g_GestModele.RegisterLadderTypes();
+    std::vector<u16> withoutBlock = {11, 41, 153, 158};
+    for (u16 type = 12; type <= 20; ++type)
+    {
+        withoutBlock.push_back(type);
+    }
+    for (u16 type = 63; type <= 79; ++type)
+    {
+        withoutBlock.push_back(type);
+    }
+    std::size_t described = 0;
+    for (u32 number = 1; number < 256; ++number)
+    {
+        const u16 type = static_cast<u16>(number);
+        SModeleLogique model{};
+        if (!g_DllModLog.GetLogicModel(type, &model, CDllDC41::OnFailure::Quiet))
+        {
+            continue;
+        }
+        ++described;
+        SCOPED_TRACE(type);
+        std::unique_ptr<CFctBase> block(FctNewBlock(type));
+        ASSERT_NE(block, nullptr);
+        CFctBase* prototype = g_GestModele.FindByType(type);
+        if (std::count(withoutBlock.begin(), withoutBlock.end(), type) != 0)
+        {
+            EXPECT_NE(dynamic_cast<CFctInconnue*>(block.get()), nullptr);
+            EXPECT_EQ(prototype, nullptr);
+            continue;
+        }
+        EXPECT_EQ(dynamic_cast<CFctInconnue*>(block.get()), nullptr);
+        EXPECT_EQ(block->GetType(), type);
+        ASSERT_NE(prototype, nullptr) << "the registry holds it";
+        EXPECT_EQ(dynamic_cast<CFctInconnue*>(prototype), nullptr);
+        EXPECT_EQ(typeid(*prototype), typeid(*block));
+    }
+    EXPECT_GT(described, withoutBlock.size());
+    g_GestModele.Clear();
 }
 
 TEST_F(FctBuiltInClasses, TheRegistryOffersTheRegisteredTypesInPaletteOrder)
