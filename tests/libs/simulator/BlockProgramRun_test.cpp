@@ -9,6 +9,7 @@
 #include "CRunnerProgram.h"
 #include "CompilGoldenImage.h"
 #include "dll/CDllDC42.h"
+#include "fct/CFctLien.h"
 #include "fct/CFctMacro.h"
 #include "fct/CFctMacroDef.h"
 #include "fct/FctServices.h"
@@ -164,6 +165,88 @@ TEST_F(BlockProgramRun, MacroInstanceFromTheMacroClasses)
             10, [&](int t) { v.IS135_In_1_8 = script[t - 1] == '1' ? 1 : 0; },
             [&] { return CHeadlessRunner::BitChar(v.IS143_Out_1_8, 0); });
         EXPECT_EQ(wave, "1100010110");
+    }
+    g_DllCompiler.Unload();
+    FctSetMacroServices(nullptr);
+}
+
+TEST_F(BlockProgramRun, TwoInstancesOfOneMacroRunApart)
+{
+    // A NAND macro: an AND (type 2, number 1) whose inputs 0 and 1 are the macro's inputs feeds
+    // a NOT (type 23, number 2) whose output is the macro's output; the AND's inputs 2 and 3
+    // stay unlinked at their default 1. Instance 1 takes I1 and I2 to Q1, instance 2 takes I3
+    // and I1 to Q2: one definition checked once, each instance's inner blocks flattened with
+    // their own links, so Q1 = not (I1 and I2) and Q2 = not (I3 and I1) in the same cycle.
+    CCheckServices services;
+    FctSetMacroServices(&services);
+    ASSERT_TRUE(g_DllCompiler.Load(kCompilateurFileName));
+    {
+        CRunnerProgram program(false);
+        CFctBase* inputs[3];
+        for (int i = 0; i < 3; ++i)
+        {
+            inputs[i] = program.Add(35, static_cast<u16>(i + 1));
+            ASSERT_NE(inputs[i], nullptr);
+            inputs[i]->SetParam(0, i + 1);
+        }
+        CFctBase* outputs[2];
+        for (int q = 0; q < 2; ++q)
+        {
+            outputs[q] = program.Add(38, static_cast<u16>(q + 4));
+            ASSERT_NE(outputs[q], nullptr);
+            outputs[q]->SetParam(0, q + 1);
+        }
+        CFctMacroDef* definition = program.AddMacroDef(1);
+        ASSERT_NE(definition, nullptr);
+        ASSERT_NE(program.AddToDefinition(*definition, 2, 1), nullptr);
+        ASSERT_NE(program.AddToDefinition(*definition, 23, 2), nullptr);
+        CBaseGestObjet records;
+        records.Add(new CFctLien(1, 0, kPinOutput, 2, 0));
+        definition->ApplyLinkRecords(records, true, 3);
+        EXPECT_EQ(definition->GetMissingLinkCount(), 0u);
+        records.DeleteAll();
+        CRunnerProgram::AddMacroPin(*definition, 1, 0, kPinInput);
+        CRunnerProgram::AddMacroPin(*definition, 1, 1, kPinInput);
+        CRunnerProgram::AddMacroPin(*definition, 2, 0, kPinOutput);
+        ASSERT_NE(program.PlaceMacro(*definition, 1), nullptr);
+        ASSERT_NE(program.PlaceMacro(*definition, 2), nullptr);
+        const struct
+        {
+            u16 macro;
+            int a, b, q;
+        } wiring[] = {{0x0100, 0, 1, 0}, {0x0200, 2, 0, 1}};
+        for (const auto& w : wiring)
+        {
+            CFctBase* gate = program.Graph().FindByNumber(w.macro | 1, 0xFFFF);
+            CFctBase* inverter = program.Graph().FindByNumber(w.macro | 2, 0xFFFF);
+            ASSERT_TRUE(gate && inverter) << w.macro;
+            program.Link(*inputs[w.a], 0, *gate, 0);
+            program.Link(*inputs[w.b], 0, *gate, 1);
+            program.Link(*inverter, 0, *outputs[w.q], 0);
+        }
+
+        auto runner = Start(program, false, *image);
+        SInterfVariables& v = runner->Vars();
+        // Inputs by tick (1 to 8), I1 to I3.
+        const char* script[3] = {"01101100", "00111010", "11001110"};
+        std::string waves[2];
+        runner->Run(
+            8,
+            [&](int t)
+            {
+                uint8_t byte = 0;
+                for (int i = 0; i < 3; ++i)
+                    byte = static_cast<uint8_t>(byte | (script[i][t - 1] == '1') << i);
+                v.IS135_In_1_8 = byte;
+            },
+            [&]
+            {
+                for (int q = 0; q < 2; ++q)
+                    waves[q] += CHeadlessRunner::BitChar(v.IS143_Out_1_8, q);
+                return '.';
+            });
+        EXPECT_EQ(waves[0], "11010111");
+        EXPECT_EQ(waves[1], "10110011");
     }
     g_DllCompiler.Unload();
     FctSetMacroServices(nullptr);
