@@ -36,65 +36,6 @@ u16 ReadU16At(const std::vector<u8>& bytes, std::size_t at)
     return static_cast<u16>(bytes[at] | bytes[at + 1] << 8);
 }
 
-/// The bytes of one Serialize; ids given during the write are (first, last].
-struct SStored
-{
-    std::vector<u8> bytes;
-    u32 first = 0;
-    u32 last = 0;
-};
-
-SStored Store(CBaseObjet& object, u32 purpose)
-{
-    SStored stored;
-    stored.bytes.resize(1 << 20);
-    CBaseBuffer stream(true, purpose);
-    stream.Attach(stored.bytes.data(), static_cast<u32>(stored.bytes.size()));
-    stream.SetVersionByte(2, 3);
-    stream.SetVersionByte(3, 32);
-    stored.first = g_NextObjectId;
-    object.Serialize(stream);
-    stored.last = g_NextObjectId;
-    stored.bytes.resize(stream.GetPosition());
-    return stored;
-}
-
-/// Replaces the ids of the objects that live on (in the order given) and of those the write
-/// made by tokens, so that two writes of equal objects compare equal.
-std::vector<u8> Normalized(const SStored& stored, const std::vector<u32>& living)
-{
-    std::vector<u8> bytes = stored.bytes;
-    std::map<u32, u32> tokens;
-    for (std::size_t i = 0; i < living.size(); ++i)
-    {
-        tokens[living[i]] = 0xF0000000u + static_cast<u32>(i);
-    }
-    for (std::size_t at = 0; at + 4 <= bytes.size();)
-    {
-        const u32 value = ReadU32At(bytes, at);
-        u32 token = 0;
-        if (const auto found = tokens.find(value); found != tokens.end())
-        {
-            token = found->second;
-        }
-        else if (value > stored.first && value <= stored.last)
-        {
-            token = 0xE0000000u + (value - stored.first);
-        }
-        if (token == 0)
-        {
-            ++at;
-            continue;
-        }
-        for (int k = 0; k < 4; ++k)
-        {
-            bytes[at + k] = static_cast<u8>(token >> (8 * k));
-        }
-        at += 4;
-    }
-    return bytes;
-}
-
 class FctManagerStream : public ::testing::Test
 {
 protected:
@@ -102,15 +43,15 @@ protected:
     {
         FctUseInstalledFrenchTexts();
         IhmSetMessageSink(&sink);
-        BaseSetDeletedFunctionsDisplay(
-            {[this](const std::string& text) { reports.push_back(Cp1252ToUtf8(text)); },
-             [this](const std::vector<std::string>& entries, bool)
-             {
-                 for (const std::string& entry : entries)
-                 {
-                     reports.push_back(Cp1252ToUtf8(entry));
-                 }
-             }});
+        BaseSetDeletedFunctionsDisplay({[this](const std::string& text)
+                                        { reports.push_back(Cp1252ToUtf8(text)); },
+                                        [this](const std::vector<std::string>& entries, bool)
+                                        {
+                                            for (const std::string& entry : entries)
+                                            {
+                                                reports.push_back(Cp1252ToUtf8(entry));
+                                            }
+                                        }});
         FctRegisterObjectTypes();
         SBaseObjectType row;
         row.obtain = [this](SBaseReadContext&) -> CBaseObjet*
@@ -243,8 +184,8 @@ TEST_F(FctManagerStream, ALadderProjectReadBackConnectsItsLinksAndWritesTheSameB
     const SStored second = Store(*loaded, kFile);
     const u32 secondInstanceId = ReadU32At(second.bytes, 14);
     const u32 secondLinkId = ReadU32At(second.bytes, 18);
-    EXPECT_EQ(Normalized(second, {loaded->GetId(), readA->GetId(), readB->GetId(),
-                                  secondInstanceId, secondLinkId}),
+    EXPECT_EQ(Normalized(second, {loaded->GetId(), readA->GetId(), readB->GetId(), secondInstanceId,
+                                  secondLinkId}),
               Normalized(first, {manager.GetId(), a->GetId(), b->GetId(), instanceId, linkId}));
     EXPECT_TRUE(sink.GetMessages().empty());
 }
@@ -282,9 +223,8 @@ TEST_F(FctManagerStream, LinksToABlockTheLoadDroppedAreCountedAndReported)
     bool reported = false;
     for (const std::string& text : reports)
     {
-        reported = reported ||
-                   text.find("La fonction n°3 n'est pas disponible dans le contrôleur "
-                             "sélectionné.") != std::string::npos;
+        reported = reported || text.find("La fonction n°3 n'est pas disponible dans le contrôleur "
+                                         "sélectionné.") != std::string::npos;
     }
     EXPECT_TRUE(reported) << "the unknown block is reported as it goes";
 }

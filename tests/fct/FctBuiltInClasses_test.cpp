@@ -2,7 +2,12 @@
 // type builds a block of that type, never an unknown block by mistake, over a description the
 // logic model library gives; the registry then offers each of them in palette order, with the
 // fast counter 84 and the two macro pin blocks outside the palette.
-#include "FctTestBlock.h"
+#include "FctManagerTestSupport.h"
+
+#include "base/BaseDeletedFunctions.h"
+#include "base/BaseLoader.h"
+#include "base/BaseObjectFactory.h"
+#include "fct/FctObjectTypes.h"
 
 #include "dll/CDllDC41.h"
 #include "fct/CFctGestModele.h"
@@ -19,6 +24,35 @@
 
 namespace
 {
+
+u32 U32At(const std::vector<u8>& bytes, std::size_t at)
+{
+    return static_cast<u32>(bytes[at]) | static_cast<u32>(bytes[at + 1]) << 8 |
+           static_cast<u32>(bytes[at + 2]) << 16 | static_cast<u32>(bytes[at + 3]) << 24;
+}
+
+/// The ids the bytes hold (values at or above kFirstId), in the order they first appear: the
+/// blocks' own objects as well as the manager's, the blocks and those the write made.
+constexpr u32 kFirstId = 0x01000000u;
+std::vector<u32> IdsInOrder(const std::vector<u8>& bytes)
+{
+    std::vector<u32> ids;
+    for (std::size_t at = 0; at + 4 <= bytes.size();)
+    {
+        const u32 value = U32At(bytes, at);
+        if (value < kFirstId || value > g_NextObjectId)
+        {
+            ++at;
+            continue;
+        }
+        if (std::count(ids.begin(), ids.end(), value) == 0)
+        {
+            ids.push_back(value);
+        }
+        at += 4;
+    }
+    return ids;
+}
 
 class FctBuiltInClasses : public ::testing::Test
 {
@@ -135,6 +169,79 @@ TEST_F(FctBuiltInClasses, TheRegistryOffersTheRegisteredTypesInPaletteOrder)
     EXPECT_EQ(g_GestModele.FindByType(0xFB41), nullptr) << "the pin blocks are not in the list";
     g_GestModele.Clear();
     EXPECT_EQ(g_GestModele.GetBitPinBlock(), nullptr);
+}
+
+TEST_F(FctBuiltInClasses, ALadderDiagramOfOneElementOfEveryTypeReadsBackAndWritesTheSameBytes)
+{
+    struct Case
+    {
+        const char* name;
+        u8 language;
+    };
+    const Case cases[] = {
+        {"ladder", IFctProjectDocument::kLanguageLadder},
+    };
+    // The ladder grid (159) is not a block of its own: the ladder document builds it with its
+    // rungs, element records and base codes, and a grid from its description alone is not a
+    // sound grid, which a load refuses by design. Its round trip is the grid's own test.
+    const std::vector<u16> notAlone = {159};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const bool ladder = c.language == IFctProjectDocument::kLanguageLadder;
+        CFakeProjectDocument document(c.language);
+        CFctGestFonction* loaded = nullptr;
+        FctRegisterObjectTypes();
+        SBaseObjectType row;
+        row.obtain = [&](SBaseReadContext&) -> CBaseObjet*
+        {
+            loaded = new CFctGestFonction;
+            loaded->SetOwner(&document);
+            return loaded;
+        };
+        BaseRegisterObjectType(CFctGestFonction::kTypeCode, row);
+
+        // Ids far above the small numbers a record holds, so that no value passes for an id.
+        g_NextObjectId = std::max<u32>(g_NextObjectId, kFirstId);
+        CFctGestFonction manager;
+        manager.SetOwner(&document);
+        u8 number = 0;
+        for (u16 type : FctBuiltInBlockTypes())
+        {
+            if (FctIsLadderType(type) != ladder ||
+                std::count(notAlone.begin(), notAlone.end(), type) != 0)
+            {
+                continue;
+            }
+            CFctBase* block = FctNewBlock(type);
+            ASSERT_NE(block, nullptr) << type;
+            ASSERT_EQ(block->LoadModele(), 1) << type;
+            block->SetNumber(number++);
+            manager.AddPlain(block);
+        }
+        manager.SetNextBlockNumber(number);
+
+        const SStored first = Store(manager, CBaseBuffer::kPurposeFile);
+        {
+            CReadStream stream(first.bytes, CBaseBuffer::kPurposeFile, 3, 32);
+            BaseLoadObjects(stream.Get(), 0, nullptr);
+            BaseEndLoad(stream.Get());
+        }
+        ASSERT_NE(loaded, nullptr);
+        const std::vector<CFctBase*> blocks = loaded->GetBlocks();
+        ASSERT_EQ(blocks.size(), manager.GetBlocks().size()) << "no block was dropped";
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+        {
+            EXPECT_EQ(blocks[i]->GetType(), manager.GetBlocks()[i]->GetType());
+            EXPECT_EQ(dynamic_cast<CFctInconnue*>(blocks[i]), nullptr) << blocks[i]->GetType();
+        }
+        const SStored second = Store(*loaded, CBaseBuffer::kPurposeFile);
+        EXPECT_EQ(Normalized(second, IdsInOrder(second.bytes)),
+                  Normalized(first, IdsInOrder(first.bytes)));
+        delete loaded;
+        FctUnregisterObjectTypes();
+        BaseClearDeletedFunctions();
+    }
 }
 
 } // namespace

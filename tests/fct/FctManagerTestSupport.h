@@ -142,3 +142,18 @@ private:
 
 /// A description of two bit inputs, two bit outputs, one setpoint output and two parameters.
 std::unique_ptr<SModeleLogique> MakeGateModel(u16 type, const std::string& name);
+
+/// The bytes of one Serialize; ids given during the write are (first, last].
+struct SStored
+{
+    std::vector<u8> bytes;
+    u32 first = 0;
+    u32 last = 0;
+};
+
+/// Writes the object for the purpose, with the version bytes of the current generation.
+SStored Store(CBaseObjet& object, u32 purpose);
+
+/// Replaces the ids of the objects that live on (in the order given) and of those the write
+/// made by tokens, so that two writes of equal objects compare equal.
+std::vector<u8> Normalized(const SStored& stored, const std::vector<u32>& living);
