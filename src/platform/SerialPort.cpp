@@ -392,6 +392,20 @@ long SerialPort::BytesAvailable() const
 
 bool SerialPort::Flush(Queue queue, PlatformError* error)
 {
+    // The output queue is purged only when it holds bytes the device has not sent: what has
+    // left the port is the peer's. A pseudo-terminal, whose output queue always reads empty,
+    // would otherwise throw away what its peer has not read yet (an escape sequence written
+    // just before the next request's purge, say).
+    if (queue != Queue::Input && m_descriptor >= 0)
+    {
+        int unsent = 0;
+        if (ioctl(m_descriptor, TIOCOUTQ, &unsent) == 0 && unsent == 0)
+        {
+            if (queue == Queue::Output)
+                return true;
+            queue = Queue::Input;
+        }
+    }
     const int selector = queue == Queue::Input    ? TCIFLUSH
                          : queue == Queue::Output ? TCOFLUSH
                                                   : TCIOFLUSH;

@@ -68,7 +68,8 @@ public:
     bool Write(const void* data, size_t size, int timeoutMs, PlatformError* error = nullptr);
     /// The number of bytes received and not yet read; -1 on an error.
     long BytesAvailable() const;
-    /// Throws away what is waiting in a queue.
+    /// Throws away what is waiting in a queue: input received and not read, output written
+    /// and not yet sent by the device.
     bool Flush(Queue queue, PlatformError* error = nullptr);
     /// Waits until every written byte has left.
     bool Drain(PlatformError* error = nullptr);

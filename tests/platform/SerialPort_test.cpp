@@ -206,6 +206,30 @@ TEST(SerialPort, FlushThrowsAwayWaitingInput)
     EXPECT_TRUE(port.Drain());
 }
 
+TEST(SerialPort, APurgeTakesNothingBackThatHasLeftThePort)
+{
+    // A request written, then the next one's purge at once: the first still reaches the peer,
+    // while a purge of both queues still throws away waiting input. Many rounds, since the
+    // bytes are only at risk while the peer has not read them.
+    PseudoTerminal terminal;
+    SerialPort port;
+    ASSERT_TRUE(port.Open(terminal.SlavePath(), kLinkSettings));
+    for (int round = 0; round < 200; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(port.Write("%%%\r\n", 5, 100));
+        ASSERT_TRUE(port.Flush(round % 2 == 0 ? SerialPort::Queue::Output : SerialPort::Queue::Both));
+        ASSERT_EQ(terminal.Receive(5), "%%%\r\n");
+    }
+    terminal.Send("stale");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (port.BytesAvailable() < 5 && std::chrono::steady_clock::now() < deadline)
+    {
+    }
+    ASSERT_TRUE(port.Flush(SerialPort::Queue::Both));
+    EXPECT_EQ(port.BytesAvailable(), 0);
+}
+
 TEST(SerialPort, RefusesWhatCannotBeALink)
 {
     PseudoTerminal terminal;
