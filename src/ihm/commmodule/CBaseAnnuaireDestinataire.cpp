@@ -1,9 +1,6 @@
 #include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
 
 #include "app/IhmMessages.h"
-#include "base/CBaseBuffer.h"
-
-#include <stdexcept>
 
 namespace
 {
@@ -15,53 +12,8 @@ constexpr unsigned kTextWrite = 36517;
 
 } // namespace
 
-CBaseAnnuaireDestinataire::CBaseAnnuaireDestinataire()
+CBaseAnnuaireDestinataire::CBaseAnnuaireDestinataire() : CBaseAnnuaire("more than 65535 recipients")
 {
-    SetType(kTypeCode);
-}
-
-void CBaseAnnuaireDestinataire::SerializeFlat(CBaseBuffer& stream)
-{
-    if (stream.IsStoring())
-    {
-        // The count is a u16: a larger book would be written with a wrapped count and every
-        // later entry would be read as something else.
-        if (m_entries.size() > 0xFFFF)
-            throw std::length_error("more than 65535 recipients");
-        CBaseObjet::Serialize(stream);
-        stream.WriteU16(static_cast<u16>(m_entries.size()));
-        for (const auto& entry : m_entries)
-        {
-            entry->Serialize(stream);
-        }
-        return;
-    }
-    RemoveAll();
-    stream.Skip8();
-    u16 count = 0;
-    stream.ReadU16(count);
-    for (u16 k = 0; k < count; ++k)
-    {
-        // Kept once read: entries read before a failure stay in the book.
-        auto entry = std::make_unique<CBaseDestinataire>();
-        entry->Serialize(stream);
-        m_entries.push_back(std::move(entry));
-    }
-}
-
-void CBaseAnnuaireDestinataire::CopyInto(CBaseAnnuaireDestinataire& target) const
-{
-    if (&target == this)
-    {
-        return;
-    }
-    target.RemoveAll();
-    for (const auto& entry : m_entries)
-    {
-        auto copy = std::make_unique<CBaseDestinataire>();
-        copy->CopyFrom(*entry);
-        target.Add(std::move(copy));
-    }
 }
 
 bool CBaseAnnuaireDestinataire::IsEqual(const CBaseAnnuaireDestinataire& other) const
@@ -119,12 +71,4 @@ int CBaseAnnuaireDestinataire::CountAckRecipients() const
         count += entry->ackAllowed != 0 ? 1 : 0;
     }
     return count;
-}
-
-void CBaseAnnuaireDestinataire::Add(std::unique_ptr<CBaseDestinataire> entry)
-{
-    if (entry != nullptr)
-    {
-        m_entries.push_back(std::move(entry));
-    }
 }

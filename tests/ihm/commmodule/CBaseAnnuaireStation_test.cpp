@@ -197,13 +197,29 @@ TEST(CBaseAnnuaireStation, EveryCustomModemTakesTheSameSettings)
     EXPECT_EQ(book.GetAt(1).modem.initString, "ATX4");
 }
 
-TEST(CBaseAnnuaireDestinataire, ABookPastWhatItsCountHoldsIsNotWritten)
+namespace
 {
-    CBaseAnnuaireDestinataire recipients;
+
+/// A book of 65536 entries, one more than its u16 count holds, throws before writing a byte.
+template <class Book, class Entry> void ExpectTooLargeABookIsNotWritten()
+{
+    Book book;
     for (int k = 0; k < 0x10000; ++k)
-        recipients.Add(std::make_unique<CBaseDestinataire>());
+        book.Add(std::make_unique<Entry>());
     CBaseFile file(true, true);
     file.CreateFileObject(CBaseFile::kGrowBytes);
-    EXPECT_THROW(recipients.SerializeFlat(file), std::length_error);
+    EXPECT_THROW(book.SerializeFlat(file), std::length_error);
     EXPECT_EQ(IhmMemoryStreamBytes(file).size(), 0u);
+}
+
+} // namespace
+
+TEST(CBaseAnnuaireDestinataire, ABookPastWhatItsCountHoldsIsNotWritten)
+{
+    ExpectTooLargeABookIsNotWritten<CBaseAnnuaireDestinataire, CBaseDestinataire>();
+}
+
+TEST(CBaseAnnuaireStation, ABookPastWhatItsCountHoldsIsNotWritten)
+{
+    ExpectTooLargeABookIsNotWritten<CBaseAnnuaireStation, CBaseStation>();
 }
