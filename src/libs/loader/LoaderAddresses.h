@@ -37,6 +37,7 @@ inline constexpr uint8_t kStatusInError = 0x73;
 
 // Controller command words (2 bytes at 0x6C00).
 inline constexpr uint8_t kWordStop = 1;
+inline constexpr uint8_t kWordProgramArea = 5; ///< first byte; the second says the step
 inline constexpr uint8_t kWordMultiPageStart = 8;
 inline constexpr uint8_t kWordMultiPageEnd = 9;
 inline constexpr uint8_t kWordSessionOpen = 14;

@@ -1,6 +1,7 @@
 #include "libs/loader/LoaderClockCommands.h"
 
 #include "libs/loader/CLoader.h"
+#include "libs/loader/FirmwareImage.h"
 #include "libs/loader/LoaderAddresses.h"
 #include "libs/loader/LoaderControllerSteps.h"
 #include "shared/SFirmware.h"
@@ -22,9 +23,6 @@ constexpr uint8_t kLanguagePresent = 1;
 constexpr uint8_t kLanguageCurrent = 2;
 constexpr uint32_t kFirmwareCopy = 0x80005800;
 constexpr uint32_t kFirmwareCopyBytes = 158;
-constexpr uint32_t kFlashMarker = 0x80000000;
-constexpr uint32_t kFlashLimit = 1u << 24;
-constexpr uint32_t kFirmwareHeadBytes = 5; ///< bytes 2..4 hold the flash address
 
 int RunCommand(const SLoaderCall& call, uint8_t word)
 {
@@ -112,44 +110,43 @@ int WriteDrift(CLoader& loader, const SLoaderCall& call)
                                     loader.State().controllerTarget);
 }
 
-int LanguageIndex(const SLoaderCall& call, int& index)
+using LanguageTable = std::array<uint8_t, kLanguageCount>;
+
+/// Takes the language index from the buffer's byte 0 (0 to 9, checked before anything is
+/// sent) and reads the language table.
+int ReadLanguageTable(const SLoaderCall& call, CLoaderTransfer& transfer, std::size_t& index,
+                      LanguageTable& table)
 {
     if (call.buffer == nullptr || call.buffer[0] >= kLanguageCount)
         return CHARGEUR_ERR_CONVERSION;
     index = call.buffer[0];
-    return CHARGEUR_OK;
+    return transfer.ControllerRead(kLanguages, kLanguageCount, table.data(), kLoaderWordAttempts);
 }
 
 int SetLanguage(CLoader& loader, const SLoaderCall& call)
 {
-    int index = 0;
-    if (const int result = LanguageIndex(call, index))
-        return result;
     CLoaderTransfer transfer = TransferOf(call);
-    std::array<uint8_t, kLanguageCount> table{};
-    if (const int result =
-            transfer.ControllerRead(kLanguages, kLanguageCount, table.data(), kLoaderWordAttempts))
+    std::size_t index = 0;
+    LanguageTable table{};
+    if (const int result = ReadLanguageTable(call, transfer, index, table))
         return result;
     // The languages present stay present: only the current one changes.
     for (uint8_t& entry : table)
         if (entry == kLanguageCurrent)
             entry = kLanguagePresent;
-    table[static_cast<std::size_t>(index)] = kLanguageCurrent;
+    table[index] = kLanguageCurrent;
     return transfer.ControllerWrite(kLanguages, kLanguageCount, table.data(), kLoaderWordAttempts,
                                     loader.State().controllerTarget);
 }
 
 int TestLanguage(CLoader&, const SLoaderCall& call)
 {
-    int index = 0;
-    if (const int result = LanguageIndex(call, index))
-        return result;
     CLoaderTransfer transfer = TransferOf(call);
-    std::array<uint8_t, kLanguageCount> table{};
-    if (const int result =
-            transfer.ControllerRead(kLanguages, kLanguageCount, table.data(), kLoaderWordAttempts))
+    std::size_t index = 0;
+    LanguageTable table{};
+    if (const int result = ReadLanguageTable(call, transfer, index, table))
         return result;
-    switch (table[static_cast<std::size_t>(index)])
+    switch (table[index])
     {
     case kLanguageAbsent:
         return CHARGEUR_LANGUE_ABSENTE;
@@ -178,13 +175,8 @@ int FreeAllLibraries(CLoaderTransfer& transfer, const SDescCible& target)
 int WriteFirmware(CLoader& loader, const SLoaderCall& call)
 {
     const SFirmware* firmware = call.firmware;
-    if (firmware == nullptr || firmware->byteCount < kFirmwareHeadBytes ||
-        firmware->byteCount > kFirmwareMaxBytes)
-        return CHARGEUR_ERR_CONVERSION;
-    const uint32_t flash = static_cast<uint32_t>(firmware->data[2]) << 16 |
-                           static_cast<uint32_t>(firmware->data[3]) << 8 | firmware->data[4];
-    // The address comes from the file: the whole image must stay inside the 24-bit flash.
-    if (flash + firmware->byteCount > kFlashLimit)
+    uint32_t flash = 0;
+    if (!FirmwareWriteAddress(firmware, flash))
         return CHARGEUR_ERR_CONVERSION;
     CLoaderTransfer transfer = TransferOf(call);
     uint8_t status = 0;
@@ -194,22 +186,13 @@ int WriteFirmware(CLoader& loader, const SLoaderCall& call)
     {
         if (status == 0)
         {
-            bool running = false;
-            if (const int result = ReadRunning(call, transfer, running))
+            if (const int result = RefuseRunningController(call, transfer))
                 return result;
-            if (running)
-                return CHARGEUR_ERR_INTERDIT;
         }
         if (const int result = BuildDescriptor(loader, call, transfer))
             return result;
         const SDescCible& target = loader.State().controllerTarget;
-        if (const int result = SendCommandWords(transfer, {{5, 3}}))
-            return result;
-        if (const int result = BlankControllerHeader(transfer, target, false))
-            return result;
-        if (const int result = SendCommandWords(transfer, {{5, 2}, {5, 1}, {5, 5}}))
-            return result;
-        if (const int result = ResetWrongPasswordCount(transfer, target))
+        if (const int result = BlankProgram(transfer, target, false))
             return result;
         if (const int result = FreeAllLibraries(transfer, target))
             return result;
@@ -221,8 +204,8 @@ int WriteFirmware(CLoader& loader, const SLoaderCall& call)
     int done = 0;
     const SLoaderProgress progress{static_cast<int>(firmware->byteCount), &done};
     if (const int result =
-            transfer.ControllerWrite(flash | kFlashMarker, static_cast<int>(firmware->byteCount),
-                                     firmware->data, kLoaderDataAttempts, target, progress))
+            transfer.ControllerWrite(flash, static_cast<int>(firmware->byteCount), firmware->data,
+                                     kLoaderDataAttempts, target, progress))
         return result;
     const int copy = static_cast<int>(std::min(firmware->byteCount, kFirmwareCopyBytes));
     if (const int result = transfer.ControllerWrite(kFirmwareCopy, copy, firmware->data,

@@ -3,6 +3,7 @@
 #include "libs/loader/CLoader.h"
 #include "libs/loader/CLoaderSession.h"
 #include "libs/loader/LoaderAddresses.h"
+#include "libs/loader/ProgramCode.h"
 #include "libs/loader/ProgramHeader.h"
 #include "libs/loader/TargetBytes.h"
 
@@ -21,7 +22,7 @@ int BuildDescriptor(CLoader& loader, const SLoaderCall& call, CLoaderTransfer& t
     return session.BuildControllerTarget(*call.controller, loader.State());
 }
 
-int ReadRunning(const SLoaderCall& call, CLoaderTransfer& transfer, bool& running)
+int RefuseRunningController(const SLoaderCall& call, CLoaderTransfer& transfer)
 {
     if (call.controller == nullptr)
         return CHARGEUR_ERR_CONVERSION;
@@ -30,8 +31,7 @@ int ReadRunning(const SLoaderCall& call, CLoaderTransfer& transfer, bool& runnin
             transfer.ControllerRead(kCtrlStateWord, 2, word.data(), kLoaderWordAttempts))
         return result;
     const uint8_t low = call.controller->littleEndian != 0 ? word[0] : word[1];
-    running = (low & 1) != 0;
-    return CHARGEUR_OK;
+    return (low & 1) != 0 ? CHARGEUR_ERR_INTERDIT : CHARGEUR_OK;
 }
 
 int SendCommandWords(CLoaderTransfer& transfer,
@@ -53,6 +53,21 @@ int AreaSize(const SDescCible& target, int zone)
 {
     return target.zones[zone].count;
 }
+
+int ReadProgramArea(CLoaderTransfer& transfer, const SDescCible& target, uint32_t address, int zone,
+                    std::span<const uint16_t> table, const LayoutModelLookup& models,
+                    SLoaderProgress progress, std::span<uint32_t> slots)
+{
+    const int size = AreaSize(target, zone);
+    std::vector<uint8_t> code(static_cast<std::size_t>(size));
+    if (const int result =
+            transfer.ControllerRead(address, size, code.data(), kLoaderDataAttempts, progress))
+        return result;
+    return DecodeProgramCode(code, target, table, models, slots);
+}
+
+namespace
+{
 
 /// Marks the header read from the controller as blank (no password, factor 1) and writes it
 /// back. The erase also clears the module flag and sets the word at 229 and leaves byte 255
@@ -83,6 +98,7 @@ int BlankControllerHeader(CLoaderTransfer& transfer, const SDescCible& target, b
                                     kLoaderDataAttempts, target);
 }
 
+/// Sets the wrong-password count at 0x7A00 back to 0 when it is not 0.
 int ResetWrongPasswordCount(CLoaderTransfer& transfer, const SDescCible& target)
 {
     uint8_t count = 0;
@@ -93,4 +109,18 @@ int ResetWrongPasswordCount(CLoaderTransfer& transfer, const SDescCible& target)
     return count == 0 ? CHARGEUR_OK
                       : transfer.ControllerWrite(kCtrlWrongPasswordCount, 1, &zero,
                                                  kLoaderWordAttempts, target);
+}
+
+} // namespace
+
+int BlankProgram(CLoaderTransfer& transfer, const SDescCible& target, bool forErase)
+{
+    if (const int result = SendCommandWords(transfer, {{kWordProgramArea, 3}}))
+        return result;
+    if (const int result = BlankControllerHeader(transfer, target, forErase))
+        return result;
+    if (const int result = SendCommandWords(
+            transfer, {{kWordProgramArea, 2}, {kWordProgramArea, 1}, {kWordProgramArea, 5}}))
+        return result;
+    return ResetWrongPasswordCount(transfer, target);
 }

@@ -48,12 +48,8 @@ int ReadProgram(CLoader& loader, CLoaderTransfer& transfer, CLoaderModels& model
     std::vector<uint16_t> table;
     if (const int result = ReadControllerLibraryTable(transfer, target, kLoaderDataAttempts, table))
         return result;
-    const int size = AreaSize(target, kZoneCyclicProgram);
-    std::vector<uint8_t> code(static_cast<std::size_t>(size));
-    if (const int result = transfer.ControllerRead(kCtrlCyclicArea, size, code.data(),
-                                                   kLoaderDataAttempts, progress))
-        return result;
-    return DecodeProgramCode(code, target, table, models.Lookup(), state.lastRead.cyclic);
+    return ReadProgramArea(transfer, target, kCtrlCyclicArea, kZoneCyclicProgram, table,
+                           models.Lookup(), progress, state.lastRead.cyclic);
 }
 
 /// Reads the setpoint and parameter area and rebuilds the last read parameter table from it.

@@ -29,7 +29,6 @@ constexpr uint8_t kLockMark = 61;
 constexpr uint16_t kLastPassword = 9999;
 constexpr int kHeaderValidByte = 255;
 constexpr int kImageValidByte = 256;
-constexpr uint8_t kWordProgramArea = 5;
 constexpr uint8_t kWordAfterErase = 13;
 
 using Header = std::array<uint8_t, kControllerHeaderSize>;
@@ -170,9 +169,8 @@ int SlotTable(CLoaderTransfer& transfer, const SDescCible& target, std::vector<u
     return ReadControllerLibraryTable(transfer, target, kLoaderDataAttempts, table);
 }
 
-/// Reads the three program areas into the last read program; the raw parameter area too.
-int ReadAreas(CLoader& loader, const SLoaderCall& call, CLoaderTransfer& transfer,
-              std::vector<uint8_t>& parameterArea)
+/// Reads the three program areas into the last read program.
+int ReadAreas(CLoader& loader, const SLoaderCall& call, CLoaderTransfer& transfer)
 {
     SLoaderState& state = loader.State();
     const SDescCible& target = state.controllerTarget;
@@ -180,27 +178,19 @@ int ReadAreas(CLoader& loader, const SLoaderCall& call, CLoaderTransfer& transfe
     std::vector<uint16_t> table;
     if (const int result = SlotTable(transfer, target, table))
         return result;
-    const int cyclicSize = AreaSize(target, kZoneCyclicProgram);
-    const int initSize = AreaSize(target, kZoneInitProgram);
     const int paramSize = AreaSize(target, kZoneParameters);
     int done = 0;
-    const SLoaderProgress progress{cyclicSize + initSize + paramSize, &done};
+    const SLoaderProgress progress{AreaSize(target, kZoneCyclicProgram) +
+                                       AreaSize(target, kZoneInitProgram) + paramSize,
+                                   &done};
     CLoaderModels models(call.logic);
-    std::vector<uint8_t> code(static_cast<std::size_t>(cyclicSize));
-    if (const int result = transfer.ControllerRead(kCtrlCyclicArea, cyclicSize, code.data(),
-                                                   kLoaderDataAttempts, progress))
+    if (const int result = ReadProgramArea(transfer, target, kCtrlCyclicArea, kZoneCyclicProgram,
+                                           table, models.Lookup(), progress, state.lastRead.cyclic))
         return result;
-    if (const int result =
-            DecodeProgramCode(code, target, table, models.Lookup(), state.lastRead.cyclic))
+    if (const int result = ReadProgramArea(transfer, target, kCtrlInitArea, kZoneInitProgram, table,
+                                           models.Lookup(), progress, state.lastRead.init))
         return result;
-    code.assign(static_cast<std::size_t>(initSize), 0);
-    if (const int result = transfer.ControllerRead(kCtrlInitArea, initSize, code.data(),
-                                                   kLoaderDataAttempts, progress))
-        return result;
-    if (const int result =
-            DecodeProgramCode(code, target, table, models.Lookup(), state.lastRead.init))
-        return result;
-    parameterArea.assign(static_cast<std::size_t>(paramSize), 0);
+    std::vector<uint8_t> parameterArea(static_cast<std::size_t>(paramSize), 0);
     if (const int result = transfer.ControllerRead(kCtrlParameters, paramSize, parameterArea.data(),
                                                    kLoaderDataAttempts, progress))
         return result;
@@ -235,7 +225,10 @@ bool TakeAccess(SLoaderState& state)
     return granted;
 }
 
-int Compare(CLoader& loader, const SLoaderCall& call)
+/// The program read that the compare and the read-back share, on an image and with the access
+/// a password state granted (taken by this call): the header and, when it holds a program, the
+/// three areas into the last read program, in one session.
+int ReadGrantedProgram(CLoader& loader, const SLoaderCall& call, Header& header)
 {
     if (call.image == nullptr)
         return CHARGEUR_ERR_CONVERSION;
@@ -246,45 +239,40 @@ int Compare(CLoader& loader, const SLoaderCall& call)
         return result;
     CLoaderSession session(transfer, kLoaderWordAttempts);
     // The session is closed on every way out, the missing program included.
-    if (const int result = session.Run(
-            [&]() -> int
-            {
-                Header header{};
-                if (const int read = ReadHeader(transfer, header))
-                    return read;
-                std::vector<uint8_t> area;
-                return ReadAreas(loader, call, transfer, area);
-            }))
+    return session.Run(
+        [&]() -> int
+        {
+            if (const int read = ReadHeader(transfer, header))
+                return read;
+            return ReadAreas(loader, call, transfer);
+        });
+}
+
+/// The image's header from the controller's, marked valid.
+void PutImageHeader(const Header& header, const SDescCible& target, SProgImage& image)
+{
+    uint8_t controllerHeader[kControllerHeaderSize];
+    std::copy(header.begin(), header.end(), controllerHeader);
+    HeaderFromController(controllerHeader, target.byteOrder != 0, image.header);
+    ImageBytes(image)[kImageValidByte] = kProgHeaderValidMark;
+}
+
+int Compare(CLoader& loader, const SLoaderCall& call)
+{
+    Header header{};
+    if (const int result = ReadGrantedProgram(loader, call, header))
         return result;
     return CompareWithLastRead(loader.State(), *call.image);
 }
 
 int ReadBack(CLoader& loader, const SLoaderCall& call)
 {
-    if (call.image == nullptr)
-        return CHARGEUR_ERR_CONVERSION;
-    if (!TakeAccess(loader.State()))
-        return CHARGEUR_ERR_INTERDIT;
-    CLoaderTransfer transfer = TransferOf(call);
-    if (const int result = BuildDescriptor(loader, call, transfer))
-        return result;
-    SLoaderState& state = loader.State();
     Header header{};
-    std::vector<uint8_t> area;
-    CLoaderSession session(transfer, kLoaderWordAttempts);
-    if (const int result = session.Run(
-            [&]() -> int
-            {
-                if (const int read = ReadHeader(transfer, header))
-                    return read;
-                return ReadAreas(loader, call, transfer, area);
-            }))
+    if (const int result = ReadGrantedProgram(loader, call, header))
         return result;
+    const SLoaderState& state = loader.State();
     SProgImage& image = *call.image;
-    uint8_t controllerHeader[kControllerHeaderSize];
-    std::copy(header.begin(), header.end(), controllerHeader);
-    HeaderFromController(controllerHeader, state.controllerTarget.byteOrder != 0, image.header);
-    ImageBytes(image)[kImageValidByte] = kProgHeaderValidMark;
+    PutImageHeader(header, state.controllerTarget, image);
     if (call.header != nullptr)
         std::memcpy(call.header, ImageBytes(image), kChargeurHeaderSize);
     std::copy(state.lastRead.cyclic.begin(), state.lastRead.cyclic.end(), image.cyclic);
@@ -304,22 +292,11 @@ int Erase(CLoader& loader, const SLoaderCall& call)
 {
     CLoaderTransfer transfer = TransferOf(call);
     // The state word is read before anything is sent: a running controller gets no word at all.
-    bool running = false;
-    if (const int result = ReadRunning(call, transfer, running))
+    if (const int result = RefuseRunningController(call, transfer))
         return result;
-    if (running)
-        return CHARGEUR_ERR_INTERDIT;
     if (const int result = BuildDescriptor(loader, call, transfer))
         return result;
-    const SDescCible& target = loader.State().controllerTarget;
-    if (const int result = SendCommandWords(transfer, {{kWordProgramArea, 3}}))
-        return result;
-    if (const int result = BlankControllerHeader(transfer, target, true))
-        return result;
-    if (const int result = SendCommandWords(
-            transfer, {{kWordProgramArea, 2}, {kWordProgramArea, 1}, {kWordProgramArea, 5}}))
-        return result;
-    return ResetWrongPasswordCount(transfer, target);
+    return BlankProgram(transfer, loader.State().controllerTarget, true);
 }
 
 int EraseCommand(CLoader&, const SLoaderCall& call)
@@ -335,11 +312,8 @@ int Write(CLoader& loader, const SLoaderCall& call)
     if (!TakeAccess(loader.State()))
         return CHARGEUR_ERR_INTERDIT;
     CLoaderTransfer transfer = TransferOf(call);
-    bool running = false;
-    if (const int result = ReadRunning(call, transfer, running))
+    if (const int result = RefuseRunningController(call, transfer))
         return result;
-    if (running)
-        return CHARGEUR_ERR_INTERDIT;
     if (const int result = BuildDescriptor(loader, call, transfer))
         return result;
     const SDescCible& target = loader.State().controllerTarget;
@@ -411,11 +385,7 @@ int HeaderRead(CLoader& loader, const SLoaderCall& call)
     CLoaderSession session(transfer, kLoaderWordAttempts);
     if (const int result = session.Run([&] { return ReadHeader(transfer, header); }))
         return result;
-    uint8_t controllerHeader[kControllerHeaderSize];
-    std::copy(header.begin(), header.end(), controllerHeader);
-    HeaderFromController(controllerHeader, loader.State().controllerTarget.byteOrder != 0,
-                         call.image->header);
-    ImageBytes(*call.image)[kImageValidByte] = kProgHeaderValidMark;
+    PutImageHeader(header, loader.State().controllerTarget, *call.image);
     return CHARGEUR_OK;
 }
 
