@@ -1,6 +1,7 @@
 #include "libs/loader/LoaderModuleCommands.h"
 
 #include "libs/loader/CLoader.h"
+#include "libs/loader/FirmwareImage.h"
 #include "libs/loader/LoaderAddresses.h"
 #include "libs/loader/LoaderControllerSteps.h"
 #include "libs/loader/ModuleImage.h"
@@ -27,9 +28,6 @@ constexpr uint16_t kStoppedBit = 0x100;
 constexpr int kValidByte = 255;
 constexpr int kChecksumByte = 230;
 constexpr int kProgramChecksumByte = 252;
-constexpr uint32_t kFlashMarker = 0x80000000;
-constexpr uint32_t kFlashLimit = 1u << 24;
-constexpr uint32_t kFirmwareHeadBytes = 5;
 
 int Command(CLoaderTransfer& transfer, uint8_t first, int attempts)
 {
@@ -41,11 +39,6 @@ int CommandWithSecond(CLoaderTransfer& transfer, uint8_t second)
 {
     const std::array<uint8_t, 2> bytes{52, second};
     return transfer.ModuleWrite(kCommand, 2, bytes.data(), kLoaderWordAttempts);
-}
-
-int RunAttempts(const SLoaderCall& call)
-{
-    return call.link != nullptr && call.link->oneAttempt == 1 ? 1 : kLoaderWordAttempts;
 }
 
 /// Reads the state word; 12 when the module runs (its stopped bit clear).
@@ -115,15 +108,29 @@ int CompareLast(CLoader& loader, const SLoaderCall& call)
     return CompareWithLast(loader, *call.moduleImage);
 }
 
-/// Area 3 read, changed by `change`, written back.
-template <typename Change> int PatchHeader(CLoaderTransfer& transfer, Change change)
+/// Marks the configuration erased, refused while the module runs: area 3 read, byte 221
+/// cleared and 222 set (for a firmware download the valid byte 255 cleared too), written back
+/// between the erase words [52, 4] and [52, 3], [52, 7].
+int EraseConfiguration(CLoaderTransfer& transfer, bool forFirmware)
 {
+    if (const int result = RefuseRunning(transfer))
+        return result;
+    if (const int result = CommandWithSecond(transfer, 4))
+        return result;
     ModuleHeader header{};
     if (const int result =
             transfer.ModuleRead(kArea3, kModuleArea3Bytes, header.data(), kLoaderDataAttempts))
         return result;
-    change(header);
-    return transfer.ModuleWrite(kArea3, kModuleArea3Bytes, header.data(), kLoaderDataAttempts);
+    header[221] = 0;
+    header[222] = 1;
+    if (forFirmware)
+        header[kValidByte] = 0;
+    if (const int result =
+            transfer.ModuleWrite(kArea3, kModuleArea3Bytes, header.data(), kLoaderDataAttempts))
+        return result;
+    if (const int result = CommandWithSecond(transfer, 3))
+        return result;
+    return CommandWithSecond(transfer, 7);
 }
 
 int Write(CLoader&, const SLoaderCall& call)
@@ -174,20 +181,7 @@ int Write(CLoader&, const SLoaderCall& call)
 int Erase(CLoader&, const SLoaderCall& call)
 {
     CLoaderTransfer transfer = TransferOf(call);
-    if (const int result = RefuseRunning(transfer))
-        return result;
-    if (const int result = CommandWithSecond(transfer, 4))
-        return result;
-    if (const int result = PatchHeader(transfer,
-                                       [](ModuleHeader& h)
-                                       {
-                                           h[221] = 0;
-                                           h[222] = 1;
-                                       }))
-        return result;
-    if (const int result = CommandWithSecond(transfer, 3))
-        return result;
-    return CommandWithSecond(transfer, 7);
+    return EraseConfiguration(transfer, false);
 }
 
 int HeaderRead(CLoader&, const SLoaderCall& call)
@@ -230,22 +224,14 @@ int WriteDeviceBlock(CLoader&, const SLoaderCall& call)
     return transfer.ModuleWrite(kDeviceBlock, kDeviceBlockBytes, block.data(), kLoaderDataAttempts);
 }
 
-int RunWithInit(CLoader&, const SLoaderCall& call)
+/// Run with initialisation (55), run (56) or stop (57): one attempt when the link asks for a
+/// quick one.
+template <uint8_t kCommand> int RunStateCommand(CLoader&, const SLoaderCall& call)
 {
     CLoaderTransfer transfer = TransferOf(call);
-    return Command(transfer, 55, RunAttempts(call));
-}
-
-int Run(CLoader&, const SLoaderCall& call)
-{
-    CLoaderTransfer transfer = TransferOf(call);
-    return Command(transfer, 56, RunAttempts(call));
-}
-
-int Stop(CLoader&, const SLoaderCall& call)
-{
-    CLoaderTransfer transfer = TransferOf(call);
-    return Command(transfer, 57, RunAttempts(call));
+    const int attempts =
+        call.link != nullptr && call.link->oneAttempt == 1 ? 1 : kLoaderWordAttempts;
+    return Command(transfer, kCommand, attempts);
 }
 
 /// Sends the escape sequence, opening the port for slave 2 unless the link is held.
@@ -279,12 +265,8 @@ int EscapeCommand(CLoader&, const SLoaderCall& call)
 int WriteFirmware(CLoader&, const SLoaderCall& call)
 {
     const SFirmware* firmware = call.moduleFirmware;
-    if (firmware == nullptr || firmware->byteCount < kFirmwareHeadBytes ||
-        firmware->byteCount > kFirmwareMaxBytes)
-        return CHARGEUR_ERR_CONVERSION;
-    const uint32_t flash = static_cast<uint32_t>(firmware->data[2]) << 16 |
-                           static_cast<uint32_t>(firmware->data[3]) << 8 | firmware->data[4];
-    if (flash + firmware->byteCount > kFlashLimit)
+    uint32_t flash = 0;
+    if (!FirmwareWriteAddress(firmware, flash))
         return CHARGEUR_ERR_CONVERSION;
     CLoaderTransfer transfer = TransferOf(call);
     uint8_t status = 0;
@@ -292,21 +274,7 @@ int WriteFirmware(CLoader&, const SLoaderCall& call)
         return result;
     if (status != kStatusNoCode)
     {
-        if (const int result = RefuseRunning(transfer))
-            return result;
-        if (const int result = CommandWithSecond(transfer, 4))
-            return result;
-        if (const int result = PatchHeader(transfer,
-                                           [](ModuleHeader& h)
-                                           {
-                                               h[221] = 0;
-                                               h[255] = 0;
-                                               h[222] = 1;
-                                           }))
-            return result;
-        if (const int result = CommandWithSecond(transfer, 3))
-            return result;
-        if (const int result = CommandWithSecond(transfer, 7))
+        if (const int result = EraseConfiguration(transfer, true))
             return result;
     }
     // The start and end commands are part of the download: their failure is the download's.
@@ -316,17 +284,17 @@ int WriteFirmware(CLoader&, const SLoaderCall& call)
         return result;
     int done = 0;
     const SLoaderProgress progress{static_cast<int>(firmware->byteCount), &done};
-    if (const int result =
-            transfer.ModuleWrite(flash | kFlashMarker, static_cast<int>(firmware->byteCount),
-                                 firmware->data, kLoaderDataAttempts, progress))
+    if (const int result = transfer.ModuleWrite(flash, static_cast<int>(firmware->byteCount),
+                                                firmware->data, kLoaderDataAttempts, progress))
         return result;
     return Command(transfer, 54, kLoaderWordAttempts);
 }
 
-int Service51(CLoader&, const SLoaderCall& call)
+/// A service command (51, 59, 60) sent once: whether the module answers it or not, it is done.
+template <uint8_t kCommand> int ServiceCommand(CLoader&, const SLoaderCall& call)
 {
     CLoaderTransfer transfer = TransferOf(call);
-    Command(transfer, 51, 1);
+    Command(transfer, kCommand, 1);
     return CHARGEUR_OK;
 }
 
@@ -334,20 +302,6 @@ int ClearFault(CLoader&, const SLoaderCall& call)
 {
     CLoaderTransfer transfer = TransferOf(call);
     return Command(transfer, 58, kLoaderWordAttempts);
-}
-
-int Service59(CLoader&, const SLoaderCall& call)
-{
-    CLoaderTransfer transfer = TransferOf(call);
-    Command(transfer, 59, 1);
-    return CHARGEUR_OK;
-}
-
-int Service60(CLoader&, const SLoaderCall& call)
-{
-    CLoaderTransfer transfer = TransferOf(call);
-    Command(transfer, 60, 1);
-    return CHARGEUR_OK;
 }
 
 } // namespace
@@ -361,15 +315,15 @@ void RegisterModuleCommands(CLoaderCommandTable& table)
     table.SetHandler(kModule, CHARGEUR_EFFACE_PROGRAMME, Erase);
     table.SetHandler(kModule, CHARGEUR_ECRIT_PROGRAMME, Write);
     table.SetHandler(kModule, CHARGEUR_ECRIT_FIRMWARE, WriteFirmware);
-    table.SetHandler(kModule, CHARGEUR_MARCHE_INIT, RunWithInit);
-    table.SetHandler(kModule, CHARGEUR_MARCHE, Run);
-    table.SetHandler(kModule, CHARGEUR_ARRET, Stop);
+    table.SetHandler(kModule, CHARGEUR_MARCHE_INIT, RunStateCommand<55>);
+    table.SetHandler(kModule, CHARGEUR_MARCHE, RunStateCommand<56>);
+    table.SetHandler(kModule, CHARGEUR_ARRET, RunStateCommand<57>);
     table.SetHandler(kModule, CHARGEUR_LIT_CONFIG_MODULE, ReadDeviceBlock);
     table.SetHandler(kModule, CHARGEUR_ECRIT_CONFIG_MODULE, WriteDeviceBlock);
     table.SetHandler(kModule, CHARGEUR_LIT_ENTETE, HeaderRead);
     table.SetHandler(kModule, CHARGEUR_MODULE_ECHAPPEMENT, EscapeCommand);
-    table.SetHandler(kModule, CHARGEUR_MODULE_COMMANDE_51, Service51);
+    table.SetHandler(kModule, CHARGEUR_MODULE_COMMANDE_51, ServiceCommand<51>);
     table.SetHandler(kModule, CHARGEUR_MODULE_EFFACE_DEFAUT, ClearFault);
-    table.SetHandler(kModule, CHARGEUR_MODULE_COMMANDE_59, Service59);
-    table.SetHandler(kModule, CHARGEUR_MODULE_COMMANDE_60, Service60);
+    table.SetHandler(kModule, CHARGEUR_MODULE_COMMANDE_59, ServiceCommand<59>);
+    table.SetHandler(kModule, CHARGEUR_MODULE_COMMANDE_60, ServiceCommand<60>);
 }
