@@ -12,6 +12,32 @@ SDescZone Zone(uint8_t width, uint32_t base, uint16_t count)
 }
 } // namespace
 
+// Each of these memories lies inside its own 1 MiB region of the address space, so the region
+// of an address names the only one that can hold it.
+uint8_t* CSimuAddressMap::TranslateProgramArea(SInterfVariables& vars, uint32_t address,
+                                               uint32_t length)
+{
+    uint8_t* memory = nullptr;
+    uint32_t base = 0;
+    std::size_t size = 0;
+    switch (address >> 20)
+    {
+    case kProgBase >> 20:
+        memory = vars.IS160_ProgNormal, base = kProgBase, size = kProgNormalSize;
+        break;
+    case kInitBase >> 20:
+        memory = vars.IS166_InitNormal, base = kInitBase, size = kInitNormalSize;
+        break;
+    case kTableConf2Base >> 20:
+        memory = vars.IS156_TableConf2, base = kTableConf2Base, size = kTableConf2Size;
+        break;
+    default:
+        return nullptr;
+    }
+    const uint64_t offset = address - base;
+    return offset + length <= size ? memory + offset : nullptr;
+}
+
 SDescCible CSimuAddressMap::SimulatorTarget()
 {
     SDescCible target{};

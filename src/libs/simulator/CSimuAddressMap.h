@@ -30,48 +30,27 @@ public:
     /// 2-byte bit operands and 4-byte word, internal word and parameter operands whose bases
     /// are the memories' bases above.
     static SDescCible SimulatorTarget();
+
+private:
+    /// Translate for the cyclic and initialisation programs and the header copy; null for an
+    /// address in any other memory's region.
+    static uint8_t* TranslateProgramArea(SInterfVariables& vars, uint32_t address, uint32_t length);
 };
 
 static_assert(kMotsSize <= 0x10000 && kMotsIntSize <= 0x10000 && kParamNormalSize <= 0x10000);
 static_assert(kProgNormalSize <= 0x100000 && kInitNormalSize <= 0x100000 &&
               kTableConf2Size <= 0x100000);
 
+// The words, the internal words and the parameter records hold nearly every operand's value:
+// each is tried with one range comparison, and the rarer memories out of line.
 inline uint8_t* CSimuAddressMap::Translate(SInterfVariables& vars, uint32_t address,
                                            uint32_t length)
 {
-    // Every memory lies inside its own aligned region of the address space (64 KiB for the
-    // words and parameters, 1 MiB for the programs and the header copy), so the region of an
-    // address names the only memory that can hold it.
-    uint8_t* memory = nullptr;
-    uint32_t base = 0;
-    std::size_t size = 0;
-    switch (address >> 16)
-    {
-    case kMotsBase >> 16:
-        memory = vars.IS161_Mots, base = kMotsBase, size = kMotsSize;
-        break;
-    case kMotsIntBase >> 16:
-        memory = vars.IS161_MotsInt, base = kMotsIntBase, size = kMotsIntSize;
-        break;
-    case kParamBase >> 16:
-        memory = vars.IS162_ParamNormal, base = kParamBase, size = kParamNormalSize;
-        break;
-    default:
-        switch (address >> 20)
-        {
-        case kProgBase >> 20:
-            memory = vars.IS160_ProgNormal, base = kProgBase, size = kProgNormalSize;
-            break;
-        case kInitBase >> 20:
-            memory = vars.IS166_InitNormal, base = kInitBase, size = kInitNormalSize;
-            break;
-        case kTableConf2Base >> 20:
-            memory = vars.IS156_TableConf2, base = kTableConf2Base, size = kTableConf2Size;
-            break;
-        default:
-            return nullptr;
-        }
-    }
-    const uint64_t offset = address - base;
-    return offset + length <= size ? memory + offset : nullptr;
+    if (const uint32_t offset = address - kMotsBase; uint64_t{offset} + length <= kMotsSize)
+        return vars.IS161_Mots + offset;
+    if (const uint32_t offset = address - kParamBase; uint64_t{offset} + length <= kParamNormalSize)
+        return vars.IS162_ParamNormal + offset;
+    if (const uint32_t offset = address - kMotsIntBase; uint64_t{offset} + length <= kMotsIntSize)
+        return vars.IS161_MotsInt + offset;
+    return TranslateProgramArea(vars, address, length);
 }

@@ -53,42 +53,52 @@ void CSimuInterpreter::ApplyForcings()
 // the program's own memory, so a pass always ends: at a zero code or with error 180.
 void CSimuInterpreter::RunPass(uint32_t start, uint32_t size)
 {
-    const uint8_t* const program = CSimuAddressMap::Translate(m_vars, start, size);
+    // Held in locals: the handlers' byte stores could otherwise alias the members, and they
+    // would be read again for every instruction.
+    SInterfVariables& vars = m_vars;
+    const CSimuHandlerTable& handlers = m_handlers;
+    const uint8_t* const program = CSimuAddressMap::Translate(vars, start, size);
     if (program == nullptr)
         return Stop();
-    CSimuMachine machine(m_vars, start, program, size);
-    m_vars.AccesRefuse = 0;
-    m_vars.Index = start;
+    CSimuMachine machine(vars, start, program, size);
+    vars.AccesRefuse = 0;
+    vars.Index = start;
     for (;;)
     {
-        const uint32_t offset = m_vars.Index - start;
-        if (m_vars.Index < start || offset >= size)
+        // The memory ends far below 2^32, so an `Index` below start wraps round past its size.
+        const uint32_t offset = vars.Index - start;
+        if (offset >= size)
             return Stop();
         const uint8_t code = program[offset];
-        if ((m_vars.IS163_EtatJ9 & kMonitoring) != 0)
+        if ((vars.IS163_EtatJ9 & kMonitoring) != 0)
             ApplyForcings();
         if (code == 0)
             return;
-        m_vars.Index += kHeadLength;
-        if (!Dispatch(code, machine) || machine.Refused())
+        vars.Index += kHeadLength;
+        if (code >= kFirstLibraryCode)
+        {
+            if (!RunLibraryRoutine(code))
+                return Stop();
+        }
+        else
+        {
+            const SimuHandler handler = handlers.Get(code);
+            if (handler == nullptr)
+                return Stop();
+            machine.FollowIndex();
+            handler(machine);
+        }
+        if (vars.AccesRefuse != 0)
             return Stop();
     }
 }
 
-bool CSimuInterpreter::Dispatch(uint8_t code, CSimuMachine& machine)
+bool CSimuInterpreter::RunLibraryRoutine(uint8_t code)
 {
-    if (code >= kFirstLibraryCode)
-    {
-        const uint32_t id = m_vars.IS184_Slot[code - kFirstLibraryCode].routine;
-        if (id == 0 || id > kMetierRoutineCapacity || m_vars.MetierRoutines[id - 1] == nullptr)
-            return false;
-        m_vars.MetierRoutines[id - 1]();
-        return true;
-    }
-    const SimuHandler handler = m_handlers.Get(code);
-    if (handler == nullptr)
+    const uint32_t id = m_vars.IS184_Slot[code - kFirstLibraryCode].routine;
+    if (id == 0 || id > kMetierRoutineCapacity || m_vars.MetierRoutines[id - 1] == nullptr)
         return false;
-    handler(machine);
+    m_vars.MetierRoutines[id - 1]();
     return true;
 }
 

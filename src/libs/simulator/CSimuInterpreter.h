@@ -31,7 +31,8 @@ public:
 
 private:
     void RunPass(uint32_t start, uint32_t size);
-    bool Dispatch(uint8_t code, CSimuMachine& machine);
+    /// Runs the routine bound to a library code's slot; false when the slot has none.
+    bool RunLibraryRoutine(uint8_t code);
     void Stop();
 
     SInterfVariables& m_vars;

@@ -10,7 +10,9 @@
 // 180 after the handler returns. A handler therefore never needs to check its reads itself.
 //
 // The operand functions run several times for every block of every cycle: they are defined
-// inline below, so that each access compiles to its one bounds check.
+// inline below, so that each access compiles to its one bounds check. While the interpreter
+// runs a pass, the machine keeps the host address of the bytes at `Index` and how many of them
+// lie in the pass's program memory, so that an operand inside it is read with one comparison.
 
 #include "libs/interf/SInterfVariables.h"
 #include "libs/simulator/CSimuAddressMap.h"
@@ -29,55 +31,66 @@ public:
     CSimuMachine(SInterfVariables& vars, uint32_t codeBase, const uint8_t* code, uint32_t codeSize)
         : m_vars(vars), m_code(code), m_codeBase(codeBase), m_codeSize(codeSize)
     {
+        FollowIndex();
     }
 
     SInterfVariables& Vars() { return m_vars; }
 
+    /// Takes up `Index` after the interpreter has moved it: every later operand read starts
+    /// there, from the code's bytes while they hold it.
+    void FollowIndex();
+
     // Bit operands (2 bytes at Index + off: bit address = byte x 8 + bit).
     /// Global bit (`IS161_Bits`): 1 when set, else 0.
-    uint32_t LitBitExt(uint32_t off);
+    uint32_t LitBitExt(uint32_t off) { return ReadBit(m_vars.IS161_Bits, BitAddress(off)); }
     /// Sets the global bit when the low byte of v is not 0, else clears it.
-    void EcritBitExt(uint32_t off, uint32_t v);
+    void EcritBitExt(uint32_t off, uint32_t v) { WriteBitOperand(m_vars.IS161_Bits, off, v); }
     /// The same on the block-internal bits `IS161_BitsInt`.
-    uint32_t LitBitVi(uint32_t off);
-    void EcritBitVi(uint32_t off, uint32_t v);
+    uint32_t LitBitVi(uint32_t off) { return ReadBit(m_vars.IS161_BitsInt, BitAddress(off)); }
+    void EcritBitVi(uint32_t off, uint32_t v) { WriteBitOperand(m_vars.IS161_BitsInt, off, v); }
 
     // Pointer operands (4-byte controller address at Index + off); values little-endian.
     /// 16-bit value zero-extended (lit_s16_ext, lit_s16_var, lit_s16_ps, lit_u16_vi).
     uint32_t LitS16Ext(uint32_t off) { return LitU16Vi(off); }
     uint32_t LitS16Var(uint32_t off) { return LitU16Vi(off); }
     uint32_t LitS16Ps(uint32_t off) { return LitU16Vi(off); }
-    uint32_t LitU16Vi(uint32_t off);
+    uint32_t LitU16Vi(uint32_t off) { return ReadThroughPointer<2>(off); }
     /// Stores the low 16 bits of v, low byte first (the address may be odd).
     void EcritS16Ext(uint32_t off, uint32_t v) { EcritU16Vi(off, v); }
     void EcritS16Var(uint32_t off, uint32_t v) { EcritU16Vi(off, v); }
-    void EcritU16Vi(uint32_t off, uint32_t v);
-    uint32_t LitU8Vi(uint32_t off);
-    void EcritU8Vi(uint32_t off, uint32_t v);
-    uint32_t LitU32Vi(uint32_t off);
-    void EcritU32Vi(uint32_t off, uint32_t v);
+    void EcritU16Vi(uint32_t off, uint32_t v) { WriteThroughPointer<2>(off, v); }
+    uint32_t LitU8Vi(uint32_t off) { return ReadThroughPointer<1>(off); }
+    void EcritU8Vi(uint32_t off, uint32_t v) { WriteThroughPointer<1>(off, v); }
+    uint32_t LitU32Vi(uint32_t off) { return ReadThroughPointer<4>(off); }
+    void EcritU32Vi(uint32_t off, uint32_t v) { WriteThroughPointer<4>(off, v); }
 
     // Parameter-block operands (4-byte address of the block's record at Index + off).
     /// Byte k (low 8 bits) of the record.
-    uint32_t LitU8Par(uint32_t off, uint32_t k);
+    uint32_t LitU8Par(uint32_t off, uint32_t k) { return ReadU8(OperandU32(off) + (k & 0xFF)); }
     /// 16-bit value at byte k (low 8 bits) of the record, zero-extended.
-    uint32_t LitS16Par(uint32_t off, uint32_t k);
+    uint32_t LitS16Par(uint32_t off, uint32_t k) { return ReadU16(OperandU32(off) + (k & 0xFF)); }
 
     /// Adds the low 8 bits of n to `Index`; a handler ends with one call of its operand length.
     void IncIndex(uint32_t n);
 
     // The raw bytes of the instruction at Index + off (immediate constants, operand addresses).
-    uint32_t OperandU8(uint32_t off);
-    uint32_t OperandU16(uint32_t off);
-    uint32_t OperandU32(uint32_t off);
+    uint32_t OperandU8(uint32_t off) { return ReadOperand<1>(off); }
+    uint32_t OperandU16(uint32_t off) { return ReadOperand<2>(off); }
+    uint32_t OperandU32(uint32_t off) { return ReadOperand<4>(off); }
+    /// Byte k (0..2) of the running instruction's head, 3 bytes before `Index`: 0 its operation
+    /// code, 1 its block number.
+    uint32_t HeadByte(uint32_t k);
 
     // Values by controller address, little-endian, checked as above.
-    uint32_t ReadU8(uint32_t address);
-    uint32_t ReadU16(uint32_t address);
-    uint32_t ReadU32(uint32_t address);
-    void WriteU8(uint32_t address, uint32_t v);
-    void WriteU16(uint32_t address, uint32_t v);
-    void WriteU32(uint32_t address, uint32_t v);
+    uint32_t ReadU8(uint32_t address) { return ReadLittleEndian<1>(address); }
+    uint32_t ReadU16(uint32_t address) { return ReadLittleEndian<2>(address); }
+    uint32_t ReadU32(uint32_t address) { return ReadLittleEndian<4>(address); }
+    void WriteU8(uint32_t address, uint32_t v) { WriteLittleEndian<1>(address, v); }
+    void WriteU16(uint32_t address, uint32_t v) { WriteLittleEndian<2>(address, v); }
+    void WriteU32(uint32_t address, uint32_t v) { WriteLittleEndian<4>(address, v); }
+    /// Copies n bytes from address with one check of the whole range. A range not wholly in one
+    /// memory reads as zeros and is refused, which ends the pass as its first refused byte would.
+    void ReadBytes(uint32_t address, uint8_t* out, uint32_t n);
 
     /// Marks the running instruction as faulty: the pass ends with error 180 after it.
     void Refuse() { m_vars.AccesRefuse = 1; }
@@ -90,8 +103,15 @@ private:
     /// The instruction's bytes at Index + off, from the pass's program memory when they lie in
     /// it, else through the address map.
     template <uint32_t Length> uint32_t ReadOperand(uint32_t off);
+    /// ReadOperand for an operand outside the pass's code (a machine without code, `Index`
+    /// outside it, an operand past its end): out of line, so that the handlers stay small.
+    uint32_t ReadOperandThroughMap(uint32_t off, uint32_t length);
+    /// The value of Length bytes at the controller address held by the operand at off.
+    template <uint32_t Length> uint32_t ReadThroughPointer(uint32_t off);
+    /// Stores v there, unless reading the operand itself was refused.
+    template <uint32_t Length> void WriteThroughPointer(uint32_t off, uint32_t v);
     uint32_t BitAddress(uint32_t off);
-    static uint32_t OperandAddress(uint32_t index, uint32_t off) { return index + (off & 0xFF); }
+    void WriteBitOperand(uint8_t* memory, uint32_t off, uint32_t v);
     static uint32_t ReadBit(const uint8_t* memory, uint32_t bitAddress)
     {
         return (memory[bitAddress >> 3] >> (bitAddress & 7)) & 1;
@@ -105,7 +125,24 @@ private:
     const uint8_t* m_code = nullptr;
     uint32_t m_codeBase = 0;
     uint32_t m_codeSize = 0;
+    const uint8_t* m_atIndex = nullptr; ///< host bytes at `Index` while it lies in the code
+    uint32_t m_roomAtIndex = 0;         ///< code bytes from `Index` to the memory's end, or 0
 };
+
+inline void CSimuMachine::FollowIndex()
+{
+    const uint32_t offset = m_vars.Index - m_codeBase;
+    if (offset < m_codeSize)
+    {
+        m_atIndex = m_code + offset;
+        m_roomAtIndex = m_codeSize - offset;
+    }
+    else
+    {
+        m_atIndex = nullptr;
+        m_roomAtIndex = 0;
+    }
+}
 
 inline uint8_t* CSimuMachine::At(uint32_t address, uint32_t length)
 {
@@ -174,139 +211,54 @@ template <uint32_t Length> inline void CSimuMachine::WriteLittleEndian(uint32_t 
         StoreLittleEndian<Length>(bytes, v);
 }
 
+template <uint32_t Length> inline uint32_t CSimuMachine::ReadOperand(uint32_t off)
+{
+    off &= 0xFF;
+    if (off + Length <= m_roomAtIndex) [[likely]]
+        return LoadLittleEndian<Length>(m_atIndex + off);
+    return ReadOperandThroughMap(off, Length);
+}
+
+template <uint32_t Length> inline uint32_t CSimuMachine::ReadThroughPointer(uint32_t off)
+{
+    return ReadLittleEndian<Length>(OperandU32(off));
+}
+
+template <uint32_t Length> inline void CSimuMachine::WriteThroughPointer(uint32_t off, uint32_t v)
+{
+    const uint32_t address = OperandU32(off);
+    if (!Refused())
+        WriteLittleEndian<Length>(address, v);
+}
+
 // Bit addresses are 16-bit: byte 0..8191 of a bit memory of 8192 bytes, always inside it.
 inline uint32_t CSimuMachine::BitAddress(uint32_t off)
 {
     return ReadOperand<2>(off);
 }
 
-template <uint32_t Length> inline uint32_t CSimuMachine::ReadOperand(uint32_t off)
-{
-    const uint32_t address = OperandAddress(m_vars.Index, off);
-    const uint32_t offset = address - m_codeBase;
-    if (uint64_t{offset} + Length > m_codeSize)
-        return ReadLittleEndian<Length>(address);
-    return LoadLittleEndian<Length>(m_code + offset);
-}
-
-inline uint32_t CSimuMachine::LitBitExt(uint32_t off)
-{
-    return ReadBit(m_vars.IS161_Bits, BitAddress(off));
-}
-
-inline void CSimuMachine::EcritBitExt(uint32_t off, uint32_t v)
+inline void CSimuMachine::WriteBitOperand(uint8_t* memory, uint32_t off, uint32_t v)
 {
     const uint32_t bit = BitAddress(off);
     if (!Refused())
-        WriteBit(m_vars.IS161_Bits, bit, v);
+        WriteBit(memory, bit, v);
 }
 
-inline uint32_t CSimuMachine::LitBitVi(uint32_t off)
-{
-    return ReadBit(m_vars.IS161_BitsInt, BitAddress(off));
-}
-
-inline void CSimuMachine::EcritBitVi(uint32_t off, uint32_t v)
-{
-    const uint32_t bit = BitAddress(off);
-    if (!Refused())
-        WriteBit(m_vars.IS161_BitsInt, bit, v);
-}
-
-inline uint32_t CSimuMachine::LitU16Vi(uint32_t off)
-{
-    return ReadU16(OperandU32(off));
-}
-
-inline void CSimuMachine::EcritU16Vi(uint32_t off, uint32_t v)
-{
-    const uint32_t address = OperandU32(off);
-    if (!Refused())
-        WriteU16(address, v);
-}
-
-inline uint32_t CSimuMachine::LitU8Vi(uint32_t off)
-{
-    return ReadU8(OperandU32(off));
-}
-
-inline void CSimuMachine::EcritU8Vi(uint32_t off, uint32_t v)
-{
-    const uint32_t address = OperandU32(off);
-    if (!Refused())
-        WriteU8(address, v);
-}
-
-inline uint32_t CSimuMachine::LitU32Vi(uint32_t off)
-{
-    return ReadU32(OperandU32(off));
-}
-
-inline void CSimuMachine::EcritU32Vi(uint32_t off, uint32_t v)
-{
-    const uint32_t address = OperandU32(off);
-    if (!Refused())
-        WriteU32(address, v);
-}
-
-inline uint32_t CSimuMachine::LitU8Par(uint32_t off, uint32_t k)
-{
-    return ReadU8(OperandU32(off) + (k & 0xFF));
-}
-
-inline uint32_t CSimuMachine::LitS16Par(uint32_t off, uint32_t k)
-{
-    return ReadU16(OperandU32(off) + (k & 0xFF));
-}
-
+// A handler ends with IncIndex, and the interpreter takes up the next instruction itself: the
+// operands are then read through the address map until FollowIndex.
 inline void CSimuMachine::IncIndex(uint32_t n)
 {
     m_vars.Index += n & 0xFF;
+    m_roomAtIndex = 0;
 }
 
-inline uint32_t CSimuMachine::OperandU8(uint32_t off)
+inline uint32_t CSimuMachine::HeadByte(uint32_t k)
 {
-    return ReadOperand<1>(off);
-}
-
-inline uint32_t CSimuMachine::OperandU16(uint32_t off)
-{
-    return ReadOperand<2>(off);
-}
-
-inline uint32_t CSimuMachine::OperandU32(uint32_t off)
-{
-    return ReadOperand<4>(off);
-}
-
-inline uint32_t CSimuMachine::ReadU8(uint32_t address)
-{
-    return ReadLittleEndian<1>(address);
-}
-
-inline uint32_t CSimuMachine::ReadU16(uint32_t address)
-{
-    return ReadLittleEndian<2>(address);
-}
-
-inline uint32_t CSimuMachine::ReadU32(uint32_t address)
-{
-    return ReadLittleEndian<4>(address);
-}
-
-inline void CSimuMachine::WriteU8(uint32_t address, uint32_t v)
-{
-    WriteLittleEndian<1>(address, v);
-}
-
-inline void CSimuMachine::WriteU16(uint32_t address, uint32_t v)
-{
-    WriteLittleEndian<2>(address, v);
-}
-
-inline void CSimuMachine::WriteU32(uint32_t address, uint32_t v)
-{
-    WriteLittleEndian<4>(address, v);
+    const uint32_t address = m_vars.Index - 3 + k;
+    const uint32_t offset = address - m_codeBase;
+    if (offset < m_codeSize)
+        return m_code[offset];
+    return ReadU8(address);
 }
 
 inline void CSimuMachine::WriteBit(uint8_t* memory, uint32_t bitAddress, uint32_t v)

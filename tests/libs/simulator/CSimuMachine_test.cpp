@@ -1,6 +1,8 @@
 // Guards operand access through checked controller addresses: bit operands, little-endian
 // values at odd addresses, parameter records, the instruction pointer step, and an address
-// outside every memory refused (read as 0, nothing written, the instruction marked faulty).
+// outside every memory refused (read as 0, nothing written, the instruction marked faulty);
+// with a pass's code, operands read from its bytes only while `Index` is followed, and none
+// read past its end.
 #include "libs/simulator/CSimuMachine.h"
 
 #include "SimuTestSupport.h"
@@ -123,6 +125,123 @@ TEST_F(CSimuMachineTest, AnOperandReadPastTheEndOfTheProgramIsRefused)
     vars.Index = kProg + kProgNormalSize - 1;
     EXPECT_EQ(machine.LitBitExt(0), 0u);
     EXPECT_TRUE(machine.Refused());
+}
+
+TEST_F(CSimuMachineTest, InAPassOperandsFollowIndexAndStopAtTheEndOfTheCode)
+{
+    // Two instructions' operands: a bit operand (bit 9 = byte 1, bit 1) and a word pointer.
+    WriteProgram(vars.IS160_ProgNormal, {0x09, 0x00, 0, 0, 0, 0});
+    Address(vars.IS160_ProgNormal + 2, kMots + 10);
+    vars.IS161_Bits[1] = 0x02;
+    vars.IS161_Mots[10] = 0x34;
+    vars.IS161_Mots[11] = 0x12;
+    vars.Index = kProg;
+    CSimuMachine pass(vars, kProg, vars.IS160_ProgNormal, kProgNormalSize);
+    EXPECT_EQ(pass.LitBitExt(0), 1u);
+    pass.IncIndex(2);
+    // Without FollowIndex the operand is still the one at the new Index, read through the map.
+    EXPECT_EQ(pass.LitU16Vi(0), 0x1234u);
+    pass.FollowIndex();
+    EXPECT_EQ(pass.LitU16Vi(0), 0x1234u);
+    EXPECT_EQ(pass.OperandU32(0), kMots + 10);
+    EXPECT_FALSE(pass.Refused());
+
+    // Two bytes before the end: a bit operand fits, a pointer operand does not.
+    vars.IS160_ProgNormal[kProgNormalSize - 2] = 0x09;
+    vars.IS160_ProgNormal[kProgNormalSize - 1] = 0x00;
+    vars.Index = kProg + kProgNormalSize - 2;
+    pass.FollowIndex();
+    EXPECT_EQ(pass.LitBitExt(0), 1u);
+    EXPECT_FALSE(pass.Refused());
+    EXPECT_EQ(pass.OperandU32(0), 0u);
+    EXPECT_TRUE(pass.Refused());
+}
+
+TEST_F(CSimuMachineTest, HeadBytesAreTheCodeAndBlockNumberBeforeIndex)
+{
+    WriteProgram(vars.IS160_ProgNormal, {0, 0, 0, 29, 7, 0});
+    vars.Index = kProg + 6;
+    CSimuMachine pass(vars, kProg, vars.IS160_ProgNormal, kProgNormalSize);
+    EXPECT_EQ(pass.HeadByte(0), 29u);
+    EXPECT_EQ(pass.HeadByte(1), 7u);
+    EXPECT_EQ(machine.HeadByte(0), 29u);
+    EXPECT_EQ(machine.HeadByte(1), 7u);
+    // Before the start of the program there is no memory.
+    vars.Index = kProg + 2;
+    EXPECT_EQ(machine.HeadByte(0), 0u);
+    EXPECT_TRUE(machine.Refused());
+}
+
+TEST_F(CSimuMachineTest, ReadBytesCopiesARangeWhollyInsideOneMemoryElseRefusesIt)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t address;
+        uint32_t count;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"inside the parameters", kParam + 100, 4, false},
+        {"up to the last parameter byte", kParam + kParamNormalSize - 4, 4, false},
+        {"across the end of the parameters", kParam + kParamNormalSize - 3, 4, true},
+        {"outside every memory", 0x10, 4, true},
+        {"no byte at all", 0x10, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        uint8_t* const params = vars.IS162_ParamNormal;
+        for (uint32_t k = 0; k < 4; ++k)
+        {
+            params[100 + k] = static_cast<uint8_t>(0xA0 + k);
+            params[kParamNormalSize - 4 + k] = static_cast<uint8_t>(0xB0 + k);
+        }
+        uint8_t out[4] = {0xEE, 0xEE, 0xEE, 0xEE};
+        machine.ReadBytes(c.address, out, c.count);
+        EXPECT_EQ(machine.Refused(), c.refused);
+        for (uint32_t k = 0; k < c.count; ++k)
+        {
+            const uint32_t offset = c.address - kParam + k;
+            EXPECT_EQ(out[k], c.refused ? 0 : params[offset]);
+        }
+        if (c.count == 0)
+            EXPECT_EQ(out[0], 0xEE);
+    }
+}
+
+TEST(CSimuAddressMapTest, EachMemoryEndsWhereItsSizeSays)
+{
+    SInterfVariables& vars = J9DC4c_Variables;
+    struct Case
+    {
+        const char* name;
+        uint32_t address;
+        uint32_t length;
+        const uint8_t* expected;
+    };
+    const Case cases[] = {
+        {"last word byte", kMots + kMotsSize - 1, 1, vars.IS161_Mots + kMotsSize - 1},
+        {"across the end of the words", kMots + kMotsSize - 1, 2, nullptr},
+        {"first internal word", CSimuAddressMap::kMotsIntBase, 2, vars.IS161_MotsInt},
+        {"past the internal words", CSimuAddressMap::kMotsIntBase + kMotsIntSize, 1, nullptr},
+        {"just below the parameters", kParam - 1, 1, nullptr},
+        {"the whole parameter memory", kParam, kParamNormalSize, vars.IS162_ParamNormal},
+        {"last program byte", kProg + kProgNormalSize - 1, 1,
+         vars.IS160_ProgNormal + kProgNormalSize - 1},
+        {"past the program", kProg + kProgNormalSize, 1, nullptr},
+        {"initialisation program", CSimuAddressMap::kInitBase + 5, 4, vars.IS166_InitNormal + 5},
+        {"last header byte", CSimuAddressMap::kTableConf2Base + kTableConf2Size - 1, 1,
+         vars.IS156_TableConf2 + kTableConf2Size - 1},
+        {"past the header", CSimuAddressMap::kTableConf2Base + kTableConf2Size, 1, nullptr},
+        {"a length that wraps the space", kMots + 2, 0xFFFFFFFF, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CSimuAddressMap::Translate(vars, c.address, c.length), c.expected);
+    }
 }
 
 TEST(CSimuAddressMapTest, SimulatorTargetHoldsTheSimulatorsMap)

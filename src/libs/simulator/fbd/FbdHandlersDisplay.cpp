@@ -35,7 +35,7 @@ void Text(CSimuMachine& m) // codes 98 and 154
     uint32_t slot = 0;
     if (B(m, 0) && !B(m, 2) && DescriptionSlot(m, 20, slot))
     {
-        const uint8_t block = static_cast<uint8_t>(m.ReadU8(m.Vars().Index - 2));
+        const uint8_t block = static_cast<uint8_t>(m.HeadByte(1));
         FbdDisplayRegistration::RegisterText(m.Vars(), block, slot);
     }
     m.IncIndex(24);

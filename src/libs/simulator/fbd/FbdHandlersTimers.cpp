@@ -191,19 +191,17 @@ void FbdTimeSwitchOutput(CSimuMachine& m, uint32_t eventsOff, uint32_t outputOff
 {
     // Only the bytes the counts announce are read, and never past what a parameter operand
     // reaches (byte 255); an event cut by that limit is not used.
-    std::array<uint8_t, 256> events{};
-    events[1] = P(m, eventsOff, 1);
+    std::array<uint8_t, 256> events;
+    events[0] = 0;
+    const uint32_t record = m.OperandU32(eventsOff);
+    events[1] = static_cast<uint8_t>(m.ReadU8(record + 1));
     const unsigned weeklyCountAt = 2 + 6u * events[1];
     unsigned length = weeklyCountAt + 1;
     if (weeklyCountAt < events.size())
-    {
-        events[weeklyCountAt] = P(m, eventsOff, weeklyCountAt);
-        length += 5u * events[weeklyCountAt];
-    }
+        length += 5u * m.ReadU8(record + weeklyCountAt);
     if (length > events.size())
         length = events.size();
-    for (unsigned k = 2; k < length; ++k)
-        events[k] = P(m, eventsOff, k);
+    m.ReadBytes(record + 2, events.data() + 2, length - 2);
     SetB(m, outputOff, CFbdTimeSwitch::Level(std::span(events.data(), length), pass));
 }
 

@@ -82,7 +82,7 @@ inline SFbdPass LadderPass(const SInterfVariables& v)
 /// The operation code of the running instruction (3 bytes before the operands).
 inline uint8_t OwnCode(CSimuMachine& m)
 {
-    return static_cast<uint8_t>(m.ReadU8(m.Vars().Index - 3));
+    return static_cast<uint8_t>(m.HeadByte(0));
 }
 
 } // namespace FbdOperands
