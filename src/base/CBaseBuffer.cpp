@@ -25,6 +25,25 @@ CBaseBuffer::CBaseBuffer(bool storing, u32 purpose) : m_storing(storing), m_purp
 
 CBaseBuffer::~CBaseBuffer() = default;
 
+void CBaseBuffer::CarryRecord(u32 ownerId, std::unique_ptr<CBaseObjet> record)
+{
+    if (record != nullptr)
+    {
+        m_carried[ownerId].push_back(std::move(record));
+    }
+}
+
+std::vector<std::unique_ptr<CBaseObjet>> CBaseBuffer::TakeCarriedRecords(u32 ownerId)
+{
+    std::vector<std::unique_ptr<CBaseObjet>> records;
+    if (const auto found = m_carried.find(ownerId); found != m_carried.end())
+    {
+        records = std::move(found->second);
+        m_carried.erase(found);
+    }
+    return records;
+}
+
 void CBaseBuffer::Attach(void* block, u32 size)
 {
     m_start = static_cast<u8*>(block);

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,13 @@ public:
     /// 0 when none.
     u32 FindPositionOfType(TYPE_OBJET type) const;
 
+    /// Hands a record to the object of that id, whose own record, written later into this
+    /// stream, carries it. The stream keeps it until then, so that writing a stream leaves the
+    /// objects written unchanged.
+    void CarryRecord(u32 ownerId, std::unique_ptr<CBaseObjet> record);
+    /// The records handed to the object of that id, in the order given; the stream keeps none.
+    std::vector<std::unique_ptr<CBaseObjet>> TakeCarriedRecords(u32 ownerId);
+
 protected:
     /// Puts the stream back where a failing composed operation started.
     virtual void RestorePosition(u32 position);
@@ -136,4 +145,5 @@ private:
     CIhmProjetDoc* m_document = nullptr;
     std::array<u8, 4> m_version{};
     std::vector<sPosObjet> m_positions;
+    std::map<u32, std::vector<std::unique_ptr<CBaseObjet>>> m_carried;
 };

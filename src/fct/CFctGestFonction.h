@@ -138,8 +138,15 @@ public:
 
     /// With link null: a CFctLien per link of every output and setpoint output, into the
     /// container (the link records when null), inside macro instances too when descend is
-    /// set. With a link: 1 as soon as a block's output list holds it.
+    /// set. With a link: the CFctLien of that link alone, and 1 as soon as a block's output
+    /// list holds it.
     int CollectLinks(const SBlocSource* link, CBaseGestObjet* container, bool descend);
+    /// Storing into a payload (not a file stream): the links that end at the block's inputs
+    /// first to last go with the stream, as records that the block manager holding the block
+    /// writes with its own link records when its record follows in the same payload. The
+    /// manager's link records stay as they are.
+    static void CarryInputLinks(const CFctBase& block, int firstInput, int lastInput,
+                                CBaseBuffer& stream);
     /// Connects (or only disconnects) the pins each record names. Records naming a block or
     /// an input that is not there are counted in GetMissingLinkCount.
     void ApplyLinkRecords(const CBaseGestObjet& records, bool connect, u8 version);
@@ -226,6 +233,9 @@ private:
     void ApplyLinkRecord(const CFctLien& record, bool connect, u8 version);
     void StoreFileBody(CBaseBuffer& stream);
     void LoadFileBody(CBaseBuffer& stream);
+    /// The link records the stream carries for this manager join its own, those it holds
+    /// already left out.
+    void AddCarriedLinkRecords(CBaseBuffer& stream);
     void ResolveInstanceBlocks();
     void ResolveLinks(u8 version);
     bool IsBlockNumberUsed(u8 low) const;

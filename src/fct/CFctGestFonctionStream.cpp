@@ -12,13 +12,15 @@
 #include "fct/CFctLien.h"
 #include "fct/CFctModeFonc.h"
 #include "fct/FctBlockKinds.h"
-#include "fct/SFctLinkEnds.h"
 #include "fct/FctLoadTakings.h"
 #include "fct/FctOldFormatHooks.h"
 #include "fct/IFctMacro.h"
 #include "fct/IFctProjectDocument.h"
+#include "fct/SFctLinkEnds.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -57,10 +59,16 @@ void CFctGestFonction::SerializeBody(CBaseBuffer& stream)
     }
     if (stream.IsStoring())
     {
+        // The records are lent to this write only: they leave the list however it ends.
+        struct SEmptyAfterWrite
+        {
+            CBaseGestObjet& records;
+            ~SEmptyAfterWrite() { records.DeleteAll(); }
+        } emptyAfterWrite{m_linkRecords};
+        AddCarriedLinkRecords(stream);
         stream.WriteU32(m_linkRecords.GetId());
         m_linkRecords.Serialize(stream);
         m_linkRecords.SerializeMembers(stream, 0);
-        m_linkRecords.DeleteAll();
     }
     else
     {
@@ -299,25 +307,22 @@ void CFctGestFonction::ApplyLinkRecord(const CFctLien& record, bool connect, u8 
     }
 }
 
-int CFctGestFonction::CollectLinks(const SBlocSource* link, CBaseGestObjet* container,
-                                   bool descend)
+int CFctGestFonction::CollectLinks(const SBlocSource* link, CBaseGestObjet* container, bool descend)
 {
     CBaseGestObjet* const into = container != nullptr ? container : &m_linkRecords;
     for (CFctBase* block : GetBlocks())
     {
         std::vector<SFctLinkEnds> ends;
-        if (block->CollectLinks(ends, *this, link, false) != 0)
+        const int found = block->CollectLinks(ends, *this, link, false);
+        for (const SFctLinkEnds& end : ends)
+        {
+            into->Add(new CFctLien(block->GetNumber(), static_cast<u8>(end.fromIndex),
+                                   static_cast<u32>(end.fromKind), end.toNumber,
+                                   static_cast<u8>(end.toInput)));
+        }
+        if (found != 0)
         {
             return 1;
-        }
-        if (link == nullptr)
-        {
-            for (const SFctLinkEnds& end : ends)
-            {
-                into->Add(new CFctLien(block->GetNumber(), static_cast<u8>(end.fromIndex),
-                                       static_cast<u32>(end.fromKind), end.toNumber,
-                                       static_cast<u8>(end.toInput)));
-            }
         }
         if (auto* macro = dynamic_cast<IFctMacroInstance*>(block); macro != nullptr && descend)
         {
@@ -328,6 +333,53 @@ int CFctGestFonction::CollectLinks(const SBlocSource* link, CBaseGestObjet* cont
         }
     }
     return 0;
+}
+
+void CFctGestFonction::CarryInputLinks(const CFctBase& block, int firstInput, int lastInput,
+                                       CBaseBuffer& stream)
+{
+    auto* const manager = dynamic_cast<CFctGestFonction*>(block.GetOwner());
+    if (manager == nullptr || !stream.IsStoring() ||
+        stream.GetPurpose() == CBaseBuffer::kPurposeFile)
+    {
+        return;
+    }
+    CBaseGestObjet found(true);
+    for (int i = std::max(firstInput, 0); i <= lastInput && i < block.GetInputCount(); ++i)
+    {
+        const SBlocSource* const source = block.GetInputSource(i);
+        if (source != nullptr && (source->output != nullptr || source->setpoint != nullptr))
+        {
+            manager->CollectLinks(source, &found, false);
+        }
+    }
+    for (POSITION at = found.GetHeadPosition(); at != nullptr;)
+    {
+        stream.CarryRecord(manager->GetId(), std::unique_ptr<CBaseObjet>(found.GetNext(at)));
+    }
+    found.RemoveAll();
+}
+
+void CFctGestFonction::AddCarriedLinkRecords(CBaseBuffer& stream)
+{
+    for (std::unique_ptr<CBaseObjet>& carried : stream.TakeCarriedRecords(GetId()))
+    {
+        const auto* const record = dynamic_cast<const CFctLien*>(carried.get());
+        if (record == nullptr)
+        {
+            continue;
+        }
+        bool held = false;
+        for (POSITION at = m_linkRecords.GetHeadPosition(); at != nullptr && !held;)
+        {
+            const auto* const other = dynamic_cast<const CFctLien*>(m_linkRecords.GetNext(at));
+            held = other != nullptr && other->IsSameLink(*record);
+        }
+        if (!held)
+        {
+            m_linkRecords.Add(carried.release());
+        }
+    }
 }
 
 void CFctGestFonction::RemoveInvertedOutputLinks(CBaseGestObjet& links)

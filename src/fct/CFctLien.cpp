@@ -38,3 +38,10 @@ bool CFctLien::Serialize(CBaseBuffer& stream)
     }
     return true;
 }
+
+bool CFctLien::IsSameLink(const CFctLien& other) const
+{
+    return sourceNumber == other.sourceNumber && sourcePin == other.sourcePin &&
+           sourceKind == other.sourceKind && destinationNumber == other.destinationNumber &&
+           destinationInput == other.destinationInput;
+}

@@ -20,6 +20,8 @@ public:
     /// The object part, then u16 source number, u8 source pin, u8 source kind, u16 destination
     /// number, u8 destination input.
     bool Serialize(CBaseBuffer& stream) override;
+    /// Both records join the same two pins.
+    bool IsSameLink(const CFctLien& other) const;
 
     u16 sourceNumber = 0;
     u8 sourcePin = 0;

@@ -27,6 +27,8 @@ public:
     virtual CFctModeFonc* GetModeLimits() = 0;
     /// True when a controller is chosen.
     virtual bool HasController() const = 0;
+    /// True when the chosen controller model has a hardware clock.
+    virtual bool HasHardwareClock() const = 0;
     /// The hardware family byte of the controller (0 without controller).
     virtual u8 GetHardwareFamily() const = 0;
     /// The controller model's performance category (CATEG_PERF).

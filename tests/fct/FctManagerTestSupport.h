@@ -26,6 +26,7 @@ public:
     CFctGraphe* GetGraphe() override { return withGraph ? &graph : nullptr; }
     CFctModeFonc* GetModeLimits() override { return &limits; }
     bool HasController() const override { return hasController; }
+    bool HasHardwareClock() const override { return hardwareClock; }
     u8 GetHardwareFamily() const override { return 3; }
     u8 GetPerformanceCategory() const override { return 2; }
     u32 GetLibrarySlots() const override { return freeSlots; }
@@ -39,6 +40,7 @@ public:
     u8 language;
     bool withGraph = true;
     bool hasController = true;
+    bool hardwareClock = true;
     u32 freeSlots = 10;
     u32 maxSlots = 10;
     int refreshes = 0;

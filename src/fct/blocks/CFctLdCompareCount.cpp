@@ -34,6 +34,11 @@ int CFctLdCompareCount::CheckForCompile(std::vector<CWarning>& warnings)
     return CheckCountersDistinct(&warnings);
 }
 
+void CFctLdCompareCount::SerializeExtra(CBaseBuffer& stream)
+{
+    CFctGestFonction::CarryInputLinks(*this, 0, 1, stream);
+}
+
 int CFctLdCompareCount::CheckCountersDistinct(std::vector<CWarning>* warnings)
 {
     std::vector<SFctLdCell> cells;

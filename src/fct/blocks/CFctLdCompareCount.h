@@ -17,6 +17,9 @@ public:
     void OpenParameters(int line) override;
     /// The two inputs must not read the same counter's current value.
     int CheckForCompile(std::vector<CWarning>& warnings) override;
+    /// Writes nothing; into a payload, the links from the counters to its two inputs go with
+    /// the stream, for the program's link records that the payload carries after it.
+    void SerializeExtra(CBaseBuffer& stream) override;
     /// The symbols of the offsets X and Y.
     int GetSymbol(const SDescES& pin, std::string& out) override;
     void GetParamText(std::string& out) override;

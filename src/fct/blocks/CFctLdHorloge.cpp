@@ -2,6 +2,7 @@
 
 #include "app/IhmMessages.h"
 #include "fct/blocks/FctBlockText.h"
+#include "fct/blocks/FctDocColumns.h"
 #include "fct/templates/FctPageRequest.h"
 
 #include <functional>
@@ -66,6 +67,25 @@ void CFctLdHorloge::OpenParameters(int line)
 {
     FctRequestParameters(*this, line,
                          {{FctPage::FbdTimeSwJour}, {FctPage::FbdTimeSwitch, 0, true}});
+}
+
+void CFctLdHorloge::GetColumnText(int column, std::string& out)
+{
+    switch (column)
+    {
+    case kFctDocColumnName:
+        out = GetChoiceText(0);
+        break;
+    case kFctDocColumnLabel:
+    case kFctDocColumnRetention:
+    case kFctDocColumnLock:
+    case kFctDocColumnComment:
+        CFctBase::GetColumnText(column, out);
+        break;
+    default:
+        out.clear();
+        break;
+    }
 }
 
 void CFctLdHorloge::GetParamText(std::string& out)

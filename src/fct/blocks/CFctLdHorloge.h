@@ -25,4 +25,6 @@ public:
     /// Warns on every cell of the element when its program never switches off or holds no
     /// event; 1 when the program has an off event, or without project, program or grid.
     int CheckForCompile(std::vector<CWarning>& warnings) override;
+    /// The list columns: name, label, retention, lock and comment; the events are not listed.
+    void GetColumnText(int column, std::string& out) override;
 };

@@ -1,6 +1,8 @@
 #include "fct/blocks/CFctLdN7Com.h"
 
+#include "fct/CFctGestFonction.h"
 #include "fct/blocks/FctBlockText.h"
+#include "fct/blocks/FctLdReferencedElements.h"
 #include "fct/templates/FctPageRequest.h"
 
 namespace
@@ -25,9 +27,27 @@ void CFctLdN7Com::OpenParameters(int line)
                          {{FctPage::LdN7ComType, 0, true}, {FctPage::LdN7Com, 0, true}});
 }
 
+int CFctLdN7Com::CheckForCompile(std::vector<CWarning>& warnings)
+{
+    const int unique = CheckCoilUnique(&warnings);
+    const int referenced = CheckReferencedElements(&warnings);
+    return unique != 0 && referenced != 0 ? 1 : 0;
+}
+
 void CFctLdN7Com::SerializeExtra(CBaseBuffer& stream)
 {
     CFctMessageBase::Serialize(stream);
+    CollectValueLinks(stream);
+}
+
+int CFctLdN7Com::CheckReferencedElements(std::vector<CWarning>* warnings)
+{
+    return FctLdCheckReferencedElements(*this, 1, 2, false, warnings);
+}
+
+void CFctLdN7Com::CollectValueLinks(CBaseBuffer& stream) const
+{
+    CFctGestFonction::CarryInputLinks(*this, 1, 2, stream);
 }
 
 void CFctLdN7Com::GetParamText(std::string& out)

@@ -14,6 +14,9 @@ public:
 
     void PostLoad(CBaseBuffer& stream) override;
     void OpenParameters(int line) override;
+    /// Both checks always run: the coil is unique, and the values come from placed elements.
+    int CheckForCompile(std::vector<CWarning>& warnings) override;
+    /// The message; into a payload, also the links to its value inputs (CollectValueLinks).
     void SerializeExtra(CBaseBuffer& stream) override;
     void GetParamText(std::string& out) override;
     /// A link to input 1 or 2 gives its value an alias and bounds when it has none.
@@ -22,4 +25,11 @@ public:
     /// After the link goes, input 1 or 2 clears its value's alias and modifiable flag, whether
     /// or not it had a source; the modify parameters stay.
     void Unlink(int i, int pinKind, SBlocSource* link) override;
+
+    /// 41023 on every cell for each element placed nowhere in the grid that feeds input 1 or 2
+    /// from a word pin, ladder inputs included.
+    int CheckReferencedElements(std::vector<CWarning>* warnings);
+    /// Storing into a payload: the links to inputs 1 and 2 go with the stream, for the
+    /// program's link records that the payload carries after it.
+    void CollectValueLinks(CBaseBuffer& stream) const;
 };

@@ -1,8 +1,14 @@
 #include "fct/blocks/CFctLdText.h"
 
+#include "app/IhmMessages.h"
 #include "base/CBaseBuffer.h"
+#include "fct/CFctGestFonction.h"
+#include "fct/FctParamLookup.h"
+#include "fct/IFctProjectDocument.h"
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctDisplayScreenText.h"
+#include "fct/blocks/FctDocColumns.h"
+#include "fct/blocks/FctLdReferencedElements.h"
 #include "fct/blocks/FctTextBlockFields.h"
 #include "fct/templates/FctPageRequest.h"
 
@@ -10,6 +16,18 @@ namespace
 {
 
 constexpr unsigned kTextSeeFurtherOn = 38206;
+constexpr unsigned kTextYes = 38061;
+constexpr unsigned kTextNo = 38049;
+constexpr unsigned kTextNotApplicable = 38151;
+constexpr int kFirstValueInput = 2;
+constexpr int kLastValueInput = 9;
+/// The parameters that a controller without hardware clock clears: P74, P77, P80, P83.
+constexpr int kClockFieldParams[] = {73, 76, 79, 82};
+
+bool IsClockFieldKind(s32 value)
+{
+    return value == 1 || value == 2 || value == 4;
+}
 
 } // namespace
 
@@ -31,14 +49,82 @@ bool CFctLdText::Serialize(CBaseBuffer& stream)
     return true;
 }
 
+void CFctLdText::SerializeExtra(CBaseBuffer& stream)
+{
+    CollectValueLinks(stream);
+}
+
 void CFctLdText::OpenParameters(int line)
 {
     FctRequestParameters(*this, line, {{FctPage::LdTexte, 0, true}});
 }
 
+int CFctLdText::CheckForCompile(std::vector<CWarning>& warnings)
+{
+    const int unique = CheckCoilUnique(&warnings);
+    const int referenced = CheckReferencedElements(&warnings);
+    return unique != 0 && referenced != 0 ? 1 : 0;
+}
+
+int CFctLdText::AdaptToController(int)
+{
+    auto* const manager = dynamic_cast<CFctGestFonction*>(GetOwner());
+    IFctProjectDocument* const document = manager != nullptr ? manager->GetDocument() : nullptr;
+    if (document == nullptr || !document->HasController() || document->HasHardwareClock())
+    {
+        return 0;
+    }
+    int changed = 0;
+    for (const int at : kClockFieldParams)
+    {
+        if (at + 2 < GetParamCount() && IsClockFieldKind(GetParamForMode(at)))
+        {
+            SetParam(at, 0);
+            SetParam(at + 2, 0);
+            changed = 1;
+        }
+    }
+    return changed;
+}
+
 void CFctLdText::GetParamText(std::string& out)
 {
     out = FctText(kTextSeeFurtherOn);
+}
+
+void CFctLdText::GetColumnText(int column, std::string& out)
+{
+    switch (column)
+    {
+    case kFctDocColumnName:
+        out = GetChoiceText(0);
+        break;
+    case kFctDocColumnLabel:
+    case kFctDocColumnRetention:
+    case kFctDocColumnComment:
+        CFctBase::GetColumnText(column, out);
+        break;
+    case kFctDocColumnLock:
+    {
+        const int lock = FctFindParamByPattern("LOCKIHM", *this);
+        out = lock < 0 ? FctText(kTextNotApplicable)
+                       : FctText(GetParamForMode(lock) != 0 ? kTextYes : kTextNo);
+        break;
+    }
+    default:
+        out.clear();
+        break;
+    }
+}
+
+int CFctLdText::CheckReferencedElements(std::vector<CWarning>* warnings)
+{
+    return FctLdCheckReferencedElements(*this, kFirstValueInput, kLastValueInput, true, warnings);
+}
+
+void CFctLdText::CollectValueLinks(CBaseBuffer& stream) const
+{
+    CFctGestFonction::CarryInputLinks(*this, kFirstValueInput, kLastValueInput, stream);
 }
 
 void CFctLdText::GetTextPosition(SFctScreenPosition& out, const FCTMET_DES_PARAM&)

@@ -14,8 +14,24 @@ public:
     ~CFctLdText() override;
 
     bool Serialize(CBaseBuffer& stream) override;
+    /// Writes nothing; into a payload, the links to its value inputs (CollectValueLinks).
+    void SerializeExtra(CBaseBuffer& stream) override;
     void OpenParameters(int line) override;
+    /// Both checks always run: the coil is unique, and the values come from placed elements.
+    int CheckForCompile(std::vector<CWarning>& warnings) override;
+    /// On a controller without hardware clock the clock fields at P74, P77, P80 and P83 (value
+    /// 1, 2 or 4) are cleared with the parameter two further on; 1 when something changed.
+    int AdaptToController(int argument) override;
     void GetParamText(std::string& out) override;
+    /// The list columns: name, label, retention, lock and comment; the others stay empty.
+    void GetColumnText(int column, std::string& out) override;
+
+    /// 41023 on every cell for each element placed nowhere in the grid that feeds a value
+    /// input (2 to 9) from a word pin; ladder inputs may be shown without being placed.
+    int CheckReferencedElements(std::vector<CWarning>* warnings);
+    /// Storing into a payload: the links to the value inputs go with the stream, for the
+    /// program's link records that the payload carries after it.
+    void CollectValueLinks(CBaseBuffer& stream) const;
 
     void GetTextPosition(SFctScreenPosition& out, const FCTMET_DES_PARAM& record) override;
     void GetText(std::string& out, const FCTMET_DES_PARAM& record) override;

@@ -16,6 +16,7 @@ inline constexpr int kFctDocColumnParameters = 3;
 inline constexpr int kFctDocColumnRetention = 4;
 inline constexpr int kFctDocColumnOutputs = 6;
 inline constexpr int kFctDocColumnLock = 7;
+inline constexpr int kFctDocColumnComment = 8;
 
 /// The current value of an output from the block's value record: 0 in edition, the live value in
 /// simulation and monitoring.
