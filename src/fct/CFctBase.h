@@ -291,13 +291,19 @@ public:
     void EditParameters(const std::string& title, const std::vector<IFctParamPage*>& pages);
     /// The values dialog of simulation and monitoring; on OK the changed outputs are written.
     void EditValues(const std::string& title, const std::vector<IFctValuePage*>& pages);
-    /// Every page stores itself into the record, then the record is applied.
-    void ApplyParamPages(FCTMET_DES_PARAM& record, const std::vector<IFctParamPage*>& pages);
+    /// Every page stores itself into the record, then the record is applied. The message
+    /// blocks apply theirs in their own way.
+    virtual void ApplyParamPages(FCTMET_DES_PARAM& record,
+                                 const std::vector<IFctParamPage*>& pages);
     void ApplyValuePages(SBlocValeurs& record, const std::vector<IFctValuePage*>& pages);
     /// Entries are matched by index and name (setpoints by their first three characters). In
     /// edition the programmed values and the lock word change, under one undo action; in
     /// simulation and monitoring the live values change and are sent to the target.
     void ApplyParamRecord(const FCTMET_DES_PARAM& record);
+    /// Each parameter whose description name is the record's at the same index, and each
+    /// setpoint output whose name begins with the three characters of the record's, takes the
+    /// record's value as its programmed value; nothing else changes and no action is recorded.
+    void CopyNamedRecordValues(const FCTMET_DES_PARAM& record);
     /// Simulation and monitoring: every output whose value differs is written (mode 1).
     void ApplyValueRecord(const SBlocValeurs& record);
     /// Writes a pin value in a write mode: 1 write (a forced pin keeps its value), 2 force, 3

@@ -245,6 +245,34 @@ void CFctBase::ApplyParamPages(FCTMET_DES_PARAM& record, const std::vector<IFctP
     ApplyParamRecord(record);
 }
 
+void CFctBase::CopyNamedRecordValues(const FCTMET_DES_PARAM& record)
+{
+    const SModeleLogique* model = GetModele();
+    if (model == nullptr || GetBlocDiagramme() == nullptr)
+    {
+        return;
+    }
+    const int params = std::min({static_cast<int>(GetParamCount()),
+                                 static_cast<int>(GetModelParamCount()), kBlocMaxParams});
+    for (int i = 0; i < params; ++i)
+    {
+        SBlocValeur* stored = GetStoredParamValue(i);
+        if (stored != nullptr && SameName(record.params[i].name, model->params[i].name))
+        {
+            stored->programmed = record.params[i].value;
+        }
+    }
+    for (int i = 0; i < std::min(static_cast<int>(GetSetpointCount()), kBlocMaxSetpoints); ++i)
+    {
+        SBlocLiensConsigne* links = GetSetpointLinks(i);
+        if (links != nullptr &&
+            SetpointNameMatches(record.setpoints[i].name, model->setpoints[i].name))
+        {
+            links->programmed = record.setpoints[i].value;
+        }
+    }
+}
+
 void CFctBase::ApplyValuePages(SBlocValeurs& record, const std::vector<IFctValuePage*>& pages)
 {
     for (IFctValuePage* page : pages)

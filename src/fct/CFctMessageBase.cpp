@@ -1,12 +1,15 @@
 #include "fct/CFctMessageBase.h"
 
 #include "app/IhmMessages.h"
+#include "app/IhmSimulationSettings.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseException.h"
 #include "fct/CFctBase.h"
 #include "fct/CFctGestFonction.h"
 #include "fct/FctAliases.h"
 #include "fct/IFctBlockOwner.h"
+#include "fct/IFctEditingDocument.h"
+#include "fct/IFctParamPage.h"
 #include "fct/templates/IFctActiveProject.h"
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 namespace
 {
 
+constexpr unsigned kTextUndoParameters = 39021; ///< "Paramètres"
 constexpr unsigned kTextType = 41510;
 constexpr unsigned kTextAlarm = 41512;
 constexpr unsigned kTextRecipients = 41466;
@@ -859,4 +863,35 @@ void CFctMessageBase::DecodeFromSlot(const CBaseComMessageSlot& slot, int slotIn
             m_type = kAlarmAndModification;
         }
     }
+}
+
+void CFctMessageBase::ApplyParamPages(FCTMET_DES_PARAM& record,
+                                      const std::vector<IFctParamPage*>& pages)
+{
+    IFctEditingDocument* const document =
+        IhmGetActiveDocument() != nullptr ? FctGetEditingDocument() : nullptr;
+    CFctBase* const block = Block();
+    if (document == nullptr || block == nullptr)
+    {
+        return;
+    }
+    const bool changed = std::any_of(pages.begin(), pages.end(),
+                                     [](const IFctParamPage* page)
+                                     { return page != nullptr && page->ReportsChange(); });
+    if (changed)
+    {
+        document->BeginUndoAction(IhmLoadString(kTextUndoParameters));
+    }
+    for (IFctParamPage* page : pages)
+    {
+        if (page != nullptr)
+        {
+            page->StoreParams(record);
+        }
+    }
+    if (changed)
+    {
+        document->EndUndoAction();
+    }
+    block->CopyNamedRecordValues(record);
 }

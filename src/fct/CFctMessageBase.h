@@ -16,6 +16,8 @@
 
 class CBaseBuffer;
 class CFctBase;
+class IFctParamPage;
+struct FCTMET_DES_PARAM;
 
 class CFctMessageBase
 {
@@ -97,6 +99,10 @@ public:
 
     /// Number, header, text, the values' settings (not their sources), type and recipients.
     void CopyFrom(const CFctMessageBase& other);
+    /// After the parameter dialog: every page stores into the record, inside one undo action
+    /// "Paramètres" when a page reports a change of its own; then the record's named values
+    /// go to the block. Nothing without an active document.
+    void ApplyParamPages(FCTMET_DES_PARAM& record, const std::vector<IFctParamPage*>& pages);
     /// The problem bits of the message.
     void CheckMessage(u16& out) const;
 

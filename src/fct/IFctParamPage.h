@@ -21,6 +21,10 @@ public:
     /// The page keeps its own copy of the record.
     virtual void LoadParams(const FCTMET_DES_PARAM& record) = 0;
     virtual void StoreParams(FCTMET_DES_PARAM& record) = 0;
+    /// True when the user changed what the page keeps outside the record since it loaded (the
+    /// message page: its text, values or recipients). A page whose every entry goes through the
+    /// record has nothing of that kind.
+    virtual bool ReportsChange() const { return false; }
     /// The block the page works for (pages that read more than the record).
     virtual void SetBlock(CFctBase* block) = 0;
 };

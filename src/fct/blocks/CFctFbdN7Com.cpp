@@ -65,3 +65,9 @@ void CFctFbdN7Com::Unlink(int i, int pinKind, SBlocSource* link)
     }
     CFctStandardFBD<87>::Unlink(i, pinKind, link);
 }
+
+void CFctFbdN7Com::ApplyParamPages(FCTMET_DES_PARAM& record,
+                                   const std::vector<IFctParamPage*>& pages)
+{
+    CFctMessageBase::ApplyParamPages(record, pages);
+}

@@ -20,6 +20,9 @@ public:
     void SerializeExtra(CBaseBuffer& stream) override;
     /// "See the details further on": the message is written under the block.
     void GetParamText(std::string& out) override;
+    /// The message's way (CFctMessageBase::ApplyParamPages).
+    void ApplyParamPages(FCTMET_DES_PARAM& record,
+                         const std::vector<IFctParamPage*>& pages) override;
     /// A link to input 1 or 2 gives its value the source and, when it has none, an alias (and
     /// for the word value the source's range as bounds).
     SBlocLiensConsigne* SetInputSourceSetpoint(SBlocLiensConsigne* link, int i) override;

@@ -83,3 +83,9 @@ void CFctLdN7Com::Unlink(int i, int pinKind, SBlocSource* link)
         UpdateValueFromLink(0, i);
     }
 }
+
+void CFctLdN7Com::ApplyParamPages(FCTMET_DES_PARAM& record,
+                                  const std::vector<IFctParamPage*>& pages)
+{
+    CFctMessageBase::ApplyParamPages(record, pages);
+}

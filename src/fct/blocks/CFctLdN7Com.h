@@ -19,6 +19,9 @@ public:
     /// The message; into a payload, also the links to its value inputs (CollectValueLinks).
     void SerializeExtra(CBaseBuffer& stream) override;
     void GetParamText(std::string& out) override;
+    /// The message's way (CFctMessageBase::ApplyParamPages).
+    void ApplyParamPages(FCTMET_DES_PARAM& record,
+                         const std::vector<IFctParamPage*>& pages) override;
     /// A link to input 1 or 2 gives its value an alias and bounds when it has none.
     SBlocLiensConsigne* SetInputSourceSetpoint(SBlocLiensConsigne* link, int i) override;
     SBlocLiens* SetInputSourceOutput(SBlocLiens* link, int i) override;
