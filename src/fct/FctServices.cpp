@@ -4,106 +4,46 @@
 #include "fct/IFctEditingDocument.h"
 #include "fct/IFctParamPage.h"
 #include "fct/IFctWizardDialogs.h"
+#include "fct/old/IFctPinGraphics.h"
+#include "fct/templates/FctPageRequest.h"
+#include "fct/templates/IFctActiveProject.h"
+#include "fct/templates/IFctLadderProject.h"
+#include "fct/templates/IFctTypeGraphics.h"
 
 namespace
 {
 
-IFctDocumentServices* s_documentServices = nullptr;
-IFctPictureStore* s_pictureStore = nullptr;
-IFctOldFormatReaders* s_oldFormatReaders = nullptr;
-IFctMacroServices* s_macroServices = nullptr;
+template <class Service> Service* s_registered = nullptr;
 
 } // namespace
 
-void FctSetDocumentServices(IFctDocumentServices* services)
+template <class Service> void CFctServiceSlot<Service>::Set(Service* service)
 {
-    s_documentServices = services;
+    s_registered<Service> = service;
 }
 
-IFctDocumentServices* FctGetDocumentServices()
+template <class Service> Service* CFctServiceSlot<Service>::Get()
 {
-    return s_documentServices;
+    return s_registered<Service>;
 }
 
-void FctSetPictureStore(IFctPictureStore* store)
-{
-    s_pictureStore = store;
-}
-
-IFctPictureStore* FctGetPictureStore()
-{
-    return s_pictureStore;
-}
-
-void FctSetOldFormatReaders(IFctOldFormatReaders* readers)
-{
-    s_oldFormatReaders = readers;
-}
-
-IFctOldFormatReaders* FctGetOldFormatReaders()
-{
-    return s_oldFormatReaders;
-}
-
-void FctSetMacroServices(IFctMacroServices* services)
-{
-    s_macroServices = services;
-}
-
-IFctMacroServices* FctGetMacroServices()
-{
-    return s_macroServices;
-}
+template class CFctServiceSlot<IFctActiveProject>;
+template class CFctServiceSlot<IFctDocumentServices>;
+template class CFctServiceSlot<IFctEditingDocument>;
+template class CFctServiceSlot<IFctLadderProject>;
+template class CFctServiceSlot<IFctMacroServices>;
+template class CFctServiceSlot<IFctOldFormatReaders>;
+template class CFctServiceSlot<IFctParamDialog>;
+template class CFctServiceSlot<IFctParamDialogs>;
+template class CFctServiceSlot<IFctPictureStore>;
+template class CFctServiceSlot<IFctPinGraphics>;
+template class CFctServiceSlot<IFctTypeGraphics>;
+template class CFctServiceSlot<IFctWizardDialogs>;
 
 void FctMarkDocumentModified()
 {
-    if (s_documentServices != nullptr)
+    if (FctGetDocumentServices() != nullptr)
     {
-        s_documentServices->MarkModified();
+        FctGetDocumentServices()->MarkModified();
     }
-}
-
-namespace
-{
-
-IFctEditingDocument* s_editingDocument = nullptr;
-IFctParamDialog* s_paramDialog = nullptr;
-
-} // namespace
-
-void FctSetEditingDocument(IFctEditingDocument* document)
-{
-    s_editingDocument = document;
-}
-
-IFctEditingDocument* FctGetEditingDocument()
-{
-    return s_editingDocument;
-}
-
-void FctSetParamDialog(IFctParamDialog* dialog)
-{
-    s_paramDialog = dialog;
-}
-
-IFctParamDialog* FctGetParamDialog()
-{
-    return s_paramDialog;
-}
-
-namespace
-{
-
-IFctWizardDialogs* s_wizardDialogs = nullptr;
-
-} // namespace
-
-void FctSetWizardDialogs(IFctWizardDialogs* dialogs)
-{
-    s_wizardDialogs = dialogs;
-}
-
-IFctWizardDialogs* FctGetWizardDialogs()
-{
-    return s_wizardDialogs;
 }

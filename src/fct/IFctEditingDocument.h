@@ -6,6 +6,7 @@
 // user interface registers itself; tests register a fake.
 
 #include "base/BaseTypes.h"
+#include "fct/FctServices.h"
 
 #include <string>
 
@@ -62,5 +63,5 @@ public:
 };
 
 /// Registers the document (null: none). The pointer must outlive its registration.
-void FctSetEditingDocument(IFctEditingDocument* document);
-IFctEditingDocument* FctGetEditingDocument();
+inline constexpr auto& FctSetEditingDocument = CFctServiceSlot<IFctEditingDocument>::Set;
+inline constexpr auto& FctGetEditingDocument = CFctServiceSlot<IFctEditingDocument>::Get;

@@ -6,6 +6,8 @@
 // the number's visibility, the picture), is run through IFctParamDialog. The widgets implement
 // these; tests give fakes.
 
+#include "fct/FctServices.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,5 +64,5 @@ public:
 
 /// Registers the dialog runner (null: none; a dialog is then not run). The pointer must outlive
 /// its registration.
-void FctSetParamDialog(IFctParamDialog* dialog);
-IFctParamDialog* FctGetParamDialog();
+inline constexpr auto& FctSetParamDialog = CFctServiceSlot<IFctParamDialog>::Set;
+inline constexpr auto& FctGetParamDialog = CFctServiceSlot<IFctParamDialog>::Get;

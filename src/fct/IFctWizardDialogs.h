@@ -4,6 +4,7 @@
 // The user interface registers them; tests give fakes.
 
 #include "base/BaseTypes.h"
+#include "fct/FctServices.h"
 
 class CIhmProjetDoc;
 
@@ -17,5 +18,5 @@ public:
 };
 
 /// Registers the dialogs (null: none; a wizard then runs nothing and answers 0).
-void FctSetWizardDialogs(IFctWizardDialogs* dialogs);
-IFctWizardDialogs* FctGetWizardDialogs();
+inline constexpr auto& FctSetWizardDialogs = CFctServiceSlot<IFctWizardDialogs>::Set;
+inline constexpr auto& FctGetWizardDialogs = CFctServiceSlot<IFctWizardDialogs>::Get;

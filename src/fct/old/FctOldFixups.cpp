@@ -10,15 +10,13 @@
 namespace
 {
 
-IFctPinGraphics* s_pinGraphics = nullptr;
-
 /// Format minor from which family-3 files hold type-8 blocks in today's form.
 constexpr u8 kMinorNewTimer = 20;
 
 std::vector<IFctPinGraphic*> PinGraphics(const CFctBase& block)
 {
-    return s_pinGraphics != nullptr ? s_pinGraphics->FindPinGraphics(block)
-                                    : std::vector<IFctPinGraphic*>{};
+    IFctPinGraphics* graphics = FctGetPinGraphics();
+    return graphics != nullptr ? graphics->FindPinGraphics(block) : std::vector<IFctPinGraphic*>{};
 }
 
 /// Removes the graphics of that pin with their links and moves the graphics of the pins after
@@ -35,7 +33,7 @@ void RemovePinGraphic(CFctBase& block, u32 kind, u32 removed, u32 last)
         if (index == removed)
         {
             pin->DeleteLinks();
-            s_pinGraphics->DeletePinGraphic(pin);
+            FctGetPinGraphics()->DeletePinGraphic(pin);
         }
         else if (index > removed && index <= last)
         {
@@ -50,16 +48,6 @@ bool RebuildsPins(u16 type)
 }
 
 } // namespace
-
-void FctSetPinGraphics(IFctPinGraphics* graphics)
-{
-    s_pinGraphics = graphics;
-}
-
-IFctPinGraphics* FctGetPinGraphics()
-{
-    return s_pinGraphics;
-}
 
 void FctFixOldCounter(CFctBase& block)
 {
@@ -160,8 +148,8 @@ void FctConvertOldBlockAfterLoad(CFctBase& block, CBaseBuffer& stream)
     default:
         break;
     }
-    if (RebuildsPins(type) && s_pinGraphics != nullptr)
+    if (RebuildsPins(type) && FctGetPinGraphics() != nullptr)
     {
-        s_pinGraphics->RebuildPinGraphics(block);
+        FctGetPinGraphics()->RebuildPinGraphics(block);
     }
 }

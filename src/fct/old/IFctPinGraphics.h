@@ -4,6 +4,7 @@
 // load of an old file rearrange them. The views register their implementation.
 
 #include "base/BaseTypes.h"
+#include "fct/FctServices.h"
 
 #include <vector>
 
@@ -35,5 +36,5 @@ public:
     virtual void RebuildPinGraphics(CFctBase& block) = 0;
 };
 
-void FctSetPinGraphics(IFctPinGraphics* graphics);
-IFctPinGraphics* FctGetPinGraphics();
+inline constexpr auto& FctSetPinGraphics = CFctServiceSlot<IFctPinGraphics>::Set;
+inline constexpr auto& FctGetPinGraphics = CFctServiceSlot<IFctPinGraphics>::Get;

@@ -286,18 +286,3 @@ int FctLdCheckValueNotZero(CFctBase& element, const char* name, int isParameter,
     WarnEveryCell(cells, warnings, textNumber, false, false);
     return 0;
 }
-
-namespace
-{
-IFctLadderProject* g_ladderProject = nullptr;
-}
-
-void FctSetLadderProject(IFctLadderProject* project)
-{
-    g_ladderProject = project;
-}
-
-IFctLadderProject* FctGetLadderProject()
-{
-    return g_ladderProject;
-}

@@ -5,6 +5,7 @@
 // handler that builds the page widgets and runs the dialog; the model never builds a widget.
 
 #include "base/BaseTypes.h"
+#include "fct/FctServices.h"
 
 #include <string>
 #include <vector>
@@ -89,8 +90,8 @@ public:
 };
 
 /// Registers the handler (null: none; a request is then dropped). The pointer must outlive it.
-void FctSetParamDialogs(IFctParamDialogs* dialogs);
-IFctParamDialogs* FctGetParamDialogs();
+inline constexpr auto& FctSetParamDialogs = CFctServiceSlot<IFctParamDialogs>::Set;
+inline constexpr auto& FctGetParamDialogs = CFctServiceSlot<IFctParamDialogs>::Get;
 
 /// Builds the parameter request of a block with the caption of its catalogue line (the block
 /// graphic's icon mode) and hands it to the handler.

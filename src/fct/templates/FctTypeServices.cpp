@@ -5,48 +5,9 @@
 
 #include <utility>
 
-namespace
-{
-
-IFctParamDialogs* g_paramDialogs = nullptr;
-IFctActiveProject* g_activeProject = nullptr;
-IFctTypeGraphics* g_typeGraphics = nullptr;
-
-} // namespace
-
-void FctSetParamDialogs(IFctParamDialogs* dialogs)
-{
-    g_paramDialogs = dialogs;
-}
-
-IFctParamDialogs* FctGetParamDialogs()
-{
-    return g_paramDialogs;
-}
-
-void FctSetActiveProject(IFctActiveProject* project)
-{
-    g_activeProject = project;
-}
-
-IFctActiveProject* FctGetActiveProject()
-{
-    return g_activeProject;
-}
-
-void FctSetTypeGraphics(IFctTypeGraphics* graphics)
-{
-    g_typeGraphics = graphics;
-}
-
-IFctTypeGraphics* FctGetTypeGraphics()
-{
-    return g_typeGraphics;
-}
-
 void FctRequestParameters(CFctBase& block, int line, std::vector<SFctPageEntry> pages)
 {
-    if (g_paramDialogs == nullptr)
+    if (FctGetParamDialogs() == nullptr)
     {
         return;
     }
@@ -54,5 +15,5 @@ void FctRequestParameters(CFctBase& block, int line, std::vector<SFctPageEntry> 
     {
         pages.resize(kFctMaxPages);
     }
-    g_paramDialogs->EditParameters({&block, block.GetChoiceText(line), std::move(pages), {}});
+    FctGetParamDialogs()->EditParameters({&block, block.GetChoiceText(line), std::move(pages), {}});
 }

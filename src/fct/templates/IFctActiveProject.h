@@ -5,6 +5,7 @@
 // fake.
 
 #include "base/BaseTypes.h"
+#include "fct/FctServices.h"
 
 class CFctGestFonction;
 
@@ -21,5 +22,5 @@ public:
 };
 
 /// Registers the active document (null: no document is open). The pointer must outlive it.
-void FctSetActiveProject(IFctActiveProject* project);
-IFctActiveProject* FctGetActiveProject();
+inline constexpr auto& FctSetActiveProject = CFctServiceSlot<IFctActiveProject>::Set;
+inline constexpr auto& FctGetActiveProject = CFctServiceSlot<IFctActiveProject>::Get;

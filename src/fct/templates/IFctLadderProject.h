@@ -5,6 +5,7 @@
 // of the user interface registers itself; tests register a fake.
 
 #include "base/BaseTypes.h"
+#include "fct/FctServices.h"
 
 #include <string>
 #include <vector>
@@ -21,5 +22,5 @@ public:
 };
 
 /// Registers the active document (null: none). The pointer must outlive it.
-void FctSetLadderProject(IFctLadderProject* project);
-IFctLadderProject* FctGetLadderProject();
+inline constexpr auto& FctSetLadderProject = CFctServiceSlot<IFctLadderProject>::Set;
+inline constexpr auto& FctGetLadderProject = CFctServiceSlot<IFctLadderProject>::Get;

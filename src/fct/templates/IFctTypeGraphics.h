@@ -5,6 +5,7 @@
 // its rectangle and the pin graphics placed on it. The drawing layer registers it.
 
 #include "base/BaseTypes.h"
+#include "fct/FctServices.h"
 
 class CBaseObjet;
 class CFctBase;
@@ -30,5 +31,5 @@ public:
 };
 
 /// Registers the drawing layer (null: none; no pictures, icon mode 0, no pins).
-void FctSetTypeGraphics(IFctTypeGraphics* graphics);
-IFctTypeGraphics* FctGetTypeGraphics();
+inline constexpr auto& FctSetTypeGraphics = CFctServiceSlot<IFctTypeGraphics>::Set;
+inline constexpr auto& FctGetTypeGraphics = CFctServiceSlot<IFctTypeGraphics>::Get;
