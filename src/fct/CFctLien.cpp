@@ -1,6 +1,6 @@
 #include "fct/CFctLien.h"
 
-#include "base/CBaseBuffer.h"
+#include "fct/FctPinRecord.h"
 
 CFctLien::CFctLien()
 {
@@ -18,24 +18,8 @@ CFctLien::CFctLien(u16 sourceNumber, u8 sourcePin, u32 sourceKind, u16 destinati
 bool CFctLien::Serialize(CBaseBuffer& stream)
 {
     CBaseObjet::Serialize(stream);
-    if (stream.IsStoring())
-    {
-        stream.WriteU16(sourceNumber);
-        stream.WriteU8(sourcePin);
-        stream.WriteU8(static_cast<u8>(sourceKind));
-        stream.WriteU16(destinationNumber);
-        stream.WriteU8(destinationInput);
-    }
-    else
-    {
-        u8 kind = 0;
-        stream.ReadU16(sourceNumber);
-        stream.ReadU8(sourcePin);
-        stream.ReadU8(kind);
-        stream.ReadU16(destinationNumber);
-        stream.ReadU8(destinationInput);
-        sourceKind = kind;
-    }
+    FctSerializePin(stream, sourceNumber, sourcePin, sourceKind);
+    FctSerializePin(stream, destinationNumber, destinationInput);
     return true;
 }
 

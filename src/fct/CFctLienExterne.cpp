@@ -1,6 +1,7 @@
 #include "fct/CFctLienExterne.h"
 
 #include "base/CBaseBuffer.h"
+#include "fct/FctPinRecord.h"
 
 CFctLienExterne::CFctLienExterne(IFctMacroDef* owner) : m_owner(owner)
 {
@@ -10,23 +11,16 @@ CFctLienExterne::CFctLienExterne(IFctMacroDef* owner) : m_owner(owner)
 bool CFctLienExterne::Serialize(CBaseBuffer& stream)
 {
     CBaseObjet::Serialize(stream);
+    FctSerializePin(stream, innerNumber, pinIndex, pinKind);
     if (stream.IsStoring())
     {
-        stream.WriteU16(innerNumber);
-        stream.WriteU8(pinIndex);
-        stream.WriteU8(static_cast<u8>(pinKind));
         stream.WriteU8(macroPinId);
         stream.WriteString(label);
     }
     else
     {
-        u8 kind = 0;
-        stream.ReadU16(innerNumber);
-        stream.ReadU8(pinIndex);
-        stream.ReadU8(kind);
         stream.ReadU8(macroPinId);
         stream.ReadString(label);
-        pinKind = kind;
     }
     return true;
 }
