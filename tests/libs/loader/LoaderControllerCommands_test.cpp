@@ -189,20 +189,13 @@ TEST_F(ControllerCommands, FirmwareBlanksTheProgramUnlessThereIsNoCodeThenWrites
         {"program present", 0, {{5, 3}, {5, 2}, {5, 1}, {5, 5}, {16, 0, 16}, {6, 0}, {7, 0}}, true},
         {"no executable code", 0xB2, {{6, 0}, {7, 0}}, false},
     };
-    auto firmware = std::make_unique<SFirmware>();
-    firmware->byteCount = 300;
-    for (uint32_t i = 0; i < firmware->byteCount; ++i)
-        firmware->data[i] = static_cast<uint8_t>(i * 7 + 3);
-    firmware->data[2] = 0x01;
-    firmware->data[3] = 0x00;
-    firmware->data[4] = 0x00;
+    const auto firmware = PatternFirmware(300, 0x010000, 7, 3);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         CVirtualController device;
-        ASSERT_TRUE(device.IsReady());
         SLienComm link{};
-        ASSERT_TRUE(SetLienCommPort(link, device.DevicePath()));
+        ASSERT_NO_FATAL_FAILURE(OpenLinkOn(device, link));
         CVirtualControllerSlave& controller = device.Controller();
         std::array<uint8_t, 512> header{};
         header[204] = 7;

@@ -4,9 +4,11 @@
 #include "LoaderTestEntries.h"
 #include "libs/comm/CommTimeScale.h"
 #include "libs/loader/CLoader.h"
+#include "shared/SFirmware.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,8 +22,7 @@ protected:
     void SetUp() override
     {
         SetCommTimeScale(kTestScalePercent);
-        ASSERT_TRUE(m_device.IsReady());
-        ASSERT_TRUE(SetLienCommPort(m_link, m_device.DevicePath()));
+        ASSERT_NO_FATAL_FAILURE(OpenLinkOn(m_device, m_link));
         m_model = std::make_unique<SModeleControleur>();
         m_model->littleEndian = 0;
         m_model->librarySlotCount = 16;
@@ -58,6 +59,28 @@ protected:
     int Run(int target, int command, uint8_t* buffer = nullptr)
     {
         return m_loader.Execute(Call(target, command, buffer));
+    }
+    /// Points `link` at `device`, once the device is ready (for a case that needs a device of
+    /// its own as well).
+    static void OpenLinkOn(CVirtualController& device, SLienComm& link)
+    {
+        ASSERT_TRUE(device.IsReady());
+        ASSERT_TRUE(SetLienCommPort(link, device.DevicePath()));
+    }
+    /// A firmware of `byteCount` bytes for the 24-bit flash address `flash` (data bytes 2 to 4,
+    /// most significant first); every other byte i is i * step + first, so that a byte written
+    /// in the wrong place shows.
+    static std::unique_ptr<SFirmware> PatternFirmware(uint32_t byteCount, uint32_t flash,
+                                                      uint32_t step, uint32_t first)
+    {
+        auto firmware = std::make_unique<SFirmware>();
+        firmware->byteCount = byteCount;
+        for (uint32_t i = 0; i < byteCount; ++i)
+            firmware->data[i] = static_cast<uint8_t>(i * step + first);
+        firmware->data[2] = static_cast<uint8_t>(flash >> 16);
+        firmware->data[3] = static_cast<uint8_t>(flash >> 8);
+        firmware->data[4] = static_cast<uint8_t>(flash);
+        return firmware;
     }
 
     CVirtualController m_device;

@@ -122,20 +122,13 @@ TEST_F(ModuleCommands, FirmwareInvalidatesTheConfigurationUnlessThereIsNoCode)
         {"configured module", 0, {{52, 4}, {52, 3}, {52, 7}, {53, 0}, {54, 0}}, true},
         {"no executable code", 0xB2, {{53, 0}, {54, 0}}, false},
     };
-    auto firmware = std::make_unique<SFirmware>();
-    firmware->byteCount = 200;
-    for (uint32_t i = 0; i < firmware->byteCount; ++i)
-        firmware->data[i] = static_cast<uint8_t>(i * 5 + 1);
-    firmware->data[2] = 0x02;
-    firmware->data[3] = 0x00;
-    firmware->data[4] = 0x00;
+    const auto firmware = PatternFirmware(200, 0x020000, 5, 1);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         CVirtualController device;
-        ASSERT_TRUE(device.IsReady());
         SLienComm link{};
-        ASSERT_TRUE(SetLienCommPort(link, device.DevicePath()));
+        ASSERT_NO_FATAL_FAILURE(OpenLinkOn(device, link));
         CVirtualModuleSlave& module = device.Module();
         module.SetRunning(false);
         module.SetStatus(c.status);
