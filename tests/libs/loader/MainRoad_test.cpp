@@ -239,6 +239,43 @@ protected:
             }
         return changed;
     }
+    /// The image with the parameter at `reference` changed differs from the last read in its
+    /// parameters.
+    void ExpectChangedParameterDiffers(uint16_t reference, int32_t value)
+    {
+        ASSERT_TRUE(ChangeParameter(reference, value));
+        EXPECT_EQ(Loader(CHARGEUR_COMPARE_DERNIERE_LECTURE, nullptr, image.get()),
+                  CHARGEUR_PARAMETRES_DIFFERENTS);
+    }
+    /// Writes the program, runs it and starts the monitoring.
+    void WriteRunAndMonitor()
+    {
+        ASSERT_EQ(Grant(), CHARGEUR_SANS_MOT_DE_PASSE);
+        ASSERT_EQ(Loader(CHARGEUR_ECRIT_PROGRAMME, nullptr, image.get()), CHARGEUR_OK);
+        ASSERT_EQ(Loader(CHARGEUR_MARCHE), CHARGEUR_OK);
+        ASSERT_TRUE(ProgramLoaded());
+        std::array<uint8_t, 8> state{};
+        EXPECT_EQ(Loader(CHARGEUR_LIT_ETAT, state.data()), CHARGEUR_EN_MARCHE);
+        ASSERT_EQ(Loader(CHARGEUR_DEBUT_MONITOR), CHARGEUR_OK);
+    }
+    /// A diagram block at `index` of the monitor's list whose one bit output is linked at `bit`.
+    struct SWatchedOutput
+    {
+        SBlocLiens output{};
+        SBlocDiagramme block{};
+        std::array<SBlocDiagramme*, kMonitorBlockCount> blocks{};
+    };
+    static std::unique_ptr<SWatchedOutput> WatchBitOutput(int index, uint8_t bit)
+    {
+        auto watched = std::make_unique<SWatchedOutput>();
+        watched->output.address = bit;
+        watched->output.forceState = kForceCreated;
+        watched->block.outputCount = 1;
+        watched->block.outputs[0].dataType = 2;
+        watched->block.outputs[0].links = &watched->output;
+        watched->blocks[static_cast<std::size_t>(index)] = &watched->block;
+        return watched;
+    }
     int Grant()
     {
         std::array<uint8_t, 8> buffer{};
@@ -276,6 +313,48 @@ protected:
         simulator = std::make_unique<Library>(
             target == CHARGEUR_CIBLE_SIMU_LD ? "J9DC4a_SimuLD_0.so" : "J9DC44_simuFBD_0.so");
         ASSERT_NE(simulator->handle, nullptr) << dlerror();
+        std::memset(J9DC4c_Variables.IS160_ProgNormal, 0, kProgNormalSize);
+        std::memcpy(model->name, "SR2B121BD", 10);
+        std::memcpy(model->reference, "SR2B121B", 8);
+    }
+    /// The simulated controller's memory after a program write of `language` (header byte
+    /// 200: 1 ladder, 2 FBD): the model's name and reference, the program's identity bytes.
+    void ExpectIdentityWritten(uint8_t language)
+    {
+        const SInterfVariables& vars = J9DC4c_Variables;
+        EXPECT_EQ(vars.IS156_TableConf2[256], 0x55);
+        EXPECT_EQ(std::memcmp(vars.IS131_Eeprom, "SR2B121BD   SR2B121B", 20), 0);
+        EXPECT_EQ(vars.IS131_Eeprom[28], 29);
+        EXPECT_EQ(vars.IS131_Eeprom[58], language);
+        EXPECT_EQ(vars.IS131_Eeprom[72], 0);
+        EXPECT_EQ(std::memcmp(vars.IS131_Eeprom + 73, "                    ", 20), 0);
+        EXPECT_NE(vars.IS163_EtatJ9 & 0x10, 0);
+    }
+    /// Writes `inputs` for `ticks` host ticks, one cycle each; output 1 then, -1 on an error.
+    int OutputAfter(uint8_t inputs, int ticks)
+    {
+        for (int t = 0; t < ticks; ++t)
+        {
+            std::array<uint8_t, 64> record{inputs};
+            if (Simulator(CHARGEUR_ECRIT_ENTREES, record.data()) != CHARGEUR_OK)
+                return -1;
+        }
+        std::array<uint8_t, 8> outputs{};
+        if (Simulator(CHARGEUR_LIT_VALEURS, outputs.data()) != CHARGEUR_OK)
+            return -1;
+        return outputs[0] & 1;
+    }
+    /// The running simulation's panel: the run indicator cycles and `key` reaches the
+    /// simulated controller; then the monitoring ends and the simulation stops.
+    void ExpectPanelAnswersThenStop(uint8_t key)
+    {
+        EXPECT_EQ(RunIndicatorPhases(), "18 36 9 18 ");
+        std::array<uint8_t, 64> buffer{key};
+        ASSERT_EQ(Simulator(CHARGEUR_TOUCHE, buffer.data()), CHARGEUR_OK);
+        EXPECT_EQ(J9DC4c_Variables.IS147_ToucheSim, key);
+        ASSERT_EQ(Simulator(CHARGEUR_FIN_MONITOR), CHARGEUR_OK);
+        ASSERT_EQ(Simulator(CHARGEUR_ARRET), CHARGEUR_OK);
+        EXPECT_EQ(Simulator(CHARGEUR_LIT_ETAT, buffer.data()), CHARGEUR_A_L_ARRET);
     }
     int Simulator(int command, uint8_t* buffer = nullptr, SProgImage* program = nullptr,
                   SFaceAvant* panel = nullptr)
@@ -307,9 +386,6 @@ protected:
 TEST_F(SimulatorRoad, DownloadedProgramRunsOnHostTicksAndThePanelAnswers)
 {
     SInterfVariables& vars = J9DC4c_Variables;
-    std::memset(vars.IS160_ProgNormal, 0, kProgNormalSize);
-    std::memcpy(model->name, "SR2B121BD", 10);
-    std::memcpy(model->reference, "SR2B121B", 8);
 
     // The golden header names a first extension the logic model library does not know: 74,
     // and nothing of the program reaches the simulated controller.
@@ -319,13 +395,7 @@ TEST_F(SimulatorRoad, DownloadedProgramRunsOnHostTicksAndThePanelAnswers)
     reinterpret_cast<uint8_t*>(&image->header)[257] = 0;
     ASSERT_EQ(Simulator(CHARGEUR_ECRIT_PROGRAMME, nullptr, image.get()), CHARGEUR_OK);
     EXPECT_NE(vars.IS160_ProgNormal[0], 0);
-    EXPECT_EQ(vars.IS156_TableConf2[256], 0x55);
-    EXPECT_EQ(std::memcmp(vars.IS131_Eeprom, "SR2B121BD   SR2B121B", 20), 0);
-    EXPECT_EQ(vars.IS131_Eeprom[28], 29);
-    EXPECT_EQ(vars.IS131_Eeprom[58], 2); // FBD, header byte 200
-    EXPECT_EQ(vars.IS131_Eeprom[72], 0);
-    EXPECT_EQ(std::memcmp(vars.IS131_Eeprom + 73, "                    ", 20), 0);
-    EXPECT_NE(vars.IS163_EtatJ9 & 0x10, 0);
+    ExpectIdentityWritten(2); // FBD
 
     std::array<uint8_t, 64> buffer{};
     EXPECT_EQ(Simulator(CHARGEUR_ECRIT_ENTREES, buffer.data()), CHARGEUR_ERR_INTERDIT);
@@ -345,68 +415,34 @@ TEST_F(SimulatorRoad, DownloadedProgramRunsOnHostTicksAndThePanelAnswers)
 
     // Input 1 on; each input write is one host tick of one 10 ms cycle: the output follows
     // after the on-delay's 5 s.
-    const auto outputAfter = [&](int ticks)
-    {
-        for (int t = 0; t < ticks; ++t)
-        {
-            std::array<uint8_t, 64> inputs{1};
-            if (Simulator(CHARGEUR_ECRIT_ENTREES, inputs.data()) != CHARGEUR_OK)
-                return -1;
-        }
-        std::array<uint8_t, 8> outputs{};
-        if (Simulator(CHARGEUR_LIT_VALEURS, outputs.data()) != CHARGEUR_OK)
-            return -1;
-        return outputs[0] & 1;
-    };
-    EXPECT_EQ(outputAfter(300), 0);
-    EXPECT_EQ(outputAfter(300), 1);
+    EXPECT_EQ(OutputAfter(1, 300), 0);
+    EXPECT_EQ(OutputAfter(1, 300), 1);
     EXPECT_EQ(values->bitValues[kDelayOutputBit], 1u);
 
-    // The run indicator cycles while running; a key reaches the simulated controller.
-    EXPECT_EQ(RunIndicatorPhases(), "18 36 9 18 ");
-    buffer = {0x08};
-    ASSERT_EQ(Simulator(CHARGEUR_TOUCHE, buffer.data()), CHARGEUR_OK);
-    EXPECT_EQ(vars.IS147_ToucheSim, 0x08);
-    ASSERT_EQ(Simulator(CHARGEUR_FIN_MONITOR), CHARGEUR_OK);
-    ASSERT_EQ(Simulator(CHARGEUR_ARRET), CHARGEUR_OK);
-    EXPECT_EQ(Simulator(CHARGEUR_LIT_ETAT, buffer.data()), CHARGEUR_A_L_ARRET);
+    ASSERT_NO_FATAL_FAILURE(ExpectPanelAnswersThenStop(0x08));
 }
 
 TEST_F(MainRoad, WrittenProgramRunsIsMonitoredForcedAndReadBackIdentical)
 {
-    ASSERT_EQ(Grant(), CHARGEUR_SANS_MOT_DE_PASSE);
-    ASSERT_EQ(Loader(CHARGEUR_ECRIT_PROGRAMME, nullptr, image.get()), CHARGEUR_OK);
-    ASSERT_EQ(Loader(CHARGEUR_MARCHE), CHARGEUR_OK);
-    ASSERT_TRUE(ProgramLoaded());
-    std::array<uint8_t, 8> state{};
-    EXPECT_EQ(Loader(CHARGEUR_LIT_ETAT, state.data()), CHARGEUR_EN_MARCHE);
-
-    ASSERT_EQ(Loader(CHARGEUR_DEBUT_MONITOR), CHARGEUR_OK);
+    ASSERT_NO_FATAL_FAILURE(WriteRunAndMonitor());
     EXPECT_EQ(link.keepOpenMark, 1u);
 
     // The diagram's on-delay block, its output linked at the on-delay's output bit.
-    auto block = std::make_unique<SBlocDiagramme>();
-    SBlocLiens output{};
-    output.address = kDelayOutputBit;
-    output.forceState = kForceCreated;
-    block->outputCount = 1;
-    block->outputs[0].dataType = 2;
-    block->outputs[0].links = &output;
-    std::array<SBlocDiagramme*, kMonitorBlockCount> blocks{};
-    blocks[1] = block.get();
+    const auto watched = WatchBitOutput(1, kDelayOutputBit);
+    const SBlocLiens& output = watched->output;
 
     // Input 1 on: the on-delay of 50 tenths lets the output follow 5 s later, not before.
     Tick(5);
     SetInputs(1);
     Tick(300);
     EXPECT_EQ(DelayOutput(), 0);
-    EXPECT_EQ(Monitor(MONITOR_MAJ_ENTREES, blocks.data()), MONITOR_OK);
+    EXPECT_EQ(Monitor(MONITOR_MAJ_ENTREES, watched->blocks.data()), MONITOR_OK);
     EXPECT_EQ(output.value, 0);
     EXPECT_EQ(output.forceState, 4);
     Tick(300);
     EXPECT_EQ(DelayOutput(), 1);
     EXPECT_EQ(Output1(), 1);
-    EXPECT_EQ(Monitor(MONITOR_MAJ_ENTREES, blocks.data()), MONITOR_OK);
+    EXPECT_EQ(Monitor(MONITOR_MAJ_ENTREES, watched->blocks.data()), MONITOR_OK);
     EXPECT_EQ(output.value, 1);
     EXPECT_EQ(output.forceState, 3);
 
@@ -441,9 +477,7 @@ TEST_F(MainRoad, WrittenProgramRunsIsMonitoredForcedAndReadBackIdentical)
     EXPECT_EQ(diagram->blocks[1]->setpoints[0].setpoint->programmed, 50);
     FreeDecompiled();
 
-    ASSERT_TRUE(ChangeParameter(kOnDelaySetpoint, 20));
-    EXPECT_EQ(Loader(CHARGEUR_COMPARE_DERNIERE_LECTURE, nullptr, image.get()),
-              CHARGEUR_PARAMETRES_DIFFERENTS);
+    ExpectChangedParameterDiffers(kOnDelaySetpoint, 20);
 }
 
 class LadderMainRoad : public MainRoad
@@ -459,24 +493,11 @@ protected:
 
 TEST_F(LadderMainRoad, WrittenRungFollowsItsInputsIsForcedAndReadBackIdentical)
 {
-    ASSERT_EQ(Grant(), CHARGEUR_SANS_MOT_DE_PASSE);
-    ASSERT_EQ(Loader(CHARGEUR_ECRIT_PROGRAMME, nullptr, image.get()), CHARGEUR_OK);
-    ASSERT_EQ(Loader(CHARGEUR_MARCHE), CHARGEUR_OK);
-    ASSERT_TRUE(ProgramLoaded());
-    std::array<uint8_t, 8> state{};
-    EXPECT_EQ(Loader(CHARGEUR_LIT_ETAT, state.data()), CHARGEUR_EN_MARCHE);
-    ASSERT_EQ(Loader(CHARGEUR_DEBUT_MONITOR), CHARGEUR_OK);
+    ASSERT_NO_FATAL_FAILURE(WriteRunAndMonitor());
 
     // Q1's output element in the diagram, its state output linked at bit 6.
-    auto block = std::make_unique<SBlocDiagramme>();
-    SBlocLiens output{};
-    output.address = kQ1Bit;
-    output.forceState = kForceCreated;
-    block->outputCount = 1;
-    block->outputs[0].dataType = 2;
-    block->outputs[0].links = &output;
-    std::array<SBlocDiagramme*, kMonitorBlockCount> blocks{};
-    blocks[4] = block.get();
+    const auto watched = WatchBitOutput(4, kQ1Bit);
+    const SBlocLiens& output = watched->output;
 
     // The output element skips the very first cycle; three cycles per case are enough.
     for (const SLadderCase& c : kLadderCases)
@@ -486,7 +507,7 @@ TEST_F(LadderMainRoad, WrittenRungFollowsItsInputsIsForcedAndReadBackIdentical)
         Tick(3);
         EXPECT_EQ(Output1(), c.q1);
         EXPECT_EQ(LiveBit(kQ1Bit), c.q1);
-        EXPECT_EQ(Monitor(MONITOR_MAJ_ENTREES, blocks.data()), MONITOR_OK);
+        EXPECT_EQ(Monitor(MONITOR_MAJ_ENTREES, watched->blocks.data()), MONITOR_OK);
         EXPECT_EQ(output.value, c.q1);
     }
 
@@ -499,7 +520,7 @@ TEST_F(LadderMainRoad, WrittenRungFollowsItsInputsIsForcedAndReadBackIdentical)
     Tick(3);
     EXPECT_EQ(LiveBit(kI1Bit), 1);
     EXPECT_EQ(Output1(), 1);
-    EXPECT_EQ(Monitor(MONITOR_MAJ_ENTREES, blocks.data()), MONITOR_OK);
+    EXPECT_EQ(Monitor(MONITOR_MAJ_ENTREES, watched->blocks.data()), MONITOR_OK);
     EXPECT_EQ(output.value, 1);
     EXPECT_EQ(output.forceState, 3);
     ASSERT_EQ(ForceBit(kI1Bit, 3, 0), CHARGEUR_OK);
@@ -531,9 +552,7 @@ TEST_F(LadderMainRoad, WrittenRungFollowsItsInputsIsForcedAndReadBackIdentical)
     EXPECT_EQ(diagram->blocks[1]->params[0].value->programmed, 1);
     FreeDecompiled();
 
-    ASSERT_TRUE(ChangeParameter(kQ1Retention, 0));
-    EXPECT_EQ(Loader(CHARGEUR_COMPARE_DERNIERE_LECTURE, nullptr, image.get()),
-              CHARGEUR_PARAMETRES_DIFFERENTS);
+    ExpectChangedParameterDiffers(kQ1Retention, 0);
 }
 
 class LadderSimulatorRoad : public SimulatorRoad
@@ -550,22 +569,13 @@ protected:
 TEST_F(LadderSimulatorRoad, DownloadedRungRunsOnHostTicksAndThePanelAnswers)
 {
     SInterfVariables& vars = J9DC4c_Variables;
-    std::memset(vars.IS160_ProgNormal, 0, kProgNormalSize);
     std::memset(vars.IS200_tab_ladder, 0, kTabLadderSize);
-    std::memcpy(model->name, "SR2B121BD", 10);
-    std::memcpy(model->reference, "SR2B121B", 8);
 
     ASSERT_EQ(Simulator(CHARGEUR_ECRIT_PROGRAMME, nullptr, image.get()), CHARGEUR_OK);
     EXPECT_EQ(vars.IS160_ProgNormal[0], 159);
     EXPECT_EQ(vars.IS166_InitNormal[0], 158);
     EXPECT_EQ(vars.IS162_ParamNormal[0], 2); // the grid's two rungs
-    EXPECT_EQ(vars.IS156_TableConf2[256], 0x55);
-    EXPECT_EQ(std::memcmp(vars.IS131_Eeprom, "SR2B121BD   SR2B121B", 20), 0);
-    EXPECT_EQ(vars.IS131_Eeprom[28], 29);
-    EXPECT_EQ(vars.IS131_Eeprom[58], 1); // ladder, header byte 200
-    EXPECT_EQ(vars.IS131_Eeprom[72], 0);
-    EXPECT_EQ(std::memcmp(vars.IS131_Eeprom + 73, "                    ", 20), 0);
-    EXPECT_NE(vars.IS163_EtatJ9 & 0x10, 0);
+    ExpectIdentityWritten(1);                // ladder
     // The power-up built the grid's evaluation table: one coil, and the execution bits of the
     // grid's contacts and coil (2, 3, 4 and 7).
     EXPECT_EQ(vars.IS200_tab_ladder[2160], 1);
@@ -578,42 +588,22 @@ TEST_F(LadderSimulatorRoad, DownloadedRungRunsOnHostTicksAndThePanelAnswers)
     ASSERT_EQ(Simulator(CHARGEUR_MARCHE), CHARGEUR_OK);
     ASSERT_EQ(Simulator(CHARGEUR_DEBUT_MONITOR), CHARGEUR_OK);
 
-    // Each input write is one host tick of one cycle.
-    const auto outputAfter = [&](uint8_t inputs, int ticks)
-    {
-        for (int t = 0; t < ticks; ++t)
-        {
-            std::array<uint8_t, 64> record{inputs};
-            if (Simulator(CHARGEUR_ECRIT_ENTREES, record.data()) != CHARGEUR_OK)
-                return -1;
-        }
-        std::array<uint8_t, 8> outputs{};
-        if (Simulator(CHARGEUR_LIT_VALEURS, outputs.data()) != CHARGEUR_OK)
-            return -1;
-        return outputs[0] & 1;
-    };
     for (const SLadderCase& c : kLadderCases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(outputAfter(c.inputs, 3), c.q1);
+        EXPECT_EQ(OutputAfter(c.inputs, 3), c.q1);
         EXPECT_EQ(values->bitValues[kQ1Bit], static_cast<uint32_t>(c.q1));
     }
 
     // I1's contact forced on closes the rung with I2 alone; released, it opens again.
     std::array<uint8_t, 6> forcing{0, 2, 0, kI1Bit, 0, 1};
     ASSERT_EQ(Simulator(CHARGEUR_FORCAGE, forcing.data()), CHARGEUR_OK);
-    EXPECT_EQ(outputAfter(kI2, 3), 1);
+    EXPECT_EQ(OutputAfter(kI2, 3), 1);
     forcing = {0, 3, 0, kI1Bit, 0, 0};
     ASSERT_EQ(Simulator(CHARGEUR_FORCAGE, forcing.data()), CHARGEUR_OK);
-    EXPECT_EQ(outputAfter(kI2, 3), 0);
+    EXPECT_EQ(OutputAfter(kI2, 3), 0);
 
-    EXPECT_EQ(RunIndicatorPhases(), "18 36 9 18 ");
-    buffer = {0x04};
-    ASSERT_EQ(Simulator(CHARGEUR_TOUCHE, buffer.data()), CHARGEUR_OK);
-    EXPECT_EQ(vars.IS147_ToucheSim, 0x04);
-    ASSERT_EQ(Simulator(CHARGEUR_FIN_MONITOR), CHARGEUR_OK);
-    ASSERT_EQ(Simulator(CHARGEUR_ARRET), CHARGEUR_OK);
-    EXPECT_EQ(Simulator(CHARGEUR_LIT_ETAT, buffer.data()), CHARGEUR_A_L_ARRET);
+    ASSERT_NO_FATAL_FAILURE(ExpectPanelAnswersThenStop(0x04));
     EXPECT_EQ(vars.IS143_Out_1_8, 0);
 }
 
