@@ -25,6 +25,22 @@ std::unique_ptr<FCTMET_DES_PARAM> FilledRecord(CFctBase& block)
     return record;
 }
 
+/// The block's programmed parameters as they are stored, every one of the description whatever
+/// the count: what the count is worked out from, in any mode and with or without a document.
+std::unique_ptr<FCTMET_DES_PARAM> StoredRecord(const CFctBase& block)
+{
+    auto record = std::make_unique<FCTMET_DES_PARAM>();
+    const int count = std::min<int>(block.GetModelParamCount(), kBlocMaxParams);
+    for (int i = 0; i < count; ++i)
+    {
+        if (const SBlocValeur* value = block.GetStoredParamValue(i))
+        {
+            record->params[i].value = value->programmed;
+        }
+    }
+    return record;
+}
+
 SFctFont PreviewFont()
 {
     return SFctFont{CFctDisplayBase::kPreviewFontFace, CFctDisplayBase::kPreviewFontTenths};
@@ -126,7 +142,7 @@ void CFctDisplayBase::UpdateParamCount(CFctBase& block)
     if ((kind & kShowsText) != 0)
     {
         std::string text;
-        GetText(text, *FilledRecord(block));
+        GetText(text, *StoredRecord(block));
         // The text never covers more than the screen, whatever its parameters say.
         const int length = std::min<int>(static_cast<int>(text.size()), kScreenCells);
         block.SetParamCount(static_cast<u16>(length + 4));

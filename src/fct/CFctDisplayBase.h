@@ -62,6 +62,8 @@ public:
 
     /// FBD display block: the parameter count follows parameter 0 (text: text length + 4; value:
     /// 8 or 4 parameters); unchanged for another kind, nothing without record or parameter 0.
+    /// The text is read from the programmed parameters as stored, whatever the mode and whether
+    /// a document is active or not, so that a block read in the background keeps its text.
     void UpdateParamCount(CFctBase& block);
     /// Text blocks: parameter 2 + 16 with a text, else 88.
     static void UpdateTextParamCount(CFctBase& block);

@@ -2,6 +2,7 @@
 
 #include "base/CBaseObjectIdMap.h"
 #include "fct/CFctBase.h"
+#include "fct/CFctDisplayBase.h"
 #include "fct/CFctInfo.h"
 #include "fct/CFctModeFonc.h"
 #include "fct/FctBlockKinds.h"
@@ -591,10 +592,15 @@ CFctBase* CFctGestFonction::CloneBlock(CFctBase& block)
     clone->SetComment(block.GetComment());
     clone->SetCommentVisible(block.IsCommentVisible());
     clone->SetNumberVisible(block.IsNumberVisible());
-    const int params = std::min<int>(clone->GetParamCount(), block.GetParamCount());
-    for (int i = 0; i < params; ++i)
+    // Every value the source counts goes into the values the copy's record holds, past the
+    // copy's own count too: a display block's count follows its text and starts below it.
+    for (int i = 0; i < block.GetParamCount(); ++i)
     {
-        clone->SetParam(i, block.GetParam(i));
+        clone->SetStoredParam(i, block.GetParam(i));
+    }
+    if (dynamic_cast<CFctDisplayBase*>(clone) != nullptr)
+    {
+        clone->SetParamCount(block.GetParamCount());
     }
     clone->SetNumber(block.GetNumber());
     return clone;

@@ -37,8 +37,25 @@ CFctFbdDisplay::~CFctFbdDisplay()
     }
 }
 
+int CFctFbdDisplay::InitBlocDiagramme()
+{
+    const int result = CFctStandardFBD<7>::InitBlocDiagramme();
+    if (result != 0)
+    {
+        // A block fresh from its description holds it whole (78 parameters) while its empty
+        // text needs 4: as it is written, so it must read back.
+        UpdateParamCount(*this);
+    }
+    return result;
+}
+
 bool CFctFbdDisplay::Serialize(CBaseBuffer& stream)
 {
+    if (!stream.IsStoring() && GetBlocDiagramme() != nullptr && GetModele() != nullptr)
+    {
+        // The parameters are read into their places by name, never past the count.
+        SetParamCount(GetModelParamCount());
+    }
     CFctStandardFBD<7>::Serialize(stream);
     if (!stream.IsStoring())
     {

@@ -13,7 +13,10 @@ public:
     /// Puts the description's parameter count back, so that every record is freed.
     ~CFctFbdDisplay() override;
 
-    /// The template's part; once read, the parameter count follows what the block shows.
+    /// The description's record, its parameter count then following what the block shows.
+    int InitBlocDiagramme() override;
+    /// The template's part. Read with every parameter of the description in place, so that
+    /// each one stored finds its own; once read, the count follows what the block shows.
     bool Serialize(CBaseBuffer& stream) override;
     /// The display page, handed the block.
     void OpenParameters(int line) override;

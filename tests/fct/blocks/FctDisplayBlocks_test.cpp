@@ -6,6 +6,8 @@
 #include "../templates/FctTypeFixture.h"
 
 #include "CRecordingSurface.h"
+#include "app/IhmSimulationSettings.h"
+#include "fct/CFctGestFonction.h"
 #include "fct/blocks/CFctFbdDisplay.h"
 #include "fct/blocks/CFctFbdText.h"
 #include "fct/blocks/CFctLdText.h"
@@ -22,14 +24,16 @@ CFctDisplayBase& Display(CFctBase& block)
     return dynamic_cast<CFctDisplayBase&>(block);
 }
 
+/// Writes the parameters as the display pages do, into the values the record holds whatever
+/// its count.
 void SetText(CFctBase& block, s32 kind, s32 cell, const std::string& text)
 {
-    block.SetParam(0, kind);
-    block.SetParam(1, cell);
-    block.SetParam(2, static_cast<s32>(text.size()));
+    block.SetStoredParam(0, kind);
+    block.SetStoredParam(1, cell);
+    block.SetStoredParam(2, static_cast<s32>(text.size()));
     for (std::size_t k = 0; k < text.size(); ++k)
     {
-        block.SetParam(static_cast<int>(3 + k), static_cast<u8>(text[k]));
+        block.SetStoredParam(static_cast<int>(3 + k), static_cast<u8>(text[k]));
     }
 }
 
@@ -61,6 +65,8 @@ TEST_F(FctDisplayBlocksTest, ParameterCountFollowsWhatTheBlockShows)
     {
         SCOPED_TRACE(c.name);
         auto block = Make(c.type);
+        // From every parameter of the description, as a block holds them while it is read.
+        block->SetParamCount(block->GetModelParamCount());
         block->SetParam(0, c.kind);
         block->SetParam(2, c.length);
         if (c.type == 7)
@@ -86,7 +92,8 @@ TEST_F(FctDisplayBlocksTest, ALengthPastTheScreenInAFileIsClampedOnLoad)
     {
         SCOPED_TRACE(c.type);
         auto block = Make(c.type);
-        ASSERT_EQ(block->GetParamCount(), block->GetModelParamCount());
+        // A file of every parameter of the description, as one written by an older version.
+        block->SetParamCount(block->GetModelParamCount());
         block->SetParam(0, 0x40);
         block->SetParam(2, 1000);
         const std::vector<u8> stored = StoreBlock(*block, kFile);
@@ -99,6 +106,147 @@ TEST_F(FctDisplayBlocksTest, ALengthPastTheScreenInAFileIsClampedOnLoad)
         std::string preview;
         Display(*read).BuildScreenPreview(*read, preview); // reads no parameter past the record
     }
+}
+
+/// The block that a read of the bytes a block stored gives back, its header skipped as the
+/// loader reads it.
+std::unique_ptr<CFctBase> ReadBack(const std::vector<u8>& stored, u16 type)
+{
+    auto read = FctTypeTest::Make(type);
+    CReadStream stream(std::vector<u8>(stored.begin() + 10, stored.end()), kFile, 3, 32);
+    read->Serialize(stream.Get());
+    EXPECT_TRUE(stream.Get().IsAtEnd());
+    return read;
+}
+
+/// The stored bytes past the object id, which differs from block to block.
+std::vector<u8> PastTheId(const std::vector<u8>& stored)
+{
+    return std::vector<u8>(stored.begin() + 8, stored.end());
+}
+
+TEST_F(FctDisplayBlocksTest, AFreshBlockHasTheCountWhatItShowsGives)
+{
+    // The description's defaults: the display shows an empty text (P1 = 64, P3 = 0), 0 + 4
+    // parameters; the text blocks a text of 72 characters (P3 = 72), 72 + 16.
+    struct Case
+    {
+        u16 type;
+        u16 count;
+    };
+    for (const Case& c : {Case{7, 4}, Case{98, 88}, Case{154, 88}})
+    {
+        SCOPED_TRACE(c.type);
+        auto block = Make(c.type);
+        EXPECT_EQ(block->GetParam(0), 64);
+        EXPECT_EQ(block->GetParamCount(), c.count);
+    }
+}
+
+TEST_F(FctDisplayBlocksTest, ASavedDisplayReadsBackWithItsParametersAndWritesTheSameBytes)
+{
+    struct Case
+    {
+        const char* name;
+        s32 kind;
+        std::string text; ///< the characters of a text display
+        u16 count;
+    };
+    const Case cases[] = {
+        {"fresh from its description", 64, "", 4},
+        {"a text of 5 characters", 64, "HELLO", 9},
+        {"a text of the whole screen", 64, std::string(72, 'X'), 76},
+        {"value display of eight parameters", 0x84, "", 8},
+        {"value display of four parameters", 0x80, "", 4},
+    };
+    struct Where
+    {
+        const char* name;
+        bool document;
+        int mode;
+    };
+    // The count read back is worked out from the parameters read, not from what a page would
+    // see: with no document active (a project read in the background), or one in simulation
+    // whose live values a block just read does not have.
+    const Where wheres[] = {
+        {"in edition", true, CFakeModeDocument::kModeEdition},
+        {"with no active document", false, CFakeModeDocument::kModeEdition},
+        {"in simulation", true, CFakeModeDocument::kModeSimulation},
+    };
+    for (const Where& w : wheres)
+    {
+        SCOPED_TRACE(w.name);
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            IhmSetActiveDocumentSource(&document);
+            document.mode = CFakeModeDocument::kModeEdition;
+            auto block = Make(7);
+            if (c.kind == 64)
+            {
+                SetText(*block, 64, 72, c.text);
+            }
+            else
+            {
+                block->SetStoredParam(0, c.kind);
+                block->SetStoredParam(2, 20);
+            }
+            Display(*block).UpdateParamCount(*block);
+            ASSERT_EQ(block->GetParamCount(), c.count);
+            const std::vector<u8> first = StoreBlock(*block, kFile);
+
+            IhmSetActiveDocumentSource(w.document ? &document : nullptr);
+            document.mode = w.mode;
+            const std::unique_ptr<CFctBase> read = ReadBack(first, 7);
+            EXPECT_EQ(read->GetParamCount(), c.count);
+            EXPECT_EQ(read->GetParam(0), c.kind);
+            for (std::size_t k = 0; k < c.text.size(); ++k)
+            {
+                EXPECT_EQ(read->GetParam(static_cast<int>(3 + k)), c.text[k]) << k;
+            }
+            EXPECT_EQ(PastTheId(StoreBlock(*read, kFile)), PastTheId(first));
+        }
+    }
+    IhmSetActiveDocumentSource(&document);
+    document.mode = CFakeModeDocument::kModeEdition;
+}
+
+TEST_F(FctDisplayBlocksTest, AFileOfTheWholeDescriptionReadsBackToWhatTheBlockShows)
+{
+    // A display written with all 78 parameters of its description (an empty text, P1 = 64,
+    // P3 = 0) reads back to the 4 that its text needs, and from then on the same bytes.
+    auto block = Make(7);
+    block->SetParamCount(block->GetModelParamCount());
+    const std::vector<u8> whole = StoreBlock(*block, kFile);
+    const std::unique_ptr<CFctBase> read = ReadBack(whole, 7);
+    EXPECT_EQ(read->GetParamCount(), 4);
+    const std::vector<u8> second = StoreBlock(*read, kFile);
+    EXPECT_LT(second.size(), whole.size());
+    EXPECT_EQ(PastTheId(StoreBlock(*ReadBack(second, 7), kFile)), PastTheId(second));
+}
+
+TEST_F(FctDisplayBlocksTest, ACopyKeepsTheTextAndItsCount)
+{
+    // The copy's own count starts at the 4 of an empty text: the text must still reach it,
+    // with no active document too.
+    for (const bool active : {true, false})
+    {
+        SCOPED_TRACE(active ? "in edition" : "with no active document");
+        IhmSetActiveDocumentSource(&document);
+        auto block = Make(7);
+        SetText(*block, 64, 3, "HELLO");
+        Display(*block).UpdateParamCount(*block);
+        ASSERT_EQ(block->GetParamCount(), 9);
+        IhmSetActiveDocumentSource(active ? &document : nullptr);
+        const std::unique_ptr<CFctBase> copy(CFctGestFonction::CloneBlock(*block));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetParamCount(), 9);
+        for (int i = 0; i < 9; ++i)
+        {
+            EXPECT_EQ(copy->GetParam(i), block->GetParam(i)) << i;
+        }
+    }
+    IhmSetActiveDocumentSource(&document);
 }
 
 TEST_F(FctDisplayBlocksTest, LinkingTheValueInputSwitchesToTheValueDisplayAndBack)

@@ -357,9 +357,10 @@ TEST_F(BlockProgramRun, DisplayFromTheBlockClassRegistersWhileEnabled)
     CFctBase* display = program.Add(7, 2);
     ASSERT_TRUE(input && display);
     input->SetParam(0, 1);
+    // The count first: a new display counts the 4 parameters of its empty text.
+    display->SetParamCount(12);
     for (int i = 0; i < 12; ++i)
         ASSERT_NE(display->SetParam(i, i + 1), nullptr);
-    display->SetParamCount(12);
     program.Link(*input, 0, *display, 0);
 
     auto runner = Start(program, false, *image);
