@@ -1,7 +1,10 @@
 // Guards the pin positions of the seven chart step types: every pin of their descriptions at
-// the offset of its pin code, the "INV" pins and unknown codes without position.
+// the offset of its pin code, the "INV" pins and unknown codes without position; and the names
+// of the "INV" pins, which carry a chart's hidden reset link, written with the block and read
+// back, the description's name when a file has none.
 #include "../templates/FctTypeFixture.h"
 
+#include "fct/FctNewBlock.h"
 #include "fct/blocks/CFctFbdSfcConvOr2.h"
 #include "fct/blocks/CFctFbdSfcDivAnd2.h"
 #include "fct/blocks/CFctFbdSfcInitStep.h"
@@ -10,6 +13,7 @@
 #include "fct/blocks/CFctFbdSfcStepConvAnd.h"
 #include "fct/blocks/CFctFbdSfcStepDivOr.h"
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -103,6 +107,57 @@ TEST_F(FctStepPinsTest, OnlyThePinCodeCounts)
     EXPECT_EQ(PositionOf(*block, "I3U"), SFctPoint{});
     EXPECT_EQ(PositionOf(*block, "I1"), SFctPoint{});
     EXPECT_EQ(PositionOf(*block, ""), SFctPoint{});
+}
+
+TEST_F(FctStepPinsTest, TheInvPinsKeepTheirNameThroughAFile)
+{
+    struct Case
+    {
+        u16 type;
+        int pinKind;
+        int index; ///< of the "INV" pin among the pins of its kind
+    };
+    const Case cases[] = {
+        {42, kPinOutput, 2}, {43, kPinInput, 3}, {44, kPinInput, 3},
+        {45, kPinInput, 4},  {48, kPinInput, 5},
+    };
+    constexpr u32 kFile = CBaseBuffer::kPurposeFile;
+    // In a file, a pin's name is its length as u32, then its bytes and a NUL.
+    const std::vector<u8> named = {3, 0, 0, 0, 'I', 'N', 'V', 0};
+    const auto holdsName = [&](const std::vector<u8>& bytes)
+    { return std::search(bytes.begin(), bytes.end(), named.begin(), named.end()) != bytes.end(); };
+    const auto readBack = [](const std::vector<u8>& stored, u16 type)
+    {
+        auto read = Make(type);
+        CReadStream stream(std::vector<u8>(stored.begin() + 10, stored.end()), kFile, 3, 32);
+        read->Serialize(stream.Get());
+        EXPECT_TRUE(stream.Get().IsAtEnd());
+        return read;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        auto block = Make(c.type);
+        ASSERT_NE(block->GetPinName(c.index, c.pinKind), nullptr);
+        EXPECT_STREQ(block->GetPinName(c.index, c.pinKind), "INV");
+        const std::vector<u8> stored = StoreBlock(*block, kFile);
+        EXPECT_TRUE(holdsName(stored));
+        const auto read = readBack(stored, c.type);
+        ASSERT_NE(read->GetPinName(c.index, c.pinKind), nullptr);
+        EXPECT_STREQ(read->GetPinName(c.index, c.pinKind), "INV");
+        const std::vector<u8> again = StoreBlock(*read, kFile);
+        EXPECT_EQ(std::vector<u8>(again.begin() + 8, again.end()),
+                  std::vector<u8>(stored.begin() + 8, stored.end()));
+
+        // A block without its record writes no name; the one read back has the description's.
+        std::unique_ptr<CFctBase> bare(FctNewBlock(c.type));
+        ASSERT_EQ(bare->LoadModele(), 1);
+        const std::vector<u8> unnamed = StoreBlock(*bare, kFile);
+        EXPECT_FALSE(holdsName(unnamed));
+        const auto fromUnnamed = readBack(unnamed, c.type);
+        ASSERT_NE(fromUnnamed->GetPinName(c.index, c.pinKind), nullptr);
+        EXPECT_STREQ(fromUnnamed->GetPinName(c.index, c.pinKind), "INV");
+    }
 }
 
 } // namespace
