@@ -1,7 +1,9 @@
 // Guards the factory table against the block classes as they land: every class entered for a
 // type builds a block of that type, never an unknown block by mistake, over a description the
 // logic model library gives; the registry then offers each of them in palette order, with the
-// fast counter 84 and the two macro pin blocks outside the palette.
+// fast counter 84 and the two macro pin blocks outside the palette; and a diagram of one block
+// of every type, FBD and ladder, reads back with every block of its own class and writes the
+// same bytes.
 #include "FctManagerTestSupport.h"
 
 #include "base/BaseDeletedFunctions.h"
@@ -33,7 +35,11 @@ u32 U32At(const std::vector<u8>& bytes, std::size_t at)
 
 /// The ids the bytes hold (values at or above kFirstId), in the order they first appear: the
 /// blocks' own objects as well as the manager's, the blocks and those the write made.
-constexpr u32 kFirstId = 0x01000000u;
+/// The ids start at 0x7F7F0000: their two high bytes 7F 7F stand in no record (no name, text or
+/// value of a block has them), and while the third stays below 7F no four bytes that straddle
+/// an id's start read as one. From 0x01000000 on, bytes such as the u16 fields 1, 1, 1 of a
+/// block (01 00 01 00 01 00) read as 0x01000100 once the ids had passed it.
+constexpr u32 kFirstId = 0x7F7F0000u;
 std::vector<u32> IdsInOrder(const std::vector<u8>& bytes)
 {
     std::vector<u32> ids;
@@ -171,7 +177,7 @@ TEST_F(FctBuiltInClasses, TheRegistryOffersTheRegisteredTypesInPaletteOrder)
     EXPECT_EQ(g_GestModele.GetBitPinBlock(), nullptr);
 }
 
-TEST_F(FctBuiltInClasses, ALadderDiagramOfOneElementOfEveryTypeReadsBackAndWritesTheSameBytes)
+TEST_F(FctBuiltInClasses, ADiagramOfOneBlockOfEveryTypeReadsBackAndWritesTheSameBytes)
 {
     struct Case
     {
@@ -179,6 +185,7 @@ TEST_F(FctBuiltInClasses, ALadderDiagramOfOneElementOfEveryTypeReadsBackAndWrite
         u8 language;
     };
     const Case cases[] = {
+        {"FBD", IFctProjectDocument::kLanguageFbd},
         {"ladder", IFctProjectDocument::kLanguageLadder},
     };
     // The ladder grid (159) is not a block of its own: the ladder document builds it with its
@@ -201,8 +208,10 @@ TEST_F(FctBuiltInClasses, ALadderDiagramOfOneElementOfEveryTypeReadsBackAndWrite
         };
         BaseRegisterObjectType(CFctGestFonction::kTypeCode, row);
 
-        // Ids far above the small numbers a record holds, so that no value passes for an id.
+        // Ids whose bytes no value of a record has, so that no value passes for an id.
         g_NextObjectId = std::max<u32>(g_NextObjectId, kFirstId);
+        ASSERT_LT(g_NextObjectId, kFirstId + 0x7F0000u)
+            << "the third byte of the ids stays below 7F";
         CFctGestFonction manager;
         manager.SetOwner(&document);
         u8 number = 0;
@@ -216,6 +225,10 @@ TEST_F(FctBuiltInClasses, ALadderDiagramOfOneElementOfEveryTypeReadsBackAndWrite
             CFctBase* block = FctNewBlock(type);
             ASSERT_NE(block, nullptr) << type;
             ASSERT_EQ(block->LoadModele(), 1) << type;
+            // With its compile record, as a block placed in a diagram or read from a file has
+            // it: the record holds what the file stores, the names of the hidden "INV" pins
+            // among them, which a block without one cannot write.
+            ASSERT_EQ(block->AllocBlocDiagramme(), 1) << type;
             block->SetNumber(number++);
             manager.AddPlain(block);
         }
