@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-// An operand that starts before `Index` wraps round to a huge offset and is read here, as is
-// one that runs past the code's end (refused by the address map).
+// Without the code's bytes at hand the operand is read through the address map, which refuses
+// one that runs past the code's end.
 uint32_t CSimuMachine::ReadOperandThroughMap(uint32_t off, uint32_t length)
 {
     const uint32_t address = m_vars.Index + off;

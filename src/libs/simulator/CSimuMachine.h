@@ -11,8 +11,9 @@
 //
 // The operand functions run several times for every block of every cycle: they are defined
 // inline below, so that each access compiles to its one bounds check. While the interpreter
-// runs a pass, the machine keeps the host address of the bytes at `Index` and how many of them
-// lie in the pass's program memory, so that an operand inside it is read with one comparison.
+// runs a pass, the machine keeps the host address of the bytes at `Index` when every operand an
+// instruction can reach from there (offsets 0..255) lies in the pass's program memory: such an
+// operand is then read with one test.
 
 #include "libs/interf/SInterfVariables.h"
 #include "libs/simulator/CSimuAddressMap.h"
@@ -37,7 +38,7 @@ public:
     SInterfVariables& Vars() { return m_vars; }
 
     /// Takes up `Index` after the interpreter has moved it: every later operand read starts
-    /// there, from the code's bytes while they hold it.
+    /// there, from the code's bytes while they hold all the operands it can reach.
     void FollowIndex();
 
     // Bit operands (2 bytes at Index + off: bit address = byte x 8 + bit).
@@ -103,8 +104,8 @@ private:
     /// The instruction's bytes at Index + off, from the pass's program memory when they lie in
     /// it, else through the address map.
     template <uint32_t Length> uint32_t ReadOperand(uint32_t off);
-    /// ReadOperand for an operand outside the pass's code (a machine without code, `Index`
-    /// outside it, an operand past its end): out of line, so that the handlers stay small.
+    /// ReadOperand without the code's bytes at `Index` (a machine without code, `Index` outside
+    /// the code or near its end, after IncIndex): out of line, so that the handlers stay small.
     uint32_t ReadOperandThroughMap(uint32_t off, uint32_t length);
     /// The value of Length bytes at the controller address held by the operand at off.
     template <uint32_t Length> uint32_t ReadThroughPointer(uint32_t off);
@@ -121,27 +122,21 @@ private:
     template <uint32_t Length> static uint32_t LoadLittleEndian(const uint8_t* bytes);
     template <uint32_t Length> static void StoreLittleEndian(uint8_t* bytes, uint32_t v);
 
+    /// Bytes from `Index` that an operand can reach: offset 255 and a 4-byte value.
+    static constexpr uint32_t kOperandReach = 255 + 4;
+
     SInterfVariables& m_vars;
     const uint8_t* m_code = nullptr;
     uint32_t m_codeBase = 0;
     uint32_t m_codeSize = 0;
-    const uint8_t* m_atIndex = nullptr; ///< host bytes at `Index` while it lies in the code
-    uint32_t m_roomAtIndex = 0;         ///< code bytes from `Index` to the memory's end, or 0
+    /// Host bytes at `Index` while the code holds kOperandReach bytes from there, else null.
+    const uint8_t* m_atIndex = nullptr;
 };
 
 inline void CSimuMachine::FollowIndex()
 {
     const uint32_t offset = m_vars.Index - m_codeBase;
-    if (offset < m_codeSize)
-    {
-        m_atIndex = m_code + offset;
-        m_roomAtIndex = m_codeSize - offset;
-    }
-    else
-    {
-        m_atIndex = nullptr;
-        m_roomAtIndex = 0;
-    }
+    m_atIndex = uint64_t{offset} + kOperandReach <= m_codeSize ? m_code + offset : nullptr;
 }
 
 inline uint8_t* CSimuMachine::At(uint32_t address, uint32_t length)
@@ -214,7 +209,7 @@ template <uint32_t Length> inline void CSimuMachine::WriteLittleEndian(uint32_t 
 template <uint32_t Length> inline uint32_t CSimuMachine::ReadOperand(uint32_t off)
 {
     off &= 0xFF;
-    if (off + Length <= m_roomAtIndex) [[likely]]
+    if (m_atIndex != nullptr) [[likely]]
         return LoadLittleEndian<Length>(m_atIndex + off);
     return ReadOperandThroughMap(off, Length);
 }
@@ -249,7 +244,7 @@ inline void CSimuMachine::WriteBitOperand(uint8_t* memory, uint32_t off, uint32_
 inline void CSimuMachine::IncIndex(uint32_t n)
 {
     m_vars.Index += n & 0xFF;
-    m_roomAtIndex = 0;
+    m_atIndex = nullptr;
 }
 
 inline uint32_t CSimuMachine::HeadByte(uint32_t k)
