@@ -224,6 +224,23 @@ TEST_F(LdPayloadLinksTest, RecordsTheCallerFilledAreNotRepeated)
     EXPECT_TRUE(graph.GetLinkRecords().IsEmpty()) << "lent to the write, then deleted";
 }
 
+TEST_F(LdPayloadLinksTest, AStreamWithoutTheProgramsRecordLeavesTheProgramAsItWas)
+{
+    // A payload that ends before the program graph's record (a drag of the element alone, a
+    // write that failed half-way): the links it was handed go with the stream.
+    {
+        std::vector<u8> bytes(1 << 20);
+        CBaseBuffer stream(true, kPayload);
+        stream.Attach(bytes.data(), static_cast<u32>(bytes.size()));
+        static_cast<CBaseObjet*>(v1)->Serialize(stream);
+        EXPECT_TRUE(graph.GetLinkRecords().IsEmpty());
+    }
+    EXPECT_TRUE(graph.GetLinkRecords().IsEmpty());
+    const SPayload next = Copy({v1});
+    EXPECT_EQ(LinkRecords(next), (std::vector<Link>{Link{1, 1, 0, 3, 0}, Link{2, 0, 2, 3, 1}}))
+        << "the next copy holds each link once";
+}
+
 TEST_F(LdPayloadLinksTest, AProjectFileOrUndoSnapshotCarriesNone)
 {
     std::vector<u8> bytes(1 << 20);
