@@ -1,44 +1,31 @@
-// Guards the program's compiler wrapper running the real compiler library from the program
-// folder: its identity, and a check then a generation of a small diagram on the compile
-// worker, with the image written.
+// Guards the program's compiler wrapper running the real compiler library from
+// the program folder: its identity, and a check then a generation of a small
+// diagram on the compile worker, with the image written.
 #include "CompilTestDiagram.h"
-#include "app/CBaseRessources.h"
-#include "app/CLanguageModule.h"
-#include "app/CRecordingMessageSink.h"
-#include "app/IhmMessages.h"
-#include "dll/CDllDC41.h"
+#include "RealLibraryTest.h"
 #include "dll/CDllDC42.h"
-#include "platform/ProgramFolders.h"
 #include "shared/SCompilRapport.h"
 #include "shared/SProgImage.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
-#include <string>
 
 namespace
 {
-class CompilerWrapperTest : public ::testing::Test
+class CompilerWrapperTest : public RealLibraryTest
 {
 protected:
     void SetUp() override
     {
-        g_Ressources.SetModule(
-            CLanguageModule::Load(std::string(J9_SOURCE_DIR) + "/data/", CLanguageModule::kFrench));
-        IhmSetMessageSink(&m_sink);
-        ProgramFolders::SetProgramFolder(std::string(J9_PROGRAM_DIR) + "/");
-        ASSERT_TRUE(g_DllModLog.Load(kModLogFileName));
+        RealLibraryTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(m_compiler.Load(kCompilateurFileName));
         m_controller->flashSize = 64;
     }
     void TearDown() override
     {
         m_compiler.Unload();
-        g_DllModLog.Unload();
-        ProgramFolders::SetProgramFolder("");
-        IhmSetMessageSink(nullptr);
-        g_Ressources.ResetModule();
+        RealLibraryTest::TearDown();
     }
 
     int Run(int command, SDiagramme& diagram)
@@ -55,7 +42,6 @@ protected:
         return result;
     }
 
-    CRecordingMessageSink m_sink;
     CDllDC42 m_compiler;
     std::unique_ptr<SModeleControleur> m_controller = std::make_unique<SModeleControleur>();
     std::unique_ptr<SProgImage> m_image = std::make_unique<SProgImage>();
@@ -71,15 +57,16 @@ TEST_F(CompilerWrapperTest, TheWrapperRunsTheRealCompiler)
     EXPECT_EQ(version.major, 2);
     EXPECT_EQ(version.minor, 0);
 
-    // Two NOT blocks in a row, checked then generated as the project document does.
+    // Two NOT blocks in a row, checked then generated as the project document
+    // does.
     CompilTestDiagram diagram;
     SBlocDiagramme& first = diagram.AddPins(23, 1, {2}, {2});
     SBlocDiagramme& second = diagram.AddPins(23, 2, {2}, {2});
     diagram.Link(first, 0, second, 0);
     EXPECT_EQ(Run(COMPIL_VERIFIE, diagram.Diagram()), COMPIL_OK);
     EXPECT_EQ(Run(COMPIL_FBD_SANS_VERIF, diagram.Diagram()), COMPIL_OK);
-    // NOT #1 {23, 1, input: the shared default bit 2, output bit 0}, NOT #2 {23, 2, bit 0,
-    // bit 1}.
+    // NOT #1 {23, 1, input: the shared default bit 2, output bit 0}, NOT #2 {23,
+    // 2, bit 0, bit 1}.
     const uint32_t expected[] = {23, 1, 2, 0, 23, 2, 0, 1, 0};
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(m_image->cyclic[i], expected[i]) << "slot " << i;

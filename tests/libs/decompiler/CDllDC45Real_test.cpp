@@ -1,35 +1,27 @@
-// Guards the program's decompiler wrapper running the real decompiler library from the program
-// folder: its identity, a golden image rebuilt through the program's allocator, and a corrupted
-// image refused with the library's code in the wrapper's message frame.
+// Guards the program's decompiler wrapper running the real decompiler library
+// from the program folder: its identity, a golden image rebuilt through the
+// program's allocator, and a corrupted image refused with the library's code in
+// the wrapper's message frame.
 #include "CompilGoldenImage.h"
-#include "app/CBaseRessources.h"
-#include "app/CLanguageModule.h"
-#include "app/CRecordingMessageSink.h"
-#include "app/IhmMessages.h"
-#include "dll/CDllDC41.h"
+#include "RealLibraryTest.h"
 #include "dll/CDllDC45.h"
 #include "dll/DllAllocCallback.h"
-#include "platform/ProgramFolders.h"
 #include "shared/SDiagramme.h"
 #include "shared/SProgImage.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 namespace
 {
-class DecompilerWrapperTest : public ::testing::Test
+class DecompilerWrapperTest : public RealLibraryTest
 {
 protected:
     void SetUp() override
     {
-        g_Ressources.SetModule(
-            CLanguageModule::Load(std::string(J9_SOURCE_DIR) + "/data/", CLanguageModule::kFrench));
-        IhmSetMessageSink(&m_sink);
-        ProgramFolders::SetProgramFolder(std::string(J9_PROGRAM_DIR) + "/");
-        ASSERT_TRUE(g_DllModLog.Load(kModLogFileName));
+        RealLibraryTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(m_decompiler.Load(kDecompilateurFileName));
         std::string error;
         ASSERT_TRUE(ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/on_delay.hex",
@@ -41,13 +33,11 @@ protected:
         for (SBlocDiagramme* block : m_diagram->blocks)
             FreeRecord(block);
         m_decompiler.Unload();
-        g_DllModLog.Unload();
-        ProgramFolders::SetProgramFolder("");
-        IhmSetMessageSink(nullptr);
-        g_Ressources.ResetModule();
+        RealLibraryTest::TearDown();
     }
 
-    /// Frees a rebuilt record and what it points to, as the program's allocator gave them.
+    /// Frees a rebuilt record and what it points to, as the program's allocator
+    /// gave them.
     static void FreeRecord(SBlocDiagramme* block)
     {
         if (block == nullptr)
@@ -75,7 +65,6 @@ protected:
         DllFreeCallback(block);
     }
 
-    CRecordingMessageSink m_sink;
     CDllDC45 m_decompiler;
     std::unique_ptr<SProgImage> m_image = std::make_unique<SProgImage>();
     std::unique_ptr<SDiagramme> m_diagram = std::make_unique<SDiagramme>();
@@ -107,6 +96,7 @@ TEST_F(DecompilerWrapperTest, ACorruptedImageIsReportedWithTheLibrarysCode)
     EXPECT_EQ(result, 50);
     EXPECT_EQ(m_diagram->blocks[0], nullptr);
     ASSERT_EQ(m_sink.GetMessages().size(), 1u);
-    // 37084 in the 37091 frame, in the texts' own Windows-1252, with the blank that ends 37084.
+    // 37084 in the 37091 frame, in the texts' own Windows-1252, with the blank
+    // that ends 37084.
     EXPECT_EQ(m_sink.GetMessages()[0].text, "Graphe non conforme \n(erreur n\xB0 DC45_50)");
 }
