@@ -1,54 +1,21 @@
-// Guards whole programs: small FBD diagrams built from the logic model library's descriptions,
-// checked (command 4) then generated from the ranks left in the diagram (command 7) as the
-// program does, give the images worked out by hand in tests/data/compiler, and compiling again
-// gives the same bytes.
-#include "CompilGoldenImage.h"
-#include "CompilGoldenPrograms.h"
-#include "CompilTestFixture.h"
-
-#include <cstring>
+// Guards whole programs: small FBD diagrams built from the logic model
+// library's descriptions, checked (command 4) then generated from the ranks
+// left in the diagram (command 7) as the program does, give the images worked
+// out by hand in tests/data/compiler, and compiling again gives the same bytes.
+#include "CompilGoldenTest.h"
 
 namespace
 {
-class GoldenTest : public CompilTest
+class GoldenTest : public CompilGoldenTest
 {
 protected:
-    /// Checks then generates into a fresh image; false when a command failed.
-    bool CompileFresh(SProgImage& image)
-    {
-        std::memset(static_cast<void*>(m_image.get()), 0, sizeof(SProgImage));
-        const int checked = Compile(COMPIL_VERIFIE);
-        const int generated = Compile(COMPIL_FBD_SANS_VERIF);
-        EXPECT_EQ(checked, COMPIL_OK);
-        EXPECT_EQ(generated, COMPIL_OK);
-        std::memcpy(static_cast<void*>(&image), m_image.get(), sizeof image);
-        return checked == COMPIL_OK && generated == COMPIL_OK;
-    }
+    GoldenTest() : CompilGoldenTest({COMPIL_VERIFIE, COMPIL_FBD_SANS_VERIF}) {}
 };
 } // namespace
 
 TEST_F(GoldenTest, SmallProgramsCompileToTheirImagesTwiceAlike)
 {
-    for (const SCompilGoldenProgram& c : CompilGoldenPrograms())
-    {
-        if (c.ladder)
-            continue;
-        SCOPED_TRACE(c.file);
-        m_diagram = std::make_unique<CompilTestDiagram>(m_logic);
-        c.build(*m_diagram);
-
-        auto expected = std::make_unique<SProgImage>();
-        std::string error;
-        ASSERT_TRUE(ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/" + c.file,
-                                    *expected, error))
-            << error;
-        auto first = std::make_unique<SProgImage>();
-        auto second = std::make_unique<SProgImage>();
-        ASSERT_TRUE(CompileFresh(*first));
-        ASSERT_TRUE(CompileFresh(*second));
-        EXPECT_EQ(FirstDifference(*expected, *first), "");
-        EXPECT_EQ(std::memcmp(first.get(), second.get(), sizeof(SProgImage)), 0);
-    }
+    ExpectGoldenImages(false);
 }
 
 TEST_F(GoldenTest, TheOneCallCommandsGiveTheSameImageAsCheckThenGenerate)
