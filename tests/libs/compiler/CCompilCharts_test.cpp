@@ -1,7 +1,8 @@
-// Guards the chart checks: unreachable chart blocks (60), several resettable initial steps in
-// one chart (61), a token output feeding several inputs (71), unlinked token pins (72), both
-// warnings (70), the initial step that needs no entering token, the blocks each case marks in
-// error for the editor, and the hidden reset links wired from a resettable initial step.
+// Guards the chart checks: unreachable chart blocks (60), several resettable
+// initial steps in one chart (61), a token output feeding several inputs (71),
+// unlinked token pins (72), both warnings (70), the initial step that needs no
+// entering token, the blocks each case marks in error for the editor, and the
+// hidden reset links wired from a resettable initial step.
 #include "libs/compiler/CCompilCharts.h"
 
 #include "CompilTestDiagram.h"
@@ -11,7 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -26,104 +28,74 @@ SBlocDiagramme& Step(CompilTestDiagram& d, uint16_t type, uint16_t number)
     return d.AddPins(type, number, {kBit, kToken, kToken}, {kBit, kToken});
 }
 
+/// A token link: the token output of one step to one of the token inputs (1 or
+/// 2) of another.
+struct STokenLink
+{
+    uint16_t from;
+    uint16_t to;
+    int input;
+};
+
 struct Case
 {
     const char* name;
-    /// Builds the chart and returns the numbers of the blocks the check must mark.
-    std::function<std::vector<uint16_t>(CompilTestDiagram&)> build;
+    /// The steps, type and number, in the order they enter the diagram.
+    std::vector<std::pair<uint16_t, uint16_t>> steps;
+    std::vector<STokenLink> links;
+    /// The numbers of the blocks the check must mark.
+    std::vector<uint16_t> marked;
     int expected;
 };
 
 const Case kCases[] = {
-    {"closed chart",
-     [](CompilTestDiagram& d)
-     {
-         SBlocDiagramme& initial = Step(d, kTypeInitialStep, 1);
-         SBlocDiagramme& step = Step(d, kStep, 2);
-         d.Link(initial, 1, step, 1);
-         d.Link(step, 1, initial, 1);
-         return std::vector<uint16_t>{};
-     },
-     COMPIL_OK},
+    {"closed chart", {{kTypeInitialStep, 1}, {kStep, 2}}, {{1, 2, 1}, {2, 1, 1}}, {}, COMPIL_OK},
     {"step reached from no initial step",
-     [](CompilTestDiagram& d)
-     {
-         SBlocDiagramme& initial = Step(d, kTypeInitialStep, 1);
-         SBlocDiagramme& step = Step(d, kStep, 2);
-         d.Link(initial, 1, step, 1);
-         d.Link(step, 1, initial, 1);
-         SBlocDiagramme& lost = Step(d, kStep, 3);
-         d.Link(lost, 1, lost, 1);
-         return std::vector<uint16_t>{3};
-     },
+     {{kTypeInitialStep, 1}, {kStep, 2}, {kStep, 3}},
+     {{1, 2, 1}, {2, 1, 1}, {3, 3, 1}},
+     {3},
      COMPIL_ERR_SFC},
     {"two resettable initial steps in one chart",
-     [](CompilTestDiagram& d)
-     {
-         SBlocDiagramme& first = Step(d, kTypeResettableInitialStep, 1);
-         SBlocDiagramme& second = Step(d, kTypeResettableInitialStep, 2);
-         d.Link(first, 1, second, 1);
-         d.Link(second, 1, first, 1);
-         return std::vector<uint16_t>{1, 2};
-     },
+     {{kTypeResettableInitialStep, 1}, {kTypeResettableInitialStep, 2}},
+     {{1, 2, 1}, {2, 1, 1}},
+     {1, 2},
      COMPIL_ERR_SFC_INITIALES},
     {"token output feeding two steps",
-     [](CompilTestDiagram& d)
-     {
-         SBlocDiagramme& initial = Step(d, kTypeInitialStep, 1);
-         SBlocDiagramme& left = Step(d, kStep, 2);
-         SBlocDiagramme& right = Step(d, kStep, 3);
-         d.Link(initial, 1, left, 1);
-         d.Link(initial, 1, right, 1);
-         d.Link(left, 1, initial, 1);
-         d.Link(right, 1, initial, 2);
-         return std::vector<uint16_t>{1, 2, 3};
-     },
+     {{kTypeInitialStep, 1}, {kStep, 2}, {kStep, 3}},
+     {{1, 2, 1}, {1, 3, 1}, {2, 1, 1}, {3, 1, 2}},
+     {1, 2, 3},
      COMPIL_WARNING_SFC_DIVERGENCE},
     {"unlinked token output",
-     [](CompilTestDiagram& d)
-     {
-         SBlocDiagramme& initial = Step(d, kTypeInitialStep, 1);
-         SBlocDiagramme& step = Step(d, kStep, 2);
-         d.Link(initial, 1, step, 1);
-         return std::vector<uint16_t>{2};
-     },
+     {{kTypeInitialStep, 1}, {kStep, 2}},
+     {{1, 2, 1}},
+     {2},
      COMPIL_WARNING_SFC_LIEN},
     {"step with both token inputs unlinked",
-     [](CompilTestDiagram& d)
-     {
-         SBlocDiagramme& initial = Step(d, kTypeInitialStep, 1);
-         SBlocDiagramme& step = Step(d, kStep, 2);
-         SBlocDiagramme& next = Step(d, kStep, 3);
-         d.Link(step, 1, initial, 1);
-         d.Link(initial, 1, next, 1);
-         d.Link(next, 1, initial, 2);
-         return std::vector<uint16_t>{2};
-     },
+     {{kTypeInitialStep, 1}, {kStep, 2}, {kStep, 3}},
+     {{2, 1, 1}, {1, 3, 1}, {3, 1, 2}},
+     {2},
      COMPIL_WARNING_SFC_LIEN},
     {"initial step with both token inputs unlinked",
-     [](CompilTestDiagram& d)
-     {
-         SBlocDiagramme& initial = Step(d, kTypeInitialStep, 1);
-         SBlocDiagramme& step = Step(d, kStep, 2);
-         d.Link(initial, 1, step, 1);
-         d.Link(step, 1, step, 2);
-         return std::vector<uint16_t>{};
-     },
+     {{kTypeInitialStep, 1}, {kStep, 2}},
+     {{1, 2, 1}, {2, 2, 2}},
+     {},
      COMPIL_OK},
     {"divergence and an unlinked token output",
-     [](CompilTestDiagram& d)
-     {
-         SBlocDiagramme& initial = Step(d, kTypeInitialStep, 1);
-         SBlocDiagramme& left = Step(d, kStep, 2);
-         SBlocDiagramme& right = Step(d, kStep, 3);
-         d.Link(initial, 1, left, 1);
-         d.Link(initial, 1, right, 1);
-         d.Link(left, 1, initial, 1);
-         return std::vector<uint16_t>{1, 2, 3};
-     },
+     {{kTypeInitialStep, 1}, {kStep, 2}, {kStep, 3}},
+     {{1, 2, 1}, {1, 3, 1}, {2, 1, 1}},
+     {1, 2, 3},
      COMPIL_WARNING_SFC},
 };
+
+/// Builds the case's chart: its steps, then its token links in order.
+void BuildChart(CompilTestDiagram& d, const Case& c)
+{
+    std::map<uint16_t, SBlocDiagramme*> byNumber;
+    for (const auto& [type, number] : c.steps)
+        byNumber[number] = &Step(d, type, number);
+    for (const STokenLink& link : c.links)
+        d.Link(*byNumber.at(link.from), 1, *byNumber.at(link.to), link.input);
+}
 } // namespace
 
 TEST(CompilCharts, EachChartFaultGivesItsCodeAndMarksItsBlocks)
@@ -132,7 +104,7 @@ TEST(CompilCharts, EachChartFaultGivesItsCodeAndMarksItsBlocks)
     {
         SCOPED_TRACE(c.name);
         CompilTestDiagram built;
-        const std::vector<uint16_t> marked = c.build(built);
+        BuildChart(built, c);
         CCompilDiagram diagram(built.Diagram());
         CCompilCharts charts(diagram);
         charts.Prepare();
@@ -140,7 +112,7 @@ TEST(CompilCharts, EachChartFaultGivesItsCodeAndMarksItsBlocks)
         for (const SBlocDiagramme* block : diagram.Blocks())
         {
             const bool expectMarked =
-                std::find(marked.begin(), marked.end(), block->number) != marked.end();
+                std::find(c.marked.begin(), c.marked.end(), block->number) != c.marked.end();
             EXPECT_EQ(IsValid(*block), !expectMarked) << "block " << block->number;
         }
     }
