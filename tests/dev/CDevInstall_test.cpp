@@ -131,6 +131,45 @@ protected:
         WriteTestFile(Path("J9dc27New/" + name), bytes);
     }
 
+    /// A case starts again from the installed and the new catalogue, with no message shown.
+    void StartCatalogueCase()
+    {
+        fs::remove_all(Path("J9Ctlg"));
+        fs::remove_all(Path("J9CtlgNew"));
+        m_sink.Clear();
+        MakeCatalogues();
+    }
+
+    /// A case starts again from the installed firmware, nothing waiting, with no message shown.
+    void StartFirmwareCase()
+    {
+        fs::remove_all(Path("J9dc27"));
+        fs::remove_all(Path("J9dc27New"));
+        m_sink.Clear();
+        MakeOldFirmware();
+    }
+
+    /// Two compatible firmware files wait: 1.2 and 1.1.
+    void WriteTwoNewFirmwareFiles()
+    {
+        WriteNewFirmware("J9dc27_3_05_7_2_0---------.bj9", FirmwareBytes(1, 2));
+        WriteNewFirmware("J9dc27_3_06_7_2_0---------.bj9", FirmwareBytes(1, 1));
+    }
+
+    /// The message of a move of that file failing with the error.
+    std::string MoveFailed(int error, const std::string& relative) const
+    {
+        return "Erreur n°" + std::to_string(error) + " lors du déplacement du fichier " +
+               Path(relative) + ".";
+    }
+
+    /// The message of a deletion of that file or folder failing with the error.
+    std::string DeleteFailed(int error, const std::string& relative) const
+    {
+        return "Erreur n°" + std::to_string(error) +
+               " lors de la suppression du fichier ou du répertoire " + Path(relative) + ".";
+    }
+
     std::vector<std::string> Names(const Tree& tree) const
     {
         std::vector<std::string> names;
@@ -209,11 +248,8 @@ TEST_F(CDevInstallTest, ControllersBeyondTheSimulatorAreListed)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Path("J9Ctlg"));
-        fs::remove_all(Path("J9CtlgNew"));
-        m_sink.Clear();
+        StartCatalogueCase();
         m_dialog.lists.clear();
-        MakeCatalogues();
         const Tree old = DevTreeSnapshot(Path("J9Ctlg"));
         const Tree fresh = DevTreeSnapshot(Path("J9CtlgNew"));
         m_simulator.slots = c.slots;
@@ -287,10 +323,7 @@ TEST_F(CDevInstallTest, ACatalogueThatDoesNotLoadIsDropped)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Path("J9Ctlg"));
-        fs::remove_all(Path("J9CtlgNew"));
-        m_sink.Clear();
-        MakeCatalogues();
+        StartCatalogueCase();
         std::string text = ReadTestFile(Path("J9CtlgNew/J9dc15_ctlg.tj9"));
         const std::size_t at = text.find(c.replaced);
         ASSERT_NE(at, std::string::npos);
@@ -344,10 +377,7 @@ TEST_F(CDevInstallTest, ACatalogueSwapFailingHalfWayLeavesTheOldCatalogueUsable)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Path("J9Ctlg"));
-        fs::remove_all(Path("J9CtlgNew"));
-        m_sink.Clear();
-        MakeCatalogues();
+        StartCatalogueCase();
         const Tree old = DevTreeSnapshot(Path("J9Ctlg"));
         const Tree fresh = DevTreeSnapshot(Path("J9CtlgNew"));
 
@@ -409,11 +439,8 @@ TEST_F(CDevInstallTest, ACatalogueSwapCutBetweenItsRenamesIsPutBackByWhateverCom
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Path("J9Ctlg"));
-        fs::remove_all(Path("J9CtlgNew"));
-        m_sink.Clear();
         m_simulator.slots = {44, 1, 2};
-        MakeCatalogues();
+        StartCatalogueCase();
         const Tree old = DevTreeSnapshot(Path("J9Ctlg"));
 
         CFaultySteps<CDevInstallCatalogue> cut(m_simulator, m_dialog, 0);
@@ -425,8 +452,7 @@ TEST_F(CDevInstallTest, ACatalogueSwapCutBetweenItsRenamesIsPutBackByWhateverCom
         ASSERT_EQ(shown.size(), 2u);
         for (const std::string& text : shown)
         {
-            EXPECT_EQ(text, "Erreur n°" + std::to_string(EIO) + " lors du déplacement du fichier " +
-                                Path("J9Ctlg") + ".")
+            EXPECT_EQ(text, MoveFailed(EIO, "J9Ctlg"))
                 << "the folders did change: no \"restent inchangés\"";
         }
 
@@ -510,12 +536,8 @@ TEST_F(CDevInstallTest, AWaitingFirmwareFileThatCannotBeReadKeepsBothFolders)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Path("J9dc27"));
-        fs::remove_all(Path("J9dc27New"));
-        m_sink.Clear();
-        MakeOldFirmware();
-        WriteNewFirmware("J9dc27_3_05_7_2_0---------.bj9", FirmwareBytes(1, 2));
-        WriteNewFirmware("J9dc27_3_06_7_2_0---------.bj9", FirmwareBytes(1, 1));
+        StartFirmwareCase();
+        WriteTwoNewFirmwareFiles();
         const Tree old = DevTreeSnapshot(Path("J9dc27"));
         const Tree fresh = DevTreeSnapshot(Path("J9dc27New"));
 
@@ -559,11 +581,8 @@ TEST_F(CDevInstallTest, FirmwareBeyondTheSimulatorIsListed)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Path("J9dc27"));
-        fs::remove_all(Path("J9dc27New"));
-        m_sink.Clear();
+        StartFirmwareCase();
         m_dialog.lists.clear();
-        MakeOldFirmware();
         const Tree old = DevTreeSnapshot(Path("J9dc27"));
         WriteNewFirmware("J9dc27_3_05_7_2_0---------.bj9", FirmwareBytes(1, 2));
         WriteNewFirmware("J9dc27_3_09_7_2_0---------.bj9", FirmwareBytes(c.major, c.minor));
@@ -611,12 +630,8 @@ TEST_F(CDevInstallTest, AFirmwareInstallFailingHalfWayLeavesTheOldFirmware)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Path("J9dc27"));
-        fs::remove_all(Path("J9dc27New"));
-        m_sink.Clear();
-        MakeOldFirmware();
-        WriteNewFirmware("J9dc27_3_05_7_2_0---------.bj9", FirmwareBytes(1, 2));
-        WriteNewFirmware("J9dc27_3_06_7_2_0---------.bj9", FirmwareBytes(1, 1));
+        StartFirmwareCase();
+        WriteTwoNewFirmwareFiles();
         const Tree old = DevTreeSnapshot(Path("J9dc27"));
         const Tree fresh = DevTreeSnapshot(Path("J9dc27New"));
 
@@ -629,8 +644,7 @@ TEST_F(CDevInstallTest, AFirmwareInstallFailingHalfWayLeavesTheOldFirmware)
         EXPECT_EQ(DevTreeSnapshot(Path("J9dc27New")), fresh) << "it waits for the next start";
         EXPECT_FALSE(fs::exists(Path("J9dc27.staging")));
         EXPECT_FALSE(fs::exists(Path("J9dc27.old")));
-        EXPECT_EQ(Messages(), Texts{"Erreur n°" + std::to_string(c.error) +
-                                    " lors du déplacement du fichier " + Path(c.target) + "."});
+        EXPECT_EQ(Messages(), Texts{MoveFailed(c.error, c.target)});
     }
 }
 
@@ -667,10 +681,7 @@ TEST_F(CDevInstallTest, AFirmwareSwapCutBetweenItsRenamesIsPutBackByWhateverCome
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Path("J9dc27"));
-        fs::remove_all(Path("J9dc27New"));
-        m_sink.Clear();
-        MakeOldFirmware();
+        StartFirmwareCase();
         const Tree old = DevTreeSnapshot(Path("J9dc27"));
         WriteNewFirmware("J9dc27_3_05_7_2_0---------.bj9", FirmwareBytes(1, 2));
 
@@ -679,9 +690,7 @@ TEST_F(CDevInstallTest, AFirmwareSwapCutBetweenItsRenamesIsPutBackByWhateverCome
         EXPECT_FALSE(cut.Install());
         ASSERT_FALSE(fs::exists(Path("J9dc27")));
         ASSERT_TRUE(fs::exists(Path("J9dc27.old")));
-        EXPECT_EQ(Messages(),
-                  Texts(2, "Erreur n°" + std::to_string(EIO) + " lors du déplacement du fichier " +
-                               Path("J9dc27") + "."));
+        EXPECT_EQ(Messages(), Texts(2, MoveFailed(EIO, "J9dc27")));
 
         c.next();
 
@@ -703,27 +712,16 @@ TEST_F(CDevInstallTest, AWaitingFolderLeftHalfDeletedIsNeverInstalledAgain)
         {"its deletion stops half-way",
          0,
          "J9dc27_3_06_7_2_0---------.bj9",
-         {"Erreur n°" + std::to_string(EACCES) +
-          " lors de la suppression du fichier ou du répertoire " +
-          Path("J9dc27New.drop/J9dc27_3_06_7_2_0---------.bj9") + "."},
+         {DeleteFailed(EACCES, "J9dc27New.drop/J9dc27_3_06_7_2_0---------.bj9")},
          false},
-        {"it cannot be moved aside",
-         3,
-         "",
-         {"Erreur n°" + std::to_string(EIO) + " lors du déplacement du fichier " +
-          Path("J9dc27New.drop") + "."},
-         true},
+        {"it cannot be moved aside", 3, "", {MoveFailed(EIO, "J9dc27New.drop")}, true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fs::remove_all(Path("J9dc27"));
-        fs::remove_all(Path("J9dc27New"));
         fs::remove_all(Path("J9dc27New.drop"));
-        m_sink.Clear();
-        MakeOldFirmware();
-        WriteNewFirmware("J9dc27_3_05_7_2_0---------.bj9", FirmwareBytes(1, 2));
-        WriteNewFirmware("J9dc27_3_06_7_2_0---------.bj9", FirmwareBytes(1, 1));
+        StartFirmwareCase();
+        WriteTwoNewFirmwareFiles();
         const Tree fresh = DevTreeSnapshot(Path("J9dc27New"));
 
         CFaultyFirmwareInstall install(m_simulator, m_dialog);
@@ -767,9 +765,7 @@ TEST_F(CDevInstallTest, ACancelledCatalogueLeftHalfDeletedIsNeverTriedAgain)
     EXPECT_FALSE(DevHasNewCatalogue());
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[0], kFailed);
-    EXPECT_EQ(Messages()[1], "Erreur n°" + std::to_string(EACCES) +
-                                 " lors de la suppression du fichier ou du répertoire " +
-                                 Path("J9CtlgNew.drop/J9Txtctl_1.tj9") + ".");
+    EXPECT_EQ(Messages()[1], DeleteFailed(EACCES, "J9CtlgNew.drop/J9Txtctl_1.tj9"));
 }
 
 TEST_F(CDevInstallTest, NothingToInstallLeavesTheOldFirmware)
