@@ -270,6 +270,28 @@ bool CDllDC46::Send(ChargeurEntry entry, const SArgs& args, int eleven,
     return Conclude(args.target, Replace11(Invoke(entry, args), eleven), result, success);
 }
 
+bool CDllDC46::SimpleCommand(const SArgs& args, int* result, ModelUse modelUse)
+{
+    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, modelUse);
+}
+
+bool CDllDC46::SendBytes(SArgs args, std::initializer_list<uint8_t> bytes, int eleven, int* result,
+                         ModelUse modelUse)
+{
+    uint8_t buffer[kSmallBufferSize] = {};
+    std::copy(bytes.begin(), bytes.end(), buffer);
+    args.buffer = buffer;
+    return Command(args, eleven, {CHARGEUR_OK}, result, modelUse);
+}
+
+bool CDllDC46::ClockCommand(int target, int command, SHorlogeCible* clock, int* result,
+                            const SModeleControleur* model)
+{
+    SArgs args(target, command, model);
+    args.clock = clock;
+    return SimpleCommand(args, result, ModelUse::Required);
+}
+
 bool CDllDC46::Ready()
 {
     return CheckEntry(reinterpret_cast<const void*>(m_entry), kTextMissingEntry);
@@ -292,7 +314,7 @@ bool CDllDC46::ReadIdentity(int target, uint8_t* identity, int* result)
 {
     SArgs args(target, CHARGEUR_LIT_IDENTITE);
     args.buffer = identity;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
+    return SimpleCommand(args, result, ModelUse::None);
 }
 
 bool CDllDC46::GetPasswordState(int target, uint8_t* buffer, int* result,
@@ -351,8 +373,8 @@ bool CDllDC46::CompareWithLastRead(int target, SProgImage* image, int* result,
 
 bool CDllDC46::EraseProgram(int target, int* result, const SModeleControleur* model)
 {
-    return Command(SArgs(target, CHARGEUR_EFFACE_PROGRAMME, model), CHARGEUR_OK, {CHARGEUR_OK},
-                   result, ModelUse::Required);
+    return SimpleCommand(SArgs(target, CHARGEUR_EFFACE_PROGRAMME, model), result,
+                         ModelUse::Required);
 }
 
 bool CDllDC46::WriteProgram(int target, SProgImage* image, int* result,
@@ -367,7 +389,7 @@ bool CDllDC46::ReadLibraries(int target, SListeMetiersCible* libraries, int* res
 {
     SArgs args(target, CHARGEUR_LIT_METIERS, model);
     args.targetLibraries = libraries;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
+    return SimpleCommand(args, result, ModelUse::Required);
 }
 
 bool CDllDC46::CompareLibraries(int target, SListeMetiers* libraries, int* result,
@@ -397,8 +419,7 @@ bool CDllDC46::StartMonitoring(int target, int* result, const SModeleControleur*
 
 bool CDllDC46::StopMonitoring(int target, int* result, const SModeleControleur* model)
 {
-    return Command(SArgs(target, CHARGEUR_FIN_MONITOR, model), CHARGEUR_OK, {CHARGEUR_OK}, result,
-                   ModelUse::Required);
+    return SimpleCommand(SArgs(target, CHARGEUR_FIN_MONITOR, model), result, ModelUse::Required);
 }
 
 bool CDllDC46::ReadValueImage(int target, int command, int* result, const SModeleControleur* model,
@@ -459,7 +480,7 @@ bool CDllDC46::WriteInputs(int target, int* result, const SModeleControleur* mod
     std::memcpy(buffer, &inputs, sizeof(buffer));
     SArgs args(target, CHARGEUR_ECRIT_ENTREES, model);
     args.buffer = buffer;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
+    return SimpleCommand(args, result, ModelUse::Required);
 }
 
 bool CDllDC46::SendForcing(int target, uint8_t* forcingList, int* result,
@@ -467,7 +488,7 @@ bool CDllDC46::SendForcing(int target, uint8_t* forcingList, int* result,
 {
     SArgs args(target, CHARGEUR_FORCAGE, model);
     args.buffer = forcingList;
-    if (!Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required))
+    if (!SimpleCommand(args, result, ModelUse::Required))
         return false;
     if (forcingList != nullptr && forcingList[1] == kForcingRemoveAll && m_forcingsRemoved)
         m_forcingsRemoved();
@@ -478,7 +499,7 @@ bool CDllDC46::SendKey(int target, uint8_t* key, int* result)
 {
     SArgs args(target, CHARGEUR_TOUCHE);
     args.buffer = key;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
+    return SimpleCommand(args, result, ModelUse::None);
 }
 
 bool CDllDC46::WriteFirmware(int target, const SFirmware* firmware, int* result,
@@ -491,42 +512,34 @@ bool CDllDC46::WriteFirmware(int target, const SFirmware* firmware, int* result,
 
 bool CDllDC46::RunWithInit(int target, int* result)
 {
-    return Command(SArgs(target, CHARGEUR_MARCHE_INIT), CHARGEUR_OK, {CHARGEUR_OK}, result,
-                   ModelUse::None);
+    return SimpleCommand(SArgs(target, CHARGEUR_MARCHE_INIT), result, ModelUse::None);
 }
 
 bool CDllDC46::RunKeepRetained(int target, int* result)
 {
-    return Command(SArgs(target, CHARGEUR_MARCHE_REPRISE), CHARGEUR_OK, {CHARGEUR_OK}, result,
-                   ModelUse::None);
+    return SimpleCommand(SArgs(target, CHARGEUR_MARCHE_REPRISE), result, ModelUse::None);
 }
 
 bool CDllDC46::Run(int target, int* result)
 {
-    return Command(SArgs(target, CHARGEUR_MARCHE), CHARGEUR_OK, {CHARGEUR_OK}, result,
-                   ModelUse::None);
+    return SimpleCommand(SArgs(target, CHARGEUR_MARCHE), result, ModelUse::None);
 }
 
 bool CDllDC46::Stop(int target, int* result)
 {
-    return Command(SArgs(target, CHARGEUR_ARRET), CHARGEUR_OK, {CHARGEUR_OK}, result,
-                   ModelUse::None);
+    return SimpleCommand(SArgs(target, CHARGEUR_ARRET), result, ModelUse::None);
 }
 
 bool CDllDC46::ReadClock(int target, SHorlogeCible* clock, int* result,
                          const SModeleControleur* model)
 {
-    SArgs args(target, CHARGEUR_LIT_HORLOGE, model);
-    args.clock = clock;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
+    return ClockCommand(target, CHARGEUR_LIT_HORLOGE, clock, result, model);
 }
 
 bool CDllDC46::WriteClock(int target, SHorlogeCible* clock, int* result,
                           const SModeleControleur* model)
 {
-    SArgs args(target, CHARGEUR_ECRIT_HORLOGE, model);
-    args.clock = clock;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
+    return ClockCommand(target, CHARGEUR_ECRIT_HORLOGE, clock, result, model);
 }
 
 bool CDllDC46::ReadProgramHeader(int target, SProgImage* image, int* result,
@@ -534,42 +547,35 @@ bool CDllDC46::ReadProgramHeader(int target, SProgImage* image, int* result,
 {
     SArgs args(target, CHARGEUR_LIT_ENTETE, model);
     args.image = image;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
+    return SimpleCommand(args, result, ModelUse::Required);
 }
 
 bool CDllDC46::SetSimulationTime(int target, u8 step, int* result)
 {
-    uint8_t buffer[kSmallBufferSize] = {step};
-    SArgs args(target, CHARGEUR_ECRIT_PAS_SIMU);
-    args.buffer = buffer;
     // Under the lock like every other call: the polling thread may be running a host tick.
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
+    return SendBytes(SArgs(target, CHARGEUR_ECRIT_PAS_SIMU), {step}, CHARGEUR_OK, result,
+                     ModelUse::None);
 }
 
 bool CDllDC46::SetSimulationRate(int target, u8 cyclesPerTick, u32 acceleration, int* result)
 {
-    uint8_t buffer[kSmallBufferSize] = {cyclesPerTick, static_cast<uint8_t>(acceleration >> 24),
-                                        static_cast<uint8_t>(acceleration >> 16),
-                                        static_cast<uint8_t>(acceleration >> 8),
-                                        static_cast<uint8_t>(acceleration)};
-    SArgs args(target, CHARGEUR_ECRIT_CADENCE_SIMU);
-    args.buffer = buffer;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
+    return SendBytes(SArgs(target, CHARGEUR_ECRIT_CADENCE_SIMU),
+                     {cyclesPerTick, static_cast<uint8_t>(acceleration >> 24),
+                      static_cast<uint8_t>(acceleration >> 16),
+                      static_cast<uint8_t>(acceleration >> 8), static_cast<uint8_t>(acceleration)},
+                     CHARGEUR_OK, result, ModelUse::None);
 }
 
 bool CDllDC46::EraseLibraries(int target, int* result, const SModeleControleur* model)
 {
-    return Command(SArgs(target, CHARGEUR_EFFACE_METIERS, model), CHARGEUR_OK, {CHARGEUR_OK},
-                   result, ModelUse::Required);
+    return SimpleCommand(SArgs(target, CHARGEUR_EFFACE_METIERS, model), result, ModelUse::Required);
 }
 
 bool CDllDC46::RemoveLibraries(int target, u8 first, u8 count, int* result,
                                const SModeleControleur* model)
 {
-    uint8_t buffer[kSmallBufferSize] = {first, count};
-    SArgs args(target, CHARGEUR_RETIRE_METIERS, model);
-    args.buffer = buffer;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
+    return SendBytes(SArgs(target, CHARGEUR_RETIRE_METIERS, model), {first, count}, CHARGEUR_OK,
+                     result, ModelUse::Required);
 }
 
 bool CDllDC46::ReadIdentityInSession(int target, int* result)
@@ -577,7 +583,7 @@ bool CDllDC46::ReadIdentityInSession(int target, int* result)
     uint8_t buffer[kSmallBufferSize] = {};
     SArgs args(target, CHARGEUR_LIT_IDENTITE_SESSION);
     args.buffer = buffer;
-    if (!Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None))
+    if (!SimpleCommand(args, result, ModelUse::None))
         return false;
     if (buffer[0] == kKnownControllerIdentity)
         return true;
@@ -588,10 +594,8 @@ bool CDllDC46::ReadIdentityInSession(int target, int* result)
 
 bool CDllDC46::SetLanguage(int target, u8 language, int* result)
 {
-    uint8_t buffer[kSmallBufferSize] = {language};
-    SArgs args(target, CHARGEUR_ECRIT_LANGUE);
-    args.buffer = buffer;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
+    return SendBytes(SArgs(target, CHARGEUR_ECRIT_LANGUE), {language}, CHARGEUR_OK, result,
+                     ModelUse::None);
 }
 
 bool CDllDC46::TestLanguage(int target, u8 language, int* result)
@@ -610,21 +614,19 @@ bool CDllDC46::TestLanguage(int target, u8 language, int* result)
 
 bool CDllDC46::NotifySimulationStart(int target, int* result)
 {
-    return Command(SArgs(target, CHARGEUR_DEBUT_SIMULATION), CHARGEUR_OK, {CHARGEUR_OK}, result,
-                   ModelUse::None);
+    return SimpleCommand(SArgs(target, CHARGEUR_DEBUT_SIMULATION), result, ModelUse::None);
 }
 
 bool CDllDC46::NotifySimulationStop(int target, int* result)
 {
-    return Command(SArgs(target, CHARGEUR_FIN_SIMULATION), CHARGEUR_OK, {CHARGEUR_OK}, result,
-                   ModelUse::None);
+    return SimpleCommand(SArgs(target, CHARGEUR_FIN_SIMULATION), result, ModelUse::None);
 }
 
 bool CDllDC46::Probe(int target, uint8_t* buffer, int* result)
 {
     SArgs args(target, CHARGEUR_SONDE);
     args.buffer = buffer;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
+    return SimpleCommand(args, result, ModelUse::None);
 }
 
 bool CDllDC46::ProbeWithRecovery(int target, int* result, int* answered, bool quickRetry)
@@ -686,29 +688,25 @@ bool CDllDC46::ReadBootVersion(int target, uint8_t* buffer, int* result)
 {
     SArgs args(target, CHARGEUR_LIT_VERSION_BOOT);
     args.buffer = buffer;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
+    return SimpleCommand(args, result, ModelUse::None);
 }
 
 bool CDllDC46::WriteSummerTime(int target, SHorlogeCible* clock, int* result,
                                const SModeleControleur* model)
 {
-    SArgs args(target, CHARGEUR_ECRIT_HEURE_ETE, model);
-    args.clock = clock;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
+    return ClockCommand(target, CHARGEUR_ECRIT_HEURE_ETE, clock, result, model);
 }
 
 bool CDllDC46::WriteDrift(int target, SHorlogeCible* clock, int* result,
                           const SModeleControleur* model)
 {
-    SArgs args(target, CHARGEUR_ECRIT_DERIVE, model);
-    args.clock = clock;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
+    return ClockCommand(target, CHARGEUR_ECRIT_DERIVE, clock, result, model);
 }
 
 bool CDllDC46::SendEraseCommand(int* result)
 {
-    return Command(SArgs(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_COMMANDE_EFFACEMENT), CHARGEUR_OK,
-                   {CHARGEUR_OK}, result, ModelUse::None);
+    return SimpleCommand(SArgs(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_COMMANDE_EFFACEMENT), result,
+                         ModelUse::None);
 }
 
 bool CDllDC46::CheckImage(int target, SProgImage* image, int* result,
@@ -716,23 +714,19 @@ bool CDllDC46::CheckImage(int target, SProgImage* image, int* result,
 {
     SArgs args(target, CHARGEUR_VERIFIE_IMAGE, model);
     args.image = image;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::Required);
+    return SimpleCommand(args, result, ModelUse::Required);
 }
 
 bool CDllDC46::OpenLink(u8 mark, int* result)
 {
-    uint8_t buffer[kSmallBufferSize] = {mark};
-    SArgs args(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_OUVRE_LIEN);
-    args.buffer = buffer;
-    return Command(args, kElevenIsFailure, {CHARGEUR_OK}, result, ModelUse::None);
+    return SendBytes(SArgs(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_OUVRE_LIEN), {mark},
+                     kElevenIsFailure, result, ModelUse::None);
 }
 
 bool CDllDC46::CloseLink(u8 mark, int* result)
 {
-    uint8_t buffer[kSmallBufferSize] = {mark};
-    SArgs args(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_FERME_LIEN);
-    args.buffer = buffer;
-    return Command(args, kElevenIsFailure, {CHARGEUR_OK}, result, ModelUse::None);
+    return SendBytes(SArgs(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_FERME_LIEN), {mark},
+                     kElevenIsFailure, result, ModelUse::None);
 }
 
 bool CDllDC46::StopTarget(int target, int* result, const SModeleControleur* model)
@@ -790,8 +784,8 @@ bool CDllDC46::ModuleCompareWithLastRead(SImageModuleComm* moduleImage, int* res
 
 bool CDllDC46::ModuleErase(int* result)
 {
-    return Command(SArgs(CHARGEUR_CIBLE_MODULE, CHARGEUR_EFFACE_PROGRAMME), CHARGEUR_OK,
-                   {CHARGEUR_OK}, result, ModelUse::None);
+    return SimpleCommand(SArgs(CHARGEUR_CIBLE_MODULE, CHARGEUR_EFFACE_PROGRAMME), result,
+                         ModelUse::None);
 }
 
 bool CDllDC46::ModuleWriteProgram(SProgImage* image, SImageModuleComm* moduleImage, int* result)
@@ -828,7 +822,7 @@ bool CDllDC46::ModuleReadConfig(int* result, SLienComm* record)
     SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_CONFIG_MODULE);
     if (record != nullptr)
         args.link = record;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
+    return SimpleCommand(args, result, ModelUse::None);
 }
 
 bool CDllDC46::ModuleWriteConfig(SLienComm* record, int* result)
@@ -836,14 +830,14 @@ bool CDllDC46::ModuleWriteConfig(SLienComm* record, int* result)
     SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_ECRIT_CONFIG_MODULE);
     if (record != nullptr)
         args.link = record;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
+    return SimpleCommand(args, result, ModelUse::None);
 }
 
 bool CDllDC46::ModuleReadHeader(SImageModuleComm* moduleImage, int* result)
 {
     SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_LIT_ENTETE);
     args.moduleImage = moduleImage;
-    return Command(args, CHARGEUR_OK, {CHARGEUR_OK}, result, ModelUse::None);
+    return SimpleCommand(args, result, ModelUse::None);
 }
 
 bool CDllDC46::ModuleProbe(uint8_t* buffer, int* result)
@@ -861,15 +855,14 @@ bool CDllDC46::ModuleReadBootVersion(uint8_t* buffer, int* result)
 
 bool CDllDC46::ModuleClearFault(int* result)
 {
-    return Command(SArgs(CHARGEUR_CIBLE_MODULE, CHARGEUR_MODULE_EFFACE_DEFAUT), CHARGEUR_OK,
-                   {CHARGEUR_OK}, result, ModelUse::None);
+    return SimpleCommand(SArgs(CHARGEUR_CIBLE_MODULE, CHARGEUR_MODULE_EFFACE_DEFAUT), result,
+                         ModelUse::None);
 }
 
 bool CDllDC46::ModuleSpecialCommand(int choice, int* result)
 {
     const int command = choice == 1 ? CHARGEUR_MODULE_COMMANDE_59 : CHARGEUR_MODULE_COMMANDE_60;
-    return Command(SArgs(CHARGEUR_CIBLE_MODULE, command), CHARGEUR_OK, {CHARGEUR_OK}, result,
-                   ModelUse::None);
+    return SimpleCommand(SArgs(CHARGEUR_CIBLE_MODULE, command), result, ModelUse::None);
 }
 
 bool CDllDC46::Transfer(ChargeurEntry entry, Job job, const STransfer& transfer, int* result)

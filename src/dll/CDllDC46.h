@@ -244,6 +244,15 @@ private:
     /// The call and conclusion of a command through `entry`, without a check.
     bool Send(ChargeurEntry entry, const SArgs& args, int eleven,
               std::initializer_list<int> success, int* result);
+    /// A command as most are sent: 0 is its one success and 11 is taken as 0.
+    bool SimpleCommand(const SArgs& args, int* result, ModelUse modelUse);
+    /// A command whose small buffer, the wrapper's own, holds `bytes` and zeros after them; 0
+    /// is its one success.
+    bool SendBytes(SArgs args, std::initializer_list<uint8_t> bytes, int eleven, int* result,
+                   ModelUse modelUse);
+    /// A simple command on the caller's clock record: its read or one of its writes.
+    bool ClockCommand(int target, int command, SHorlogeCible* clock, int* result,
+                      const SModeleControleur* model);
     bool ReadValueImage(int target, int command, int* result, const SModeleControleur* model,
                         SValeursCible* values, uint8_t* outputs);
     /// The loader call of a transfer through `entry`, without a check of its own: its method
