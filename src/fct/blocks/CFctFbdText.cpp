@@ -10,9 +10,6 @@ namespace
 {
 
 constexpr unsigned kTextSeeFurtherOn = 38206;
-constexpr s32 kInUse = 0x80;
-constexpr s32 kLinkedValue = 20;
-constexpr s32 kNotPlaced = 255;
 
 } // namespace
 
@@ -65,12 +62,9 @@ void CFctFbdText::ReleaseValueField(int input)
         return;
     }
     // The records lie after the fixed text whatever the kind word says.
-    const int at = FctTextFieldIndex(*this, input - 2);
-    if ((GetParam(at) & kInUse) != 0 && GetParam(at + 2) == kLinkedValue)
+    if (FctTextFieldIsLinkedValue(*this, input - 2))
     {
-        SetParam(at, kInUse);
-        SetParam(at + 1, kNotPlaced);
-        SetParam(at + 2, 0);
+        FctTextFieldRelease(*this, input - 2);
     }
     UpdateTextParamCount(*this);
 }

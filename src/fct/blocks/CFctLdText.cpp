@@ -21,14 +21,6 @@ constexpr unsigned kTextNo = 38049;
 constexpr unsigned kTextNotApplicable = 38151;
 constexpr int kFirstValueInput = 2;
 constexpr int kLastValueInput = 9;
-/// The parameters that a controller without hardware clock clears: P74, P77, P80, P83.
-constexpr int kClockFieldParams[] = {73, 76, 79, 82};
-
-bool IsClockFieldKind(s32 value)
-{
-    return value == 1 || value == 2 || value == 4;
-}
-
 } // namespace
 
 CFctLdText::~CFctLdText()
@@ -74,13 +66,14 @@ int CFctLdText::AdaptToController(int)
     {
         return 0;
     }
+    // The field records follow the fixed text, so they are found from its length: fixed
+    // indices would clear text characters and miss the fields of most texts.
     int changed = 0;
-    for (const int at : kClockFieldParams)
+    for (int field = 0; field < kEditableFields; ++field)
     {
-        if (at + 2 < GetParamCount() && IsClockFieldKind(GetParamForMode(at)))
+        if (FctTextFieldIsClock(*this, field))
         {
-            SetParam(at, 0);
-            SetParam(at + 2, 0);
+            FctTextFieldRelease(*this, field);
             changed = 1;
         }
     }

@@ -19,8 +19,9 @@ public:
     void OpenParameters(int line) override;
     /// Both checks always run: the coil is unique, and the values come from placed elements.
     int CheckForCompile(std::vector<CWarning>& warnings) override;
-    /// On a controller without hardware clock the clock fields at P74, P77, P80 and P83 (value
-    /// 1, 2 or 4) are cleared with the parameter two further on; 1 when something changed.
+    /// On a controller without hardware clock the date, time and calibration fields are
+    /// emptied (in use, not placed, kind 0), the other fields and the text left as they are;
+    /// 1 when something changed.
     int AdaptToController(int argument) override;
     void GetParamText(std::string& out) override;
     /// The list columns: name, label, retention, lock and comment; the others stay empty.

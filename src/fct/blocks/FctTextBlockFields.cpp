@@ -6,8 +6,25 @@
 
 namespace
 {
+constexpr s32 kInUse = 0x80;
+constexpr s32 kClockFlag = 0x02;
 constexpr s32 kNotPlaced = 255;
+constexpr s32 kLinkedValue = 20;
+constexpr s32 kDate = 1;
+constexpr s32 kTime = 2;
+constexpr s32 kCalibration = 30;
+
+/// Index of field k's record when the whole record lies within the block's parameters, else -1.
+int RecordIndex(const CFctBase& block, int field)
+{
+    if (field < 0 || field >= CFctDisplayBase::kEditableFields)
+    {
+        return -1;
+    }
+    const int at = FctTextFieldIndex(block, field);
+    return at + 2 < block.GetParamCount() ? at : -1;
 }
+} // namespace
 
 int FctTextFieldIndex(const CFctBase& block, int field)
 {
@@ -52,4 +69,35 @@ void FctTextFieldPosition(const CFctBase& block, int field, SFctScreenPosition& 
     {
         out = {cell % columns + 1, cell / columns + 1};
     }
+}
+
+bool FctTextFieldIsLinkedValue(const CFctBase& block, int field)
+{
+    const int at = RecordIndex(block, field);
+    return at >= 0 && (block.GetParam(at) & kInUse) != 0 && block.GetParam(at + 2) == kLinkedValue;
+}
+
+bool FctTextFieldIsClock(const CFctBase& block, int field)
+{
+    const int at = RecordIndex(block, field);
+    if (at < 0)
+    {
+        return false;
+    }
+    const s32 flags = block.GetParam(at);
+    const s32 kind = block.GetParam(at + 2);
+    return (flags & kInUse) != 0 &&
+           ((flags & kClockFlag) != 0 || kind == kDate || kind == kTime || kind == kCalibration);
+}
+
+void FctTextFieldRelease(CFctBase& block, int field)
+{
+    const int at = RecordIndex(block, field);
+    if (at < 0)
+    {
+        return;
+    }
+    block.SetParam(at, kInUse);
+    block.SetParam(at + 1, kNotPlaced);
+    block.SetParam(at + 2, 0);
 }

@@ -110,45 +110,85 @@ TEST_F(LdValueElementTest, MessageNamesUnplacedLadderInputsToo)
 
 TEST_F(LdValueElementTest, TextClearsClockFieldsWithoutHardwareClock)
 {
-    CFakeProjectDocument document{IFctProjectDocument::kLanguageLadder};
-    document.hardwareClock = false;
-    CFctGestFonction manager;
-    manager.SetOwner(&document);
-    auto element = Make(154);
-    CFctBase& text = *element;
-    ASSERT_GE(text.GetParamCount(), 85);
-    // P74 .. P85: a date field (1), a time field (2), a kind the rule leaves (3), a field of
-    // kind 4.
-    const s32 before[] = {1, 7, 9, 2, 8, 9, 3, 8, 9, 4, 8, 9};
-    for (int i = 0; i < 12; ++i)
+    // Field k's record (flags, cell, kind) starts at index n + 12 - 3k after a fixed text of n
+    // characters; a date, time or calibration field (clock flag 0x02 or kind 1, 2, 30) becomes
+    // (0x80, 255, 0), every other parameter stays.
+    struct Case
     {
-        text.SetParam(73 + i, before[i]);
-    }
-    auto params = [&text]
-    {
-        std::vector<s32> values;
-        for (int i = 73; i < 85; ++i)
-        {
-            values.push_back(text.GetParam(i));
-        }
-        return values;
+        const char* name;
+        int length;                              ///< P3
+        std::vector<std::pair<int, s32>> before; ///< index, value
+        std::vector<std::pair<int, s32>> after;  ///< the values that change
     };
-    const std::vector<s32> unchanged(std::begin(before), std::end(before));
+    const Case cases[] = {
+        {"a full screen: fields 3, 2, 1, 0 at 75, 78, 81, 84",
+         72,
+         {{73, 1}, {74, 2}, // the last two characters, codes 1 and 2
+          {75, 0x83}, {76, 10}, {77, 1},   // field 3: a modifiable date
+          {78, 0x81}, {79, 54}, {80, 20},  // field 2: a linked value
+          {81, 0x80}, {82, 20}, {83, 2},   // field 1: the time
+          {84, 0x82}, {85, 30}, {86, 30}}, // field 0: the calibration
+         {{75, 0x80}, {76, 255}, {77, 0}, {81, 0x80}, {82, 255}, {83, 0}, {84, 0x80}, {85, 255},
+          {86, 0}}},
+        {"ten characters: fields 3, 2, 1, 0 at 13, 16, 19, 22",
+         10,
+         {{3, 1}, {4, 2}, {5, 4},           // characters of codes 1, 2 and 4
+          {13, 0x80}, {14, 255}, {15, 20},  // field 3: empty
+          {16, 0x02}, {17, 5}, {18, 1},     // field 2: not in use
+          {19, 0x81}, {20, 12}, {21, 20},   // field 1: a linked value
+          {22, 0x82}, {23, 40}, {24, 0}},   // field 0: the clock flag alone
+         {{22, 0x80}, {23, 255}, {24, 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFakeProjectDocument document{IFctProjectDocument::kLanguageLadder};
+        document.hardwareClock = false;
+        CFctGestFonction manager;
+        manager.SetOwner(&document);
+        auto element = Make(154);
+        CFctBase& text = *element;
+        text.SetParam(0, 0x40);
+        text.SetParam(2, c.length);
+        CFctDisplayBase::UpdateTextParamCount(text);
+        ASSERT_EQ(text.GetParamCount(), c.length + 16);
+        for (const auto& [index, value] : c.before)
+        {
+            ASSERT_NE(text.SetParam(index, value), nullptr);
+        }
+        auto params = [&text]
+        {
+            std::vector<s32> values;
+            for (int i = 0; i < text.GetParamCount(); ++i)
+            {
+                values.push_back(text.GetParam(i));
+            }
+            return values;
+        };
+        const std::vector<s32> unchanged = params();
+        std::vector<s32> cleared = unchanged;
+        for (const auto& [index, value] : c.after)
+        {
+            cleared[static_cast<std::size_t>(index)] = value;
+        }
 
-    EXPECT_EQ(text.AdaptToController(0), 0) << "no owner";
-    EXPECT_EQ(params(), unchanged);
-    manager.AddPlain(element.release());
-    document.hardwareClock = true;
-    EXPECT_EQ(text.AdaptToController(0), 0) << "the controller keeps the clock fields";
-    EXPECT_EQ(params(), unchanged);
-    document.hardwareClock = false;
-    document.hasController = false;
-    EXPECT_EQ(text.AdaptToController(0), 0) << "no controller";
-    EXPECT_EQ(params(), unchanged);
-    document.hasController = true;
-    EXPECT_EQ(text.AdaptToController(0), 1);
-    EXPECT_EQ(params(), (std::vector<s32>{0, 7, 0, 0, 8, 0, 3, 8, 9, 0, 8, 0}));
-    EXPECT_EQ(text.AdaptToController(0), 0) << "nothing left to clear";
+        EXPECT_EQ(text.AdaptToController(0), 0) << "no owner";
+        EXPECT_EQ(params(), unchanged);
+        CFctBase* const placed = element.release();
+        manager.AddPlain(placed);
+        document.hardwareClock = true;
+        EXPECT_EQ(placed->AdaptToController(0), 0) << "the controller keeps the clock fields";
+        EXPECT_EQ(params(), unchanged);
+        document.hardwareClock = false;
+        document.hasController = false;
+        EXPECT_EQ(placed->AdaptToController(0), 0) << "no controller";
+        EXPECT_EQ(params(), unchanged);
+        document.hasController = true;
+        EXPECT_EQ(placed->AdaptToController(0), 1);
+        EXPECT_EQ(params(), cleared);
+        EXPECT_EQ(placed->AdaptToController(0), 0) << "nothing left to clear";
+        EXPECT_EQ(params(), cleared);
+    }
 }
 
 TEST_F(LdValueElementTest, TextAndClockListNoParameters)
