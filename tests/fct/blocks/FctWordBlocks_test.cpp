@@ -1,10 +1,16 @@
 // Guards the texts of the comparison, arithmetic and cam blocks byte for byte: the compare signs
 // and operator icons of every comparison type, the zone and gain summaries, and the cam table,
 // whose position count read from a file must never take it past the 50 positions it holds.
+#include "../../platform/TemporaryFolder.h"
 #include "../templates/FctTypeFixture.h"
 
+#include "app/CBaseRessources.h"
+#include "app/CLanguageModule.h"
 #include "fct/blocks/CFctFbdCamBloc.h"
 #include "fct/blocks/CFctFbdCompare.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -89,6 +95,25 @@ TEST_F(FctWordBlockTest, ZoneAndGainSummaries)
         block->GetParamText(text);
         EXPECT_EQ(Utf8(text), c.expected);
     }
+}
+
+TEST_F(FctWordBlockTest, GainRangeFollowsTheLanguagesColon)
+{
+    // A language whose texts put no blank before a colon: the range gets none either.
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder / "texts");
+    std::ofstream(folder / "texts/Texts_2.ini", std::ios::binary)
+        << "[CHAINES]\n34331=Gain: y = (%d/%d) x + %d\n34068=Bereich\n";
+    g_Ressources.SetModule(CLanguageModule::Load(folder.Path(), 2));
+    auto block = Make(9);
+    block->SetParam(0, 3);
+    block->SetParam(1, 2);
+    block->SetParam(2, -4);
+    block->SetParam(3, 50);
+    block->SetParam(4, -50);
+    std::string text;
+    block->GetParamText(text);
+    EXPECT_EQ(text, "Gain: y = (3/2) x + -4\nBereich:  -50 <= y <= 50");
 }
 
 std::string CamHeader()
