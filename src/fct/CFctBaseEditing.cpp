@@ -53,11 +53,6 @@ bool IsEdition()
     return IhmGetActiveMode() == IActiveDocument::kModeEdition;
 }
 
-bool HasDisplayParamCount(u16 type)
-{
-    return type == 7 || type == 98 || type == 154;
-}
-
 /// Types that drive a simulated physical output themselves; every other type writes its pin.
 bool WritesPhysicalOutput(u16 type)
 {
@@ -308,7 +303,8 @@ void CFctBase::ApplyParamRecordInEdition(IFctEditingDocument& document,
     SBlocDiagramme& diagram = *GetBlocDiagramme();
     {
         UndoAction action(document, kTextUndoParameters);
-        const int count = HasDisplayParamCount(GetType()) ? GetModelParamCount() : GetParamCount();
+        const int count =
+            FctHasDisplayParamCount(GetType()) ? GetModelParamCount() : GetParamCount();
         const int named = GetModelParamCount();
         for (int i = 0; i < std::min({count, named, kBlocMaxParams}); ++i)
         {

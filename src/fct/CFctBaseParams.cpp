@@ -4,23 +4,12 @@
 
 #include "app/IActiveDocument.h"
 #include "app/IhmSimulationSettings.h"
+#include "fct/FctBlockKinds.h"
 #include "shared/FCTMET_DES_PARAM.h"
 #include "shared/SBlocValeurs.h"
 #include "shared/SModeleLogique.h"
 
 #include <algorithm>
-
-namespace
-{
-
-/// Types whose record count follows their display kind: their pages see every parameter of the
-/// description in edition.
-bool HasDisplayParamCount(u16 type)
-{
-    return type == 7 || type == 98 || type == 154;
-}
-
-} // namespace
 
 SBlocValeur* CFctBase::GetStoredParamValue(int i) const
 {
@@ -55,7 +44,7 @@ void CFctBase::FillParamRecord(FCTMET_DES_PARAM& record) const
 
     const bool edition = IhmGetActiveMode() == IActiveDocument::kModeEdition;
     const int count =
-        edition && HasDisplayParamCount(GetType()) ? GetModelParamCount() : GetParamCount();
+        edition && FctHasDisplayParamCount(GetType()) ? GetModelParamCount() : GetParamCount();
     const SModeleLogique* model = GetModele();
     const int named = model != nullptr ? GetModelParamCount() : 0;
     for (int i = 0; i < std::min(count, kBlocMaxParams); ++i)

@@ -46,6 +46,13 @@ inline bool FctIsTimeProgramType(u16 type)
 /// Entries of a time-program block that its description gives; the rest are the block's own.
 inline constexpr int kFctTimeProgramFixedParams = 3;
 
+/// The display block and the two text blocks: their parameter count follows what they show,
+/// so their pages see every parameter of the description in edition.
+inline bool FctHasDisplayParamCount(u16 type)
+{
+    return type == 7 || type == 98 || type == 154;
+}
+
 inline u16 FctMakeBlockNumber(u8 high, u8 low)
 {
     return static_cast<u16>(high << 8 | low);
