@@ -231,6 +231,10 @@ public:
     bool ResizeTimeProgramParams(int dated, int weekly);
     /// Frees the names and values of every entry from index 3 on and sets the count back to 3.
     void ClearTimeProgramParams();
+    /// Time-program blocks: the entries of the source's program, its count (at most what the
+    /// record holds) and its entry names, each with a value of 0; the entries this block had
+    /// past index 3 are freed first, so the source is another block. Nothing without record.
+    void MatchTimeProgramParams(const CFctBase& source);
 
     /// The data record of a pin; null past the record's count or without record.
     SBlocSource* GetInputSource(int i) const;
@@ -388,6 +392,9 @@ protected:
     SBlocPort* FindPort(int i, int pinKind) const;
 
 private:
+    /// Sets the count of a time-program record (3 to the record's size) and makes the entries
+    /// from index 3 on that are missing, named "P<index + 1>", data type 7, value 0.
+    void OpenTimeProgramEntries(int count);
     /// Column 6: every word output's label and value, in groups of lines.
     void AppendOutputValues(std::string& out);
     /// Inside a macro and not a macro instance.

@@ -332,6 +332,37 @@ bool CFctBase::ResizeTimeProgramParams(int dated, int weekly)
     {
         return false;
     }
+    OpenTimeProgramEntries(static_cast<int>(count));
+    return true;
+}
+
+void CFctBase::MatchTimeProgramParams(const CFctBase& source)
+{
+    if (m_record == nullptr)
+    {
+        return;
+    }
+    ClearTimeProgramParams();
+    const int count =
+        std::clamp<int>(source.GetParamCount(), kFctTimeProgramFixedParams, kBlocMaxParams);
+    if (const SBlocDiagramme* from = source.GetBlocDiagramme())
+    {
+        for (int k = kFctTimeProgramFixedParams; k < count; ++k)
+        {
+            const SBlocPort& port = from->params[k];
+            if (port.name != nullptr)
+            {
+                m_record->params[k].name = CopyName(port.name);
+                m_record->params[k].dataType = port.dataType;
+                m_record->params[k].descByte = port.descByte;
+            }
+        }
+    }
+    OpenTimeProgramEntries(count);
+}
+
+void CFctBase::OpenTimeProgramEntries(int count)
+{
     m_record->paramCount = static_cast<u16>(count);
     for (int k = kFctTimeProgramFixedParams; k < count; ++k)
     {
@@ -353,7 +384,6 @@ bool CFctBase::ResizeTimeProgramParams(int dated, int weekly)
             }
         }
     }
-    return true;
 }
 
 void CFctBase::ClearTimeProgramParams()

@@ -1,13 +1,13 @@
 #include "fct/CFctGestFonction.h"
 
 #include "base/CBaseObjectIdMap.h"
+#include "dll/CDllMetier.h"
 #include "fct/CFctBase.h"
 #include "fct/CFctDisplayBase.h"
 #include "fct/CFctInfo.h"
 #include "fct/CFctModeFonc.h"
 #include "fct/FctBlockKinds.h"
 #include "fct/FctNewBlock.h"
-#include "dll/CDllMetier.h"
 #include "fct/IFctLibraryBlock.h"
 #include "fct/IFctMacro.h"
 #include "fct/IFctProjectDocument.h"
@@ -440,7 +440,8 @@ void CFctGestFonction::FilterUnavailable(CBaseGestObjet& set) const
         {
             continue;
         }
-        const CFctInfo* const info = limits != nullptr ? limits->FindInfo(block->GetType()) : nullptr;
+        const CFctInfo* const info =
+            limits != nullptr ? limits->FindInfo(block->GetType()) : nullptr;
         const auto* const library = dynamic_cast<const IFctLibraryBlock*>(block);
         const bool forbidden =
             info != nullptr && (info->rule == CFctInfo::kForbidden || info->available == 0);
@@ -592,6 +593,12 @@ CFctBase* CFctGestFonction::CloneBlock(CFctBase& block)
     clone->SetComment(block.GetComment());
     clone->SetCommentVisible(block.IsCommentVisible());
     clone->SetNumberVisible(block.IsNumberVisible());
+    // A fresh time program holds the description's three entries, whatever the page stored
+    // (nothing without an active document): the copy takes every entry of the source's program.
+    if (FctIsTimeProgramType(clone->GetType()))
+    {
+        clone->MatchTimeProgramParams(block);
+    }
     // Every value the source counts goes into the values the copy's record holds, past the
     // copy's own count too: a display block's count follows its text and starts below it.
     for (int i = 0; i < block.GetParamCount(); ++i)

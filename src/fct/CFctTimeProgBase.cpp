@@ -1,9 +1,16 @@
 #include "fct/CFctTimeProgBase.h"
 
+#include "app/IhmMessages.h"
+#include "app/IhmSimulationSettings.h"
+#include "fct/IFctEditingDocument.h"
+#include "fct/IFctParamPage.h"
+
 #include <algorithm>
 
 namespace
 {
+
+constexpr unsigned kTextUndoParameters = 39021; ///< "Paramètres"
 
 constexpr int kDatedFields = 6;
 constexpr int kWeeklyFields = 5;
@@ -33,7 +40,8 @@ bool CFctTimeProgBase::BuildEventList(std::span<const s32> params, int maxNumber
     std::vector<SFctTimeEvent> events = list;
     for (long long i = 0; i < dated; ++i)
     {
-        const std::span<const s32> p = params.subspan(static_cast<std::size_t>(2 + kDatedFields * i));
+        const std::span<const s32> p =
+            params.subspan(static_cast<std::size_t>(2 + kDatedFields * i));
         const std::optional<SFctTimeEvent> made = NewEvent(p[0] & kNumberMask, maxNumber, defaults);
         if (!made)
             continue;
@@ -93,8 +101,36 @@ std::optional<SFctTimeEvent> CFctTimeProgBase::NewEvent(int number, int maxNumbe
 
 void CFctTimeProgBase::InsertEvent(const SFctTimeEvent& event, std::vector<SFctTimeEvent>& list)
 {
-    const auto at = std::find_if(list.begin(), list.end(), [&](const SFctTimeEvent& e) {
-        return e.number > event.number;
-    });
+    const auto at = std::find_if(list.begin(), list.end(),
+                                 [&](const SFctTimeEvent& e) { return e.number > event.number; });
     list.insert(at, event);
+}
+
+void CFctTimeProgBase::StoreProgramPages(FCTMET_DES_PARAM& record,
+                                         const std::vector<IFctParamPage*>& pages)
+{
+    IFctEditingDocument* const document =
+        IhmGetActiveDocument() != nullptr ? FctGetEditingDocument() : nullptr;
+    if (document == nullptr)
+    {
+        return;
+    }
+    bool opened = false;
+    for (IFctParamPage* page : pages)
+    {
+        if (page == nullptr)
+        {
+            continue;
+        }
+        if (!opened && page->ReportsChange())
+        {
+            document->BeginUndoAction(IhmLoadString(kTextUndoParameters));
+            opened = true;
+        }
+        page->StoreParams(record);
+    }
+    if (opened)
+    {
+        document->EndUndoAction();
+    }
 }

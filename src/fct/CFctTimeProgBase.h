@@ -9,6 +9,9 @@
 #include <span>
 #include <vector>
 
+struct FCTMET_DES_PARAM;
+class IFctParamPage;
+
 /// Highest event number of an FBD program, and of a ladder program (or with no document).
 inline constexpr int kFctTimeEventMaxFbd = 50;
 inline constexpr int kFctTimeEventMaxLadder = 7;
@@ -26,16 +29,16 @@ enum EFctTimeRepetition : u8
 struct SFctTimeEvent
 {
     u8 number = 0;
-    s32 weekly = 0;     ///< 1 weekly event, 0 dated event
-    u8 year = 0;        ///< year - 2000
-    u8 day = 0;         ///< day of month
-    u8 month = 0;       ///< 1..12
-    u8 weeks = 0;       ///< bits 0-4: weeks 1 to 5 of the month
-    u8 days = 0;        ///< bits 0-6: Monday to Sunday
+    s32 weekly = 0; ///< 1 weekly event, 0 dated event
+    u8 year = 0;    ///< year - 2000
+    u8 day = 0;     ///< day of month
+    u8 month = 0;   ///< 1..12
+    u8 weeks = 0;   ///< bits 0-4: weeks 1 to 5 of the month
+    u8 days = 0;    ///< bits 0-6: Monday to Sunday
     u8 hour = 0;
     u8 minute = 0;
-    u8 repetition = 0;  ///< EFctTimeRepetition
-    s32 on = 0;         ///< 1 ON, 0 OFF
+    u8 repetition = 0; ///< EFctTimeRepetition
+    s32 on = 0;        ///< 1 ON, 0 OFF
 };
 
 /// Mix-in of the time-program blocks; it has no data of its own.
@@ -64,4 +67,12 @@ public:
     /// Inserts the event before the first event of a greater number, so events of one number
     /// keep the order in which they come.
     static void InsertEvent(const SFctTimeEvent& event, std::vector<SFctTimeEvent>& list);
+
+    /// The end of the blocks' parameter dialog: every page stores, in list order; when a page
+    /// reports a change (the program page: its events or its lock), one undo action
+    /// "Paramètres" is opened before it stores and closed after the last page. The record is
+    /// not applied to the block: the program page writes the block's parameters itself. Nothing
+    /// without an active document.
+    static void StoreProgramPages(FCTMET_DES_PARAM& record,
+                                  const std::vector<IFctParamPage*>& pages);
 };

@@ -41,6 +41,12 @@ void CFctFbdTimeSw::OpenParameters(int line)
                          {{FctPage::FbdTimeSwJour}, {FctPage::FbdTimeSwitch, 0, true}});
 }
 
+void CFctFbdTimeSw::ApplyParamPages(FCTMET_DES_PARAM& record,
+                                    const std::vector<IFctParamPage*>& pages)
+{
+    StoreProgramPages(record, pages);
+}
+
 void CFctFbdTimeSw::GetParamText(std::string& out)
 {
     out = FctText(kTextSeeFurtherOn);

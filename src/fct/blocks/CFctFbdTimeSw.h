@@ -17,6 +17,9 @@ public:
 
     /// The day page, then the program page, which alone is handed the block.
     void OpenParameters(int line) override;
+    /// The program's way (CFctTimeProgBase::StoreProgramPages).
+    void ApplyParamPages(FCTMET_DES_PARAM& record,
+                         const std::vector<IFctParamPage*>& pages) override;
     /// "See the details further on": the table is drawn in the face.
     void GetParamText(std::string& out) override;
     /// The event table: a header row, then one row per event of the program in ascending event

@@ -88,6 +88,12 @@ void CFctLdHorloge::GetColumnText(int column, std::string& out)
     }
 }
 
+void CFctLdHorloge::ApplyParamPages(FCTMET_DES_PARAM& record,
+                                    const std::vector<IFctParamPage*>& pages)
+{
+    StoreProgramPages(record, pages);
+}
+
 void CFctLdHorloge::GetParamText(std::string& out)
 {
     out = FctText(kTextSeeFurtherOn);

@@ -16,6 +16,9 @@ public:
 
     /// The day page, then the program page, which alone is handed the block.
     void OpenParameters(int line) override;
+    /// The program's way (CFctTimeProgBase::StoreProgramPages).
+    void ApplyParamPages(FCTMET_DES_PARAM& record,
+                         const std::vector<IFctParamPage*>& pages) override;
     /// "See the details further on": the events are written beside the element.
     void GetParamText(std::string& out) override;
     /// The dated events, the weekly heading, then the weekly events, each with its channel and

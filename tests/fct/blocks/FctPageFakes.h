@@ -1,0 +1,71 @@
+#pragma once
+
+// Fakes of the end of a parameter dialog: a document that records the undo actions, and a page
+// that writes one entry of the record when it stores.
+
+#include "fct/IFctEditingDocument.h"
+#include "fct/IFctParamPage.h"
+#include "shared/FCTMET_DES_PARAM.h"
+
+#include <string>
+#include <vector>
+
+/// Records the undo actions; nothing else is asked of it here.
+class CUndoRecordingDocument : public IFctEditingDocument
+{
+public:
+    int GetUndoDepth() const override { return static_cast<int>(actions.size()); }
+    void BeginUndoAction(const std::string& label) override
+    {
+        ++open;
+        pending = label;
+        storesAtBegin = *stores;
+    }
+    void EndUndoAction() override
+    {
+        --open;
+        actions.push_back(pending);
+    }
+    void RedrawViews() override {}
+    void RedrawBlock(CFctBase&, int, int) override {}
+    void RefreshLadderParamsView() override {}
+    void RebuildAnalogueSliders() override {}
+    CFctBase* FindMacroInstanceBlock(const CFctBase&) override { return nullptr; }
+    void SetSending(bool) override {}
+    void TakeNewestValues() override {}
+    void SendChangesAndReadBack() override {}
+    bool IsPollingRunning() const override { return false; }
+    bool QueueWrite(const SFctWriteRequest&) override { return false; }
+    bool SetStateValue(int, int, u32, s32) override { return false; }
+    bool GetStateValue(int, int, u32, s32&) override { return false; }
+
+    std::vector<std::string> actions;
+    std::string pending;
+    int open = 0;
+    const int* stores = nullptr;
+    int storesAtBegin = -1;
+};
+
+/// A page that writes one entry of the record when it stores.
+class CEntryPage : public IFctParamPage
+{
+public:
+    CEntryPage(int index, s32 value, bool reports, int& stores)
+        : m_index(index), m_value(value), m_reports(reports), m_stores(stores)
+    {
+    }
+    void LoadParams(const FCTMET_DES_PARAM&) override {}
+    void StoreParams(FCTMET_DES_PARAM& record) override
+    {
+        ++m_stores;
+        record.params[m_index].value = m_value;
+    }
+    void SetBlock(CFctBase*) override {}
+    bool ReportsChange() const override { return m_reports; }
+
+private:
+    int m_index;
+    s32 m_value;
+    bool m_reports;
+    int& m_stores;
+};
