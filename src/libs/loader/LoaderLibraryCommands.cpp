@@ -153,7 +153,9 @@ int WriteLibraries(CLoader& loader, const SLoaderCall& call)
     return Placement(loader, call, true);
 }
 
-/// Frees `count` slots from `first`: the command word, then every entry, the last write's code.
+/// Frees `count` slots from `first`: the command word, then every entry. An entry that cannot
+/// be written does not stop the others, so that as many slots as possible are freed, and its
+/// failure is the result: a later entry's success must not pass it off as done.
 int FreeSlots(CLoaderTransfer& transfer, const SDescCible& target, int first, int count)
 {
     if (const int result = SendSlotWord(transfer, target, static_cast<uint8_t>(first),
@@ -161,7 +163,11 @@ int FreeSlots(CLoaderTransfer& transfer, const SDescCible& target, int first, in
         return result;
     int result = CHARGEUR_OK;
     for (int s = first; s < first + count; ++s)
-        result = WriteEntry(transfer, target, s, kFree);
+    {
+        const int written = WriteEntry(transfer, target, s, kFree);
+        if (result == CHARGEUR_OK)
+            result = written;
+    }
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "libs/loader/LibraryPlacement.h"
 #include "shared/SListeMetiers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -190,6 +191,42 @@ TEST_F(LibraryCommands, RemovalChecksItsRange)
     }
     EXPECT_EQ(m_device.Controller().Peek(0x8000 + 8, 6),
               (std::vector<uint8_t>{0x01, 0x23, 0, 0, 0, 0}));
+}
+
+TEST_F(LibraryCommands, AnEntryThatCannotBeFreedFailsTheEraseWhileTheOthersAreStillWritten)
+{
+    // Every slot holds a library entry. The first entry write is refused on both attempts; the
+    // fifteen after it go through. The erase reports the failure, and still writes every other
+    // entry once.
+    const std::vector<uint16_t> full(16, 0x0123);
+    SetTable(full);
+    m_device.ClearTranscript();
+    ASSERT_EQ(Run(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_EFFACE_METIERS), CHARGEUR_OK);
+    const std::vector<SVirtualRequest> clean = m_device.Transcript();
+    const auto isEntry = [](const SVirtualRequest& r, uint32_t slot)
+    { return r.function == 0x10 && r.address == 0x8000 + 2 * slot && !r.faulted; };
+    const auto firstEntry = std::find_if(clean.begin(), clean.end(),
+                                         [&](const SVirtualRequest& r) { return isEntry(r, 0); });
+    ASSERT_NE(firstEntry, clean.end());
+    const int before = static_cast<int>(firstEntry - clean.begin());
+
+    SetTable(full);
+    m_device.ClearTranscript();
+    if (before > 0)
+        m_device.InjectFault({VirtualFault::Delay, before, 0});
+    m_device.InjectFault({VirtualFault::Exception, 2, 0});
+    EXPECT_NE(Run(CHARGEUR_CIBLE_CONTROLEUR, CHARGEUR_EFFACE_METIERS), CHARGEUR_OK);
+    const std::vector<SVirtualRequest> faulted = m_device.Transcript();
+    EXPECT_EQ(std::count_if(faulted.begin(), faulted.end(),
+                            [&](const SVirtualRequest& r) { return isEntry(r, 0); }),
+              0);
+    for (uint32_t slot = 1; slot < 16; ++slot)
+    {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(std::count_if(faulted.begin(), faulted.end(),
+                                [&](const SVirtualRequest& r) { return isEntry(r, slot); }),
+                  1);
+    }
 }
 
 } // namespace
