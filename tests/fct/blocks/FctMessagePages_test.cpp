@@ -15,23 +15,8 @@
 namespace
 {
 
-class MessagePagesTest : public FctTypeTest
+class MessagePagesTest : public ParamPagesTest
 {
-protected:
-    void SetUp() override
-    {
-        FctTypeTest::SetUp();
-        undo.stores = &stores;
-        FctSetEditingDocument(&undo);
-    }
-    void TearDown() override
-    {
-        FctSetEditingDocument(nullptr);
-        FctTypeTest::TearDown();
-    }
-
-    CUndoRecordingDocument undo;
-    int stores = 0;
 };
 
 TEST_F(MessagePagesTest, PagesStoreInsideOneActionOnlyWhenTheMessagePageReportsAChange)

@@ -1,8 +1,9 @@
 #pragma once
 
-// Fakes of the end of a parameter dialog: a document that records the undo actions, and a page
-// that writes one entry of the record when it stores.
+// Fakes of the end of a parameter dialog: a document that records the undo actions, a page that
+// writes one entry of the record when it stores, and a fixture with the document registered.
 
+#include "../templates/FctTypeFixture.h"
 #include "fct/IFctEditingDocument.h"
 #include "fct/IFctParamPage.h"
 #include "shared/FCTMET_DES_PARAM.h"
@@ -68,4 +69,25 @@ private:
     s32 m_value;
     bool m_reports;
     int& m_stores;
+};
+
+/// A block type fixture with the recording document registered as the editing document; `stores`
+/// counts the pages' stores.
+class ParamPagesTest : public FctTypeTest
+{
+protected:
+    void SetUp() override
+    {
+        FctTypeTest::SetUp();
+        undo.stores = &stores;
+        FctSetEditingDocument(&undo);
+    }
+    void TearDown() override
+    {
+        FctSetEditingDocument(nullptr);
+        FctTypeTest::TearDown();
+    }
+
+    CUndoRecordingDocument undo;
+    int stores = 0;
 };

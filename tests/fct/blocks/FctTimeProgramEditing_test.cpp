@@ -115,23 +115,8 @@ TEST_F(TimeProgramCopyTest, ACopyOfAShorterProgramKeepsNoEntryPastIt)
     }
 }
 
-class TimeProgramPagesTest : public FctTypeTest
+class TimeProgramPagesTest : public ParamPagesTest
 {
-protected:
-    void SetUp() override
-    {
-        FctTypeTest::SetUp();
-        undo.stores = &stores;
-        FctSetEditingDocument(&undo);
-    }
-    void TearDown() override
-    {
-        FctSetEditingDocument(nullptr);
-        FctTypeTest::TearDown();
-    }
-
-    CUndoRecordingDocument undo;
-    int stores = 0;
 };
 
 TEST_F(TimeProgramPagesTest, PagesStoreUnderOneActionFromTheReportingPageAndTheRecordStaysAside)
