@@ -3,7 +3,6 @@
 #include "base/CBaseObjectIdMap.h"
 #include "dll/CDllMetier.h"
 #include "fct/CFctBase.h"
-#include "fct/CFctDisplayBase.h"
 #include "fct/CFctInfo.h"
 #include "fct/CFctModeFonc.h"
 #include "fct/FctBlockKinds.h"
@@ -605,7 +604,7 @@ CFctBase* CFctGestFonction::CloneBlock(CFctBase& block)
     {
         clone->SetStoredParam(i, block.GetParam(i));
     }
-    if (dynamic_cast<CFctDisplayBase*>(clone) != nullptr)
+    if (FctHasDisplayParamCount(clone->GetType()))
     {
         clone->SetParamCount(block.GetParamCount());
     }
