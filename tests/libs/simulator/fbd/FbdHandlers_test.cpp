@@ -1,8 +1,8 @@
 // Guards the FBD handlers run from byte code through the interpreter: operand layouts (an
 // operand read at the wrong offset gives another bit), the I/O number mapping with its
 // aliasing and groups, the input filter, the one-second clock catching up, the message block's
-// clamping and exchange bits, chart steps passing their token, retention-aware loads and the
-// first-cycle rules.
+// clamping and exchange bits, chart steps passing their token through divergences and
+// convergences, retention-aware loads and the first-cycle rules.
 #include "HandlerBench.h"
 
 namespace
@@ -286,6 +286,92 @@ TEST_F(FbdHandlers, ChartStepsPassTheirToken)
         ASSERT_EQ(Run(), 0);
         EXPECT_EQ(GetBit(30), p.step1);
         EXPECT_EQ(GetBit(33), p.step2);
+    }
+}
+
+TEST_F(FbdHandlers, ChartTokenTakesOneBranchOfAnOrDivergence)
+{
+    // Initial step with reset input (42, step bit 50) -> step with OR divergence (45, step 51)
+    // -> branch a step (44, step 52) or branch b step (44, step 53) -> OR convergence (46) ->
+    // back to the first step. Transitions 41 (first step), 42 and 43 (the two branches of the
+    // divergence), 44 and 45 (the branch steps); 40 initialises; 46 and 47 stay 0.
+    constexpr uint16_t kZero = 46, kReset = 47;
+    Load({CInstr(42).Bit(40).Bit(41).Bit(65).Bit(kZero).Bit(50).Bit(60).Bit(66),
+          CInstr(45).Bit(42).Bit(43).Bit(60).Bit(kZero).Bit(kReset).Bit(51).Bit(61).Bit(62),
+          CInstr(44).Bit(44).Bit(61).Bit(kZero).Bit(kReset).Bit(52).Bit(63),
+          CInstr(44).Bit(45).Bit(62).Bit(kZero).Bit(kReset).Bit(53).Bit(64),
+          CInstr(46).Bit(63).Bit(64).Bit(kZero).Bit(kZero).Bit(65)});
+    struct Pass
+    {
+        const char* inputs; // bits 40..45 high in this pass
+        const char* steps;  // steps 50..53 after it
+        bool initialising;
+    };
+    // The convergence runs last: its token reaches the first step in the next pass.
+    const Pass passes[] = {
+        {"100000", "1000", true},  {"000000", "1000", false}, {"010000", "0100", false},
+        {"000100", "0001", false}, {"000001", "0000", false}, {"000000", "1000", false},
+        {"010000", "0100", false}, {"001000", "0010", false}, {"000010", "0000", false},
+        {"000000", "1000", false},
+    };
+    int n = 0;
+    for (const Pass& p : passes)
+    {
+        SCOPED_TRACE(testing::Message() << "pass " << n++);
+        for (unsigned k = 0; k < 6; ++k)
+            SetBit(40 + k, p.inputs[k] == '1');
+        ASSERT_EQ(Run(), 0);
+        std::string steps;
+        for (unsigned k = 0; k < 4; ++k)
+            steps += GetBit(50 + k) ? '1' : '0';
+        EXPECT_EQ(steps, p.steps);
+        EXPECT_EQ(GetBit(66), p.initialising);
+    }
+}
+
+TEST_F(FbdHandlers, ChartTokenWaitsForBothBranchesOfAnAndDivergence)
+{
+    // Initial step (43, step 80) -> AND divergence (47) -> steps 81 and 82 (44) -> step with
+    // AND convergence (48: waiting 88 and 89, token out 90 back to the first step, memories
+    // in internal bits 10 and 11). Transitions 71..74; 70 initialises; 46 and 47 stay 0.
+    constexpr uint16_t kZero = 46, kReset = 47;
+    Load({CInstr(43).Bit(71).Bit(90).Bit(kZero).Bit(70).Bit(80).Bit(83),
+          CInstr(47).Bit(83).Bit(kZero).Bit(84).Bit(85),
+          CInstr(44).Bit(72).Bit(84).Bit(kZero).Bit(kReset).Bit(81).Bit(86),
+          CInstr(44).Bit(73).Bit(85).Bit(kZero).Bit(kReset).Bit(82).Bit(87),
+          CInstr(48)
+              .Bit(74)
+              .Bit(86)
+              .Bit(kZero)
+              .Bit(87)
+              .Bit(kZero)
+              .Bit(kReset)
+              .Bit(88)
+              .Bit(89)
+              .Bit(90)
+              .Bit(10)
+              .Bit(11)});
+    struct Pass
+    {
+        const char* inputs;  // bits 70..74 high in this pass
+        const char* outputs; // steps 80, 81, 82, waiting 88, 89, token 90 after it
+    };
+    const Pass passes[] = {
+        {"10000", "100000"}, {"01000", "011000"}, {"00100", "001100"},
+        {"00010", "000110"}, {"00001", "000001"}, {"00000", "100000"},
+    };
+    const uint16_t outputs[] = {80, 81, 82, 88, 89, 90};
+    int n = 0;
+    for (const Pass& p : passes)
+    {
+        SCOPED_TRACE(testing::Message() << "pass " << n++);
+        for (unsigned k = 0; k < 5; ++k)
+            SetBit(70 + k, p.inputs[k] == '1');
+        ASSERT_EQ(Run(), 0);
+        std::string state;
+        for (uint16_t bit : outputs)
+            state += GetBit(bit) ? '1' : '0';
+        EXPECT_EQ(state, p.outputs);
     }
 }
 

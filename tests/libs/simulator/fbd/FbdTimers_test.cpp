@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -162,6 +163,64 @@ TEST(FbdTimers, FlasherCycles)
     EXPECT_FALSE(f.output);
     EXPECT_EQ(f.cycleNumber, 0);
     EXPECT_EQ(f.phase, CFbdFlasher::kStart);
+}
+
+TEST(FbdTimers, FlasherModeTwoCountsTheCycleNumberEachTick)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t mode;
+        uint8_t startLevel;
+        int16_t numberOfCycles;
+        int16_t storedCycleNumber;
+        int commandFrom;
+        const char* wave;
+        const char* phases;            // 0 start, 1 running, 2 ended
+        std::vector<int> cycleNumbers; // after each pass
+    };
+    // High 2 and low 2 passes. In mode 2 the cycle number grows on every tick while it is at
+    // most the number of cycles, and once more when a cycle closes; past the number of cycles
+    // the flasher ends: in the tick that takes it past, a cycle closing or not. It starts from
+    // the stored cycle number, which a command of 0 clears. Mode 0 for contrast: the cycle
+    // number only grows when a cycle closes.
+    const Case cases[] = {
+        {"mode 2, start high",
+         2,
+         1,
+         10,
+         0,
+         1,
+         "0110011001100",
+         "0111111111112",
+         {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10}},
+        {"mode 2, start low", 2, 0, 3, 0, 1, "0001100", "0111122", {0, 0, 1, 2, 3, 3, 3}},
+        {"mode 2 from a stored cycle number", 2, 1, 3, 2, 0, "1100", "1122", {2, 3, 3, 3}},
+        {"mode 0", 0, 1, 2, 0, 1, "0110011000", "0111111112", {0, 1, 1, 1, 1, 2, 2, 2, 2, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFbdFlasher f;
+        f.highTime = 2;
+        f.lowTime = 2;
+        f.numberOfCycles = c.numberOfCycles;
+        f.cycleNumber = c.storedCycleNumber;
+        std::vector<int> cycleNumbers;
+        std::string phases;
+        const std::string wave = Wave(static_cast<int>(c.cycleNumbers.size()),
+                                      [&](int p)
+                                      {
+                                          f.command = p >= c.commandFrom;
+                                          f.Step(c.mode, kUnitEachPass, c.startLevel, PassAt(p));
+                                          cycleNumbers.push_back(f.cycleNumber);
+                                          phases += static_cast<char>('0' + f.phase);
+                                          return f.output;
+                                      });
+        EXPECT_EQ(wave, c.wave);
+        EXPECT_EQ(phases, c.phases);
+        EXPECT_EQ(cycleNumbers, c.cycleNumbers);
+    }
 }
 
 TEST(FbdTimers, CounterCountsUpToThePreset)
@@ -329,6 +388,72 @@ TEST(FbdTimers, TotaliserModeTwoTimesFromAnEdge)
                                      });
     EXPECT_EQ(stopped, "0111110000");
     EXPECT_EQ(s.count, 0);
+}
+
+TEST(FbdTimers, TotaliserStopOutputIsSetByModeBitsTwoToSeven)
+{
+    struct Case
+    {
+        uint8_t mode;
+        bool output;
+    };
+    const Case cases[] = {{0x00, 0}, {0x01, 0}, {0x02, 0}, {0x03, 0},
+                          {0x04, 1}, {0x05, 1}, {0x80, 1}, {0xFC, 1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode));
+        CFbdTotaliser t;
+        t.input = true;
+        t.previousInput = true;
+        t.stop = true;
+        t.setpoint = 6;
+        t.count = 4;
+        t.accumulator = 30;
+        t.output = !c.output;
+        t.Step(c.mode, kUnitTenth, PassAt(5));
+        EXPECT_EQ(t.output, c.output);
+        EXPECT_EQ(t.count, 0);
+        EXPECT_EQ(t.accumulator, 0);
+    }
+}
+
+TEST(FbdTimers, TotaliserCountsSecondsAndMinutes)
+{
+    // 250 ms a pass with the input on: a count needs more than 1000 ms (unit 3) or 60000 ms
+    // (any unit other than 2, 3 and 6) and keeps the rest. Seconds: 1250 ms at pass 5, then
+    // 250 + 1000 at passes 9 and 13. Minutes: 60250 ms at pass 241, then 250 + 60000 at 481.
+    struct Case
+    {
+        const char* name;
+        uint8_t unit;
+        int passes;
+        std::vector<int> countedAt;
+        uint16_t accumulator; // at the end: the rest of the last count and the passes after it
+    };
+    const Case cases[] = {
+        {"seconds", 3, 15, {5, 9, 13}, 250 + 250},
+        {"minutes", 4, 500, {241, 481}, 250 + 18 * 250},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFbdTotaliser t;
+        t.input = true;
+        t.setpoint = 100;
+        std::vector<int> countedAt;
+        for (int p = 0; p < c.passes; ++p)
+        {
+            SFbdPass pass;
+            pass.firstCycle = p == 0;
+            pass.millisecond = static_cast<uint16_t>(250 * p);
+            const int16_t before = t.count;
+            t.Step(0, c.unit, pass);
+            if (t.count != before)
+                countedAt.push_back(p);
+        }
+        EXPECT_EQ(countedAt, c.countedAt);
+        EXPECT_EQ(t.accumulator, c.accumulator);
+    }
 }
 
 } // namespace
