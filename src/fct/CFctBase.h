@@ -135,8 +135,9 @@ public:
     /// The size of the block's own drawing under it (the LCD preview of the display blocks);
     /// an empty rectangle in the base.
     virtual void MeasurePreview(IFctDrawSurface& dc, RECT& rect);
-    /// Draws that drawing with its top-left corner at (x, y); nothing in the base.
-    virtual void DrawPreview(IFctDrawSurface& dc, int x, int y);
+    /// Draws that drawing in the place the caller gives: its top-left corner, and for the
+    /// drawings that stretch, the right edge they reach at least; nothing in the base.
+    virtual void DrawPreview(IFctDrawSurface& dc, const RECT& place);
     virtual void FreeBlocDiagramme();
     /// Stores the setpoint output's record as input i's source; returns what is stored (null
     /// when input i has no source record).

@@ -89,4 +89,4 @@ void CFctBase::MeasurePreview(IFctDrawSurface&, RECT& rect)
     rect = RECT{};
 }
 
-void CFctBase::DrawPreview(IFctDrawSurface&, int, int) {}
+void CFctBase::DrawPreview(IFctDrawSurface&, const RECT&) {}

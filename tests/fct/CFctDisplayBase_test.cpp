@@ -46,9 +46,9 @@ public:
     {
         CFctDisplayBase::MeasurePreview(*this, dc, rect);
     }
-    void DrawPreview(IFctDrawSurface& dc, int x, int y) override
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override
     {
-        CFctDisplayBase::DrawPreview(*this, dc, x, y);
+        CFctDisplayBase::DrawPreview(*this, dc, place.left, place.top);
     }
 
     SFctScreenPosition position;
@@ -180,7 +180,7 @@ TEST_F(DisplayBaseTest, DrawPlacesTheTableAndTheFieldLines)
     block->markers = {1};
     block->editPositions = {{18, 4}};
     surface.pictureSizes[737] = POINT{16, 14};
-    block->DrawPreview(surface, 100, 50);
+    block->DrawPreview(surface, RECT{100, 50, 100, 50});
 
     // Measured with per-column widths: column 1 is 20 wide, the 17 others 8: 19 + 20 + 136 + 2
     // = 177 wide and 45 high. Drawn with equal widths of 20: rows of (45 - 5) / 4 = 10, columns
