@@ -1,5 +1,6 @@
 #include "fct/blocks/CFctFbdTimerAc.h"
 
+#include "fct/blocks/FctTextRect.h"
 #include "fct/blocks/FctTimerTexts.h"
 #include "fct/templates/FctPageRequest.h"
 
@@ -12,4 +13,9 @@ void CFctFbdTimerAc::GetParamText(std::string& out)
 {
     out = FctDelayTimerText(GetParamForMode(1), static_cast<s16>(GetSetpointForMode(0)),
                             static_cast<s16>(GetSetpointForMode(1)));
+}
+
+void CFctFbdTimerAc::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    rect = FctMeasureParamTextTallMargins(*this, dc);
 }

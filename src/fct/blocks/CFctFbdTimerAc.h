@@ -15,4 +15,7 @@ public:
     void OpenParameters(int line) override;
     /// Both delays in units for tenths and cycles, else in hours, minutes and seconds.
     void GetParamText(std::string& out) override;
+    /// The parameter text's rectangle with a margin of 1 left and right and 2 at top and
+    /// bottom.
+    void MeasureParamText(IFctDrawSurface& dc, RECT& rect) override;
 };

@@ -1,6 +1,7 @@
 #include "fct/blocks/CFctFbdTimerAc2.h"
 
 #include "fct/blocks/FctBlockText.h"
+#include "fct/blocks/FctTextRect.h"
 #include "fct/blocks/FctTimerTexts.h"
 #include "fct/templates/FctPageRequest.h"
 
@@ -20,4 +21,9 @@ void CFctFbdTimerAc2::GetParamText(std::string& out)
 {
     out = FctPrintf("%s%s%s", FctText(kFctTextUnit).c_str(), kFctLabelSeparator,
                     FctTimerUnitText(GetParamForMode(1)).c_str());
+}
+
+void CFctFbdTimerAc2::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    rect = FctMeasureParamTextTallMargins(*this, dc);
 }

@@ -1,5 +1,6 @@
 #include "fct/blocks/CFctFbdTimerBh.h"
 
+#include "fct/blocks/FctTextRect.h"
 #include "fct/blocks/FctTimerTexts.h"
 #include "fct/templates/FctPageRequest.h"
 
@@ -12,4 +13,9 @@ void CFctFbdTimerBh::GetParamText(std::string& out)
 {
     out = FctOneShotTimerText(GetParamForMode(2), static_cast<s16>(GetSetpointForMode(0)),
                               GetParamForMode(0));
+}
+
+void CFctFbdTimerBh::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    rect = FctMeasureParamTextTallMargins(*this, dc);
 }

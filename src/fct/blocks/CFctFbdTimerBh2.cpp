@@ -2,6 +2,7 @@
 
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctOneShotText.h"
+#include "fct/blocks/FctTextRect.h"
 #include "fct/blocks/FctTimerTexts.h"
 #include "fct/templates/FctPageRequest.h"
 
@@ -22,4 +23,9 @@ void CFctFbdTimerBh2::GetParamText(std::string& out)
     out = FctPrintf("%s%s%s \n%s", FctText(kFctTextUnit).c_str(), kFctLabelSeparator,
                     FctTimerUnitText(GetParamForMode(2)).c_str(),
                     FctOneShotFunctionText(GetParamForMode(0)).c_str());
+}
+
+void CFctFbdTimerBh2::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    rect = FctMeasureParamTextTallMargins(*this, dc);
 }

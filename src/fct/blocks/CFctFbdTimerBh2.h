@@ -15,4 +15,7 @@ public:
     void OpenParameters(int line) override;
     /// The unit line and the function.
     void GetParamText(std::string& out) override;
+    /// The parameter text's rectangle with a margin of 1 left and right and 2 at top and
+    /// bottom.
+    void MeasureParamText(IFctDrawSurface& dc, RECT& rect) override;
 };

@@ -1,6 +1,7 @@
 #include "fct/blocks/CFctFbdTimerLi.h"
 
 #include "fct/blocks/FctBlockText.h"
+#include "fct/blocks/FctTextRect.h"
 #include "fct/blocks/FctTimerTexts.h"
 #include "fct/templates/FctPageRequest.h"
 
@@ -17,4 +18,9 @@ void CFctFbdTimerLi::GetParamText(std::string& out)
     out += FctText((GetParamForMode(3) & 0xFF) != 0 ? kFctTextFunctionLi : kFctTextFunctionL);
     out += " - ";
     out += FctFlickerModeText(GetParamForMode(0), unit, static_cast<s16>(GetSetpointForMode(2)));
+}
+
+void CFctFbdTimerLi::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    rect = FctMeasureParamTextTallMargins(*this, dc);
 }

@@ -1,6 +1,7 @@
 #include "fct/blocks/CFctFbdTimerLi2.h"
 
 #include "fct/blocks/FctBlockText.h"
+#include "fct/blocks/FctTextRect.h"
 #include "fct/blocks/FctTimerTexts.h"
 #include "fct/templates/FctPageRequest.h"
 
@@ -31,4 +32,9 @@ void CFctFbdTimerLi2::GetParamText(std::string& out)
     }
     out += "\n";
     out += FctText((GetParamForMode(3) & 0xFF) != 0 ? kFctTextFunctionLi : kFctTextFunctionL);
+}
+
+void CFctFbdTimerLi2::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    rect = FctMeasureParamTextTallMargins(*this, dc);
 }

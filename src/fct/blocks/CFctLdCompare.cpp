@@ -5,7 +5,6 @@
 #include "fct/CFctGestFonctionLd.h"
 #include "fct/FctLabels.h"
 #include "fct/FctParamLookup.h"
-#include "fct/IFctDrawSurface.h"
 #include "fct/blocks/FctAnalogVolts.h"
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctDocColumns.h"
@@ -281,7 +280,5 @@ bool CFctLdCompare::UsesReferenceValue() const
 
 void CFctLdCompare::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
 {
-    std::string text;
-    GetParamText(text);
-    rect = FctMeasureTextInflated(dc, text, 1, 2);
+    rect = FctMeasureParamTextTallMargins(*this, dc);
 }

@@ -2,7 +2,6 @@
 
 #include "app/IhmMessages.h"
 #include "fct/CFctGestFonction.h"
-#include "fct/IFctDrawSurface.h"
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctDocColumns.h"
 #include "fct/blocks/FctTextRect.h"
@@ -153,7 +152,5 @@ SDescES CFctLdCompareCount::FindCounterOfInput(const CFctBase& element, int inpu
 
 void CFctLdCompareCount::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
 {
-    std::string text;
-    GetParamText(text);
-    rect = FctMeasureTextInflated(dc, text, 1, 2);
+    rect = FctMeasureParamTextTallMargins(*this, dc);
 }

@@ -1,6 +1,5 @@
 #include "fct/blocks/CFctLdCounter.h"
 
-#include "fct/IFctDrawSurface.h"
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctCounterTexts.h"
 #include "fct/blocks/FctDocColumns.h"
@@ -106,7 +105,5 @@ void CFctLdCounter::GetColumnText(int column, std::string& out)
 
 void CFctLdCounter::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
 {
-    std::string text;
-    GetParamText(text);
-    rect = FctMeasureTextInflated(dc, text, 1, 2);
+    rect = FctMeasureParamTextTallMargins(*this, dc);
 }

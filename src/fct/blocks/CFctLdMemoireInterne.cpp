@@ -1,5 +1,6 @@
 #include "fct/blocks/CFctLdMemoireInterne.h"
 
+#include "fct/blocks/FctTextRect.h"
 #include "fct/templates/FctPageRequest.h"
 
 void CFctLdMemoireInterne::OpenParameters(int line)
@@ -14,4 +15,9 @@ int CFctLdMemoireInterne::CheckForCompile(std::vector<CWarning>& warnings)
     const int contact = CheckContactUsed(&warnings);
     const int unique = CheckCoilUnique(&warnings);
     return reset & contact & unique;
+}
+
+void CFctLdMemoireInterne::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    rect = FctMeasureParamTextTallMargins(*this, dc);
 }

@@ -1,5 +1,6 @@
 #include "fct/blocks/CFctLdOutTor.h"
 
+#include "fct/blocks/FctTextRect.h"
 #include "fct/templates/FctPageRequest.h"
 
 void CFctLdOutTor::OpenParameters(int line)
@@ -13,4 +14,9 @@ int CFctLdOutTor::CheckForCompile(std::vector<CWarning>& warnings)
     const int reset = CheckResetConnected(1, &warnings);
     const int unique = CheckCoilUnique(&warnings);
     return reset & unique;
+}
+
+void CFctLdOutTor::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    rect = FctMeasureParamTextTallMargins(*this, dc);
 }

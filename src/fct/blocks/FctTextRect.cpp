@@ -1,5 +1,6 @@
 #include "fct/blocks/FctTextRect.h"
 
+#include "fct/CFctBase.h"
 #include "fct/IFctDrawSurface.h"
 
 RECT FctMeasureTextInflated(IFctDrawSurface& dc, const std::string& text, int dx, int dy)
@@ -15,4 +16,11 @@ void FctInflateRect(RECT& rect, int dx, int dy)
     rect.right += dx;
     rect.top -= dy;
     rect.bottom += dy;
+}
+
+RECT FctMeasureParamTextTallMargins(CFctBase& block, IFctDrawSurface& dc)
+{
+    std::string text;
+    block.GetParamText(text);
+    return FctMeasureTextInflated(dc, text, 1, 2);
 }
