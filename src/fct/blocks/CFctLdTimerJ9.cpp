@@ -175,7 +175,7 @@ void CFctLdTimerJ9::GetParamText(std::string& out)
     out = FctText(kTextSeeFurtherOn);
 }
 
-void CFctLdTimerJ9::GetExtraText(std::string& out)
+void CFctLdTimerJ9::GetPreviewText(std::string& out)
 {
     const int unit = GetParamByName(kUnitParam);
     const int option1 = GetParamByName(kOption1Param);
@@ -213,10 +213,10 @@ u32 CFctLdTimerJ9::GetExtraPicture() const
     return GetPictureNumber(GetFunction());
 }
 
-void CFctLdTimerJ9::GetExtraRect(IFctDrawSurface& dc, RECT& rect)
+void CFctLdTimerJ9::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
 {
     std::string text;
-    GetExtraText(text);
+    GetPreviewText(text);
     rect = dc.MeasureText(text);
     const RECT picture = FctMeasureBitmapResource(dc, GetExtraPicture());
     rect.bottom += picture.bottom - picture.top;
@@ -224,17 +224,17 @@ void CFctLdTimerJ9::GetExtraRect(IFctDrawSurface& dc, RECT& rect)
     FctInflateRect(rect, 1, 2);
 }
 
-void CFctLdTimerJ9::DrawExtra(IFctDrawSurface& dc, RECT rect)
+void CFctLdTimerJ9::DrawPreview(IFctDrawSurface& dc, const RECT& place)
 {
     std::string text;
-    GetExtraText(text);
-    dc.DrawText(text, rect);
+    GetPreviewText(text);
+    dc.DrawText(text, place);
     const u32 number = GetExtraPicture();
     const RECT picture = FctMeasureBitmapResource(dc, number);
     if (number != 0 && picture.bottom > picture.top)
     {
         const int height = picture.bottom - picture.top;
-        FctDrawBitmapResource(dc, number, POINT{rect.left, rect.bottom - height});
+        FctDrawBitmapResource(dc, number, POINT{place.left, place.bottom - height});
     }
 }
 

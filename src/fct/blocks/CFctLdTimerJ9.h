@@ -57,14 +57,14 @@ public:
     /// "Voir détails plus loin": the summary goes into the printed documentation.
     void GetParamText(std::string& out) override;
     /// Appends the summary of the function (nothing for kNone).
-    void GetExtraText(std::string& out);
+    void GetPreviewText(std::string& out) override;
     /// The picture drawn under the summary, 0 for none.
     u32 GetExtraPicture() const;
     /// The size of the summary with the picture under it, with a margin of 1 left and right and
     /// 2 at top and bottom.
-    void GetExtraRect(IFctDrawSurface& dc, RECT& rect);
-    /// The summary in the rectangle and the picture in its lower left corner.
-    void DrawExtra(IFctDrawSurface& dc, RECT rect);
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    /// The summary in the place and the picture in its lower left corner.
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
     /// A column of the block lists: the function's catalogue line, no retention or lock for
     /// the pulse, and only the function's word outputs.
     void GetColumnText(int column, std::string& out) override;

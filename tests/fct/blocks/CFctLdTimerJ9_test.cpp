@@ -47,7 +47,7 @@ protected:
     std::string Summary()
     {
         std::string text;
-        timer->GetExtraText(text);
+        static_cast<CFctBase&>(*timer).GetPreviewText(text);
         return Utf8(text);
     }
 
@@ -337,10 +337,12 @@ TEST_F(LdTimerTest, SummaryAndPictureMeasuredAndDrawnTogether)
     Presets(20, 0, 0);
     // "Retard MARCHE : 20 x 0,1 s" is 26 characters of 6 pixels, two lines of 10; the picture
     // is wider and goes under the text.
+    // Through the block base, as the documentation printout reaches every block.
+    CFctBase& block = *timer;
     RECT rect;
-    timer->GetExtraRect(dc, rect);
+    block.MeasurePreview(dc, rect);
     EXPECT_EQ(rect, (RECT{-1, -2, 269, 20 + 88 + 2}));
-    timer->DrawExtra(dc, RECT{10, 5, 280, 115});
+    block.DrawPreview(dc, RECT{10, 5, 280, 115});
     const auto texts = dc.Of(CRecordingSurface::Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(Utf8(texts[0].text), "Retard MARCHE : 20 x 0,1 s\nRetard ARRET : 0 x 0,1 s");
@@ -352,11 +354,11 @@ TEST_F(LdTimerTest, SummaryAndPictureMeasuredAndDrawnTogether)
 
     // A new element: no text and no picture, only the margins.
     Set("P2_TYPE_TEMPO", 0);
-    timer->GetExtraRect(dc, rect);
+    block.MeasurePreview(dc, rect);
     const RECT empty = dc.MeasureText("");
     EXPECT_EQ(rect, (RECT{empty.left - 1, empty.top - 2, empty.right + 1, empty.bottom + 2}));
     dc.operations.clear();
-    timer->DrawExtra(dc, RECT{0, 0, 10, 10});
+    block.DrawPreview(dc, RECT{0, 0, 10, 10});
     EXPECT_TRUE(dc.Of(CRecordingSurface::Kind::Picture).empty());
 }
 
