@@ -10,6 +10,7 @@
 #include "fct/FctLabels.h"
 #include "fct/FctMetierSummary.h"
 #include "fct/FctNewBlock.h"
+#include "fct/IFctDrawSurface.h"
 #include "fct/templates/FctTypeSupport.h"
 #include "shared/FCTMET_DES_PARAM.h"
 
@@ -204,9 +205,7 @@ void CFctMetier::GetSummaryText(std::string& out, bool shortForm)
             else
             {
                 // The library writes its own text from the block's parameters.
-                auto record = std::make_unique<FCTMET_DES_PARAM>();
-                FillParamRecord(*record);
-                if (!library->SetParameters(record.get()) || !library->GetText(out))
+                if (!HandParametersTo(*library) || !library->GetText(out))
                 {
                     out.clear();
                 }
@@ -249,6 +248,99 @@ void CFctMetier::GetParamText(std::string& out)
 void CFctMetier::GetPreviewText(std::string& out)
 {
     GetSummaryText(out, false);
+}
+
+bool CFctMetier::HandParametersTo(CDllMetier& library)
+{
+    auto record = std::make_unique<FCTMET_DES_PARAM>();
+    FillParamRecord(*record);
+    return library.SetParameters(record.get());
+}
+
+CFctMetier::SummaryForm CFctMetier::GetSummaryForm(bool shortForm)
+{
+    CDllMetier* const library = GetLibrary();
+    SInitMetier init{};
+    if (library == nullptr || !library->GetSlotInfo(&init, nullptr))
+        return SummaryForm::kNone;
+    // Only the short form can be the reference text; the preview needs no description read.
+    if (FctMetierReferenceBeside(init, shortForm, shortForm && library->HasManyParameters()))
+        return SummaryForm::kReference;
+    return init.hasOwnPage == 1 ? SummaryForm::kLibraryFace : SummaryForm::kBaseText;
+}
+
+void CFctMetier::MeasureSummary(IFctDrawSurface& dc, RECT& rect, bool shortForm)
+{
+    rect = RECT{};
+    switch (GetSummaryForm(shortForm))
+    {
+    case SummaryForm::kReference:
+    {
+        const RECT measured = dc.MeasureText(IhmLoadString(kTextSeeFurther));
+        rect = RECT{measured.left - 1, measured.top - 1, measured.right + 1, measured.bottom + 1};
+        break;
+    }
+    case SummaryForm::kLibraryFace:
+    {
+        // The library receives the drawing surface as its opaque context.
+        RECT face{};
+        if (HandParametersTo(*GetLibrary()) && GetLibrary()->Draw(&dc, &face) &&
+            FctMetierFaceIsPlausible(face))
+        {
+            rect = face;
+        }
+        break;
+    }
+    case SummaryForm::kBaseText:
+        CFctBase::MeasureParamText(dc, rect);
+        break;
+    case SummaryForm::kNone:
+        break;
+    }
+}
+
+void CFctMetier::DrawSummary(IFctDrawSurface& dc, const RECT& rect, bool shortForm)
+{
+    switch (GetSummaryForm(shortForm))
+    {
+    case SummaryForm::kReference:
+        dc.DrawText(IhmLoadString(kTextSeeFurther), rect);
+        break;
+    case SummaryForm::kLibraryFace:
+    {
+        RECT place = rect;
+        if (HandParametersTo(*GetLibrary()))
+        {
+            GetLibrary()->DrawInRect(&dc, &place);
+        }
+        break;
+    }
+    case SummaryForm::kBaseText:
+        CFctBase::DrawParamText(dc, rect);
+        break;
+    case SummaryForm::kNone:
+        break;
+    }
+}
+
+void CFctMetier::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    MeasureSummary(dc, rect, true);
+}
+
+void CFctMetier::DrawParamText(IFctDrawSurface& dc, const RECT& rect)
+{
+    DrawSummary(dc, rect, true);
+}
+
+void CFctMetier::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    MeasureSummary(dc, rect, false);
+}
+
+void CFctMetier::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    DrawSummary(dc, place, false);
 }
 
 // ---- Extension blocks ----

@@ -59,6 +59,12 @@ public:
     void GetParamText(std::string& out) override;
     /// The full summary.
     void GetPreviewText(std::string& out) override;
+    /// The short summary beside the block, measured and drawn.
+    void MeasureParamText(IFctDrawSurface& dc, RECT& rect) override;
+    void DrawParamText(IFctDrawSurface& dc, const RECT& rect) override;
+    /// The full summary under the block, measured and drawn in the place given.
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
     /// The name without its pin code, "_" shown as " ".
     void GetOutputLabel(int i, std::string& out) override;
     void GetSetpointLabel(int i, std::string& out) override;
@@ -66,6 +72,13 @@ public:
     /// The parameter summary: the reference text, the library's own text, or one line per item
     /// of its parameter description; the base's text when it gives nothing.
     void GetSummaryText(std::string& out, bool shortForm);
+    /// The summary's rectangle: the reference text grown by 1 on every side, the block face as
+    /// a library with its own page measures it, else the base's parameter text; empty when the
+    /// library cannot be asked or gives an unusable size.
+    void MeasureSummary(IFctDrawSurface& dc, RECT& rect, bool shortForm);
+    /// Draws what MeasureSummary measures, in the rectangle; nothing when the library cannot be
+    /// asked.
+    void DrawSummary(IFctDrawSurface& dc, const RECT& rect, bool shortForm);
 
     // ---- IFctLibraryBlock ----
 
@@ -77,6 +90,18 @@ public:
 
 private:
     const IFctBitmap* Wrap(int slot, MetierPicture picture);
+    /// Gives the library the block's parameter record, for a library with its own page.
+    bool HandParametersTo(CDllMetier& library);
+    /// How the summary is shown: the reference text, the library's face, or the base's text;
+    /// kNone when the library cannot be asked.
+    enum class SummaryForm
+    {
+        kNone,
+        kReference,
+        kLibraryFace,
+        kBaseText,
+    };
+    SummaryForm GetSummaryForm(bool shortForm);
     void GetPinLabel(const std::string& key, std::string& out) const;
 
     CFctMetierDef* m_definition;

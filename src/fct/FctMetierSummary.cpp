@@ -80,6 +80,13 @@ bool FctMetierReferenceBeside(const SInitMetier& init, bool shortForm, bool hasM
     return shortForm && hasManyParameters;
 }
 
+bool FctMetierFaceIsPlausible(const RECT& face)
+{
+    const auto inRange = [](s32 value) { return value >= -32768 && value <= 32767; };
+    return face.left <= face.right && face.top <= face.bottom && inRange(face.left) &&
+           inRange(face.top) && inRange(face.right) && inRange(face.bottom);
+}
+
 u8 FctMetierSlotCount(const SFonctionMetier& record)
 {
     // Byte 39 of the record, named for the performance tables that leave it 0.

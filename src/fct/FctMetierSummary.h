@@ -33,5 +33,9 @@ bool FctMetierReferenceInText(const SInitMetier& init, bool shortForm);
 /// parameters.
 bool FctMetierReferenceBeside(const SInitMetier& init, bool shortForm, bool hasManyParameters);
 
+/// Whether the size a library gives for its block face can be used: not inverted, and every
+/// coordinate within the 16-bit range of sheet coordinates, so that no later sum overflows.
+bool FctMetierFaceIsPlausible(const RECT& face);
+
 /// The slot count of a library's function record: its byte 39.
 u8 FctMetierSlotCount(const SFonctionMetier& record);

@@ -1,8 +1,11 @@
 // Guards the blocks of function-block libraries: type, kind and description come from the
 // library's registered description, the slot count from byte 39 of its function record, the
-// summary from its parameter description or the reference text, the output labels without
+// summary from its parameter description or the reference text, measured and drawn beside and
+// under the block as text or as the library's own face (a face size that cannot be is refused),
+// the output labels without
 // their pin code, the stream form's kind word, and a definition shared by the blocks of one
 // type that only its prototype frees.
+#include "CRecordingSurface.h"
 #include "DllMetierTestFixture.h"
 #include "FctTestBlock.h"
 
@@ -136,6 +139,100 @@ TEST_F(LibraryBlock, TheSummaryFollowsTheLibrary)
         EXPECT_EQ(Cp1252ToUtf8(text), c.shortText);
         block.GetPreviewText(text);
         EXPECT_EQ(Cp1252ToUtf8(text), c.fullText);
+    }
+}
+
+TEST_F(LibraryBlock, TheSummaryIsMeasuredAndDrawnAsTheLibrarySays)
+{
+    // The recording surface: 6 pixels a character, 10 a line.
+    enum Shown
+    {
+        kNothing,
+        kText,
+        kFace,
+    };
+    struct Case
+    {
+        const char* name;
+        std::string behaviour;
+        bool shortForm;
+        RECT measured;
+        Shown shown;
+        const char* text; ///< drawn, for kText
+    };
+    const Case cases[] = {
+        // "Voir détails plus loin": 22 characters, grown by 1 on every side.
+        {"own page, long summary, beside", "page=1\nlong=1\nface=0.0.80.30\n", true,
+         RECT{-1, -1, 22 * 6 + 1, 10 + 1}, kText, "Voir détails plus loin"},
+        {"own page, long summary, preview", "page=1\nlong=1\nface=0.0.80.30\n", false,
+         RECT{0, 0, 80, 30}, kFace, nullptr},
+        {"own page, short summary, beside", "page=1\nlong=0\nface=2.3.40.20\n", true,
+         RECT{2, 3, 40, 20}, kFace, nullptr},
+        {"own page, face inverted", "page=1\nlong=0\nface=0.0.-5.30\n", true, RECT{}, kFace,
+         nullptr},
+        {"own page, face past the sheet coordinates", "page=1\nlong=0\nface=0.0.40000.30\n", false,
+         RECT{}, kFace, nullptr},
+        // "Seuil : 12" and the empty line after its line feed.
+        {"one numeric item, beside", "params=2\ncounts=0.0.1\n", true,
+         RECT{-1, -1, 10 * 6 + 1, 20 + 1}, kText, "Seuil : 12\n"},
+        {"one numeric item, preview", "params=2\ncounts=0.0.1\n", false,
+         RECT{-1, -1, 10 * 6 + 1, 20 + 1}, kText, "Seuil : 12\n"},
+        {"four numeric items, beside", "params=2\ncounts=0.0.4\n", true,
+         RECT{-1, -1, 22 * 6 + 1, 10 + 1}, kText, "Voir détails plus loin"},
+        {"slot information refused", "page=1\nlong=1\nfail=10:3\n", true, RECT{}, kNothing,
+         nullptr},
+    };
+    int number = 450;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto library = Library("number=" + std::to_string(number++) + "\n" + c.behaviour);
+        ASSERT_NE(library, nullptr);
+        CFctMetierDef definition(library.get());
+        ASSERT_EQ(definition.LoadModele(), 1);
+        CFctMetier metier(&definition);
+        ASSERT_EQ(metier.AllocBlocDiagramme(), 1);
+        metier.SetParam(0, 12);
+        // Through the block base, as the drawing layer reaches every block.
+        CFctBase& block = metier;
+        CRecordingSurface dc;
+        RECT rect{7, 7, 9, 9};
+        if (c.shortForm)
+            block.MeasureParamText(dc, rect);
+        else
+            block.MeasurePreview(dc, rect);
+        EXPECT_EQ(rect, c.measured);
+
+        SFakeMetierLog* log = Log(*library);
+        ASSERT_NE(log, nullptr);
+        log->calls.clear();
+        const RECT place{20, 30, 200, 90};
+        if (c.shortForm)
+            block.DrawParamText(dc, place);
+        else
+            block.DrawPreview(dc, place);
+        const auto texts = dc.Of(CRecordingSurface::Kind::Text);
+        int faceDrawings = 0;
+        for (const SFakeMetierCall& call : log->calls)
+        {
+            if (call.command == METIER_DESSINE_RECT)
+            {
+                ++faceDrawings;
+                EXPECT_EQ(call.context, static_cast<void*>(&dc));
+                EXPECT_EQ(call.rectangle, place);
+            }
+        }
+        EXPECT_EQ(faceDrawings, c.shown == kFace ? 1 : 0);
+        if (c.shown == kText)
+        {
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(Cp1252ToUtf8(texts[0].text), c.text);
+            EXPECT_EQ(texts[0].rect, place);
+        }
+        else
+        {
+            EXPECT_TRUE(texts.empty());
+        }
     }
 }
 

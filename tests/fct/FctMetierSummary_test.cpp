@@ -1,5 +1,6 @@
 // Guards the summary of a library block: lines for list, numeric and choice items read from a
-// plug-in's parameter description, whose counts must never walk past the description's tables.
+// plug-in's parameter description, whose counts must never walk past the description's tables,
+// and the block-face sizes a plug-in gives that are refused.
 
 #include "fct/FctMetierSummary.h"
 
@@ -156,6 +157,31 @@ TEST(FctMetierSummary, ReferenceTextRules)
         const SInitMetier init{0, c.hasOwnPage, c.longSummary};
         EXPECT_EQ(FctMetierReferenceInText(init, c.shortForm), c.inText);
         EXPECT_EQ(FctMetierReferenceBeside(init, c.shortForm, c.hasMany), c.beside);
+    }
+}
+
+TEST(FctMetierSummary, AFaceSizeMustBeUpright)
+{
+    struct Case
+    {
+        const char* name;
+        RECT face;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"empty", RECT{}, true},
+        {"the whole 16-bit range", RECT{-32768, -32768, 32767, 32767}, true},
+        {"right left of left", RECT{10, 0, 9, 5}, false},
+        {"bottom above top", RECT{0, 10, 5, 9}, false},
+        {"right past the range", RECT{0, 0, 32768, 5}, false},
+        {"left before the range", RECT{-32769, 0, 5, 5}, false},
+        {"top before the range", RECT{0, -32769, 5, 5}, false},
+        {"bottom past the range", RECT{0, 0, 5, 32768}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FctMetierFaceIsPlausible(c.face), c.usable);
     }
 }
 

@@ -248,6 +248,14 @@ int Answer(uint32_t command, SVersionDll* version, SParamPageList* pages, SDessi
             return METIER_ERR_COMMANDE;
         if (drawing == nullptr || drawing->rectangle == nullptr)
             return METIER_ERR_POINTEUR;
+        // "face=left.top.right.bottom" is the size the library gives for its block face.
+        if (const std::string face = Settings().Text("face", "");
+            command == METIER_DESSINE && !face.empty())
+        {
+            RECT& rect = *drawing->rectangle;
+            std::sscanf(face.c_str(), "%d.%d.%d.%d", &rect.left, &rect.top, &rect.right,
+                        &rect.bottom);
+        }
         return METIER_OK;
     case METIER_TEXTE:
     {
@@ -286,6 +294,12 @@ extern "C"
     {
         g_log.calls.push_back(
             {command, simulatorModule, init != nullptr ? init->language : 0, recordIndex});
+        if (drawing != nullptr)
+        {
+            g_log.calls.back().context = drawing->context;
+            if (drawing->rectangle != nullptr)
+                g_log.calls.back().rectangle = *drawing->rectangle;
+        }
         if (const int failure = ConfiguredFailure(command); failure != METIER_OK)
             return failure;
         return Answer(command, version, pages, drawing, parameters, pictures, recordIndex, function,

@@ -3,6 +3,8 @@
 // What the fixture block library records of the calls of its control entry, reached through its
 // test-only export FakeMetierLog.
 
+#include "base/BaseTypes.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +14,8 @@ struct SFakeMetierCall
     void* simulator = nullptr; ///< argument 14
     uint32_t language = 0;     ///< word 0 of argument 12, when given
     uint32_t recordIndex = 0;  ///< argument 8
+    void* context = nullptr;   ///< of the drawing record, when given
+    RECT rectangle{};          ///< of the drawing record as received, when it has one
 };
 
 struct SFakeMetierLog
