@@ -74,6 +74,22 @@ void CFctFbdDisplay::GetParamText(std::string& out)
     out = FctText(kTextSeeFurtherOn);
 }
 
+void CFctFbdDisplay::GetPreviewText(std::string& out)
+{
+    out.clear();
+    BuildScreenPreview(*this, out);
+}
+
+void CFctFbdDisplay::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    CFctDisplayBase::MeasurePreview(*this, dc, rect);
+}
+
+void CFctFbdDisplay::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    CFctDisplayBase::DrawPreview(*this, dc, place.left, place.top);
+}
+
 SBlocLiensConsigne* CFctFbdDisplay::SetInputSourceSetpoint(SBlocLiensConsigne* link, int i)
 {
     SBlocLiensConsigne* result = CFctStandardFBD<7>::SetInputSourceSetpoint(link, i);

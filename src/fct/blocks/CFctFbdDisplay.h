@@ -22,6 +22,11 @@ public:
     void OpenParameters(int line) override;
     /// "See the details further on": the screen is drawn under the block.
     void GetParamText(std::string& out) override;
+    /// The LCD preview drawn under the block: its screen table, its size and its drawing at the
+    /// top-left corner of the place given (CFctDisplayBase's).
+    void GetPreviewText(std::string& out) override;
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
     /// Linking the value input switches to the default value display.
     SBlocLiensConsigne* SetInputSourceSetpoint(SBlocLiensConsigne* link, int i) override;
     SBlocLiens* SetInputSourceOutput(SBlocLiens* link, int i) override;
