@@ -4,6 +4,7 @@
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctDisplayScreenText.h"
 #include "fct/blocks/FctTextBlockFields.h"
+#include "fct/blocks/FctTextBlockPreview.h"
 #include "fct/templates/FctPageRequest.h"
 
 namespace
@@ -67,6 +68,22 @@ void CFctFbdText::ReleaseValueField(int input)
         FctTextFieldRelease(*this, input - 2);
     }
     UpdateTextParamCount(*this);
+}
+
+void CFctFbdText::GetPreviewText(std::string& out)
+{
+    out.clear();
+    BuildScreenPreview(*this, out);
+}
+
+void CFctFbdText::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    FctMeasureTextBlockPreview(*this, *this, dc, FctFbdTextFieldLegends(*this), rect);
+}
+
+void CFctFbdText::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    FctDrawTextBlockPreview(*this, *this, dc, FctFbdTextFieldLegends(*this), place.left, place.top);
 }
 
 void CFctFbdText::GetTextPosition(SFctScreenPosition& out, const FCTMET_DES_PARAM&)

@@ -20,6 +20,11 @@ public:
     int AdaptToController(int argument) override;
     /// "See the details further on": the screen is drawn under the block.
     void GetParamText(std::string& out) override;
+    /// The screen table; drawn under the block with one line per field shown on the controller,
+    /// whether the user may modify it there and what it shows.
+    void GetPreviewText(std::string& out) override;
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
     /// A value input losing its source frees the linked-value field it fed.
     void Unlink(int i, int pinKind, SBlocSource* link) override;
 

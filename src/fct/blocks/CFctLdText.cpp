@@ -10,6 +10,7 @@
 #include "fct/blocks/FctDocColumns.h"
 #include "fct/blocks/FctLdReferencedElements.h"
 #include "fct/blocks/FctTextBlockFields.h"
+#include "fct/blocks/FctTextBlockPreview.h"
 #include "fct/templates/FctPageRequest.h"
 
 namespace
@@ -118,6 +119,22 @@ int CFctLdText::CheckReferencedElements(std::vector<CWarning>* warnings)
 void CFctLdText::CollectValueLinks(CBaseBuffer& stream) const
 {
     CFctGestFonction::CarryInputLinks(*this, kFirstValueInput, kLastValueInput, stream);
+}
+
+void CFctLdText::GetPreviewText(std::string& out)
+{
+    out.clear();
+    BuildScreenPreview(*this, out);
+}
+
+void CFctLdText::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    FctMeasureTextBlockPreview(*this, *this, dc, FctLdTextFieldLegends(*this), rect);
+}
+
+void CFctLdText::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    FctDrawTextBlockPreview(*this, *this, dc, FctLdTextFieldLegends(*this), place.left, place.top);
 }
 
 void CFctLdText::GetTextPosition(SFctScreenPosition& out, const FCTMET_DES_PARAM&)

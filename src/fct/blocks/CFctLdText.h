@@ -24,6 +24,11 @@ public:
     /// 1 when something changed.
     int AdaptToController(int argument) override;
     void GetParamText(std::string& out) override;
+    /// The screen table; drawn under the block with one line per field shown on the controller,
+    /// whether the user may modify it there and what it shows.
+    void GetPreviewText(std::string& out) override;
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
     /// The list columns: name, label, retention, lock and comment; the others stay empty.
     void GetColumnText(int column, std::string& out) override;
 
