@@ -16,6 +16,7 @@
 
 class CBaseBuffer;
 class CFctBase;
+class IFctDrawSurface;
 class IFctParamPage;
 struct FCTMET_DES_PARAM;
 
@@ -64,6 +65,12 @@ public:
     /// recipients when it has some), the recipients' tab-separated table (with read and write
     /// marks for the types that modify) and BuildParamText.
     void GetExtraText(std::string& heading, std::string& table, std::string& description) const;
+    /// The size at (0, 0) of the face drawn under the block: those three parts one under the
+    /// other, the table (margin 1, a width per column) one pixel right and two down from the
+    /// heading; as wide as the widest part plus 10.
+    void MeasureFace(IFctDrawSurface& dc, RECT& rect) const;
+    /// Draws the face with its top-left corner at (left, top).
+    void DrawFace(IFctDrawSurface& dc, int left, int top) const;
 
     bool GetSentValue(int index, SDescESN7COM& out) const;
     const std::vector<SDescESN7COM>& GetValues() const { return m_values; }

@@ -35,6 +35,16 @@ void CFctFbdN7Com::GetParamText(std::string& out)
     out = FctText(kTextSeeFurtherOn);
 }
 
+void CFctFbdN7Com::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    MeasureFace(dc, rect);
+}
+
+void CFctFbdN7Com::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    DrawFace(dc, place.left, place.top);
+}
+
 SBlocLiensConsigne* CFctFbdN7Com::SetInputSourceSetpoint(SBlocLiensConsigne* link, int i)
 {
     SBlocLiensConsigne* result = CFctStandardFBD<87>::SetInputSourceSetpoint(link, i);

@@ -55,6 +55,16 @@ void CFctLdN7Com::GetParamText(std::string& out)
     out = FctText(kTextSeeFurtherOn);
 }
 
+void CFctLdN7Com::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    MeasureFace(dc, rect);
+}
+
+void CFctLdN7Com::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    DrawFace(dc, place.left, place.top);
+}
+
 SBlocLiensConsigne* CFctLdN7Com::SetInputSourceSetpoint(SBlocLiensConsigne* link, int i)
 {
     SBlocLiensConsigne* result = CFctStandardLD<174>::SetInputSourceSetpoint(link, i);

@@ -19,6 +19,10 @@ public:
     /// The message; into a payload, also the links to its value inputs (CollectValueLinks).
     void SerializeExtra(CBaseBuffer& stream) override;
     void GetParamText(std::string& out) override;
+    /// The message face under the block (CFctMessageBase::MeasureFace, DrawFace at the top-left
+    /// corner of the place); the summary beside it stays the base one.
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
     /// The message's way (CFctMessageBase::ApplyParamPages).
     void ApplyParamPages(FCTMET_DES_PARAM& record,
                          const std::vector<IFctParamPage*>& pages) override;
