@@ -410,6 +410,55 @@ TEST_F(FctDisplayBlocksTest, TextBlockFieldsAfterTheFixedText)
     }
 }
 
+TEST_F(FctDisplayBlocksTest, AnFbdTextWithoutItsTextFlagReleasesTheRecordAfterItsCharacters)
+{
+    // Without 0x40 in P1 the count is 88, and the records still lie after the P3 characters:
+    // field 1 (fed by input 3) at P3 + 12 - 3. Placing them from P1 instead would write the
+    // release over P7 to P9, characters of the text.
+    struct Case
+    {
+        const char* name;
+        s32 length;
+        int field1; ///< index of field 1's record
+        s32 p7;     ///< what P7 holds, kept
+    };
+    const Case cases[] = {
+        {"ten characters", 10, 19, 'D'},
+        {"the description's 72 blanks", 72, 81, ' '},
+    };
+    const auto sourceModel = MakeModel(60, "ENTREE", {}, {{"O1R_S", kTypeWord, 0}}, {}, {});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTestBlock source(60, sourceModel.get());
+        auto block = Make(98);
+        block->SetParam(0, 0);
+        CFctDisplayBase::UpdateTextParamCount(*block);
+        ASSERT_EQ(block->GetParamCount(), 88);
+        block->SetParam(2, c.length);
+        for (int i = 0; i < c.length; ++i)
+        {
+            block->SetParam(3 + i, c.length == 72 ? ' ' : 'A' + i);
+        }
+        const s32 record[3] = {0x81, 12, 20};
+        for (int i = 0; i < 3; ++i)
+        {
+            block->SetParam(c.field1 + i, record[i]);
+        }
+
+        block->SetInputSourceOutput(source.GetOutputLinks(0), 3);
+        block->Unlink(3, kPinInput, nullptr);
+        EXPECT_EQ(block->GetParam(c.field1), 0x80);
+        EXPECT_EQ(block->GetParam(c.field1 + 1), 255);
+        EXPECT_EQ(block->GetParam(c.field1 + 2), 0);
+        EXPECT_EQ(block->GetParam(0), 0) << "the kind word stays";
+        EXPECT_EQ(block->GetParam(6), c.p7);
+        EXPECT_EQ(block->GetParam(7), c.p7 == ' ' ? ' ' : 'E');
+        EXPECT_EQ(block->GetParam(8), c.p7 == ' ' ? ' ' : 'F');
+        EXPECT_EQ(block->GetParamCount(), 88);
+    }
+}
+
 TEST_F(FctDisplayBlocksTest, TextsAndPages)
 {
     struct Case
