@@ -1,11 +1,13 @@
 // Draws a few block faces through the painter surface into PNG files of the build folder, so that
 // a person can look at them: a Boolean block with its truth table, a timer with its parameter
-// text, a comparator with its sign, and an LCD display preview. It also guards what the model's
-// layout relies on: tabs expanded and one line per "\n" in the measure, as drawn, and pictures
-// whose white is transparent.
+// text, a comparator with its sign, an LCD display preview, a text block's preview with its
+// field lines and a message block's face. It also guards what the model's layout relies on:
+// tabs expanded and one line per "\n" in the measure, as drawn, and pictures whose white is
+// transparent.
 #include "templates/FctTypeFixture.h"
 
 #include "fct/CFctDisplayBase.h"
+#include "fct/CFctMessageBase.h"
 #include "fct/FctBlockGeometry.h"
 #include "fct/FctDrawing.h"
 #include "gfx/CGfxBitmap.h"
@@ -165,6 +167,56 @@ TEST_F(GfxBlockFacesTest, DisplayPreview)
     EXPECT_GT(rect.right, 0);
     EXPECT_TRUE(canvas.Drawn(QRect(10, 10, rect.right, rect.bottom)));
     canvas.Save("block_display_preview");
+}
+
+TEST_F(GfxBlockFacesTest, TextBlockPreview)
+{
+    CCanvas canvas(560, 200);
+    std::unique_ptr<CFctBase> block = Make(98);
+    const std::string fixed = "Niveau cuve";
+    const int length = static_cast<int>(fixed.size());
+    block->SetParam(0, 0x40);
+    block->SetParam(1, 19);
+    block->SetParam(2, length);
+    CFctDisplayBase::UpdateTextParamCount(*block);
+    for (int i = 0; i < length; ++i)
+    {
+        block->SetParam(3 + i, static_cast<u8>(fixed[static_cast<std::size_t>(i)]));
+    }
+    // Field 0 a modifiable time at line 3, field 1 a calibration; the others not placed.
+    const s32 records[4][3] = {{0x83, 40, 2}, {0x82, 58, 30}, {0x80, 255, 20}, {0x80, 255, 20}};
+    for (int field = 0; field < 4; ++field)
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            block->SetParam(length + 12 - 3 * field + i, records[field][i]);
+        }
+    }
+    RECT rect{10, 10, 10, 10};
+    block->MeasurePreview(*canvas.surface, rect);
+    block->DrawPreview(*canvas.surface, RECT{10, 10, 10, 10});
+    EXPECT_GT(rect.bottom, 10);
+    EXPECT_TRUE(canvas.Drawn(QRect(10, 10, rect.right - 10, rect.bottom - 10)));
+    canvas.Save("block_text_preview");
+}
+
+TEST_F(GfxBlockFacesTest, MessageFace)
+{
+    CCanvas canvas(520, 260);
+    std::unique_ptr<CFctBase> block = Make(87);
+    auto& message = dynamic_cast<CFctMessageBase&>(*block);
+    message.SetMessageText("Cuve haute");
+    message.SetMessageType(CFctMessageBase::kAlarm);
+    auto recipient = std::make_unique<CBaseDestinataire>();
+    recipient->name = "Astreinte";
+    recipient->address = "0611223344";
+    message.GetRecipientBook().Add(std::move(recipient));
+    RECT rect{};
+    block->MeasurePreview(*canvas.surface, rect);
+    block->DrawPreview(*canvas.surface, RECT{10, 10, 10, 10});
+    EXPECT_GT(rect.right, 10);
+    EXPECT_TRUE(canvas.Drawn(QRect(10, 10, rect.right, rect.bottom)));
+    canvas.Save("block_message_face");
 }
 
 TEST(GfxBitmap, WhiteIsTransparent)
