@@ -2,12 +2,11 @@
 
 #include "fct/CFctBase.h"
 #include "fct/CFctGestFonction.h"
+#include "fct/FctLabels.h"
 #include "fct/IFctBlockOwner.h"
 #include "fct/IFctProjectDocument.h"
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctTextBlockFields.h"
-
-#include <cctype>
 
 namespace
 {
@@ -112,10 +111,7 @@ std::string SourceName(const CFctBase& block, int input, bool ladderInputs)
     std::string label = from->GetLabel(true);
     if (ladderInputs && from->GetType() == kAnalogueInputElement)
     {
-        if (label.size() > 1)
-        {
-            label[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(label[1])));
-        }
+        FctLowercaseSecondChar(label);
         return label;
     }
     return label + " " + pinName;

@@ -9,6 +9,7 @@
 #include "fct/CFctDisplayBase.h"
 #include "fct/CFctGestFonction.h"
 #include "fct/CFctMessageBase.h"
+#include "fct/SBlocLettres.h"
 
 #include <algorithm>
 
@@ -174,6 +175,28 @@ TEST_F(TextBlockPreviewTest, OneLinePerFieldShownSayingWhatItShows)
         }
         EXPECT_EQ(surface.GetFont(), (SFctFont{"Default", 100}));
     }
+}
+
+TEST_F(TextBlockPreviewTest, ALadderAnalogueInputIsNamedByItsLabelWithTheSecondLetterLowered)
+{
+    // Index 9 of an element lettered I is IA.
+    const SBlocLettres letters{'I', 'i', 0, {}};
+    const auto inputModel = MakeModel(161, "ENTREE", {}, {{"O1R_VALEUR", kTypeWord, 0}}, {}, {});
+    auto* input = new CTestBlock(161, inputModel.get(), kKindFbdInput, &letters);
+    input->SetNumber(9);
+    manager.AddPlain(input);
+    ASSERT_EQ(input->GetLabel(true), "IA");
+    CFctBase& text = AddText(154, kFourFields);
+    text.SetInputSourceOutput(input->GetOutputLinks(0), 3);
+
+    CRecordingSurface surface;
+    text.DrawPreview(surface, RECT{0, 0, 0, 0});
+    const auto texts = surface.Of(Kind::Text);
+    ASSERT_EQ(texts.size(), 76u);
+    EXPECT_EQ(Utf8(texts[73].text), "Modification non autorisée pour Ia");
+    text.SetInputSourceOutput(nullptr, 3);
+    manager.RemoveBlock(input);
+    delete input;
 }
 
 TEST_F(TextBlockPreviewTest, TheTableIsMeasuredWithTheEqualCellsItIsDrawnWith)
