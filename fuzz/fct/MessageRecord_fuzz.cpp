@@ -1,7 +1,8 @@
 // A message block's record as a project file or a payload gives it, on any bytes: reading
-// either fails with the stream's exception, leaving the message as it was, or gives a message
-// whose texts and values stay within their limits, which stores again into bytes that read
-// back to the same bytes, and whose texts and slot bytes are built without reading outside it.
+// either fails with the stream's exception, leaving the message and its recipients as they
+// were, or gives a message whose texts and values stay within their limits, which stores again
+// into bytes that read back to the same bytes, and whose texts and slot bytes are built without
+// reading outside it.
 
 #include "base/CBaseBuffer.h"
 #include "base/CBaseBufferTaille.h"
@@ -50,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!Read(message, std::vector<u8>(data, data + size)))
     {
         if (message.GetMessageText() != std::string(CFctMessageBase::kTextLength, ' ') ||
-            !message.GetHeader().empty() || message.GetValues().size() != 2)
+            !message.GetHeader().empty() || message.GetValues().size() != 2 ||
+            !message.GetRecipientBook().IsEmpty() ||
+            message.GetMessageType() != CFctMessageBase::kAlarm)
             std::abort();
         return 0;
     }

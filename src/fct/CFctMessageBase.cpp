@@ -225,8 +225,14 @@ void CFctMessageBase::Serialize(CBaseBuffer& stream)
             value.modifiable = Param(*block, kModifyParams[i]) == 1 ? 1 : 0;
         }
     }
-    m_recipients.SerializeFlat(stream);
-    stream.ReadU8(m_type);
+    // The book is read aside, so that a record cut inside it or before the type leaves the
+    // message's own book as it was.
+    CBaseAnnuaireDestinataire recipients;
+    recipients.SerializeFlat(stream);
+    u8 type = 0;
+    stream.ReadU8(type);
+    m_recipients.SwapEntries(recipients);
+    m_type = type;
     m_header = std::move(header);
     m_text = std::move(text);
     m_values = std::move(values);

@@ -50,7 +50,8 @@ public:
     /// data type, input min, converted min, input max, converted max, insert position, reserved,
     /// decimals, field A, field B (u32 each) and conversion (u8); the recipient book; the type.
     /// A value count above 2 or a text longer than its limit fails the load with the stream's
-    /// exception; an insert position outside the text reads as not shown.
+    /// exception; an insert position outside the text reads as not shown. Nothing of the
+    /// message, its recipients included, changes unless the whole record was read.
     void Serialize(CBaseBuffer& stream);
 
     /// The message as sent: the header (after indent blanks, trailing blanks removed) when

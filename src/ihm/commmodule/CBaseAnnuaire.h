@@ -33,6 +33,8 @@ public:
     /// A null entry is not added.
     void Add(std::unique_ptr<Entry> entry);
     void RemoveAll() { m_entries.clear(); }
+    /// Exchanges the entries of the two books; each keeps its own identity.
+    void SwapEntries(CBaseAnnuaire& other) noexcept { m_entries.swap(other.m_entries); }
 
 protected:
     /// The message of the error thrown for a book too large to be written.

@@ -3,9 +3,11 @@
 // block holds failing the load and leaving the message as it was; the text as sent, wrapped in
 // lines of 30 after an indent; values with decimals, converted and clamped; the problem bits;
 // the bytes the module image takes from the message and their decoding from a slot read back;
-// and the link events, which clear the modify parameter on the FBD block only.
+// and the link events, which clear the modify parameter on the FBD block only. A record cut
+// short anywhere leaves the message and its recipients as they were.
 #include "../templates/FctTypeFixture.h"
 
+#include "base/CBaseBufferTaille.h"
 #include "base/CBaseException.h"
 #include "fct/blocks/CFctFbdN7Com.h"
 #include "fct/blocks/CFctLdN7Com.h"
@@ -87,6 +89,18 @@ void FillMessage(CFctBase& block)
     book.Add(Recipient("Bureau", "bureau@example.org", 0, 2, 3));
     book.Add(Recipient("Centrale", "0102030405", 0, 1, 1));
     message.SetMessageType(CFctMessageBase::kAlarmAndModification);
+}
+
+/// The message part of the record alone.
+std::vector<u8> StoreMessage(CFctMessageBase& message)
+{
+    CBaseBufferTaille sizing(kFile);
+    message.Serialize(sizing);
+    std::vector<u8> bytes(sizing.GetPosition());
+    CBaseBuffer stream(true, kFile);
+    stream.Attach(bytes.data(), static_cast<u32>(bytes.size()));
+    message.Serialize(stream);
+    return bytes;
 }
 
 TEST_F(FctMessageTest, TheRecordReadsBackAndStoresAgainByteForByte)
@@ -195,6 +209,47 @@ TEST_F(FctMessageTest, CountsAndTextsPastWhatTheBlockHoldsFailTheLoad)
         EXPECT_EQ(message.GetValues()[0].insertPosition, c.readPosition);
         EXPECT_EQ(message.GetMessageType(), 1);
     }
+}
+
+TEST_F(FctMessageTest, AStreamCutAnywhereLeavesTheMessageAndItsBookAsTheyWere)
+{
+    auto source = Make(87);
+    CFctMessageBase& other = Message(*source);
+    other.SetHeader("NOUVEAU");
+    other.SetMessageText("Autre texte");
+    other.GetValues()[1].alias = "TEMP";
+    other.GetRecipientBook().Add(Recipient("Nuit", "0699887766", 0, 2, 2));
+    other.GetRecipientBook().Add(Recipient("Jour", "jour@example.org", 1, 3, 3));
+    other.SetMessageType(CFctMessageBase::kModification);
+    const std::vector<u8> record = StoreMessage(other);
+
+    auto before = Make(87);
+    FillMessage(*before);
+    const CFctMessageBase& kept = Message(*before);
+    // Every cut, from the empty stream to the one that lacks the type byte alone, among them
+    // cuts inside the book's header, its count and each of its two recipients.
+    for (std::size_t length = 0; length < record.size(); ++length)
+    {
+        SCOPED_TRACE(length);
+        auto block = Make(87);
+        FillMessage(*block);
+        CFctMessageBase& message = Message(*block);
+        CReadStream stream(std::vector<u8>(record.begin(), record.begin() + length), kFile, 3, 32);
+        EXPECT_THROW(message.Serialize(stream.Get()), CBaseException);
+        EXPECT_EQ(message.GetHeader(), kept.GetHeader());
+        EXPECT_EQ(message.GetMessageText(), kept.GetMessageText());
+        EXPECT_EQ(message.GetValues()[1].alias, "NIV");
+        EXPECT_EQ(message.GetMessageType(), CFctMessageBase::kAlarmAndModification);
+        EXPECT_TRUE(message.GetRecipientBook().IsEqual(kept.GetRecipientBook()));
+    }
+
+    // The whole record replaces all of it.
+    CFctMessageBase& message = Message(*before);
+    CReadStream stream(record, kFile, 3, 32);
+    message.Serialize(stream.Get());
+    EXPECT_EQ(message.GetHeader(), "NOUVEAU" + std::string(23, ' '));
+    EXPECT_EQ(message.GetMessageType(), CFctMessageBase::kModification);
+    EXPECT_TRUE(message.GetRecipientBook().IsEqual(other.GetRecipientBook()));
 }
 
 TEST_F(FctMessageTest, TheTextAsSentIsCutIntoLinesOfThirtyAfterTheIndent)
