@@ -55,6 +55,16 @@ void TrimTrailingBlanks(std::string& text)
     text.erase(end == std::string::npos ? 0 : end + 1);
 }
 
+/// At most that many characters of the text.
+std::string CutTo(std::string text, u32 maximum)
+{
+    if (text.size() > maximum)
+    {
+        text.resize(maximum);
+    }
+    return text;
+}
+
 std::string ReadBoundedString(CBaseBuffer& stream, u32 maximum)
 {
     std::string text;
@@ -590,7 +600,9 @@ void CFctMessageBase::SetMessageText(const std::string& text)
 
 void CFctMessageBase::SetHeader(const std::string& header)
 {
-    m_header = header;
+    // The page edits one line of 30; a longer header would save into a record that does not
+    // load again.
+    m_header = CutTo(header, kMaxHeaderLength);
     if (m_header.size() < static_cast<std::size_t>(kHeaderMinLength))
     {
         m_header.resize(static_cast<std::size_t>(kHeaderMinLength), ' ');
@@ -815,18 +827,22 @@ void CFctMessageBase::DecodeFromSlot(const CBaseComMessageSlot& slot, int slotIn
         return p >= 0 && p + static_cast<int>(alias.size()) + 1 <= kTextLength ? p : -1;
     };
 
+    // The places follow the alias lengths that the slot gives; the texts kept are cut to what
+    // the record holds, so that a module image read back saves into a file that opens again.
     SDescESN7COM bit;
-    bit.alias = slot.GetValue1Alias();
+    const std::string bitAlias = slot.GetValue1Alias();
+    bit.alias = CutTo(bitAlias, kMaxAliasLength);
     bit.dataType = kTypeBitValue;
     bit.boundMin = bit.inputMin = bit.convertedMin = 0;
     bit.boundMax = bit.inputMax = bit.convertedMax = 1;
     bit.fieldA = 8;
     bit.fieldB = 17;
-    bit.insertPosition = position(slot.GetByte(173), bit.alias);
+    bit.insertPosition = position(slot.GetByte(173), bitAlias);
 
     SDescESN7COM word;
-    word.alias = slot.GetValue2Alias();
-    word.unit = slot.GetValue2UnitText();
+    const std::string wordAlias = slot.GetValue2Alias();
+    word.alias = CutTo(wordAlias, kMaxAliasLength);
+    word.unit = CutTo(slot.GetValue2UnitText(), kMaxUnitLength);
     word.dataType = kTypeWordValue;
     word.inputMin = slot.GetWord1();
     word.inputMax = slot.GetWord2();
@@ -837,7 +853,7 @@ void CFctMessageBase::DecodeFromSlot(const CBaseComMessageSlot& slot, int slotIn
     const bool sameRange = word.convertedMin == word.inputMin && word.convertedMax == word.inputMax;
     word.conversion = sameRange && word.unit.empty() ? 0 : 2;
     const int digits = slot.GetByte(174);
-    word.insertPosition = position(digits, word.alias);
+    word.insertPosition = position(digits, wordAlias);
     const int point = slot.GetByte(175);
     word.decimals = point != 0 ? ClampDecimals(slot.GetByte(176) + digits - point - 1) : 0;
 
@@ -852,7 +868,8 @@ void CFctMessageBase::DecodeFromSlot(const CBaseComMessageSlot& slot, int slotIn
     }
     m_values = {bit, word};
     m_messageNumber = static_cast<u8>(slotIndex + 1);
-    m_header = slot.GetMessageText();
+    m_header = CutTo(slot.GetMessageText(), kMaxHeaderLength);
+    // The text follows the whole header the slot holds, not the part kept.
     const int textStart = zone + headerLength + 1;
     const int available = std::clamp(CBaseComMessageSlot::kAreaLength - textStart, 0, kTextLength);
     m_text = zone == 0 ? std::string() : slot.GetAreaText(textStart, available);

@@ -25,7 +25,8 @@ class CFctMessageBase
 public:
     static constexpr int kTextLength = 120;
     static constexpr int kHeaderMinLength = 30;
-    /// Longest texts a stream may give; longer ones fail the load.
+    /// Longest texts a record holds: a stream that gives longer ones fails the load, and the
+    /// header set by the page or any text decoded from a slot is cut to them.
     static constexpr u32 kMaxHeaderLength = 30;
     static constexpr u32 kMaxAliasLength = 17;
     static constexpr u32 kMaxUnitLength = 30;
@@ -95,7 +96,7 @@ public:
     /// Padded with blanks to 120 characters (cut there).
     void SetMessageText(const std::string& text);
     const std::string& GetMessageText() const { return m_text; }
-    /// Padded with blanks to at least 30 characters.
+    /// Padded with blanks to 30 characters (cut there).
     void SetHeader(const std::string& header);
     const std::string& GetHeader() const { return m_header; }
     void SetMessageType(u8 type) { m_type = type; }
@@ -134,7 +135,9 @@ public:
     u8 GetSlotAliasLength(int value) const;   ///< bytes 180, 182
     u8 GetSlotDateTimePosition() const;       ///< byte 185
     /// Rebuilds number, header, text, values and type from a slot of a module image read back.
-    /// Positions that do not lie inside the text leave the value unplaced.
+    /// Positions that do not lie inside the text leave the value unplaced. A header, alias or
+    /// unit longer than the record holds is cut to its limit; the text and the values' places
+    /// still follow the lengths the slot gives.
     void DecodeFromSlot(const CBaseComMessageSlot& slot, int slotIndex);
     const std::array<u8, CBaseComMessageSlot::kSize>& GetSlotImage() const { return m_slot; }
 

@@ -4,7 +4,9 @@
 // lines of 30 after an indent; values with decimals, converted and clamped; the problem bits;
 // the bytes the module image takes from the message and their decoding from a slot read back;
 // and the link events, which clear the modify parameter on the FBD block only. A record cut
-// short anywhere leaves the message and its recipients as they were.
+// short anywhere leaves the message and its recipients as they were; texts decoded from a slot
+// or set by the page keep within what the record holds, so that what was read back saves into
+// a file that opens again.
 #include "../templates/FctTypeFixture.h"
 
 #include "base/CBaseBufferTaille.h"
@@ -250,6 +252,36 @@ TEST_F(FctMessageTest, AStreamCutAnywhereLeavesTheMessageAndItsBookAsTheyWere)
     EXPECT_EQ(message.GetHeader(), "NOUVEAU" + std::string(23, ' '));
     EXPECT_EQ(message.GetMessageType(), CFctMessageBase::kModification);
     EXPECT_TRUE(message.GetRecipientBook().IsEqual(other.GetRecipientBook()));
+}
+
+TEST_F(FctMessageTest, TheHeaderIsPaddedAndCutToThirty)
+{
+    struct Case
+    {
+        const char* name;
+        std::string header;
+        std::string expected;
+    };
+    const std::string thirty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123";
+    const Case cases[] = {
+        {"empty", "", std::string(30, ' ')},
+        {"short", "ALARME", "ALARME" + std::string(24, ' ')},
+        {"thirty", thirty, thirty},
+        {"forty", thirty + "456789abcd", thirty},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto block = Make(87);
+        CFctMessageBase& message = Message(*block);
+        message.SetHeader(c.header);
+        EXPECT_EQ(message.GetHeader(), c.expected);
+
+        auto read = Make(87);
+        CReadStream stream(StoreMessage(message), kFile, 3, 32);
+        EXPECT_NO_THROW(Message(*read).Serialize(stream.Get()));
+        EXPECT_EQ(Message(*read).GetHeader(), c.expected);
+    }
 }
 
 TEST_F(FctMessageTest, TheTextAsSentIsCutIntoLinesOfThirtyAfterTheIndent)
@@ -558,6 +590,80 @@ TEST_F(FctMessageTest, ASlotWhosePositionsLeaveTheTextDecodesWithoutThem)
     EXPECT_EQ(message.GetValues()[0].insertPosition, -1);
     EXPECT_EQ(message.GetValues()[1].insertPosition, -1);
     EXPECT_EQ(message.GetMessageType(), 1) << "P2_CONDITION 0";
+}
+
+TEST_F(FctMessageTest, TextsDecodedFromASlotKeepWithinWhatTheRecordHolds)
+{
+    // The header zone is 49; the bit value is placed at 10 and the word value at 40 of the
+    // text, their bytes worked out from the header length H, the alias lengths and the unit
+    // length: alias at H + 49 + p + 1, digits at H + 49 + p + A + 2, the word's unit at its
+    // alias position + 6 + A + 1.
+    struct Case
+    {
+        const char* name;
+        int header;
+        int bitAlias;
+        int wordAlias;
+        int unit;
+        int keptHeader, keptBitAlias, keptWordAlias, keptUnit;
+        u8 bytes[10]; ///< 173, 174, 176, 177, 178, 179, 180, 181, 182 and the text's start
+    };
+    const Case cases[] = {
+        {"a header of 30", 30, 0, 0, 0, 30, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 80}},
+        {"a header of 31", 31, 0, 0, 0, 30, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 81}},
+        {"a header of 40", 40, 0, 0, 0, 30, 0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 90}},
+        {"a bit alias of 17", 5, 17, 0, 0, 5, 17, 0, 0, {83, 0, 0, 0, 0, 65, 17, 0, 0, 55}},
+        {"a bit alias of 18", 5, 18, 0, 0, 5, 17, 0, 0, {84, 0, 0, 0, 0, 65, 18, 0, 0, 55}},
+        {"a bit alias of 25", 5, 25, 0, 0, 5, 17, 0, 0, {91, 0, 0, 0, 0, 65, 25, 0, 0, 55}},
+        {"a word alias of 25", 5, 0, 25, 0, 5, 0, 17, 0, {0, 121, 6, 127, 0, 0, 0, 95, 25, 55}},
+        {"a unit of 25", 5, 0, 3, 25, 5, 0, 3, 25, {0, 99, 6, 105, 25, 0, 0, 95, 3, 55}},
+        {"a unit of 30", 5, 0, 3, 30, 5, 0, 3, 30, {0, 99, 6, 105, 30, 0, 0, 95, 3, 55}},
+        {"a unit of 40", 5, 0, 3, 40, 5, 0, 3, 30, {0, 99, 6, 105, 40, 0, 0, 95, 3, 55}},
+    };
+    constexpr int kArea = CBaseComMessageSlot::kAreaStart;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::array<u8, CBaseComMessageSlot::kSize> slot{};
+        std::fill(slot.begin() + kArea, slot.begin() + kArea + 160, u8{' '});
+        slot[171] = 49;
+        slot[172] = static_cast<u8>(c.header);
+        const int offsets[9] = {173, 174, 176, 177, 178, 179, 180, 181, 182};
+        for (int k = 0; k < 9; ++k)
+        {
+            slot[static_cast<std::size_t>(offsets[k])] = c.bytes[k];
+        }
+        const auto write = [&](int position, int length, char letter)
+        { std::fill_n(slot.begin() + kArea + position, length, static_cast<u8>(letter)); };
+        write(49, c.header, 'H');
+        write(c.bytes[5], c.bitAlias, 'a');
+        write(c.bytes[7], c.wordAlias, 'b');
+        write(c.bytes[3], c.unit, 'u');
+        write(c.bytes[9], 1, 'T'); // the first character of the text
+
+        auto block = Make(87);
+        CFctMessageBase& message = Message(*block);
+        message.DecodeFromSlot(CBaseComMessageSlot(slot.data()), 0);
+        EXPECT_EQ(message.GetHeader(), std::string(static_cast<std::size_t>(c.keptHeader), 'H'));
+        EXPECT_EQ(message.GetMessageText()[0], 'T') << "the text follows the slot's whole header";
+        const SDescESN7COM& bit = message.GetValues()[0];
+        const SDescESN7COM& word = message.GetValues()[1];
+        EXPECT_EQ(bit.alias, std::string(static_cast<std::size_t>(c.keptBitAlias), 'a'));
+        EXPECT_EQ(word.alias, std::string(static_cast<std::size_t>(c.keptWordAlias), 'b'));
+        EXPECT_EQ(word.unit, std::string(static_cast<std::size_t>(c.keptUnit), 'u'));
+        EXPECT_EQ(bit.insertPosition, c.bitAlias != 0 ? 10 : -1);
+        EXPECT_EQ(word.insertPosition, c.wordAlias != 0 ? 40 : -1);
+
+        // What was decoded saves into a record that loads again, unchanged.
+        const std::vector<u8> record = StoreMessage(message);
+        auto read = Make(87);
+        CReadStream stream(record, kFile, 3, 32);
+        ASSERT_NO_THROW(Message(*read).Serialize(stream.Get()));
+        EXPECT_EQ(Message(*read).GetHeader(), message.GetHeader());
+        EXPECT_EQ(Message(*read).GetValues()[0].alias, bit.alias);
+        EXPECT_EQ(Message(*read).GetValues()[1].alias, word.alias);
+        EXPECT_EQ(Message(*read).GetValues()[1].unit, word.unit);
+    }
 }
 
 TEST_F(FctMessageTest, RemovingTheWordLinkClearsItsModifyParameterOnTheFbdBlockOnly)
