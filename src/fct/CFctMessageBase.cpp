@@ -10,6 +10,7 @@
 #include "fct/IFctBlockOwner.h"
 #include "fct/IFctEditingDocument.h"
 #include "fct/IFctParamPage.h"
+#include "fct/IFctProjectDocument.h"
 #include "fct/templates/IFctActiveProject.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ constexpr int kTypeWordValue = 5;
 constexpr int kMaxDecimals = 4;
 constexpr int kDateTimeWidth = 18;
 constexpr int kDefaultStationWidth = 30;
+constexpr int kMaxStationWidth = 30;
 constexpr const char* kUnknown = "???";
 constexpr const char* kModifyParams[CFctMessageBase::kValueCount] = {"P3_MODIF_I2L",
                                                                      "P4_MODIF_I3L"};
@@ -673,7 +675,20 @@ void CFctMessageBase::CheckMessage(u16& out) const
 
 int CFctMessageBase::StationWidth() const
 {
-    return m_stationWidth != 0 ? m_stationWidth : kDefaultStationWidth;
+    if (m_stationWidth != 0)
+    {
+        return m_stationWidth;
+    }
+    const CFctBase* block = Block();
+    const auto* manager =
+        block != nullptr ? dynamic_cast<const CFctGestFonction*>(block->GetOwner()) : nullptr;
+    const IFctProjectDocument* document = manager != nullptr ? manager->GetDocument() : nullptr;
+    if (document == nullptr)
+    {
+        return kDefaultStationWidth;
+    }
+    // The setting goes up to 30; a larger one would push the text out of the slot's area.
+    return std::min<int>(document->GetMaxStationNameLength(), kMaxStationWidth);
 }
 
 int CFctMessageBase::HeaderZone() const

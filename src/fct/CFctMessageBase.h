@@ -117,7 +117,8 @@ public:
 
     // ---- The message's slot of the module image ----
 
-    /// The station-name width that the image builder sets while it fills the slot; 0 after.
+    /// The station-name width that the image builder sets while it fills the slot; 0 after,
+    /// when the document's maximum station-name length is used, or 30 without document.
     void SetStationNameWidth(u8 width) { m_stationWidth = width; }
     void GetSlotSize(u32& out) const;
     u8 GetSlotNumber() { return UpdateMessageNumber(); }
@@ -146,7 +147,7 @@ private:
     CFctBase* Block() const;
     /// The piece written over a value's place; empty for a type that shows nothing.
     std::string ValuePiece(int index, bool withValues) const;
-    /// The station-name width S.
+    /// The station-name width S: the builder's, else the document's (at most 30), else 30.
     int StationWidth() const;
     /// The header zone Z = S + R + 18.
     int HeaderZone() const;

@@ -1,9 +1,9 @@
 #pragma once
 
-// What the block manager, the program graph and the mode limits ask of the project document that
-// owns them: its program language, its graph and mode limits, the controller's library slots and
-// extensions, and the refresh after a change. The document of the user interface implements it;
-// tests give a fake.
+// What the block manager, the program graph, the mode limits and the blocks ask of the project
+// document that owns them: its program language, its graph and mode limits, the controller's
+// library slots and extensions, the station-name length of the communication module, and the
+// refresh after a change. The document of the user interface implements it; tests give a fake.
 
 #include "base/BaseTypes.h"
 
@@ -42,6 +42,9 @@ public:
     virtual u32 GetMaxLibrarySlots() const = 0;
     /// True when the controller has the communication extension.
     virtual bool HasCommExtension() const = 0;
+    /// The program's maximum station-name length for the communication module (0 to 30): the
+    /// width its messages reserve for the station name when the image builder gives none.
+    virtual u16 GetMaxStationNameLength() const = 0;
     /// False for an instance library block whose extension the controller no longer has.
     virtual bool SupportsInstanceBlock(const CFctBase& block) = 0;
     /// Views and bars follow the program again (after an insertion, a removal, an undo).

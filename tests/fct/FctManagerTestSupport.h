@@ -34,6 +34,7 @@ public:
     void SetLibrarySlots(u32 slots) override { freeSlots = slots; }
     u32 GetMaxLibrarySlots() const override { return maxSlots; }
     bool HasCommExtension() const override { return false; }
+    u16 GetMaxStationNameLength() const override { return maxStationNameLength; }
     bool SupportsInstanceBlock(const CFctBase&) override { return true; }
     void RefreshAfterUndo() override { ++refreshes; }
     void MarkModified() override { ++modified; }
@@ -45,6 +46,7 @@ public:
     u8 dateFormat = 0;
     u32 freeSlots = 10;
     u32 maxSlots = 10;
+    u16 maxStationNameLength = 30;
     int refreshes = 0;
     int modified = 0;
     CFctModeFonc limits;

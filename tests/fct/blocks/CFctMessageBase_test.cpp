@@ -6,9 +6,11 @@
 // and the link events, which clear the modify parameter on the FBD block only. A record cut
 // short anywhere leaves the message and its recipients as they were; texts decoded from a slot
 // or set by the page keep within what the record holds, so that what was read back saves into
-// a file that opens again.
+// a file that opens again; the station-name width comes from the image builder, else from the
+// document, else is 30.
 #include "../templates/FctTypeFixture.h"
 
+#include "FctManagerTestSupport.h"
 #include "base/CBaseBufferTaille.h"
 #include "base/CBaseException.h"
 #include "fct/blocks/CFctFbdN7Com.h"
@@ -663,6 +665,50 @@ TEST_F(FctMessageTest, TextsDecodedFromASlotKeepWithinWhatTheRecordHolds)
         EXPECT_EQ(Message(*read).GetValues()[0].alias, bit.alias);
         EXPECT_EQ(Message(*read).GetValues()[1].alias, word.alias);
         EXPECT_EQ(Message(*read).GetValues()[1].unit, word.unit);
+    }
+}
+
+TEST_F(FctMessageTest, TheStationNameWidthComesFromTheBuilderElseTheDocumentElseIsThirty)
+{
+    struct Case
+    {
+        const char* name;
+        u8 builderWidth;
+        bool inManager;
+        bool withDocument;
+        u16 documentLength;
+        u8 dateTimePosition; ///< byte 185: S + 1
+        u8 textStart;        ///< byte 171: S + 1 + 18 without acknowledging recipient
+    };
+    const Case cases[] = {
+        {"the builder's width first", 12, true, true, 20, 13, 31},
+        {"else the document's length", 0, true, true, 20, 21, 39},
+        {"a document length of 0", 0, true, true, 0, 1, 19},
+        {"a document length past 30 counts as 30", 0, true, true, 45, 31, 49},
+        {"a manager without document", 0, true, false, 20, 31, 49},
+        {"a block in no manager", 0, false, false, 20, 31, 49},
+        {"the builder's width without document", 7, false, false, 20, 8, 26},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFakeProjectDocument document;
+        document.maxStationNameLength = c.documentLength;
+        CFctGestFonction manager;
+        if (c.withDocument)
+        {
+            manager.SetOwner(&document);
+        }
+        auto made = Make(87);
+        CFctBase* block = made.get();
+        if (c.inManager)
+        {
+            manager.AddPlain(made.release());
+        }
+        CFctMessageBase& message = Message(*block);
+        message.SetStationNameWidth(c.builderWidth);
+        EXPECT_EQ(message.GetSlotDateTimePosition(), c.dateTimePosition);
+        EXPECT_EQ(message.GetSlotTextStart(), c.textStart);
     }
 }
 
