@@ -57,13 +57,15 @@ void TrimTrailingBlanks(std::string& text)
     text.erase(end == std::string::npos ? 0 : end + 1);
 }
 
-/// At most that many characters of the text.
-std::string CutTo(std::string text, u32 maximum)
+/// The text as the record holds it: at most that many characters, and a blank for every NUL,
+/// which the stream would take for the end of the text.
+std::string RecordText(std::string text, u32 maximum)
 {
     if (text.size() > maximum)
     {
         text.resize(maximum);
     }
+    std::replace(text.begin(), text.end(), '\0', ' ');
     return text;
 }
 
@@ -604,7 +606,7 @@ void CFctMessageBase::SetHeader(const std::string& header)
 {
     // The page edits one line of 30; a longer header would save into a record that does not
     // load again.
-    m_header = CutTo(header, kMaxHeaderLength);
+    m_header = RecordText(header, kMaxHeaderLength);
     if (m_header.size() < static_cast<std::size_t>(kHeaderMinLength))
     {
         m_header.resize(static_cast<std::size_t>(kHeaderMinLength), ' ');
@@ -846,7 +848,7 @@ void CFctMessageBase::DecodeFromSlot(const CBaseComMessageSlot& slot, int slotIn
     // the record holds, so that a module image read back saves into a file that opens again.
     SDescESN7COM bit;
     const std::string bitAlias = slot.GetValue1Alias();
-    bit.alias = CutTo(bitAlias, kMaxAliasLength);
+    bit.alias = RecordText(bitAlias, kMaxAliasLength);
     bit.dataType = kTypeBitValue;
     bit.boundMin = bit.inputMin = bit.convertedMin = 0;
     bit.boundMax = bit.inputMax = bit.convertedMax = 1;
@@ -856,8 +858,8 @@ void CFctMessageBase::DecodeFromSlot(const CBaseComMessageSlot& slot, int slotIn
 
     SDescESN7COM word;
     const std::string wordAlias = slot.GetValue2Alias();
-    word.alias = CutTo(wordAlias, kMaxAliasLength);
-    word.unit = CutTo(slot.GetValue2UnitText(), kMaxUnitLength);
+    word.alias = RecordText(wordAlias, kMaxAliasLength);
+    word.unit = RecordText(slot.GetValue2UnitText(), kMaxUnitLength);
     word.dataType = kTypeWordValue;
     word.inputMin = slot.GetWord1();
     word.inputMax = slot.GetWord2();
@@ -883,11 +885,12 @@ void CFctMessageBase::DecodeFromSlot(const CBaseComMessageSlot& slot, int slotIn
     }
     m_values = {bit, word};
     m_messageNumber = static_cast<u8>(slotIndex + 1);
-    m_header = CutTo(slot.GetMessageText(), kMaxHeaderLength);
+    m_header = RecordText(slot.GetMessageText(), kMaxHeaderLength);
     // The text follows the whole header the slot holds, not the part kept.
     const int textStart = zone + headerLength + 1;
     const int available = std::clamp(CBaseComMessageSlot::kAreaLength - textStart, 0, kTextLength);
-    m_text = zone == 0 ? std::string() : slot.GetAreaText(textStart, available);
+    m_text =
+        zone == 0 ? std::string() : RecordText(slot.GetAreaText(textStart, available), kTextLength);
     m_text.resize(kTextLength, ' ');
 
     const CFctBase* block = Block();

@@ -96,7 +96,7 @@ public:
     /// Padded with blanks to 120 characters (cut there).
     void SetMessageText(const std::string& text);
     const std::string& GetMessageText() const { return m_text; }
-    /// Padded with blanks to 30 characters (cut there).
+    /// Padded with blanks to 30 characters (cut there); a NUL is a blank.
     void SetHeader(const std::string& header);
     const std::string& GetHeader() const { return m_header; }
     void SetMessageType(u8 type) { m_type = type; }
@@ -137,8 +137,8 @@ public:
     u8 GetSlotDateTimePosition() const;       ///< byte 185
     /// Rebuilds number, header, text, values and type from a slot of a module image read back.
     /// Positions that do not lie inside the text leave the value unplaced. A header, alias or
-    /// unit longer than the record holds is cut to its limit; the text and the values' places
-    /// still follow the lengths the slot gives.
+    /// unit longer than the record holds is cut to its limit, and a NUL in any text read is a
+    /// blank; the text and the values' places still follow the lengths the slot gives.
     void DecodeFromSlot(const CBaseComMessageSlot& slot, int slotIndex);
     const std::array<u8, CBaseComMessageSlot::kSize>& GetSlotImage() const { return m_slot; }
 

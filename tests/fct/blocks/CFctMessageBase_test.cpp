@@ -5,9 +5,9 @@
 // the bytes the module image takes from the message and their decoding from a slot read back;
 // and the link events, which clear the modify parameter on the FBD block only. A record cut
 // short anywhere leaves the message and its recipients as they were; texts decoded from a slot
-// or set by the page keep within what the record holds, so that what was read back saves into
-// a file that opens again; the station-name width comes from the image builder, else from the
-// document, else is 30.
+// or set by the page keep within what the record holds, NULs as blanks, so that what was read
+// back saves into a file that opens again; the station-name width comes from the image builder,
+// else from the document, else is 30.
 #include "../templates/FctTypeFixture.h"
 
 #include "FctManagerTestSupport.h"
@@ -270,6 +270,7 @@ TEST_F(FctMessageTest, TheHeaderIsPaddedAndCutToThirty)
         {"short", "ALARME", "ALARME" + std::string(24, ' ')},
         {"thirty", thirty, thirty},
         {"forty", thirty + "456789abcd", thirty},
+        {"a NUL", std::string("AL\0ARME", 7), "AL ARME" + std::string(23, ' ')},
     };
     for (const Case& c : cases)
     {
@@ -666,6 +667,49 @@ TEST_F(FctMessageTest, TextsDecodedFromASlotKeepWithinWhatTheRecordHolds)
         EXPECT_EQ(Message(*read).GetValues()[1].alias, word.alias);
         EXPECT_EQ(Message(*read).GetValues()[1].unit, word.unit);
     }
+}
+
+TEST_F(FctMessageTest, NulBytesOfASlotDecodeAsBlanksThatARecordKeeps)
+{
+    // Header zone 49, header "AB\0CD" (5), text from 55 starting "xy\0z"; the word value at
+    // 40 with alias "N\0V" (3): alias at 5 + 49 + 40 + 1 = 95, digits at 95 + 3 + 1 = 99, unit
+    // "c\0m" (3) at 95 + 6 + 3 + 1 = 105, which is text position 50.
+    std::array<u8, CBaseComMessageSlot::kSize> slot{};
+    u8* area = slot.data() + CBaseComMessageSlot::kAreaStart;
+    std::fill_n(area, CBaseComMessageSlot::kAreaLength, u8{' '});
+    const auto write = [&](int position, const std::string& text)
+    { std::copy(text.begin(), text.end(), area + position); };
+    write(49, std::string("AB\0CD", 5));
+    write(55, std::string("xy\0z", 4));
+    write(95, std::string("N\0V", 3));
+    write(105, std::string("c\0m", 3));
+    slot[171] = 49;
+    slot[172] = 5;
+    slot[174] = 99;
+    slot[176] = 6;
+    slot[177] = 105;
+    slot[178] = 3;
+    slot[181] = 95;
+    slot[182] = 3;
+
+    auto block = Make(87);
+    CFctMessageBase& message = Message(*block);
+    message.DecodeFromSlot(CBaseComMessageSlot(slot.data()), 2);
+    std::string text(120, ' ');
+    text.replace(0, 4, "xy z").replace(40, 3, "N V").replace(50, 3, "c m");
+    EXPECT_EQ(message.GetHeader(), "AB CD");
+    EXPECT_EQ(message.GetMessageText(), text);
+    EXPECT_EQ(message.GetValues()[1].alias, "N V");
+    EXPECT_EQ(message.GetValues()[1].unit, "c m");
+    EXPECT_EQ(message.GetValues()[1].insertPosition, 40);
+
+    auto read = Make(87);
+    CReadStream stream(StoreMessage(message), kFile, 3, 32);
+    Message(*read).Serialize(stream.Get());
+    EXPECT_EQ(Message(*read).GetHeader(), "AB CD");
+    EXPECT_EQ(Message(*read).GetMessageText(), text);
+    EXPECT_EQ(Message(*read).GetValues()[1].alias, "N V");
+    EXPECT_EQ(Message(*read).GetValues()[1].unit, "c m");
 }
 
 TEST_F(FctMessageTest, TheStationNameWidthComesFromTheBuilderElseTheDocumentElseIsThirty)
