@@ -8,6 +8,7 @@
 #include "CHeadlessRunner.h"
 #include "CRunnerProgram.h"
 #include "CompilGoldenImage.h"
+#include "RunnerFailure.h"
 #include "dll/CDllDC42.h"
 #include "fct/CFctLien.h"
 #include "fct/CFctMacro.h"
@@ -33,9 +34,12 @@ class BlockProgramRun : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        SetRunnerFailureHandler(FailTest);
         std::string error;
         ASSERT_TRUE(CRunnerProgram::LoadLibraries(J9_PROGRAM_DIR, error)) << error;
     }
+
+    static void FailTest(const std::string& message) { ADD_FAILURE() << message; }
 
     /// Compiles the program and compares its code and parameters with the golden image of the
     /// compiler's tests; the header is the document's and is left out.
@@ -525,6 +529,55 @@ TEST_F(BlockProgramRun, TimeSwitchFromTheBlockClassAcrossASimulatedWeek)
     const std::string february = runner->Run(
         90, [](int) {}, q1);
     EXPECT_EQ(february, std::string(59, '0') + std::string(31, '1'));
+}
+
+TEST_F(BlockProgramRun, ABlockTypeWithoutClassIsReportedAndNotPlaced)
+{
+    // No block class has type 200: the runner hands one failure naming the type to the
+    // handler and places nothing.
+    std::vector<std::string> failures;
+    SetRunnerFailureHandler([&](const std::string& message) { failures.push_back(message); });
+    CRunnerProgram program(false);
+    CFctBase* const block = program.Add(200, 1);
+    SetRunnerFailureHandler(FailTest);
+    EXPECT_EQ(block, nullptr);
+    EXPECT_EQ(program.Graph().FindByNumber(1, 0xFFFF), nullptr);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("200"), std::string::npos) << failures[0];
+}
+
+TEST_F(BlockProgramRun, AccelerationRunsThatManyTenMillisecondCyclesInOneTick)
+{
+    // Input 1 to output 1 at the 10 ms base cycle. From Tuesday 6 February 2001 13:00:00, 6000
+    // cycles a tick move the clock one minute a tick; 20000 are cut to the kernel's 10000, 100
+    // seconds a tick.
+    CRunnerProgram program(false);
+    CFctBase* input = program.Add(35, 1);
+    CFctBase* output = program.Add(38, 2);
+    ASSERT_TRUE(input && output);
+    input->SetParam(0, 1);
+    output->SetParam(0, 1);
+    program.Link(*input, 0, *output, 0);
+
+    auto runner = Start(program, false, *image);
+    ASSERT_TRUE(runner->SetClock({0, 0, 13, 1, 6, 2, 1}));
+    SInterfVariables& v = runner->Vars();
+    std::vector<std::string> clock;
+    const auto sample = [&]
+    {
+        clock.push_back(std::to_string(v.IS133_Horloge[2]) + ":" +
+                        std::to_string(v.IS133_Horloge[1]) + ":" +
+                        std::to_string(v.IS133_Horloge[0]));
+        return '.';
+    };
+    runner->SetAcceleration(6000);
+    runner->Run(
+        3, [](int) {}, sample);
+    runner->SetAcceleration(20000);
+    runner->Run(
+        2, [](int) {}, sample);
+    const std::vector<std::string> expected = {"13:1:0", "13:2:0", "13:3:0", "13:4:40", "13:6:20"};
+    EXPECT_EQ(clock, expected);
 }
 
 SLdElementRecord Kind(s32 symbol, s32 inverted, u8 count, std::vector<s32> coils = {})

@@ -9,11 +9,13 @@
 #include "shared/ModLogEntries.h"
 #include "shared/SimuEntries.h"
 
+#include "RunnerFailure.h"
+
 #include <dlfcn.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -89,6 +91,11 @@ bool CHeadlessRunner::PowerUp(unsigned stepMs)
     return true;
 }
 
+void CHeadlessRunner::SetAcceleration(uint32_t cyclesPerTick)
+{
+    m_vars.Coeff_Acceleration = cyclesPerTick;
+}
+
 bool CHeadlessRunner::SetClock(const std::array<uint8_t, 7>& clock)
 {
     std::copy(clock.begin(), clock.end(), m_vars.IS133_Horloge);
@@ -106,8 +113,9 @@ std::string CHeadlessRunner::Run(int ticks, const std::function<void(int)>& inpu
         const int result = m_kernel->Execute();
         if (result != SIMU_OK || m_vars.IS175_Erreur != 0)
         {
-            ADD_FAILURE() << "tick " << t << ": kernel result " << result << ", error "
-                          << static_cast<int>(m_vars.IS175_Erreur);
+            ReportRunnerFailure("tick " + std::to_string(t) + ": kernel result " +
+                                std::to_string(result) + ", error " +
+                                std::to_string(m_vars.IS175_Erreur));
             break;
         }
         record += sample();

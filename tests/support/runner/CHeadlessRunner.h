@@ -32,12 +32,17 @@ public:
     /// one program cycle per tick; false when the kernel refused.
     bool PowerUp(unsigned stepMs = 10);
 
+    /// Program cycles per tick from the next tick on, as the simulator's speed control sets
+    /// them; the kernel cuts a tick at CSimuKernel::kMaxCyclesPerTick.
+    void SetAcceleration(uint32_t cyclesPerTick);
+
     /// Sets the simulated clock (second, minute, hour, weekday from 0 on Monday, day, month,
     /// year - 2000) as the controller clock dialog does; false when the kernel refused the date.
     bool SetClock(const std::array<uint8_t, 7>& clock);
 
     /// Runs `ticks` ticks; before tick t (from 1) `inputs(t)` sets the inputs, after it
-    /// `sample()` gives one character of the record. A kernel error stops the run and fails.
+    /// `sample()` gives one character of the record. A kernel error stops the run, shortening
+    /// the record, and is reported as a runner failure.
     std::string Run(int ticks, const std::function<void(int)>& inputs,
                     const std::function<char()>& sample);
 

@@ -17,12 +17,13 @@
 #include "shared/SCompilRapport.h"
 #include "shared/SModeleControleur.h"
 
-#include <gtest/gtest.h>
+#include "RunnerFailure.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -43,6 +44,26 @@ const SCompilIndexChars& IndexChars()
         return chars;
     }();
     return table;
+}
+
+/// A block of the type from the factory with its description loaded, its record made and the
+/// number given; null when the factory has no class for the type (it answers the stand-in of
+/// an unknown block, whose type is not the one asked for).
+std::unique_ptr<CFctBase> MakeBlock(u16 type, u16 number)
+{
+    std::unique_ptr<CFctBase> block(FctNewBlock(type));
+    const std::string name = "type " + std::to_string(type);
+    if (block == nullptr || block->GetType() != type)
+    {
+        ReportRunnerFailure("no block class for " + name);
+        return nullptr;
+    }
+    if (block->LoadModele() != 1)
+        ReportRunnerFailure("no description of " + name);
+    if (block->AllocBlocDiagramme() != 1)
+        ReportRunnerFailure("no record for a block of " + name);
+    block->SetNumber(number);
+    return block;
 }
 
 } // namespace
@@ -75,15 +96,13 @@ CRunnerProgram::CRunnerProgram(bool ladder)
 
 CFctBase* CRunnerProgram::Add(u16 type, u16 number)
 {
-    std::unique_ptr<CFctBase> block(FctNewBlock(type));
-    EXPECT_NE(block, nullptr) << "no block class for type " << type;
+    std::unique_ptr<CFctBase> block = MakeBlock(type, number);
     if (block == nullptr)
         return nullptr;
-    EXPECT_EQ(block->LoadModele(), 1) << "no description of type " << type;
-    EXPECT_EQ(block->AllocBlocDiagramme(), 1);
-    block->SetNumber(number);
     CFctBase* const added = block.release();
-    EXPECT_NE(m_document.graph.AddBlock(added, false), 0) << "type " << type;
+    if (m_document.graph.AddBlock(added, false) == 0)
+        ReportRunnerFailure("block " + std::to_string(number) + " of type " + std::to_string(type) +
+                            " was not placed");
     return added;
 }
 
@@ -93,8 +112,10 @@ void CRunnerProgram::Link(CFctBase& from, int output, CFctBase& to, int input)
     records.Add(new CFctLien(from.GetNumber(), static_cast<u8>(output), kPinOutput, to.GetNumber(),
                              static_cast<u8>(input)));
     m_document.graph.ApplyLinkRecords(records, true, 3);
-    EXPECT_EQ(m_document.graph.GetMissingLinkCount(), 0u)
-        << "link " << from.GetNumber() << "." << output << " to " << to.GetNumber() << "." << input;
+    if (m_document.graph.GetMissingLinkCount() != 0)
+        ReportRunnerFailure("link " + std::to_string(from.GetNumber()) + "." +
+                            std::to_string(output) + " to " + std::to_string(to.GetNumber()) + "." +
+                            std::to_string(input) + " did not connect");
     records.DeleteAll();
 }
 
@@ -104,29 +125,52 @@ void CRunnerProgram::LinkSetpoint(CFctBase& from, int setpoint, CFctBase& to, in
     records.Add(new CFctLien(from.GetNumber(), static_cast<u8>(setpoint), kPinSetpoint,
                              to.GetNumber(), static_cast<u8>(input)));
     m_document.graph.ApplyLinkRecords(records, true, 3);
-    EXPECT_EQ(m_document.graph.GetMissingLinkCount(), 0u);
+    if (m_document.graph.GetMissingLinkCount() != 0)
+        ReportRunnerFailure("setpoint link " + std::to_string(from.GetNumber()) + "." +
+                            std::to_string(setpoint) + " to " + std::to_string(to.GetNumber()) +
+                            "." + std::to_string(input) + " did not connect");
     records.DeleteAll();
 }
 
 void CRunnerProgram::SetSetpoint(CFctBase& block, int setpoint, s32 value)
 {
     SBlocLiensConsigne* const links = block.GetSetpointLinks(setpoint);
-    ASSERT_NE(links, nullptr) << "setpoint " << setpoint;
+    if (links == nullptr)
+    {
+        ReportRunnerFailure("block " + std::to_string(block.GetNumber()) + " has no setpoint " +
+                            std::to_string(setpoint));
+        return;
+    }
     links->programmed = value;
 }
 
 void CRunnerProgram::SetTimeProgram(CFctBase& block, const std::vector<s32>& program)
 {
-    ASSERT_FALSE(program.empty());
+    if (program.empty())
+    {
+        ReportRunnerFailure("an empty time program");
+        return;
+    }
     const s32 dated = program[0];
     const std::size_t weeklyAt = 1 + 6 * static_cast<std::size_t>(std::max(dated, 0));
     const s32 weekly = weeklyAt < program.size() ? program[weeklyAt] : 0;
-    ASSERT_TRUE(block.ResizeTimeProgramParams(dated, weekly));
+    if (!block.ResizeTimeProgramParams(dated, weekly))
+    {
+        ReportRunnerFailure("the time program's counts " + std::to_string(dated) + " and " +
+                            std::to_string(weekly) + " were refused");
+        return;
+    }
     // A program shorter than its counts announce keeps only the parameters given.
     if (program.size() + 1 < block.GetParamCount())
         block.SetParamCount(static_cast<u16>(program.size() + 1));
     for (std::size_t i = 1; i <= program.size(); ++i)
-        ASSERT_NE(block.SetParam(static_cast<int>(i), program[i - 1]), nullptr) << i;
+    {
+        if (block.SetParam(static_cast<int>(i), program[i - 1]) == nullptr)
+        {
+            ReportRunnerFailure("time program parameter " + std::to_string(i) + " was refused");
+            return;
+        }
+    }
 }
 
 CFctMacroDef* CRunnerProgram::AddMacroDef(u8 n)
@@ -139,15 +183,13 @@ CFctMacroDef* CRunnerProgram::AddMacroDef(u8 n)
 
 CFctBase* CRunnerProgram::AddToDefinition(CFctMacroDef& definition, u16 type, u8 number)
 {
-    std::unique_ptr<CFctBase> block(FctNewBlock(type));
-    EXPECT_NE(block, nullptr) << "no block class for type " << type;
+    std::unique_ptr<CFctBase> block = MakeBlock(type, number);
     if (block == nullptr)
         return nullptr;
-    EXPECT_EQ(block->LoadModele(), 1) << "no description of type " << type;
-    EXPECT_EQ(block->AllocBlocDiagramme(), 1);
-    block->SetNumber(number);
     CFctBase* const added = block.release();
-    EXPECT_NE(definition.AddPlain(added), 0) << "type " << type;
+    if (definition.AddPlain(added) == 0)
+        ReportRunnerFailure("block " + std::to_string(number) + " of type " + std::to_string(type) +
+                            " was not placed in the definition");
     return added;
 }
 
@@ -163,12 +205,14 @@ void CRunnerProgram::AddMacroPin(CFctMacroDef& definition, u8 inner, u8 pinIndex
 CFctMacro* CRunnerProgram::PlaceMacro(CFctMacroDef& definition, u8 n)
 {
     CFctMacro* const instance = definition.CreateInstance(n);
-    EXPECT_NE(instance, nullptr);
     if (instance == nullptr)
+    {
+        ReportRunnerFailure("no instance " + std::to_string(n) + " of the definition");
         return nullptr;
+    }
     if (m_document.graph.AddBlock(instance, false) == 0)
     {
-        ADD_FAILURE() << "the instance could not be placed";
+        ReportRunnerFailure("instance " + std::to_string(n) + " could not be placed");
         delete instance;
         return nullptr;
     }
@@ -178,22 +222,31 @@ CFctMacro* CRunnerProgram::PlaceMacro(CFctMacroDef& definition, u8 n)
 CFctLdDispatcher* CRunnerProgram::AddGrid(int rungs, const std::vector<SLdElementRecord>& kinds)
 {
     auto* grid = dynamic_cast<CFctLdDispatcher*>(Add(159, kGridNumber));
-    EXPECT_NE(grid, nullptr);
     if (grid == nullptr)
+    {
+        ReportRunnerFailure("no ladder grid");
         return nullptr;
-    EXPECT_TRUE(grid->SetRungCount(rungs));
+    }
+    if (!grid->SetRungCount(rungs))
+        ReportRunnerFailure(std::to_string(rungs) + " rungs were refused");
     for (const SLdElementRecord& kind : kinds)
-        EXPECT_TRUE(grid->AddElementRecord(kind));
+        if (!grid->AddElementRecord(kind))
+            ReportRunnerFailure("the element kind " +
+                                std::string(1, static_cast<char>(kind.symbol)) + " was refused");
     grid->TrimParams();
     SLdElementTable table;
-    EXPECT_EQ(grid->GetElementTable(table), 0);
+    if (const int result = grid->GetElementTable(table))
+        ReportRunnerFailure("the element table was refused with " + std::to_string(result));
     int position = grid->GetRecordsStart();
     for (SLdElementRecord kind : kinds)
     {
         const u16 key = static_cast<u16>(kind.symbol << 8 |
                                          FctLdIndexOfChar(static_cast<char>(kind.firstIndexChar)));
         kind.baseCode = CFctLdDispatcher::ComputeElementCode(table, key, 0);
-        EXPECT_TRUE(grid->WriteElementRecord(position, kind));
+        if (!grid->WriteElementRecord(position, kind))
+            ReportRunnerFailure("the record of kind " +
+                                std::string(1, static_cast<char>(kind.symbol)) +
+                                " could not be written back");
         position += 6 + kind.coilCount;
     }
     m_grid = grid;

@@ -28,7 +28,8 @@ public:
     explicit CRunnerProgram(bool ladder);
 
     /// A block of the type from the factory, its description loaded and its record made, with
-    /// the number given; null (and a failed test) when the factory has no class for it.
+    /// the number given; null when the factory has no class for it. Every step that goes wrong
+    /// here and below is reported as a runner failure (RunnerFailure.h).
     CFctBase* Add(u16 type, u16 number);
     void Link(CFctBase& from, int output, CFctBase& to, int input);
     void LinkSetpoint(CFctBase& from, int setpoint, CFctBase& to, int input);
