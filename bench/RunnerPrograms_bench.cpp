@@ -1,0 +1,429 @@
+// The simulator running programs built the way the workbench builds them: blocks made by the
+// block factory from the real block classes, linked in the block manager, compiled by the
+// compiler library and laid out by the loader's program layout, through the headless runner.
+// Two programs of the largest size: an FBD program of 255 blocks of mixed types (logic, latches,
+// timers, counters, comparisons, arithmetic, word and bit conversions, time switches, I/O) and
+// a ladder grid of 255 full rungs over inputs, outputs, memories and timers. Each is run for one
+// simulated day per iteration at a 10 ms base cycle with the largest acceleration a tick allows
+// (CSimuKernel::kMaxCyclesPerTick cycles, 100 simulated seconds, per tick). Reported: simulated
+// seconds per wall-clock second and the time per block executed.
+#include "CHeadlessRunner.h"
+#include "CRunnerProgram.h"
+#include "RunnerFailure.h"
+
+#include "fct/CFctBase.h"
+#include "fct/blocks/CFctLdDispatcher.h"
+#include "fct/templates/FctLdTypeParts.h"
+#include "libs/simulator/CSimuKernel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr unsigned kCycleMs = 10;
+constexpr int kSecondsPerDay = 24 * 3600;
+constexpr uint64_t kCyclesPerTick = CSimuKernel::kMaxCyclesPerTick;
+constexpr int kTicksPerDay = static_cast<int>(kSecondsPerDay * 1000 / kCycleMs / kCyclesPerTick);
+static_assert(uint64_t{kTicksPerDay} * kCyclesPerTick * kCycleMs == kSecondsPerDay * 1000ull,
+              "a day is a whole number of ticks");
+
+/// The runner's failures while a program is built, compiled and run.
+std::vector<std::string>& Failures()
+{
+    static std::vector<std::string> failures;
+    return failures;
+}
+
+bool LoadLibraries(benchmark::State& state)
+{
+    static std::string error;
+    static const bool loaded = []
+    {
+        SetRunnerFailureHandler([](const std::string& message) { Failures().push_back(message); });
+        return CRunnerProgram::LoadLibraries(J9_PROGRAM_DIR, error);
+    }();
+    if (!loaded)
+        state.SkipWithError(error.c_str());
+    return loaded;
+}
+
+// ---- The FBD program ----
+
+constexpr int kFbdBlocks = 255;
+constexpr int kPhysicalInputs = 8;
+constexpr int kPhysicalOutputs = 8;
+
+/// A block output that later blocks may read: an output pin, or a setpoint of a constant.
+struct SSource
+{
+    CFctBase* block;
+    int pin;
+    bool setpoint;
+};
+
+/// The pins of a block type as the program wires them, in the order of the type's inputs and
+/// outputs: 'B' a bit and 'W' a word that is linked or offered to later blocks, '.' a pin left
+/// alone (its default, or an output nobody reads). The setpoints are the presets given.
+struct SFbdType
+{
+    u16 type;
+    const char* inputs;
+    const char* outputs;
+    std::vector<s32> setpoints;
+};
+
+// Reset inputs are left at 0 so that the timers and counters run; presets are in tenths.
+const SFbdType kMixedTypes[] = {
+    {2, "BBBB", "B", {}},        // AND
+    {25, "BBBB", "B", {}},       // OR
+    {31, "BB", "B", {}},         // XOR
+    {23, "B", "B", {}},          // NOT
+    {21, "BBB", "B", {}},        // NAND
+    {22, "BB", "B", {}},         // NOR
+    {3, "BBBB", "B", {}},        // truth table
+    {28, "BB", "B", {}},         // set/reset
+    {1, "B", "B", {}},           // toggle relay
+    {6, "B", "BWW", {5, 3}},     // on/off delay
+    {24, "B", "BW", {7}},        // one shot
+    {26, "B", "B", {}},          // pulse
+    {8, "B", "BWWW", {2, 3, 0}}, // flasher
+    {5, "BB", "BWW", {4}},       // counter
+    {30, "BB..W", "BW", {}},     // up/down counter
+    {10, "B", "BWW", {0, 1}},    // hour meter
+    {90, "B", "BW", {10}},       // totaliser
+    {91, "B.WW", "BWW", {}},     // delay with word presets
+    {93, "B.W", "BW", {}},       // one shot with a word preset
+    {4, "BWW", "B", {}},         // comparison
+    {32, "BWWW", "B", {}},       // zone comparison
+    {27, "BWWW", "B", {}},       // trigger
+    {80, "BWWW", "BW", {}},      // add/subtract
+    {81, "BWWW", "BW", {}},      // multiply/divide
+    {97, "BW", "WW", {}},        // minimum/maximum
+    {9, "BW", "W", {}},          // gain
+    {58, "BWW", "W", {}},        // multiplexer
+    {85, "W", "BBBB", {}},       // word to bits
+    {86, "BBBBBBBB", "W", {}},   // bits to word
+};
+
+constexpr s32 kConstants[] = {3, 17, 250, 1000};
+constexpr int kTimeSwitches = 2;
+constexpr int kSourceBlocks =
+    kPhysicalInputs + 1 + static_cast<int>(std::size(kConstants)) + kTimeSwitches;
+static_assert((kFbdBlocks - kSourceBlocks - kPhysicalOutputs) % std::size(kMixedTypes) == 0,
+              "the mixed blocks are whole rounds of the types");
+
+/// Links later blocks to recent outputs: input k of block n reads one of the last 24 sources
+/// of its kind, a different one for each input and each block.
+class CFbdWiring
+{
+public:
+    explicit CFbdWiring(CRunnerProgram& program) : m_program(program) {}
+
+    void Offer(char kind, const SSource& source) { Pool(kind).push_back(source); }
+
+    void Wire(CFctBase& block, const SFbdType& type)
+    {
+        const int n = block.GetNumber();
+        for (int k = 0; type.inputs[k] != '\0'; ++k)
+        {
+            if (type.inputs[k] == '.')
+                continue;
+            const std::vector<SSource>& pool = Pool(type.inputs[k]);
+            if (pool.empty())
+                continue;
+            const std::size_t window = std::min<std::size_t>(pool.size(), 24);
+            const SSource& from = pool[pool.size() - 1 - (n + 7 * k) % window];
+            if (from.setpoint)
+                m_program.LinkSetpoint(*from.block, from.pin, block, k);
+            else
+                m_program.Link(*from.block, from.pin, block, k);
+        }
+        for (int k = 0; type.outputs[k] != '\0'; ++k)
+            if (type.outputs[k] != '.')
+                Offer(type.outputs[k], {&block, k, false});
+    }
+
+private:
+    std::vector<SSource>& Pool(char kind) { return kind == 'W' ? m_words : m_bits; }
+
+    CRunnerProgram& m_program;
+    std::vector<SSource> m_bits;
+    std::vector<SSource> m_words;
+};
+
+/// Every day at 08:00 on, 17:00 off (weekly events on all weeks and weekdays), with a second
+/// switch a quarter of an hour later.
+std::vector<s32> DailyProgram(int shiftMinutes)
+{
+    return {0, 2, 1 + 64 + 128, 0x1F, 0x7F, 8, shiftMinutes, 2 + 128, 0x1F, 0x7F, 17, shiftMinutes};
+}
+
+/// The 255 blocks: the sources (inputs, the one-second flasher, constants, time switches), the
+/// mixed types round after round, and the physical outputs fed by the last bits.
+void BuildFbdProgram(CRunnerProgram& program)
+{
+    CFbdWiring wiring(program);
+    u16 number = 1;
+    for (int i = 0; i < kPhysicalInputs; ++i)
+    {
+        CFctBase* input = program.Add(35, number++);
+        if (input == nullptr)
+            return;
+        input->SetParam(0, i + 1);
+        wiring.Offer('B', {input, 0, false});
+    }
+    if (CFctBase* second = program.Add(50, number++))
+        wiring.Offer('B', {second, 0, false});
+    for (s32 value : kConstants)
+    {
+        CFctBase* constant = program.Add(49, number++);
+        if (constant == nullptr)
+            return;
+        CRunnerProgram::SetSetpoint(*constant, 0, value);
+        wiring.Offer('W', {constant, 0, true});
+    }
+    for (int s = 0; s < kTimeSwitches; ++s)
+    {
+        CFctBase* timeSwitch = program.Add(29, number++);
+        if (timeSwitch == nullptr)
+            return;
+        CRunnerProgram::SetTimeProgram(*timeSwitch, DailyProgram(15 * s));
+        wiring.Offer('B', {timeSwitch, 0, false});
+    }
+    while (number <= kFbdBlocks - kPhysicalOutputs)
+    {
+        for (const SFbdType& type : kMixedTypes)
+        {
+            CFctBase* block = program.Add(type.type, number++);
+            if (block == nullptr)
+                return;
+            for (std::size_t k = 0; k < type.setpoints.size(); ++k)
+                CRunnerProgram::SetSetpoint(*block, static_cast<int>(k), type.setpoints[k]);
+            wiring.Wire(*block, type);
+        }
+    }
+    const SFbdType output{38, "B", "", {}};
+    for (int q = 0; q < kPhysicalOutputs; ++q)
+    {
+        CFctBase* block = program.Add(38, number++);
+        if (block == nullptr)
+            return;
+        block->SetParam(0, q + 1);
+        wiring.Wire(*block, output);
+    }
+}
+
+// ---- The ladder program ----
+
+constexpr int kRungs = CFctLdDispatcher::kMaxRungs;
+constexpr int kLadderInputs = 16;
+constexpr int kLadderOutputs = 16;
+constexpr int kMemories = 24;
+constexpr int kTimers = 24;
+constexpr int kLadderBlocks = 1 + kLadderInputs + kLadderOutputs + kMemories + kTimers;
+
+/// The kind record of an element type from its type part, numbered from '1'.
+SLdElementRecord LadderKind(const SLdElementRecord& part, int count)
+{
+    SLdElementRecord kind = part;
+    kind.elementCount = static_cast<u8>(count);
+    kind.firstIndexChar = '1';
+    return kind;
+}
+
+constexpr u16 LdNumber(s32 letter, int index)
+{
+    return static_cast<u16>(static_cast<unsigned>(letter) << 8 | static_cast<unsigned>(index));
+}
+
+/// Every rung full: five contacts (inputs, memories and timer outputs, some negated) in series
+/// and a coil in the last column, in turn an output, a memory (state, edge, set or reset) and a
+/// timer command.
+void FillRung(CFctLdDispatcher& grid, int r)
+{
+    const SLdElementRecord& input = FctLdTypePartOf<161>();
+    const SLdElementRecord& memory = FctLdTypePartOf<156>();
+    const SLdElementRecord& timer = FctLdTypePartOf<175>();
+    const SLdElementRecord& output = FctLdTypePartOf<166>();
+    grid.SetCellContact(r, 0, input.symbol, static_cast<u8>(r % kLadderInputs));
+    grid.SetCellContact(r, 1, timer.invertedSymbol, static_cast<u8>((r + 1) % kTimers));
+    grid.SetCellContact(r, 2, r % 2 == 0 ? memory.symbol : memory.invertedSymbol,
+                        static_cast<u8>((r + 2) % kMemories));
+    grid.SetCellContact(r, 3, r % 3 == 0 ? input.invertedSymbol : input.symbol,
+                        static_cast<u8>((r + 5) % kLadderInputs));
+    grid.SetCellContact(r, 4, timer.symbol, static_cast<u8>((r + 3) % kTimers));
+    const int k = r / 3;
+    constexpr int coil = CFctLdDispatcher::kCoilColumn;
+    switch (r % 3)
+    {
+    case 0:
+        grid.SetCellCoil(r, coil, output.symbol, static_cast<u8>(k % kLadderOutputs), 0);
+        break;
+    case 1:
+        grid.SetCellCoil(r, coil, memory.symbol, static_cast<u8>(k % kMemories),
+                         static_cast<u8>(k / kMemories % memory.coilCount));
+        break;
+    default:
+        grid.SetCellCoil(r, coil, timer.symbol, static_cast<u8>(k % kTimers), 0);
+        break;
+    }
+}
+
+void BuildLadderProgram(CRunnerProgram& program)
+{
+    const SLdElementRecord& input = FctLdTypePartOf<161>();
+    const SLdElementRecord& memory = FctLdTypePartOf<156>();
+    const SLdElementRecord& timer = FctLdTypePartOf<175>();
+    const SLdElementRecord& output = FctLdTypePartOf<166>();
+    CFctLdDispatcher* grid = program.AddGrid(
+        kRungs, {LadderKind(input, kLadderInputs), LadderKind(output, kLadderOutputs),
+                 LadderKind(memory, kMemories), LadderKind(timer, kTimers)});
+    if (grid == nullptr)
+        return;
+    for (int r = 0; r < kRungs; ++r)
+        FillRung(*grid, r);
+    for (int i = 0; i < kLadderInputs; ++i)
+        if (CFctBase* block = program.Add(161, LdNumber(input.symbol, i)))
+            block->SetParam(0, i + 1);
+    for (int q = 0; q < kLadderOutputs; ++q)
+        if (CFctBase* block = program.Add(166, LdNumber(output.symbol, q)))
+            block->SetParam(1, q + 1);
+    for (int m = 0; m < kMemories; ++m)
+        program.Add(156, LdNumber(memory.symbol, m));
+    // On-delays of 1 to 5 tenths.
+    for (int t = 0; t < kTimers; ++t)
+    {
+        if (CFctBase* block = program.Add(175, LdNumber(timer.symbol, t)))
+        {
+            CRunnerProgram::SetSetpoint(*block, 0, 1 + t % 5);
+            block->SetParam(1, 1);
+        }
+    }
+}
+
+// ---- The runs ----
+
+/// The program built, compiled, laid out and powered up at the largest acceleration; null with
+/// the benchmark stopped when any step failed.
+std::unique_ptr<CHeadlessRunner> Start(benchmark::State& state, bool ladder,
+                                       void (*build)(CRunnerProgram&))
+{
+    if (!LoadLibraries(state))
+        return nullptr;
+    Failures().clear();
+    CRunnerProgram program(ladder);
+    build(program);
+    auto image = std::make_unique<SProgImage>();
+    std::string error;
+    if (const int result = program.Compile(*image))
+        error = "the compiler answered " + std::to_string(result);
+    auto runner = std::make_unique<CHeadlessRunner>(ladder);
+    if (error.empty())
+        if (const int result = runner->Load(*image))
+            error = "the layout answered " + std::to_string(result);
+    if (error.empty() && !runner->PowerUp(kCycleMs))
+        error = "the power-up was refused";
+    if (error.empty() && !Failures().empty())
+        error = Failures().front();
+    if (!error.empty())
+    {
+        state.SkipWithError(error.c_str());
+        return nullptr;
+    }
+    runner->SetAcceleration(static_cast<uint32_t>(kCyclesPerTick));
+    return runner;
+}
+
+/// Runs `ticks` ticks with the physical inputs counting the ticks; false (benchmark stopped)
+/// when the kernel stopped the run.
+bool RunTicks(benchmark::State& state, CHeadlessRunner& runner, int ticks)
+{
+    SInterfVariables& v = runner.Vars();
+    const std::string record = runner.Run(
+        ticks,
+        [&](int t)
+        {
+            v.IS135_In_1_8 = static_cast<uint8_t>(t);
+            v.IS135_In_9_G = static_cast<uint8_t>(t >> 3);
+        },
+        [&] { return static_cast<char>(v.IS143_Out_1_8); });
+    benchmark::DoNotOptimize(record.data());
+    if (static_cast<int>(record.size()) == ticks)
+        return true;
+    state.SkipWithError(Failures().empty() ? "the run stopped" : Failures().front().c_str());
+    return false;
+}
+
+void ReportRates(benchmark::State& state, uint64_t cycles, int blocks)
+{
+    state.counters["sim_s_per_s"] = benchmark::Counter(
+        static_cast<double>(cycles) * kCycleMs / 1000.0, benchmark::Counter::kIsRate);
+    state.counters["s_per_block"] =
+        benchmark::Counter(static_cast<double>(cycles) * blocks,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+/// One simulated day per iteration.
+void RunDay(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&), int blocks)
+{
+    const std::unique_ptr<CHeadlessRunner> runner = Start(state, ladder, build);
+    if (runner == nullptr)
+        return;
+    uint64_t cycles = 0;
+    for (auto _ : state)
+    {
+        if (!RunTicks(state, *runner, kTicksPerDay))
+            break;
+        cycles += kTicksPerDay * kCyclesPerTick;
+    }
+    ReportRates(state, cycles, blocks);
+}
+
+/// One tick (100 simulated seconds) per iteration, for a quicker reading.
+void RunTick(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&), int blocks)
+{
+    const std::unique_ptr<CHeadlessRunner> runner = Start(state, ladder, build);
+    if (runner == nullptr)
+        return;
+    uint64_t cycles = 0;
+    for (auto _ : state)
+    {
+        if (!RunTicks(state, *runner, 1))
+            break;
+        cycles += kCyclesPerTick;
+    }
+    ReportRates(state, cycles, blocks);
+}
+
+void BM_RunnerFbdProgramOneDay(benchmark::State& state)
+{
+    RunDay(state, false, BuildFbdProgram, kFbdBlocks);
+}
+BENCHMARK(BM_RunnerFbdProgramOneDay)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_RunnerLadderGridOneDay(benchmark::State& state)
+{
+    RunDay(state, true, BuildLadderProgram, kLadderBlocks);
+}
+BENCHMARK(BM_RunnerLadderGridOneDay)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_RunnerFbdProgramTick(benchmark::State& state)
+{
+    RunTick(state, false, BuildFbdProgram, kFbdBlocks);
+}
+BENCHMARK(BM_RunnerFbdProgramTick)->Unit(benchmark::kMillisecond);
+
+void BM_RunnerLadderGridTick(benchmark::State& state)
+{
+    RunTick(state, true, BuildLadderProgram, kLadderBlocks);
+}
+BENCHMARK(BM_RunnerLadderGridTick)->Unit(benchmark::kMillisecond);
+
+} // namespace
