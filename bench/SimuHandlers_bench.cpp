@@ -1,9 +1,11 @@
 // The simulator running real block handlers for one simulated day at a 10 ms base cycle, with
 // the largest acceleration a host tick allows: an FBD program of 255 blocks of mixed types
 // (logic, comparison, arithmetic, timers, counters, totaliser, hour meter, time switch, I/O,
-// chart steps) and a ladder program of 150 full rungs with its input, output and timer
-// elements. Reported: simulated seconds per wall-clock second and the time per block.
-// The programs are hand-built byte code laid out as the handlers' operand layouts give them.
+// chart steps) and a ladder program of 255 full rungs (the most a grid holds) with its input,
+// output and timer elements. Reported: simulated seconds per wall-clock second and the time
+// per block. The programs are hand-built byte code laid out as the handlers' operand layouts
+// give them, so that the handlers are measured apart from the compiler's output; the same sizes
+// built from the block classes and compiled are in RunnerPrograms_bench.cpp.
 #include "libs/simulator/CSimuAddressMap.h"
 #include "libs/simulator/CSimuKernel.h"
 #include "libs/simulator/SimuHandlerRegistry.h"
@@ -209,7 +211,7 @@ const SSimuBuildDescription kLadderBuild{
     kSimuLdVersion, kSimuLdSlotVersion, 0, &Handlers(SimuBuild::Ladder), LdMarkExecutionBits,
     nullptr};
 
-constexpr int kRungs = 150;
+constexpr int kRungs = 255;
 constexpr int kLadderInputs = 16;
 constexpr int kLadderOutputs = 16;
 constexpr int kLadderTimers = 32;
@@ -230,7 +232,7 @@ uint16_t TimerBit(int k)
     return static_cast<uint16_t>(200 + 3 * (k % kLadderTimers));
 }
 
-/// 150 rungs of five contacts (inputs and negated timer outputs) and a coil (an output or a
+/// 255 rungs of five contacts (inputs and negated timer outputs) and a coil (an output or a
 /// timer command), with the elements' instructions around the grid instruction.
 void LoadLadderProgram(SInterfVariables& vars)
 {
