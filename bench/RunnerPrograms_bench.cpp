@@ -6,7 +6,8 @@
 // a ladder grid of 255 full rungs over inputs, outputs, memories and timers. Each is run for one
 // simulated day per iteration at a 10 ms base cycle with the largest acceleration a tick allows
 // (CSimuKernel::kMaxCyclesPerTick cycles, 100 simulated seconds, per tick). Reported: simulated
-// seconds per wall-clock second and the time per block executed.
+// seconds per wall-clock second, the blocks of the compiled cyclic program and the time per
+// block executed.
 #include "CHeadlessRunner.h"
 #include "CRunnerProgram.h"
 #include "RunnerFailure.h"
@@ -227,7 +228,6 @@ constexpr int kLadderInputs = 16;
 constexpr int kLadderOutputs = 16;
 constexpr int kMemories = 24;
 constexpr int kTimers = 24;
-constexpr int kLadderBlocks = 1 + kLadderInputs + kLadderOutputs + kMemories + kTimers;
 
 /// The kind record of an element type from its type part, numbered from '1'.
 SLdElementRecord LadderKind(const SLdElementRecord& part, int count)
@@ -243,34 +243,41 @@ constexpr u16 LdNumber(s32 letter, int index)
     return static_cast<u16>(static_cast<unsigned>(letter) << 8 | static_cast<unsigned>(index));
 }
 
-/// Every rung full: five contacts (inputs, memories and timer outputs, some negated) in series
-/// and a coil in the last column, in turn an output, a memory (state, edge, set or reset) and a
-/// timer command.
+/// Every rung full: five contacts in series and a coil in the last column, in turn an output,
+/// a memory (state, edge, set or reset) and a timer command. The output and memory rungs read
+/// inputs, memories and timer outputs, some negated; a timer rung reads its own timer's output
+/// negated, so that the timer runs on and off while the rest of the rung lets power through.
 void FillRung(CFctLdDispatcher& grid, int r)
 {
     const SLdElementRecord& input = FctLdTypePartOf<161>();
     const SLdElementRecord& memory = FctLdTypePartOf<156>();
     const SLdElementRecord& timer = FctLdTypePartOf<175>();
     const SLdElementRecord& output = FctLdTypePartOf<166>();
-    grid.SetCellContact(r, 0, input.symbol, static_cast<u8>(r % kLadderInputs));
-    grid.SetCellContact(r, 1, timer.invertedSymbol, static_cast<u8>((r + 1) % kTimers));
-    grid.SetCellContact(r, 2, r % 2 == 0 ? memory.symbol : memory.invertedSymbol,
-                        static_cast<u8>((r + 2) % kMemories));
-    grid.SetCellContact(r, 3, r % 3 == 0 ? input.invertedSymbol : input.symbol,
-                        static_cast<u8>((r + 5) % kLadderInputs));
-    grid.SetCellContact(r, 4, timer.symbol, static_cast<u8>((r + 3) % kTimers));
+    const auto contact = [&](int column, s32 letter, int number)
+    { grid.SetCellContact(r, column, letter, static_cast<u8>(number)); };
     const int k = r / 3;
     constexpr int coil = CFctLdDispatcher::kCoilColumn;
     switch (r % 3)
     {
     case 0:
-        grid.SetCellCoil(r, coil, output.symbol, static_cast<u8>(k % kLadderOutputs), 0);
-        break;
     case 1:
-        grid.SetCellCoil(r, coil, memory.symbol, static_cast<u8>(k % kMemories),
-                         static_cast<u8>(k / kMemories % memory.coilCount));
+        contact(0, input.symbol, r % kLadderInputs);
+        contact(1, timer.invertedSymbol, (r + 1) % kTimers);
+        contact(2, r % 2 == 0 ? memory.invertedSymbol : memory.symbol, (r + 2) % kMemories);
+        contact(3, r % 4 == 0 ? input.invertedSymbol : input.symbol, (r + 5) % kLadderInputs);
+        contact(4, r % 2 == 0 ? timer.invertedSymbol : timer.symbol, (r + 3) % kTimers);
+        if (r % 3 == 0)
+            grid.SetCellCoil(r, coil, output.symbol, static_cast<u8>(k % kLadderOutputs), 0);
+        else
+            grid.SetCellCoil(r, coil, memory.symbol, static_cast<u8>(k % kMemories),
+                             static_cast<u8>(k / kMemories % memory.coilCount));
         break;
     default:
+        contact(0, k % 2 == 0 ? input.invertedSymbol : input.symbol, r % kLadderInputs);
+        contact(1, timer.invertedSymbol, k % kTimers);
+        contact(2, memory.invertedSymbol, (r + 2) % kMemories);
+        contact(3, timer.invertedSymbol, k % kTimers);
+        contact(4, output.invertedSymbol, r % kLadderOutputs);
         grid.SetCellCoil(r, coil, timer.symbol, static_cast<u8>(k % kTimers), 0);
         break;
     }
@@ -341,17 +348,19 @@ std::unique_ptr<CHeadlessRunner> Start(benchmark::State& state, bool ladder,
     return runner;
 }
 
-/// Runs `ticks` ticks with the physical inputs counting the ticks; false (benchmark stopped)
-/// when the kernel stopped the run.
-bool RunTicks(benchmark::State& state, CHeadlessRunner& runner, int ticks)
+/// Runs `ticks` more ticks with the physical inputs counting the ticks run so far (`elapsed`);
+/// false (benchmark stopped) when the kernel stopped the run.
+bool RunTicks(benchmark::State& state, CHeadlessRunner& runner, int ticks, int& elapsed)
 {
     SInterfVariables& v = runner.Vars();
+    const int start = elapsed;
+    elapsed += ticks;
     const std::string record = runner.Run(
         ticks,
         [&](int t)
         {
-            v.IS135_In_1_8 = static_cast<uint8_t>(t);
-            v.IS135_In_9_G = static_cast<uint8_t>(t >> 3);
+            v.IS135_In_1_8 = static_cast<uint8_t>(start + t);
+            v.IS135_In_9_G = static_cast<uint8_t>((start + t) >> 3);
         },
         [&] { return static_cast<char>(v.IS143_Out_1_8); });
     benchmark::DoNotOptimize(record.data());
@@ -361,8 +370,10 @@ bool RunTicks(benchmark::State& state, CHeadlessRunner& runner, int ticks)
     return false;
 }
 
+/// The rates, per block of the compiled cyclic program: the blocks every cycle runs.
 void ReportRates(benchmark::State& state, uint64_t cycles, int blocks)
 {
+    state.counters["blocks"] = blocks;
     state.counters["sim_s_per_s"] = benchmark::Counter(
         static_cast<double>(cycles) * kCycleMs / 1000.0, benchmark::Counter::kIsRate);
     state.counters["s_per_block"] =
@@ -371,58 +382,60 @@ void ReportRates(benchmark::State& state, uint64_t cycles, int blocks)
 }
 
 /// One simulated day per iteration.
-void RunDay(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&), int blocks)
+void RunDay(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&))
 {
     const std::unique_ptr<CHeadlessRunner> runner = Start(state, ladder, build);
     if (runner == nullptr)
         return;
     uint64_t cycles = 0;
+    int elapsed = 0;
     for (auto _ : state)
     {
-        if (!RunTicks(state, *runner, kTicksPerDay))
+        if (!RunTicks(state, *runner, kTicksPerDay, elapsed))
             break;
         cycles += kTicksPerDay * kCyclesPerTick;
     }
-    ReportRates(state, cycles, blocks);
+    ReportRates(state, cycles, runner->CyclicInstructionCount());
 }
 
 /// One tick (100 simulated seconds) per iteration, for a quicker reading.
-void RunTick(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&), int blocks)
+void RunTick(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&))
 {
     const std::unique_ptr<CHeadlessRunner> runner = Start(state, ladder, build);
     if (runner == nullptr)
         return;
     uint64_t cycles = 0;
+    int elapsed = 0;
     for (auto _ : state)
     {
-        if (!RunTicks(state, *runner, 1))
+        if (!RunTicks(state, *runner, 1, elapsed))
             break;
         cycles += kCyclesPerTick;
     }
-    ReportRates(state, cycles, blocks);
+    ReportRates(state, cycles, runner->CyclicInstructionCount());
 }
 
 void BM_RunnerFbdProgramOneDay(benchmark::State& state)
 {
-    RunDay(state, false, BuildFbdProgram, kFbdBlocks);
+    RunDay(state, false, BuildFbdProgram);
 }
 BENCHMARK(BM_RunnerFbdProgramOneDay)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_RunnerLadderGridOneDay(benchmark::State& state)
 {
-    RunDay(state, true, BuildLadderProgram, kLadderBlocks);
+    RunDay(state, true, BuildLadderProgram);
 }
 BENCHMARK(BM_RunnerLadderGridOneDay)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_RunnerFbdProgramTick(benchmark::State& state)
 {
-    RunTick(state, false, BuildFbdProgram, kFbdBlocks);
+    RunTick(state, false, BuildFbdProgram);
 }
 BENCHMARK(BM_RunnerFbdProgramTick)->Unit(benchmark::kMillisecond);
 
 void BM_RunnerLadderGridTick(benchmark::State& state)
 {
-    RunTick(state, true, BuildLadderProgram, kLadderBlocks);
+    RunTick(state, true, BuildLadderProgram);
 }
 BENCHMARK(BM_RunnerLadderGridTick)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "CHeadlessRunner.h"
 
 #include "dll/CDllDC41.h"
+#include "libs/compiler/ProgWalker.h"
 #include "libs/loader/CLoaderModels.h"
 #include "libs/loader/ParameterArea.h"
 #include "libs/loader/ProgramCode.h"
@@ -65,6 +66,9 @@ int CHeadlessRunner::Load(const SProgImage& image)
     if (const int result =
             EncodeProgramCode(image.cyclic, m_vars.CiblePC, slots, models.Lookup(), cyclic))
         return result;
+    m_cyclicInstructions = 0;
+    WalkProgram(image.cyclic, kProgBlockUsedMax, models.Lookup(),
+                [this](const SProgInstruction&) { ++m_cyclicInstructions; });
     if (const int result =
             EncodeProgramCode(image.init, m_vars.CiblePC, slots, models.Lookup(), init))
         return result;

@@ -27,6 +27,8 @@ public:
     /// Lays the image out and writes it into the simulated controller; 0, or the layout's code
     /// (an unknown type, a program too long for the controller's memories).
     int Load(const SProgImage& image);
+    /// The instructions of the cyclic program last loaded: the blocks that every cycle runs.
+    int CyclicInstructionCount() const { return m_cyclicInstructions; }
 
     /// Power-up (the initialisation program) with `stepMs` milliseconds of simulated time and
     /// one program cycle per tick; false when the kernel refused.
@@ -56,4 +58,5 @@ private:
     CSimuHandlerTable m_handlers;
     SSimuBuildDescription m_build;
     std::unique_ptr<CSimuKernel> m_kernel;
+    int m_cyclicInstructions = 0;
 };
