@@ -7,7 +7,7 @@
 // simulated day per iteration at a 10 ms base cycle with the largest acceleration a tick allows
 // (CSimuKernel::kMaxCyclesPerTick cycles, 100 simulated seconds, per tick). Reported: simulated
 // seconds per wall-clock second, the blocks of the compiled cyclic program and the time per
-// block executed.
+// block executed; apart, the time of the document's compile of each program.
 #include "CHeadlessRunner.h"
 #include "CRunnerProgram.h"
 #include "RunnerFailure.h"
@@ -414,6 +414,40 @@ void RunTick(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&
     }
     ReportRates(state, cycles, runner->CyclicInstructionCount());
 }
+
+/// The document's compile of the program, built once, per iteration: the step before every
+/// simulation and transfer.
+void Compile(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&))
+{
+    if (!LoadLibraries(state))
+        return;
+    Failures().clear();
+    CRunnerProgram program(ladder);
+    build(program);
+    auto image = std::make_unique<SProgImage>();
+    for (auto _ : state)
+    {
+        if (const int result = program.Compile(*image))
+        {
+            state.SkipWithError(("the compiler answered " + std::to_string(result)).c_str());
+            break;
+        }
+    }
+    if (!Failures().empty())
+        state.SkipWithError(Failures().front().c_str());
+}
+
+void BM_RunnerFbdProgramCompile(benchmark::State& state)
+{
+    Compile(state, false, BuildFbdProgram);
+}
+BENCHMARK(BM_RunnerFbdProgramCompile)->Unit(benchmark::kMillisecond);
+
+void BM_RunnerLadderGridCompile(benchmark::State& state)
+{
+    Compile(state, true, BuildLadderProgram);
+}
+BENCHMARK(BM_RunnerLadderGridCompile)->Unit(benchmark::kMillisecond);
 
 void BM_RunnerFbdProgramOneDay(benchmark::State& state)
 {
