@@ -221,24 +221,28 @@ void FctDrawCompareSymbol(IFctDrawSurface& dc, int x0, int y0, int type)
     }
 }
 
+std::string FctComparisonOperand(const std::string& pinName)
+{
+    std::string text = pinName;
+    FctStripPinCode(text);
+    text += ' ';
+    return text;
+}
+
 void FctDrawComparison(IFctDrawSurface& dc, int x, int y, const std::string& left, int type,
                        const std::string& right)
 {
-    constexpr int kBand = 32; ///< height the operands are centred in, and the symbol's room
-    std::string leftText = left;
-    FctStripPinCode(leftText);
-    leftText += ' ';
-    std::string rightText = right;
-    FctStripPinCode(rightText);
-    rightText += ' ';
+    const std::string leftText = FctComparisonOperand(left);
+    const std::string rightText = FctComparisonOperand(right);
 
     const RECT leftSize = dc.MeasureText(leftText);
-    const int top = Height(leftSize) < kBand ? y + (kBand - Height(leftSize)) / 2 : y;
+    const int top =
+        Height(leftSize) < kFctComparisonBand ? y + (kFctComparisonBand - Height(leftSize)) / 2 : y;
     const RECT leftRect{x, top, x + Width(leftSize), top + Height(leftSize)};
     dc.DrawText(leftText, leftRect);
     FctDrawCompareSymbol(dc, leftRect.right, leftRect.top, type);
     const RECT rightSize = dc.MeasureText(rightText);
-    const int rightLeft = leftRect.right + kBand;
+    const int rightLeft = leftRect.right + kFctComparisonBand;
     dc.DrawText(rightText,
                 RECT{rightLeft, top, rightLeft + Width(rightSize), top + Height(rightSize)});
 }

@@ -47,6 +47,12 @@ enum FctCompareSymbol : int
     kCompareGreaterOrEqual = 6,
 };
 
+/// The height the operands of a comparison are centred in, and the width left for its symbol.
+inline constexpr int kFctComparisonBand = 32;
+
+/// An operand of a comparison as it is written: the pin name without its pin code, then a blank.
+std::string FctComparisonOperand(const std::string& pinName);
+
 /// Draws the symbol of that type with lines relative to (x0, y0); other types draw nothing.
 void FctDrawCompareSymbol(IFctDrawSurface& dc, int x0, int y0, int type);
 /// Draws "left <symbol> right": the operands are pin names whose pin code is removed. The left

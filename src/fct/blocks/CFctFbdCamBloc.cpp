@@ -1,7 +1,9 @@
 #include "fct/blocks/CFctFbdCamBloc.h"
 
 #include "app/IhmMessages.h"
+#include "fct/FctDrawing.h"
 #include "fct/blocks/FctBlockText.h"
+#include "fct/blocks/FctTextRect.h"
 #include "fct/templates/FctPageRequest.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@ constexpr unsigned kTextPosition = 34254;
 constexpr unsigned kTextOutputColumn = 34255;
 constexpr int kFirstPositionParam = 2;
 constexpr int kOutputs = 8;
+constexpr int kCellMargin = 1;
 
 } // namespace
 
@@ -34,7 +37,7 @@ int CFctFbdCamBloc::GetPositionCount() const
     return std::min({stored, kMaxPositions, held});
 }
 
-void CFctFbdCamBloc::GetExtraText(std::string& out)
+void CFctFbdCamBloc::GetPreviewText(std::string& out)
 {
     out = " " + FctText(kTextPosition) + " ";
     for (int i = 1; i <= kOutputs; ++i)
@@ -53,4 +56,22 @@ void CFctFbdCamBloc::GetExtraText(std::string& out)
         }
         out += "\n";
     }
+}
+
+void CFctFbdCamBloc::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    std::string table;
+    GetPreviewText(table);
+    rect = FctMeasureTabbedText(dc, table, kCellMargin, false);
+    FctInflateRect(rect, 1, 2);
+}
+
+void CFctFbdCamBloc::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    std::string table;
+    GetPreviewText(table);
+    const RECT size = FctMeasureTabbedText(dc, table, kCellMargin, false);
+    const RECT rect{place.left, place.top, std::max(place.left + size.right, place.right),
+                    place.top + size.bottom};
+    FctDrawTabbedText(dc, table, rect, kCellMargin, false);
 }

@@ -22,7 +22,13 @@ public:
     void GetParamText(std::string& out) override;
     /// The table of positions: a header row, then one row per position, cells separated by a
     /// tab and rows ended by "\n".
-    void GetExtraText(std::string& out);
+    void GetPreviewText(std::string& out) override;
+    /// The table's size (one width per column, cell margin 1) grown by 1 left and right and 2
+    /// at top and bottom.
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    /// The table with its grid lines from the place's top-left corner, reaching at least the
+    /// place's right edge.
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
     /// The number of positions as stored, bounded by the positions the parameters hold.
     int GetPositionCount() const;
 };

@@ -1,11 +1,19 @@
 #include "fct/blocks/CFctFbdCompare.h"
 
+#include "fct/FctDrawing.h"
+#include "fct/IFctDrawSurface.h"
+#include "fct/blocks/FctDocColumns.h"
+#include "fct/blocks/FctTextRect.h"
 #include "fct/templates/FctPageRequest.h"
+
+#include <algorithm>
 
 namespace
 {
 
-constexpr int kDocColumnParameters = 3;
+/// The value inputs compared: "VALEUR 1" and "VALEUR 2".
+constexpr int kFirstValueInput = 1;
+constexpr int kSecondValueInput = 2;
 
 } // namespace
 
@@ -19,18 +27,33 @@ void CFctFbdCompare::GetParamText(std::string& out)
     out = GetChoiceText(0);
 }
 
-bool CFctFbdCompare::GetDocText(int column, std::string& out)
+void CFctFbdCompare::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
 {
-    if (column != kDocColumnParameters)
+    const RECT first = dc.MeasureText(FctComparisonOperand(GetInputName(kFirstValueInput)));
+    const RECT second = dc.MeasureText(FctComparisonOperand(GetInputName(kSecondValueInput)));
+    rect = RECT{0, 0, first.right + second.right + kFctComparisonBand,
+                std::max(second.bottom - second.top, kFctComparisonBand)};
+    FctInflateRect(rect, 1, 2);
+}
+
+void CFctFbdCompare::DrawParamText(IFctDrawSurface& dc, const RECT& rect)
+{
+    FctDrawComparison(dc, rect.left, rect.top, GetInputName(kFirstValueInput),
+                      static_cast<u8>(GetParamForMode(0)), GetInputName(kSecondValueInput));
+}
+
+void CFctFbdCompare::GetColumnText(int column, std::string& out)
+{
+    if (column != kFctDocColumnParameters)
     {
-        return false;
+        CFctBase::GetColumnText(column, out);
+        return;
     }
     std::string first;
     std::string second;
-    GetInputLabel(1, first);
-    GetInputLabel(2, second);
+    GetInputLabel(kFirstValueInput, first);
+    GetInputLabel(kSecondValueInput, second);
     out = first + SignText(static_cast<u8>(GetParamForMode(0))) + second;
-    return true;
 }
 
 const char* CFctFbdCompare::SignText(u8 type)

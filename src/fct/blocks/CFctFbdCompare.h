@@ -17,9 +17,16 @@ public:
     void OpenParameters(int line) override;
     /// The catalogue text of line 0.
     void GetParamText(std::string& out) override;
-    /// Column 3 (parameters) of the printed block list: the two value inputs' labels around the
-    /// sign. False for any other column, whose text is the printed list's default.
-    bool GetDocText(int column, std::string& out);
+    /// The size of the comparison written beside the frame: the two value inputs' names and the
+    /// gap for the sign between them, at least 32 high, grown by 1 left and right and 2 at top
+    /// and bottom.
+    void MeasureParamText(IFctDrawSurface& dc, RECT& rect) override;
+    /// The comparison from the rectangle's top-left corner: the names centred in a 32-unit band,
+    /// the sign of the comparison type between them.
+    void DrawParamText(IFctDrawSurface& dc, const RECT& rect) override;
+    /// A column of the block lists; the parameters column is the two value inputs' labels around
+    /// the sign.
+    void GetColumnText(int column, std::string& out) override;
 
     /// The sign between blanks of a comparison type, " = " outside 1..6.
     static const char* SignText(u8 type);

@@ -1,8 +1,11 @@
 // Guards the texts of the comparison, arithmetic and cam blocks byte for byte: the compare signs
-// and operator icons of every comparison type, the zone and gain summaries, and the cam table,
-// whose position count read from a file must never take it past the 50 positions it holds.
+// and operator icons of every comparison type, the compare block's list column (its comparison,
+// not the catalogue text) and its drawn operands, the zone and gain summaries, and the cam table
+// and its drawing, whose position count read from a file must never take it past the 50
+// positions it holds.
 #include "../../platform/TemporaryFolder.h"
 #include "../templates/FctTypeFixture.h"
+#include "CRecordingSurface.h"
 
 #include "app/CBaseRessources.h"
 #include "app/CLanguageModule.h"
@@ -40,13 +43,9 @@ TEST_F(FctWordBlockTest, CompareSignsAndIconsForEveryType)
     }
 }
 
-TEST_F(FctWordBlockTest, CompareDocumentsItsParametersColumnOnly)
+TEST_F(FctWordBlockTest, CompareListsItsComparisonInTheParametersColumn)
 {
     auto block = Make(4);
-    auto& compare = static_cast<CFctFbdCompare&>(*block);
-    std::string text = "kept";
-    EXPECT_FALSE(compare.GetDocText(2, text));
-    EXPECT_EQ(text, "kept");
     struct Case
     {
         s32 type;
@@ -59,9 +58,62 @@ TEST_F(FctWordBlockTest, CompareDocumentsItsParametersColumnOnly)
     {
         SCOPED_TRACE(c.type);
         block->SetParam(0, c.type);
-        ASSERT_TRUE(compare.GetDocText(3, text));
+        std::string text = "stale";
+        block->GetColumnText(3, text);
         EXPECT_EQ(Utf8(text), c.expected);
     }
+    // The other columns stay the printed list's own.
+    std::string text = "stale";
+    block->GetColumnText(1, text);
+    EXPECT_EQ(text, "COMPARE");
+    block->GetColumnText(9, text);
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(FctWordBlockTest, CompareParameterTextRectangle)
+{
+    // "VALEUR 1 " and "VALEUR 2 ": 9 characters of 6 each, one 10-high line; with the 32-wide
+    // gap for the sign, 54 + 32 + 54 = 140 wide and the 32-high band, grown by 1 and 2.
+    auto block = Make(4);
+    CRecordingSurface dc;
+    RECT rect{5, 5, 5, 5};
+    block->MeasureParamText(dc, rect);
+    EXPECT_EQ(rect, (RECT{-1, -2, 141, 34}));
+}
+
+TEST_F(FctWordBlockTest, CompareDrawsItsOperandsAroundTheSign)
+{
+    // Names centred in the 32-high band from y = 20: top 20 + (32 - 10) / 2 = 31; the first
+    // name is 54 wide from x = 10, the sign follows at (64, 31), the second name 32 further.
+    // The types outside 1..6 leave the gap empty; the type is read as an unsigned byte.
+    struct Case
+    {
+        s32 type;
+        std::size_t lines;
+    };
+    const Case cases[] = {{1, 2}, {2, 2}, {3, 2}, {4, 3},    {5, 3},
+                          {6, 3}, {0, 0}, {7, 0}, {0x105, 3}};
+    auto block = Make(4);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        block->SetParam(0, c.type);
+        CRecordingSurface dc;
+        block->DrawParamText(dc, RECT{10, 20, 151, 56});
+        const auto texts = dc.Of(CRecordingSurface::Kind::Text);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].text, "VALEUR 1 ");
+        EXPECT_EQ(texts[0].rect, (RECT{10, 31, 64, 41}));
+        EXPECT_EQ(texts[1].text, "VALEUR 2 ");
+        EXPECT_EQ(texts[1].rect, (RECT{96, 31, 150, 41}));
+        EXPECT_EQ(dc.Of(CRecordingSurface::Kind::Line).size(), c.lines);
+    }
+    // "<=": its first stroke from (20, 0) to (10, 5) of the sign's corner.
+    block->SetParam(0, 5);
+    CRecordingSurface dc;
+    block->DrawParamText(dc, RECT{10, 20, 151, 56});
+    ASSERT_FALSE(dc.Of(CRecordingSurface::Kind::Line).empty());
+    EXPECT_EQ(dc.Of(CRecordingSurface::Kind::Line)[0].rect, (RECT{84, 31, 74, 36}));
 }
 
 TEST_F(FctWordBlockTest, ZoneAndGainSummaries)
@@ -163,7 +215,7 @@ TEST_F(FctWordBlockTest, CamTableRowsAreBoundedByThePositionsHeld)
             expected += CamRow(p, p % 3 == 0 ? 0x01 : (p % 3 == 1 ? 0x80 : 0xFF));
         }
         std::string table;
-        cam.GetExtraText(table);
+        cam.GetPreviewText(table);
         EXPECT_EQ(table, expected);
     }
 }
@@ -176,13 +228,71 @@ TEST_F(FctWordBlockTest, CamTableOfThreePositionsByHand)
     block->SetParam(3, 0x00);
     block->SetParam(4, 0x1FF); // only the eight outputs are columns
     std::string table;
-    static_cast<CFctFbdCamBloc&>(*block).GetExtraText(table);
+    block->GetPreviewText(table);
     EXPECT_EQ(table, " Position \t S1 \t S2 \t S3 \t S4 \t S5 \t S6 \t S7 \t S8 \n"
                      " 0\t 1\t 0\t 1\t 0\t 0\t 0\t 0\t 0\n"
                      " 1\t 0\t 0\t 0\t 0\t 0\t 0\t 0\t 0\n"
                      " 2\t 1\t 1\t 1\t 1\t 1\t 1\t 1\t 1\n");
     block->GetParamText(table);
     EXPECT_EQ(Utf8(table), "Voir détails plus loin");
+}
+
+TEST_F(FctWordBlockTest, CamTableSize)
+{
+    // Columns: " Position " 60 + 2 = 62, then eight of " S1 " 24 + 2 = 26 (the bit cells are
+    // narrower); width 62 + 8 x 26 + 1 x 10 + 2 = 282. Rows of 10 with a margin of 1 around
+    // each: 1 row 12, 4 rows 45. Then grown by 1 and 2.
+    struct Case
+    {
+        s32 positions;
+        RECT expected;
+    };
+    const Case cases[] = {{0, {-1, -2, 283, 14}}, {3, {-1, -2, 283, 47}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.positions);
+        auto block = Make(82);
+        block->SetParam(1, c.positions);
+        CRecordingSurface dc;
+        RECT rect{};
+        block->MeasurePreview(dc, rect);
+        EXPECT_EQ(rect, c.expected);
+    }
+}
+
+TEST_F(FctWordBlockTest, CamTableKeepsItsWidthWhateverTheRightEdgeGiven)
+{
+    // One position with S1 and S3 on, drawn from (20, 30): column edges at 20, 20 + 63 = 83,
+    // then every 27 up to 83 + 8 x 27 = 299; rows of (23 - 3) / 2 = 10 with the grid lines at
+    // 30, 41 and 52. A right edge left of, at or past the table's gives the same table.
+    struct Case
+    {
+        const char* name;
+        int right;
+    };
+    const Case cases[] = {{"left of the table", 100}, {"at it", 302}, {"past it", 400}};
+    auto block = Make(82);
+    block->SetParam(1, 1);
+    block->SetParam(2, 0x05);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CRecordingSurface dc;
+        block->DrawPreview(dc, RECT{20, 30, c.right, 0});
+        const auto texts = dc.Of(CRecordingSurface::Kind::Text);
+        ASSERT_EQ(texts.size(), 18u);
+        EXPECT_EQ(texts[0].text, " Position ");
+        EXPECT_EQ(texts[0].rect, (RECT{21, 31, 83, 41}));
+        EXPECT_EQ(texts[10].text, " 1") << "S1 of position 0";
+        EXPECT_EQ(texts[10].rect, (RECT{84, 42, 110, 52}));
+        EXPECT_EQ(texts[12].text, " 1") << "S3 of position 0";
+        const auto lines = dc.Of(CRecordingSurface::Kind::Line);
+        ASSERT_EQ(lines.size(), 10u + 3u);
+        EXPECT_EQ(lines[0].rect, (RECT{20, 30, 20, 52}));
+        EXPECT_EQ(lines[9].rect, (RECT{299, 30, 299, 52}));
+        EXPECT_EQ(lines[10].rect, (RECT{20, 30, 299, 30}));
+        EXPECT_EQ(lines[12].rect, (RECT{20, 52, 299, 52}));
+    }
 }
 
 TEST_F(FctWordBlockTest, PagesOfTheWordBlocks)
