@@ -1,6 +1,7 @@
 #include "fct/blocks/CFctFbdHMeter.h"
 
 #include "fct/blocks/FctBlockText.h"
+#include "fct/blocks/FctTextRect.h"
 #include "fct/blocks/FctTimerTexts.h"
 #include "fct/templates/FctPageRequest.h"
 
@@ -25,4 +26,11 @@ void CFctFbdHMeter::GetParamText(std::string& out)
                     static_cast<int>(static_cast<s16>(GetSetpointForMode(0))),
                     FctText(kTextMinute).c_str(), kFctLabelSeparator,
                     static_cast<int>(static_cast<s16>(GetSetpointForMode(1))));
+}
+
+void CFctFbdHMeter::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    std::string text;
+    GetParamText(text);
+    rect = FctMeasureTextInflated(dc, text, 1, 2);
 }

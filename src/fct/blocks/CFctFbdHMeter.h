@@ -13,4 +13,6 @@ public:
     void OpenParameters(int line) override;
     /// The preset hours and minutes.
     void GetParamText(std::string& out) override;
+    /// The parameter text's size grown by 1 left and right and 2 at top and bottom.
+    void MeasureParamText(IFctDrawSurface& dc, RECT& rect) override;
 };

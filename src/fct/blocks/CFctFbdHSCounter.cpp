@@ -1,7 +1,9 @@
 #include "fct/blocks/CFctFbdHSCounter.h"
 
+#include "fct/IFctDrawSurface.h"
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctCounterTexts.h"
+#include "fct/blocks/FctTextRect.h"
 #include "fct/templates/FctPageRequest.h"
 
 namespace
@@ -21,7 +23,21 @@ void CFctFbdHSCounter::GetParamText(std::string& out)
     out = FctText(kTextSeeFurtherOn);
 }
 
-void CFctFbdHSCounter::GetExtraText(std::string& out)
+void CFctFbdHSCounter::GetPreviewText(std::string& out)
 {
     out = FctHighSpeedCounterText(*this);
+}
+
+void CFctFbdHSCounter::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    std::string text;
+    GetPreviewText(text);
+    rect = FctMeasureTextInflated(dc, text, 1, 2);
+}
+
+void CFctFbdHSCounter::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    std::string text;
+    GetPreviewText(text);
+    dc.DrawText(text, place);
 }

@@ -14,5 +14,9 @@ public:
     /// "See the details further on".
     void GetParamText(std::string& out) override;
     /// The text drawn inside the face: counting, direction, preset and cycle.
-    void GetExtraText(std::string& out);
+    void GetPreviewText(std::string& out) override;
+    /// That text's size grown by 1 left and right and 2 at top and bottom.
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    /// That text in the place.
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
 };

@@ -3,6 +3,7 @@
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctCounterTexts.h"
 #include "fct/blocks/FctDocColumns.h"
+#include "fct/blocks/FctTextRect.h"
 #include "fct/templates/FctLdSymbols.h"
 #include "fct/templates/FctPageRequest.h"
 
@@ -61,4 +62,11 @@ void CFctLdHSCounter::GetColumnText(int column, std::string& out)
         CFctBase::GetColumnText(column, out);
         break;
     }
+}
+
+void CFctLdHSCounter::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    std::string text;
+    GetParamText(text);
+    rect = FctMeasureTextInflated(dc, text, 1, 2);
 }

@@ -14,6 +14,9 @@ public:
     int GetSymbol(const SDescES& pin, std::string& out) override;
     /// The high-speed counter's text.
     void GetParamText(std::string& out) override;
+    /// The parameter text's rectangle with a margin of 1 left and right and 2 at top and
+    /// bottom.
+    void MeasureParamText(IFctDrawSurface& dc, RECT& rect) override;
     /// A column of the block lists.
     void GetColumnText(int column, std::string& out) override;
 };

@@ -1,9 +1,10 @@
 // Guards the summaries of the FBD counters, totalisers and hour meter byte for byte, live values
 // in simulation included, and the totaliser's cycle unit, whose text carries its own "x" and must
-// not get a second one.
+// not get a second one; and the sizes and places of the high-speed counter's face and the hour
+// meter's text.
 #include "../templates/FctTypeFixture.h"
 
-#include "fct/blocks/CFctFbdHSCounter.h"
+#include "CRecordingSurface.h"
 
 #include <utility>
 
@@ -77,9 +78,50 @@ TEST_F(FctCounterTextTest, HighSpeedCounterFace)
     const std::unique_ptr<CFctBase> block = Make(84);
     Program(*block, {"", 84, {{0, 5}, {1, 1}, {2, 1}}, {{0, 100}}, ""});
     std::string text;
-    static_cast<CFctFbdHSCounter&>(*block).GetExtraText(text);
-    EXPECT_EQ(Utf8(text), "Comptage\n   Décompte à partir de la présélection\n   Présélection : 100\n"
-                          "Cycle Répétitif\n   Durée de l'impulsion : 5 x 100 ms");
+    block->GetPreviewText(text);
+    EXPECT_EQ(Utf8(text),
+              "Comptage\n   Décompte à partir de la présélection\n   Présélection : 100\n"
+              "Cycle Répétitif\n   Durée de l'impulsion : 5 x 100 ms");
+
+    // Five lines, the widest "   Décompte à partir de la présélection" of 39 characters: 234 x
+    // 50, grown by 1 and 2.
+    CRecordingSurface dc;
+    RECT rect{};
+    block->MeasurePreview(dc, rect);
+    EXPECT_EQ(rect, (RECT{-1, -2, 235, 52}));
+    block->DrawPreview(dc, RECT{40, 50, 275, 102});
+    const auto texts = dc.Of(CRecordingSurface::Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, text);
+    EXPECT_EQ(texts[0].rect, (RECT{40, 50, 275, 102}));
+}
+
+TEST_F(FctCounterTextTest, ParameterTextRectangles)
+{
+    // The hour meter grows its text by 1 and 2, where a block of the default grows it by 1 all
+    // round. "   Minute : 30" is the hour meter's widest line, 14 characters, of three;
+    // "Pas de paramètres" 17 characters.
+    struct RectCase
+    {
+        const char* name;
+        u16 type;
+        std::vector<std::pair<int, s32>> setpoints;
+        RECT expected;
+    };
+    const RectCase cases[] = {
+        {"hour meter", 10, {{0, 5}, {1, 30}}, {-1, -2, 85, 32}},
+        {"up/down counter, the default", 30, {}, {-1, -1, 103, 11}},
+    };
+    for (const RectCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<CFctBase> block = Make(c.type);
+        Program(*block, {c.name, c.type, {}, c.setpoints, ""});
+        CRecordingSurface dc;
+        RECT rect{};
+        block->MeasureParamText(dc, rect);
+        EXPECT_EQ(rect, c.expected);
+    }
 }
 
 TEST_F(FctCounterTextTest, LiveValuesInSimulation)

@@ -1,10 +1,11 @@
 // Guards the ladder counters: the counter's text byte for byte (its first line left out for a
 // preset of -1, the direction counting down only for 1), its preset check with one warning per
 // cell beside the layer checks, its symbols, range, pages and documentation columns; the
-// high-speed counter's text, symbols (letter K) and count and cycle column; the counter
-// comparison's text with the counters found through the links of its inputs, its check of two
-// inputs on one counter, and its symbols.
+// high-speed counter's text and its rectangle, symbols (letter K) and count and cycle column; the
+// counter comparison's text with the counters found through the links of its inputs, its check of
+// two inputs on one counter, and its symbols.
 
+#include "CRecordingSurface.h"
 #include "FctLdFixture.h"
 
 #include "fct/blocks/CFctLdCompareCount.h"
@@ -214,6 +215,26 @@ TEST_F(LdCounterTest, HighSpeedCounterTextSymbolsAndColumns)
     h2->OpenParameters(0);
     ASSERT_EQ(dialogs.parameters.size(), 1u);
     EXPECT_EQ(dialogs.parameters[0].pages, std::vector<SFctPageEntry>{{FctPage::LdHSCounter}});
+}
+
+TEST_F(LdCounterTest, HighSpeedCounterTextRectangle)
+{
+    // Five lines, the widest "   Décompte à partir de la présélection" of 39 characters: 234 x
+    // 50, grown by 1 left and right and 2 at top and bottom; drawn as it is in the rectangle.
+    auto* h1 = Place<CFctLdHSCounter>(173, 0);
+    SetNamed(*h1, "P1", 5);
+    SetNamed(*h1, "P2", 1);
+    SetNamed(*h1, "P3", 1);
+    SetPreset(*h1, 0, 100);
+    CRecordingSurface dc;
+    RECT rect{};
+    h1->MeasureParamText(dc, rect);
+    EXPECT_EQ(rect, (RECT{-1, -2, 235, 52}));
+    h1->DrawParamText(dc, RECT{7, 8, 243, 60});
+    const auto texts = dc.Of(CRecordingSurface::Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(Utf8(texts[0].text), Text(*h1));
+    EXPECT_EQ(texts[0].rect, (RECT{7, 8, 243, 60}));
 }
 
 class LdCompareCountTest : public LdCounterTest
