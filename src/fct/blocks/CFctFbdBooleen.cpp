@@ -1,8 +1,12 @@
 #include "fct/blocks/CFctFbdBooleen.h"
 
+#include "fct/FctDrawing.h"
 #include "fct/FctLabels.h"
+#include "fct/IFctDrawSurface.h"
 #include "fct/blocks/FctBlockText.h"
 #include "fct/templates/FctPageRequest.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -18,6 +22,7 @@ constexpr unsigned kTextOffIfTrue = 34017;
 constexpr unsigned kTextOnIfTrue = 34018;
 constexpr int kInputs = 4;
 constexpr int kCombinations = 16;
+constexpr int kCellMargin = 1;
 
 } // namespace
 
@@ -77,4 +82,27 @@ std::string CFctFbdBooleen::GetOptionLine() const
     default:
         return {};
     }
+}
+
+void CFctFbdBooleen::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    const RECT option = dc.MeasureText(GetOptionLine());
+    std::string table;
+    GetPreviewText(table);
+    rect = FctMeasureTabbedText(dc, table, kCellMargin, false);
+    rect.bottom += option.bottom - option.top;
+    rect.right = std::max(rect.right, rect.left + option.right - option.left);
+}
+
+void CFctFbdBooleen::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    const std::string optionLine = GetOptionLine();
+    dc.DrawText(optionLine, place);
+    const RECT option = dc.MeasureText(optionLine);
+    std::string table;
+    GetPreviewText(table);
+    const RECT size = FctMeasureTabbedText(dc, table, kCellMargin, false);
+    const int top = place.top + option.bottom - option.top;
+    FctDrawTabbedText(dc, table, RECT{place.left, top, place.left + size.right, top + size.bottom},
+                      kCellMargin, false);
 }

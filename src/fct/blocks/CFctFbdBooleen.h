@@ -21,6 +21,11 @@ public:
     /// then one line per combination in which every unlinked input is 0; cells end with a tab,
     /// lines with a line feed.
     void GetPreviewText(std::string& out) override;
+    /// The truth table's size (one width per column, cell margin 1) with the option line's
+    /// height added, as wide as the wider of the two.
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    /// The option line in the place, then the truth table with its grid lines under it.
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
     /// The option line drawn above the table: texts 34017 (option 0) and 34018 (option 1) by
     /// the option's low byte, empty for any other value.
     std::string GetOptionLine() const;

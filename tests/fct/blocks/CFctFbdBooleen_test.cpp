@@ -1,6 +1,8 @@
 // Guards the texts of the logic blocks: the Boolean block's truth table over its linked inputs
-// byte for byte, its option line, the set/reset priority, and the live values in simulation.
+// byte for byte, its option line, the face's size and drawing (the table under the option line),
+// the set/reset priority, and the live values in simulation.
 #include "../templates/FctTypeFixture.h"
+#include "CRecordingSurface.h"
 
 #include "fct/blocks/CFctFbdBooleen.h"
 
@@ -91,6 +93,69 @@ TEST_F(FctBooleenTest, OptionLineAndParameterText)
     std::string text;
     booleen.block->GetParamText(text);
     EXPECT_EQ(Utf8(text), "Voir détails plus loin");
+}
+
+TEST_F(FctBooleenTest, FaceSizeIsTheTableUnderTheOptionLine)
+{
+    // Cells: "SORTIE" 36 + 2, "ENTREE k" 48 + 2, a bit 6 + 2; width: the columns, 1 a column
+    // edge and 2; height: 10 a row and 1 around each, then the option line's 10. The option
+    // lines are 29 ("Sortie ARRET si résultat VRAI") and 30 characters, or empty.
+    struct Case
+    {
+        const char* name;
+        std::initializer_list<int> linked;
+        s32 table;
+        s32 option;
+        RECT expected;
+    };
+    const Case cases[] = {
+        {"no input, option wider", {}, 0x0001, 0, {0, 0, 174, 33}},
+        {"no input, empty option", {}, 0x0001, 2, {0, 0, 42, 33}},
+        {"inputs 1 and 3", {0, 2}, 0x0022, 1, {0, 0, 180, 66}},
+        {"four inputs, table wider", {0, 1, 2, 3}, 0x8001, 0, {0, 0, 246, 198}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SBooleen booleen(c.linked);
+        booleen.block->SetParam(0, c.table);
+        booleen.block->SetParam(1, c.option);
+        CRecordingSurface dc;
+        RECT rect{3, 3, 3, 3};
+        booleen.block->MeasurePreview(dc, rect);
+        EXPECT_EQ(rect, c.expected);
+    }
+}
+
+TEST_F(FctBooleenTest, FaceDrawsTheTableUnderTheOptionLine)
+{
+    // From (5, 7): the option line there, the table 10 lower with its column edges at 5 and
+    // 5 + 38 + 1 = 44 and rows of 10 from 17; an empty option line keeps its height.
+    for (s32 option : {0, 2})
+    {
+        SCOPED_TRACE(option);
+        SBooleen booleen({});
+        booleen.block->SetParam(0, 0x0001);
+        booleen.block->SetParam(1, option);
+        CRecordingSurface dc;
+        booleen.block->DrawPreview(dc, RECT{5, 7, 200, 100});
+        const auto texts = dc.Of(CRecordingSurface::Kind::Text);
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(Utf8(texts[0].text), option == 0 ? "Sortie ARRET si résultat VRAI" : "");
+        EXPECT_EQ(texts[0].rect, (RECT{5, 7, 200, 100}));
+        EXPECT_EQ(texts[1].text, "SORTIE");
+        EXPECT_EQ(texts[1].rect, (RECT{6, 18, 44, 28}));
+        EXPECT_EQ(texts[2].text, "1");
+        EXPECT_EQ(texts[2].rect, (RECT{6, 29, 44, 39}));
+        const auto lines = dc.Of(CRecordingSurface::Kind::Line);
+        const std::vector<RECT> grid = {
+            {5, 17, 5, 39}, {44, 17, 44, 39}, {5, 17, 44, 17}, {5, 28, 44, 28}, {5, 39, 44, 39}};
+        ASSERT_EQ(lines.size(), grid.size());
+        for (std::size_t i = 0; i < grid.size(); ++i)
+        {
+            EXPECT_EQ(lines[i].rect, grid[i]) << "line " << i;
+        }
+    }
 }
 
 TEST_F(FctBooleenTest, InSimulationTheTableFollowsTheLiveValue)
