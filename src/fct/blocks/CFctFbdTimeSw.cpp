@@ -1,10 +1,13 @@
 #include "fct/blocks/CFctFbdTimeSw.h"
 
+#include "fct/FctDrawing.h"
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctTimeProgColumn.h"
 #include "fct/templates/FctPageRequest.h"
+#include "fct/templates/IFctActiveProject.h"
 
 #include <ctime>
+#include <optional>
 #include <vector>
 
 namespace
@@ -17,6 +20,7 @@ constexpr unsigned kTextTime = 36176;
 constexpr unsigned kTextDays = 36177;
 constexpr unsigned kTextWeeks = 36181;
 constexpr int kColumns = 5;
+constexpr int kCellMargin = 1;
 
 /// Today's year and month, which a yearly or monthly event lacks.
 SFctTimeEvent Today()
@@ -31,6 +35,17 @@ SFctTimeEvent Today()
         today.day = static_cast<u8>(local.tm_mday);
     }
     return today;
+}
+
+/// The active project's date order; none without a project.
+std::optional<int> ProjectDateOrder()
+{
+    const IFctActiveProject* project = FctGetActiveProject();
+    if (project == nullptr)
+    {
+        return std::nullopt;
+    }
+    return project->GetDateFormat();
 }
 
 } // namespace
@@ -52,7 +67,7 @@ void CFctFbdTimeSw::GetParamText(std::string& out)
     out = FctText(kTextSeeFurtherOn);
 }
 
-void CFctFbdTimeSw::GetExtraText(std::string& out, std::optional<int> dateOrder)
+void CFctFbdTimeSw::GetPreviewText(std::string& out)
 {
     out = FctPrintf("%s\t%s\t%s\t%s\t%s\n", FctText(kTextNumber).c_str(),
                     FctText(kTextSwitchTo).c_str(), FctText(kTextTime).c_str(),
@@ -67,6 +82,7 @@ void CFctFbdTimeSw::GetExtraText(std::string& out, std::optional<int> dateOrder)
     {
         return;
     }
+    const std::optional<int> dateOrder = ProjectDateOrder();
     for (const SFctTimeEvent& event : events)
     {
         for (int column = 0; column < kColumns; ++column)
@@ -77,4 +93,18 @@ void CFctFbdTimeSw::GetExtraText(std::string& out, std::optional<int> dateOrder)
             out += column + 1 < kColumns ? "\t" : "\n";
         }
     }
+}
+
+void CFctFbdTimeSw::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    std::string table;
+    GetPreviewText(table);
+    rect = FctMeasureTabbedText(dc, table, kCellMargin, false);
+}
+
+void CFctFbdTimeSw::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    std::string table;
+    GetPreviewText(table);
+    FctDrawTabbedText(dc, table, place, kCellMargin, false);
 }

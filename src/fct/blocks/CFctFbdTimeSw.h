@@ -6,7 +6,6 @@
 #include "fct/CFctTimeProgBase.h"
 #include "fct/templates/CFctStandardFBD.h"
 
-#include <optional>
 #include <string>
 
 class CFctFbdTimeSw : public CFctStandardFBD<29>, public CFctTimeProgBase
@@ -23,8 +22,12 @@ public:
     /// "See the details further on": the table is drawn in the face.
     void GetParamText(std::string& out) override;
     /// The event table: a header row, then one row per event of the program in ascending event
-    /// number, columns separated by a tab. Dated events need the project's date order; without a
-    /// project their date cells stay empty. A program whose counts do not fit its parameters
-    /// gives the header alone.
-    void GetExtraText(std::string& out, std::optional<int> dateOrder);
+    /// number, columns separated by a tab. Dated events are written in the active project's date
+    /// order; without a project their date cells stay empty. A program whose counts do not fit
+    /// its parameters gives the header alone.
+    void GetPreviewText(std::string& out) override;
+    /// The table's size at (0, 0): one width per column, cell margin 1.
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    /// The table with its grid lines in the place, its rows sharing the place's height.
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
 };

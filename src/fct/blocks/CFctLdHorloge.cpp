@@ -1,8 +1,10 @@
 #include "fct/blocks/CFctLdHorloge.h"
 
 #include "app/IhmMessages.h"
+#include "fct/IFctDrawSurface.h"
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctDocColumns.h"
+#include "fct/blocks/FctTextRect.h"
 #include "fct/templates/FctPageRequest.h"
 
 #include <functional>
@@ -99,7 +101,7 @@ void CFctLdHorloge::GetParamText(std::string& out)
     out = FctText(kTextSeeFurtherOn);
 }
 
-void CFctLdHorloge::GetExtraText(std::string& out)
+void CFctLdHorloge::GetPreviewText(std::string& out)
 {
     out.clear();
     bool firstDated = true;
@@ -146,6 +148,20 @@ void CFctLdHorloge::GetExtraText(std::string& out)
     {
         heading();
     }
+}
+
+void CFctLdHorloge::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    std::string text;
+    GetPreviewText(text);
+    rect = FctMeasureTextInflated(dc, text, 1, 2);
+}
+
+void CFctLdHorloge::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    std::string text;
+    GetPreviewText(text);
+    dc.DrawText(text, place);
 }
 
 int CFctLdHorloge::CheckForCompile(std::vector<CWarning>& warnings)

@@ -24,7 +24,11 @@ public:
     /// The dated events, the weekly heading, then the weekly events, each with its channel and
     /// switch, its date or weekdays and its time. Only the events whose parameters the block
     /// holds are shown, whatever count it stores.
-    void GetExtraText(std::string& out);
+    void GetPreviewText(std::string& out) override;
+    /// That text's size grown by 1 left and right and 2 at top and bottom.
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    /// That text in the place.
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
     /// Warns on every cell of the element when its program never switches off or holds no
     /// event; 1 when the program has an off event, or without project, program or grid.
     int CheckForCompile(std::vector<CWarning>& warnings) override;

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the block types ask of the active project document: its program graph, and the cycle
-// time of its program. The document of the user interface registers itself; tests register a
-// fake.
+// What the block types ask of the active project document: its program graph, the cycle time of
+// its program and the order its dates are written in. The document of the user interface
+// registers itself; tests register a fake.
 
 #include "base/BaseTypes.h"
 #include "fct/FctServices.h"
@@ -19,6 +19,9 @@ public:
     virtual u32 GetBaseCycleMs() const = 0;
     /// The program's base-cycle multiplier; 0 without a diagram.
     virtual u16 GetCycleFactor() const = 0;
+    /// The program's date order: 1 month first, 2 year first, any other value day first; 0
+    /// without a diagram.
+    virtual u8 GetDateFormat() const = 0;
 };
 
 /// Registers the active document (null: no document is open). The pointer must outlive it.

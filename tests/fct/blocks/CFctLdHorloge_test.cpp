@@ -1,8 +1,10 @@
 // Guards the ladder clock's event text byte for byte: dated events, the weekly heading right
 // after them, the weekly events with their weekdays, the channel and switch of event numbers 0
 // to 7 only, and counts that name more events than the parameters hold, which give no more
-// lines than those parameters instead of reading or looping past them.
+// lines than those parameters instead of reading or looping past them; and that text's size and
+// place.
 #include "../templates/FctTypeFixture.h"
+#include "CRecordingSurface.h"
 
 #include "fct/blocks/CFctLdHorloge.h"
 
@@ -72,10 +74,53 @@ TEST_F(FctLdHorlogeTest, EventTextTable)
             clock.SetParam(static_cast<int>(k), c.params[k]);
         }
         std::string text;
-        clock.GetExtraText(text);
+        clock.GetPreviewText(text);
         EXPECT_EQ(Utf8(text), c.text);
         clock.GetParamText(text);
         EXPECT_EQ(Utf8(text), "Voir détails plus loin");
+    }
+}
+
+TEST_F(FctLdHorlogeTest, EventTextRectangleAndDrawing)
+{
+    // "Hebdomadaire :\n" is 14 characters on two lines; the two events' first line
+    // "Canal B, ON, 25/12, 08:30.Hebdomadaire :" 40 characters. Grown by 1 and 2.
+    struct Case
+    {
+        const char* name;
+        int dated;
+        int weekly;
+        std::vector<s32> params;
+        RECT expected;
+    };
+    const Case cases[] = {
+        {"no event", 0, 0, {0, 0, 0}, {-1, -2, 85, 22}},
+        {"one dated and one weekly event",
+         1,
+         1,
+         {0, 1, 2, 0, 12, 25, 8, 30, 1, 129, 0x1F, 0x03, 18, 0},
+         {-1, -2, 241, 22}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto block = Make(155);
+        ASSERT_TRUE(block->ResizeTimeProgramParams(c.dated, c.weekly));
+        for (std::size_t k = 0; k < c.params.size(); ++k)
+        {
+            block->SetParam(static_cast<int>(k), c.params[k]);
+        }
+        CRecordingSurface dc;
+        RECT rect{};
+        block->MeasurePreview(dc, rect);
+        EXPECT_EQ(rect, c.expected);
+        block->DrawPreview(dc, RECT{30, 40, 300, 70});
+        std::string text;
+        block->GetPreviewText(text);
+        const auto texts = dc.Of(CRecordingSurface::Kind::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, text);
+        EXPECT_EQ(texts[0].rect, (RECT{30, 40, 300, 70}));
     }
 }
 

@@ -67,9 +67,11 @@ public:
     CFctGestFonction* GetGraphe() override { return graph; }
     u32 GetBaseCycleMs() const override { return baseCycleMs; }
     u16 GetCycleFactor() const override { return cycleFactor; }
+    u8 GetDateFormat() const override { return dateFormat; }
     CFctGestFonction* graph = nullptr;
     u32 baseCycleMs = 10;
     u16 cycleFactor = 1;
+    u8 dateFormat = 0;
 };
 
 class CFakeModeDocument : public IActiveDocument, public IActiveDocumentSource
