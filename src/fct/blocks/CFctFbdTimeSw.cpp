@@ -106,5 +106,10 @@ void CFctFbdTimeSw::DrawPreview(IFctDrawSurface& dc, const RECT& place)
 {
     std::string table;
     GetPreviewText(table);
-    FctDrawTabbedText(dc, table, place, kCellMargin, false);
+    // The place promises its top-left corner only: the table keeps its measured size, so that
+    // its rows never share a height the caller did not mean.
+    const RECT size = FctMeasureTabbedText(dc, table, kCellMargin, false);
+    FctDrawTabbedText(dc, table,
+                      RECT{place.left, place.top, place.left + size.right, place.top + size.bottom},
+                      kCellMargin, false);
 }

@@ -28,6 +28,6 @@ public:
     void GetPreviewText(std::string& out) override;
     /// The table's size at (0, 0): one width per column, cell margin 1.
     void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
-    /// The table with its grid lines in the place, its rows sharing the place's height.
+    /// The table with its grid lines, at its measured size from the place's top-left corner.
     void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
 };

@@ -101,20 +101,19 @@ TEST_F(FctTimeSwTest, TableSize)
     EXPECT_EQ(rect, (RECT{0, 0, 270, 23}));
 }
 
-TEST_F(FctTimeSwTest, TableDrawnInThePlaceItsRowsShare)
+TEST_F(FctTimeSwTest, TableDrawnFromThePlacesCorner)
 {
-    // Column edges from x = 10: 10, 49, 106, 151, 214, 277. Rows of (height - 3) / 2.
+    // Column edges from x = 10: 10, 49, 106, 151, 214, 277; rows of 10 from y = 20 with the
+    // grid lines at 20, 31 and 42, whatever the place's bottom.
     struct Case
     {
         const char* name;
         RECT place;
-        RECT number;
-        RECT date;
-        int gridBottom;
     };
     const Case cases[] = {
-        {"the measured height", {10, 20, 280, 43}, {11, 21, 49, 31}, {152, 32, 214, 42}, 42},
-        {"a taller place", {10, 20, 280, 63}, {11, 21, 49, 41}, {152, 42, 214, 62}, 62},
+        {"the measured size", {10, 20, 280, 43}},
+        {"a taller place", {10, 20, 280, 63}},
+        {"no height given", {10, 20, 10, 20}},
     };
     FctSetActiveProject(&project);
     auto block = OneDatedEvent();
@@ -127,13 +126,13 @@ TEST_F(FctTimeSwTest, TableDrawnInThePlaceItsRowsShare)
         const auto texts = dc.Of(CRecordingSurface::Kind::Text);
         ASSERT_EQ(texts.size(), 10u);
         EXPECT_EQ(texts[0].text, "Num\xE9ro");
-        EXPECT_EQ(texts[0].rect, c.number);
+        EXPECT_EQ(texts[0].rect, (RECT{11, 21, 49, 31}));
         EXPECT_EQ(texts[8].text, "05.03.2024");
-        EXPECT_EQ(texts[8].rect, c.date);
+        EXPECT_EQ(texts[8].rect, (RECT{152, 32, 214, 42}));
         const auto lines = dc.Of(CRecordingSurface::Kind::Line);
         ASSERT_EQ(lines.size(), 6u + 3u);
-        EXPECT_EQ(lines[5].rect, (RECT{277, 20, 277, c.gridBottom}));
-        EXPECT_EQ(lines[8].rect, (RECT{10, c.gridBottom, 277, c.gridBottom}));
+        EXPECT_EQ(lines[5].rect, (RECT{277, 20, 277, 42}));
+        EXPECT_EQ(lines[8].rect, (RECT{10, 42, 277, 42}));
     }
 }
 
