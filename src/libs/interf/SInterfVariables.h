@@ -30,6 +30,7 @@ inline constexpr std::size_t kEcranSize = 72;          ///< LCD, 4 lines of 18
 inline constexpr int kSlotCount = 64;                  ///< block-library slots
 inline constexpr int kForcingCapacity = 256;           ///< latched forcing entries
 inline constexpr int kOneShotForcings = 2;
+inline constexpr int kDisplaySlotCount = 8; ///< display blocks registered for the screen at most
 /// Native simulation routines of the block libraries that a slot's routine id can name.
 inline constexpr int kMetierRoutineCapacity = 256;
 
@@ -127,6 +128,9 @@ struct SInterfVariables
     uint32_t IS144_Icone;
     uint8_t IS144_PosCur, IS144_LenCur, IS144_RunSeg, Alternance_Clignotement;
     uint8_t Compteur_FBD_Display, Flag_BlocText, Max_Num_Texte;
+    /// Controller addresses of the operand slots that hold the registered display and text
+    /// descriptions; the first `Compteur_FBD_Display` are in use.
+    uint32_t DisplaySlots[kDisplaySlotCount];
     uint16_t Etat_courant, Etat_depart, Etat_Display;
     uint8_t affichage_precedent;
     uint8_t DC65_Curseur;

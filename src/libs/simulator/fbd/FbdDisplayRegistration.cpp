@@ -8,9 +8,6 @@ namespace FbdDisplayRegistration
 namespace
 {
 constexpr uint8_t kRegistrationOpen = 0x01;
-
-/// The module's registration table; its count and owner are the shared variables.
-uint32_t g_entries[kMaxDisplays];
 } // namespace
 
 void RegisterDisplay(SInterfVariables& v, uint32_t descriptionSlot)
@@ -18,7 +15,7 @@ void RegisterDisplay(SInterfVariables& v, uint32_t descriptionSlot)
     if ((v.Flags & kRegistrationOpen) == 0 || v.Flag_BlocText != 0 ||
         v.Compteur_FBD_Display >= kMaxDisplays)
         return;
-    g_entries[v.Compteur_FBD_Display++] = descriptionSlot;
+    v.DisplaySlots[v.Compteur_FBD_Display++] = descriptionSlot;
 }
 
 void RegisterText(SInterfVariables& v, uint8_t block, uint32_t descriptionSlot)
@@ -27,7 +24,7 @@ void RegisterText(SInterfVariables& v, uint8_t block, uint32_t descriptionSlot)
         return;
     if (v.Compteur_FBD_Display != 0 && block < v.Max_Num_Texte)
         return;
-    g_entries[0] = descriptionSlot;
+    v.DisplaySlots[0] = descriptionSlot;
     v.Compteur_FBD_Display = 1;
     v.Max_Num_Texte = block;
     v.Flag_BlocText = 1;
@@ -35,7 +32,7 @@ void RegisterText(SInterfVariables& v, uint8_t block, uint32_t descriptionSlot)
 
 std::span<const uint32_t> Entries(const SInterfVariables& v)
 {
-    return std::span<const uint32_t>(g_entries,
+    return std::span<const uint32_t>(v.DisplaySlots,
                                      std::min<std::size_t>(v.Compteur_FBD_Display, kMaxDisplays));
 }
 

@@ -3,7 +3,8 @@
 // The registration of the display and text blocks for the screen: while the registration is
 // open (bit 0 of Flags), up to eight display blocks register the operand slot that holds
 // their display description, unless a text block owns the screen; an active text block with a
-// block number at least the highest seen takes the screen alone.
+// block number at least the highest seen takes the screen alone. The registered slots live in
+// the shared variables beside their count, so that every simulated controller keeps its own.
 
 #include "libs/interf/SInterfVariables.h"
 
@@ -13,7 +14,7 @@
 namespace FbdDisplayRegistration
 {
 
-inline constexpr uint8_t kMaxDisplays = 8;
+inline constexpr uint8_t kMaxDisplays = kDisplaySlotCount;
 
 /// Registers the slot (a controller address in the program) of a display block.
 void RegisterDisplay(SInterfVariables& v, uint32_t descriptionSlot);
