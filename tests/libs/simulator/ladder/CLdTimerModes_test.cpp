@@ -1,6 +1,8 @@
 // Guards the eleven modes of the earlier ladder timer: when each switches, worked out by hand
 // from the unit rules (100 ms: one unit once more than 100 ms have passed since the reference,
-// which then moves by 100) at a 10 ms cycle, starting at the second cycle as the element does.
+// which then moves by 100) at a 10 ms cycle, starting at the second cycle as the element does;
+// and the other units: 10 ms steps counted from the elapsed time, and the sub-counter of the
+// 1 s, 1 min and 1 h units.
 #include "libs/simulator/ladder/CLdTimerModes.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,57 @@ TEST(CLdTimerModes, AsymmetricFlasherModesTenAndEleven)
                                        e.reset = p >= 20;
                                    });
     EXPECT_EQ(wave, Ones(30, [](int p) { return p >= 3 && p < 20; }));
+}
+
+TEST(CLdTimerModes, UnitsOfTheOnDelay)
+{
+    // Mode 1 with the command from pass 2, where the timer starts running with the reference
+    // at that pass's time. Unit 1 at 25 ms a pass adds the whole 10 ms steps elapsed and moves
+    // the reference by them only: 2 at pass 3 (reference 70), 3 more at pass 4 (30 ms
+    // elapsed, reference 100), 2 more at pass 5: 7 reached. Unit 3 at 10 ms: a sub-step once
+    // more than 100 ms have passed, the reference moving by 100: sub-step k at pass 3 + 10k,
+    // a unit every 10 sub-steps (passes 103, 203). Units 4 and 5: a sub-step once more than
+    // 120 ms have passed, the reference moving by 120: sub-step k at pass 3 + 12k, a unit
+    // every 500 (pass 6003) or 30000 sub-steps (pass 360003).
+    struct Case
+    {
+        const char* name;
+        int16_t unit, presetA;
+        int msPerPass;
+        int firstOn;
+        int probe; // a pass where time A and the sub-counter are checked
+        int16_t timeAThere, subCounterThere;
+    };
+    const Case cases[] = {
+        {"10 ms", 1, 7, 25, 5, 4, 5, 0},
+        {"1 s", 3, 2, 10, 203, 113, 1, 1},
+        {"1 min", 4, 1, 10, 6003, 3603, 0, 300},
+        {"1 h", 5, 1, 10, 360003, 359991, 0, 29999},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CLdTimerModes t;
+        t.unit = c.unit;
+        t.presetA = c.presetA;
+        int firstOn = -1;
+        for (int p = 1; p <= c.firstOn + 1; ++p)
+        {
+            t.command = p >= 2;
+            SFbdPass pass;
+            pass.millisecond = static_cast<uint16_t>(c.msPerPass * p);
+            t.Step(1, p == 1, pass);
+            if (p == c.probe)
+            {
+                EXPECT_EQ(t.timeA, c.timeAThere);
+                EXPECT_EQ(t.subCounter, c.subCounterThere);
+            }
+            if (t.output && firstOn < 0)
+                firstOn = p;
+        }
+        EXPECT_EQ(firstOn, c.firstOn);
+        EXPECT_TRUE(t.output);
+    }
 }
 
 } // namespace

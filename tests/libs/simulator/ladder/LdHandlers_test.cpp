@@ -221,6 +221,57 @@ TEST_F(LdHandlers, TimerKinds)
     }
 }
 
+TEST_F(LdHandlers, TimerKindsCountInTheirUnit)
+{
+    struct Case
+    {
+        const char* name;
+        uint8_t kind, unit;
+        int16_t firstPreset, secondPreset;
+        int msPerPass, passesPerSecond;
+        int commandFrom, commandTo; // command 1 on these passes
+        int onFrom, onTo;           // expected output 1 on these passes (onFrom -1: never)
+    };
+    const Case cases[] = {
+        // On-delay 3 and off-delay 2 tenths at 10 ms a pass. The rising edge at pass 3 keeps
+        // the reference of pass 2 (20 ms): tenths at 120, 220, 320 ms, on at pass 32. While
+        // the output equals the command the reference follows the time (390 ms at pass 39);
+        // after the falling edge at 40, tenths at 490 and 590 ms: off at pass 59.
+        {"on/off delay in tenths", 1, 2, 3, 2, 10, 5, 3, 39, 32, 58},
+        // Pulse of 2 seconds on the clock's seconds (one every 5 passes) while a tenth passes
+        // at every pass: the edge at pass 3 takes second 0, seconds 1 and 2 come at passes 5
+        // and 10.
+        {"pulse in seconds", 4, 3, 2, 0, 100, 5, 3, 4, 3, 9},
+        // A unit other than 2, 3 and 6 never ticks.
+        {"on delay in unit 1", 1, 1, 3, 2, 10, 5, 3, 39, -1, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SetParams(0, {0, c.kind, c.unit, 0, 1});
+        SetWord(12, c.firstPreset);
+        SetWord(16, c.secondPreset);
+        Load({Timer175()});
+        SetExec(10);
+        passes = 0;
+        const int n = 62;
+        const std::string wave = RunPasses(
+            n,
+            [&](int p)
+            {
+                vars.milliseconde = static_cast<uint16_t>(c.msPerPass * p);
+                vars.IS133_Horloge[0] = static_cast<uint8_t>(p / c.passesPerSecond);
+                SetBit(10, p >= c.commandFrom && p <= c.commandTo);
+            },
+            12);
+        std::string expected(n, '0');
+        for (int p = c.onFrom; p >= 0 && p <= c.onTo; ++p)
+            expected[static_cast<std::size_t>(p)] = '1';
+        EXPECT_EQ(wave, expected);
+    }
+}
+
 TEST_F(LdHandlers, ModeTimerSkipsTheVeryFirstCycle)
 {
     // Timer 153 in mode 4 (pulse on a rising edge) with a command already 1 at power-up: the
@@ -389,6 +440,246 @@ TEST_F(LdHandlers, KeyElementReadsOnlyAStableCombination)
         ASSERT_EQ(Run(true), 0);
         EXPECT_EQ(GetBit(40), c.after);
     }
+}
+
+TEST_F(LdHandlers, TextElementRegistersItsTextAlways)
+{
+    // Text element 154 with its enable on bit 40 and its inhibit on 41; its description
+    // operand (at 20) points into the parameter area. It needs no execution bit. Its block
+    // number (head byte 1) is its priority; its description slot is the operand at 20, byte
+    // 3 + 20 of the program.
+    struct Case
+    {
+        const char* name;
+        bool enable, inhibit, open;
+        uint32_t description;
+        bool registered;
+    };
+    const uint32_t param = CSimuAddressMap::kParamBase;
+    const Case cases[] = {
+        {"enabled", true, false, true, param, true},
+        {"not enabled", false, false, true, param, false},
+        {"inhibited", true, true, true, param, false},
+        {"registration closed", true, false, false, param, false},
+        {"description outside the memories", true, false, true, 0x00F00000, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Load({CInstr(154, 6).Bit(40).Bit(41).U32(0).U32(0).U32(0).U32(0).U32(c.description)});
+        vars.Flags = c.open ? 1 : 0;
+        SetBit(40, c.enable);
+        SetBit(41, c.inhibit);
+        ASSERT_EQ(Run(true), 0);
+        if (c.registered)
+        {
+            EXPECT_EQ(vars.Compteur_FBD_Display, 1);
+            EXPECT_EQ(vars.DisplaySlots[0], CSimuAddressMap::kProgBase + 23);
+            EXPECT_EQ(vars.Flag_BlocText, 1);
+            EXPECT_EQ(vars.Max_Num_Texte, 6);
+        }
+        else
+        {
+            EXPECT_EQ(vars.Compteur_FBD_Display, 0);
+            EXPECT_EQ(vars.Flag_BlocText, 0);
+        }
+    }
+}
+
+TEST_F(LdHandlers, HighestNumberedTextElementTakesTheScreen)
+{
+    // Two text elements of 27 bytes each, both enabled by bit 40: slots at bytes 23 and 50.
+    struct Case
+    {
+        uint8_t firstBlock, secondBlock;
+        uint32_t slot;
+        uint8_t highest;
+    };
+    for (const Case& c : {Case{5, 3, 23, 5}, Case{3, 5, 50, 5}, Case{4, 4, 50, 4}})
+    {
+        SCOPED_TRACE(testing::Message() << int(c.firstBlock) << " then " << int(c.secondBlock));
+        SetUp();
+        auto text = [](uint8_t block)
+        { return CInstr(154, block).Bit(40).Bit(41).U32(0).U32(0).U32(0).U32(0).Par(0); };
+        Load({text(c.firstBlock), text(c.secondBlock)});
+        vars.Flags = 1;
+        SetBit(40, true);
+        ASSERT_EQ(Run(true), 0);
+        EXPECT_EQ(vars.Compteur_FBD_Display, 1);
+        EXPECT_EQ(vars.DisplaySlots[0], CSimuAddressMap::kProgBase + c.slot);
+        EXPECT_EQ(vars.Max_Num_Texte, c.highest);
+    }
+}
+
+TEST_F(LdHandlers, ClockElementFollowsItsWeeklyEvent)
+{
+    // Clock element 155 on bit 40 with one weekly event: level 1 on Mondays of the first week
+    // of the month at 08:00. 1 January 2001 is a Monday. Before 08:00 that day the latest
+    // matching instant is Monday 4 December 2000, earlier than the search's start of
+    // 1 January 2001 00:00, so the level stays 0.
+    struct Case
+    {
+        const char* name;
+        uint8_t weekday, day, hour, minute;
+        bool marked, before, after;
+    };
+    const Case cases[] = {
+        {"Monday 1 January 07:59", 0, 1, 7, 59, true, true, false},
+        {"Monday 1 January 08:00", 0, 1, 8, 0, true, false, true},
+        {"Tuesday 2 January 07:00", 1, 2, 7, 0, true, false, true},
+        {"Monday 8 January 09:00, second week", 0, 8, 9, 0, true, false, true},
+        {"not marked", 0, 1, 8, 0, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        passes = 2;
+        // No date event; one weekly event {level 1, week 1, Monday, 08:00}.
+        SetParams(0, {0, 0, 1, 0x40, 0x01, 0x01, 8, 0});
+        Load({CInstr(155).Bit(40).Par(0)});
+        if (c.marked)
+            SetExec(40);
+        const uint8_t clock[7] = {0, c.minute, c.hour, c.weekday, c.day, 1, 1};
+        std::memcpy(vars.IS133_Horloge, clock, sizeof clock);
+        SetBit(40, c.before);
+        ASSERT_EQ(Run(true), 0);
+        EXPECT_EQ(GetBit(40), c.after);
+    }
+}
+
+TEST_F(LdHandlers, BacklightAndSummerTimeElementsRunWithoutExecutionBits)
+{
+    // Backlight 167 (12 operand bytes) ORs its bit into IS204_Backlight; summer time 168 gives
+    // 1 only while IS133_EteHiver is 1 (summer). Neither needs an execution bit.
+    struct Case
+    {
+        const char* name;
+        bool light;
+        uint8_t backlightBefore, backlightAfter;
+        uint8_t season;
+        bool summerBefore, summerAfter;
+    };
+    const Case cases[] = {
+        {"light on, summer", true, 0x00, 0x01, 1, false, true},
+        {"light off, winter", false, 0x00, 0x00, 2, true, false},
+        {"light off keeps a request", false, 0x01, 0x01, 3, true, false},
+        {"light on beside other bits", true, 0x02, 0x03, 0, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        passes = 2;
+        Load({CInstr(167).Bit(40).U16(0).U32(0).U32(0), CInstr(168).Bit(41)});
+        SetBit(40, c.light);
+        vars.IS204_Backlight = c.backlightBefore;
+        vars.IS133_EteHiver = c.season;
+        SetBit(41, c.summerBefore);
+        ASSERT_EQ(Run(true), 0);
+        EXPECT_EQ(vars.IS204_Backlight, c.backlightAfter);
+        EXPECT_EQ(GetBit(41), c.summerAfter);
+    }
+}
+
+/// Message element 174: trigger 40, state 41, value at word 0, event output 42, previous
+/// trigger internal bit 10, parameters {message, trigger mode, accept state, accept value,
+/// maximum, minimum} at 0.
+CInstr Message174()
+{
+    return CInstr(174).Bit(40).Bit(41).Word(0).Bit(42).Bit(10).Par(0);
+}
+
+TEST_F(LdHandlers, MessageElementRunsWhereItsTriggerStateOrEventIsMarked)
+{
+    // Message 1 owns bit 7 of each bit group: its state bit is bit 7 of byte 4 of
+    // IS210_ALARM_EVENTS, its value bytes are 8 (high) and 40 (low).
+    struct Case
+    {
+        const char* name;
+        int marked; // bit address marked, -1 none
+        bool runs;
+    };
+    const Case cases[] = {
+        {"trigger marked", 40, true},      {"state marked", 41, true},
+        {"event marked", 42, true},        {"nothing marked", -1, false},
+        {"another bit marked", 43, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        passes = 2;
+        SetParams(0, {1, 1, 0, 0, 0xFF, 0x7F, 0x00, 0x80});
+        Load({Message174()});
+        if (c.marked >= 0)
+            SetExec(static_cast<unsigned>(c.marked));
+        SetBit(41, true);
+        SetWord(0, 0x1234);
+        ASSERT_EQ(Run(true), 0);
+        EXPECT_EQ(vars.IS210_ALARM_EVENTS[4], c.runs ? 0x80 : 0x00);
+        EXPECT_EQ(vars.IS210_ALARM_EVENTS[8], c.runs ? 0x12 : 0x00);
+        EXPECT_EQ(vars.IS210_ALARM_EVENTS[40], c.runs ? 0x34 : 0x00);
+    }
+}
+
+TEST_F(LdHandlers, MessageElementTakesBothFirstCyclesAsNoEdge)
+{
+    // Message 10: its event bit is bit 6 of byte 1 of IS210_ALARM_EVENTS. The trigger rises
+    // in the second cycle (pass 1), which the ladder takes as a first cycle: no event there;
+    // it falls at pass 2 and rises again at pass 3. The event bit, once raised, stays for the
+    // communication module to take, and the event output shows it.
+    struct Case
+    {
+        const char* name;
+        uint8_t mode;
+        const char* wave;
+    };
+    const Case cases[] = {
+        {"rising edge", 1, "000111"},
+        {"falling edge", 2, "001111"},
+        {"no trigger mode", 0, "000000"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        passes = 0;
+        SetParams(0, {10, c.mode, 0, 0, 0xFF, 0x7F, 0x00, 0x80});
+        Load({Message174()});
+        SetExec(40);
+        const bool trigger[6] = {0, 1, 0, 1, 1, 0};
+        EXPECT_EQ(RunPasses(
+                      6, [&](int p) { SetBit(40, trigger[p]); }, 42),
+                  c.wave);
+        EXPECT_EQ(vars.IS210_ALARM_EVENTS[1], c.mode == 0 ? 0x00 : 0x40);
+    }
+}
+
+TEST_F(LdHandlers, MessageElementClampsARemoteValue)
+{
+    // Message 10 with limits -50 .. 200 accepting the remote state and value: the remote
+    // value -300 (0xFED4) is raised to -50 (0xFFCE), stored in the value word and published;
+    // the remote state 1 is taken; both pending bits are cleared.
+    SetParams(0, {10, 0, 1, 1, 200, 0, 0xCE, 0xFF});
+    Load({Message174()});
+    SetExec(41);
+    passes = 2;
+    uint8_t* remote = vars.IS211_MODIF_EVENTS_N7COM;
+    remote[1] = 0x40;  // state changed
+    remote[5] = 0x40;  // remote state 1
+    remote[9] = 0x40;  // value changed
+    remote[21] = 0xFE; // remote value, high byte
+    remote[53] = 0xD4; // low byte
+    ASSERT_EQ(Run(true), 0);
+    EXPECT_TRUE(GetBit(41));
+    EXPECT_EQ(GetWord(0), -50);
+    EXPECT_EQ(vars.IS210_ALARM_EVENTS[5], 0x40);
+    EXPECT_EQ(vars.IS210_ALARM_EVENTS[17], 0xFF);
+    EXPECT_EQ(vars.IS210_ALARM_EVENTS[49], 0xCE);
+    EXPECT_EQ(remote[1], 0x00);
+    EXPECT_EQ(remote[9], 0x00);
 }
 
 class LdFastCounter : public LdHandlers
