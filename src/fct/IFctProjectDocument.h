@@ -29,8 +29,6 @@ public:
     virtual bool HasController() const = 0;
     /// True when the chosen controller model has a hardware clock.
     virtual bool HasHardwareClock() const = 0;
-    /// The program's date-format code: 0 day first, 1 month first, 2 year first.
-    virtual u8 GetDateFormat() const = 0;
     /// The hardware family byte of the controller (0 without controller).
     virtual u8 GetHardwareFamily() const = 0;
     /// The controller model's performance category (CATEG_PERF).

@@ -27,7 +27,6 @@ public:
     CFctModeFonc* GetModeLimits() override { return &limits; }
     bool HasController() const override { return hasController; }
     bool HasHardwareClock() const override { return hardwareClock; }
-    u8 GetDateFormat() const override { return dateFormat; }
     u8 GetHardwareFamily() const override { return 3; }
     u8 GetPerformanceCategory() const override { return 2; }
     u32 GetLibrarySlots() const override { return freeSlots; }
@@ -43,7 +42,6 @@ public:
     bool withGraph = true;
     bool hasController = true;
     bool hardwareClock = true;
-    u8 dateFormat = 0;
     u32 freeSlots = 10;
     u32 maxSlots = 10;
     u16 maxStationNameLength = 30;

@@ -5,6 +5,7 @@
 #include "fct/FctLabels.h"
 #include "fct/IFctBlockOwner.h"
 #include "fct/IFctProjectDocument.h"
+#include "fct/templates/IFctActiveProject.h"
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctTextBlockFields.h"
 
@@ -55,9 +56,9 @@ bool ClockField(const CFctBase& block, s32 kind, std::string& pattern, std::stri
     {
     case kDate:
     {
-        const IFctProjectDocument* document = DocumentOf(block);
-        pattern = FctDatePattern(document != nullptr ? document->GetDateFormat()
-                                                     : kDateFormatWithoutProject);
+        const IFctActiveProject* project = FctGetActiveProject();
+        pattern = FctDatePattern(project != nullptr ? project->GetDateFormat()
+                                                    : kDateFormatWithoutProject);
         name = FctText(kTextDate);
         return true;
     }

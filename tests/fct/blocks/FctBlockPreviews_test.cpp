@@ -151,7 +151,8 @@ TEST_F(TextBlockPreviewTest, OneLinePerFieldShownSayingWhatItShows)
         const Case& c = cases[n];
         SCOPED_TRACE(c.name);
         document.hardwareClock = c.clock;
-        document.dateFormat = 1;
+        project.dateFormat = 1;
+        FctSetActiveProject(&project);
         CFctBase& text = AddText(c.type, kFourFields);
 
         // A blank screen: every cell a blank framed by blanks, 19 + 18 x 20 + 2 = 381 wide and
