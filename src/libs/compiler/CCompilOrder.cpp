@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace
 {
@@ -26,6 +27,27 @@ template <typename Links> bool RemoveLink(Links& links, const SBlocSource* input
             return true;
         }
     return false;
+}
+
+using BlockPositions = std::unordered_map<const SBlocDiagramme*, size_t>;
+
+BlockPositions PositionsOf(const std::vector<SBlocDiagramme*>& blocks)
+{
+    BlockPositions positions;
+    for (size_t n = 0; n < blocks.size(); ++n)
+        positions.emplace(blocks[n], n);
+    return positions;
+}
+
+/// How many times each block starts a basic pass: once in diagram order, and once more when it
+/// starts the order.
+std::vector<uint32_t> BasicStarts(const std::vector<SBlocDiagramme*>& blocks)
+{
+    std::vector<uint32_t> starts;
+    starts.reserve(blocks.size());
+    for (const SBlocDiagramme* block : blocks)
+        starts.push_back(IsOrderStart(*block) ? 2 : 1);
+    return starts;
 }
 } // namespace
 
@@ -63,11 +85,95 @@ void CCompilOrder::ResetRanks()
     }
 }
 
+bool CCompilOrder::WouldCallWait(uint64_t feedback) const
+{
+    return !m_called && m_progress.waitCallback != nullptr &&
+           feedback > static_cast<uint64_t>(std::max(m_progress.stepLimit, 0));
+}
+
+std::optional<COrderGraph> CCompilOrder::RankSearchLinks() const
+{
+    const std::vector<SBlocDiagramme*>& blocks = m_diagram.Blocks();
+    const BlockPositions positions = PositionsOf(blocks);
+    COrderGraph links(blocks.size());
+    for (size_t n = 0; n < blocks.size(); ++n)
+    {
+        const SBlocDiagramme& block = *blocks[n];
+        for (int i = 0; i < block.inputCount; ++i)
+        {
+            const SBlocSource* input = block.inputs[i].source;
+            if (!HasSource(input))
+                continue;
+            const auto source = positions.find(m_diagram.SourceBlock(input));
+            if (source == positions.end())
+                return std::nullopt;
+            if (IsInitialStep(block) && block.inputs[i].dataType == kDataTypeToken)
+                links.AddClosing(n, source->second);
+            else
+                links.AddDescended(n, source->second);
+        }
+    }
+    return links;
+}
+
+std::optional<int> CCompilOrder::AcyclicBasicPass()
+{
+    const std::optional<COrderGraph> links = RankSearchLinks();
+    if (!links)
+        return std::nullopt;
+    const std::optional<std::vector<size_t>> order = links->ConsumersFirst();
+    if (!order)
+        return std::nullopt;
+    const std::vector<SBlocDiagramme*>& blocks = m_diagram.Blocks();
+    const uint64_t added = links->ClosingEncounters(*order, BasicStarts(blocks));
+    const uint64_t feedback = m_feedback > std::numeric_limits<uint64_t>::max() - added
+                                  ? std::numeric_limits<uint64_t>::max()
+                                  : m_feedback + added;
+    if (WouldCallWait(feedback))
+        return std::nullopt;
+    // The second round, from the order starts, raises nothing more but still looks at the
+    // interrupt flag as the full walk does.
+    std::vector<bool> searched(blocks.size(), false);
+    for (size_t n = 0; n < blocks.size(); ++n)
+        if (const int result = AcyclicSearch(*links, n, true, searched); result != COMPIL_OK)
+            return result;
+    for (size_t n = 0; n < blocks.size(); ++n)
+        if (IsOrderStart(*blocks[n]))
+            if (const int result = AcyclicSearch(*links, n, true, searched); result != COMPIL_OK)
+                return result;
+    m_feedback =
+        static_cast<uint32_t>(std::min<uint64_t>(feedback, std::numeric_limits<uint32_t>::max()));
+    return COMPIL_OK;
+}
+
+int CCompilOrder::AcyclicSearch(const COrderGraph& links, size_t block, bool raise,
+                                std::vector<bool>& searched)
+{
+    if (Interrupted())
+        return COMPIL_INTERROMPU;
+    searched[block] = true;
+    const std::vector<SBlocDiagramme*>& blocks = m_diagram.Blocks();
+    const uint32_t next = Rank(*blocks[block]) + 1;
+    for (const size_t source : links.Descended(block))
+    {
+        const bool raised = raise && Rank(*blocks[source]) < next;
+        if (raised)
+            SetRank(*blocks[source], next);
+        if (raised || !searched[source])
+            if (const int result = AcyclicSearch(links, source, raise, searched);
+                result != COMPIL_OK)
+                return result;
+    }
+    return COMPIL_OK;
+}
+
 int CCompilOrder::BasicPass()
 {
     if (m_diagram.IsEmpty())
         return kCompilNothingToCompile;
     ResetRanks();
+    if (const std::optional<int> result = AcyclicBasicPass())
+        return *result;
     for (SBlocDiagramme* block : m_diagram.Blocks())
         if (const int result = RankSearch(*block); result != COMPIL_OK)
             return result;
@@ -119,12 +225,55 @@ int CCompilOrder::ExtendedPass()
     if (const int result = BuildPredecessors(); result != COMPIL_OK)
         return result;
     ResetRanks();
+    if (const std::optional<int> result = AcyclicExtendedPass())
+        return *result;
     for (SBlocDiagramme* block : m_diagram.Blocks())
         if (IsOrderStart(*block))
             if (const int result = PredecessorWalk(*block, false); result != COMPIL_OK)
                 return result;
     for (SBlocDiagramme* block : m_diagram.Blocks())
         if (const int result = PredecessorWalk(*block, true); result != COMPIL_OK)
+            return result;
+    return COMPIL_OK;
+}
+
+std::optional<COrderGraph> CCompilOrder::PredecessorLinks() const
+{
+    const std::vector<SBlocDiagramme*>& blocks = m_diagram.Blocks();
+    const BlockPositions positions = PositionsOf(blocks);
+    COrderGraph links(blocks.size());
+    for (size_t n = 0; n < blocks.size(); ++n)
+    {
+        const SBlocDiagramme& block = *blocks[n];
+        for (int k = 0; k < block.compiledSourceCount; ++k)
+        {
+            const SBlocSourceCompilee& entry = block.compiledSources[k];
+            if (IsLoopPredecessor(entry) || (IsInitialStep(block) && IsTokenPredecessor(entry)))
+                continue;
+            const auto source = positions.find(PredecessorBlock(entry));
+            if (source == positions.end())
+                return std::nullopt;
+            links.AddDescended(n, source->second);
+        }
+    }
+    return links;
+}
+
+std::optional<int> CCompilOrder::AcyclicExtendedPass()
+{
+    const std::optional<COrderGraph> links = PredecessorLinks();
+    if (!links || !links->ConsumersFirst())
+        return std::nullopt;
+    // Without a loop no back edge is marked: the first walk only looks for the interrupt flag.
+    const std::vector<SBlocDiagramme*>& blocks = m_diagram.Blocks();
+    std::vector<bool> looked(blocks.size(), false);
+    for (size_t n = 0; n < blocks.size(); ++n)
+        if (IsOrderStart(*blocks[n]))
+            if (const int result = AcyclicSearch(*links, n, false, looked); result != COMPIL_OK)
+                return result;
+    std::vector<bool> searched(blocks.size(), false);
+    for (size_t n = 0; n < blocks.size(); ++n)
+        if (const int result = AcyclicSearch(*links, n, true, searched); result != COMPIL_OK)
             return result;
     return COMPIL_OK;
 }

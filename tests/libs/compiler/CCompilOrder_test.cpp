@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <vector>
 
 namespace
 {
@@ -69,6 +70,102 @@ TEST_F(OrderTest, AChainIsRankedFromItsLastBlockUp)
         EXPECT_EQ(Rank(c), 1u);
         EXPECT_EQ(Rank(b), 2u);
         EXPECT_EQ(Rank(a), 3u);
+    }
+}
+
+TEST_F(OrderTest, ADenselyLinkedDiagramGetsTheRanksOfItsLongestPaths)
+{
+    // Block k is fed by blocks k-1 and k-2: about 2^80 paths lead up from the last block, and
+    // the longest from block 79 to block k runs down the chain through every block between.
+    constexpr int kCount = 80;
+    for (const bool extended : {false, true})
+    {
+        SCOPED_TRACE(extended ? "extended" : "basic");
+        CompilTestDiagram diagram;
+        std::vector<SBlocDiagramme*> blocks;
+        for (int k = 0; k < kCount; ++k)
+        {
+            blocks.push_back(
+                &diagram.AddPins(23, static_cast<uint16_t>(k + 1), {kBit, kBit}, {kBit}));
+            if (k >= 1)
+                diagram.Link(*blocks[k - 1], 0, *blocks[k], 0);
+            if (k >= 2)
+                diagram.Link(*blocks[k - 2], 0, *blocks[k], 1);
+        }
+        CCompilDiagram compiled(diagram.Diagram());
+        CCompilOrder order(compiled, m_progress);
+        ASSERT_EQ(extended ? order.ExtendedPass() : order.BasicPass(), COMPIL_OK);
+        for (int k = 0; k < kCount; ++k)
+            EXPECT_EQ(Rank(*blocks[k]), static_cast<uint32_t>(kCount - k)) << "block " << k;
+        EXPECT_EQ(order.FeedbackCount(), 0u);
+    }
+}
+
+TEST_F(OrderTest, ALoopIsRankedAlongEveryPathOfTheSearch)
+{
+    // A and B feed each other, C reads A. Diagram order A, B, C:
+    //   from A: B rises to 2, B meets A on the path (1);
+    //   from B: A rises to 3, A meets B (2);
+    //   from C: A stays at 3, but searched again it raises B to 4, B meets A (3);
+    //   from C again (it feeds nothing): nothing rises, B meets A (4).
+    SBlocDiagramme& a = m_diagram.AddPins(25, 1, {kBit}, {kBit});
+    SBlocDiagramme& b = m_diagram.AddPins(25, 2, {kBit}, {kBit});
+    SBlocDiagramme& c = m_diagram.AddPins(25, 3, {kBit}, {});
+    m_diagram.Link(b, 0, a, 0);
+    m_diagram.Link(a, 0, b, 0);
+    m_diagram.Link(a, 0, c, 0);
+    ASSERT_EQ(Pass(false), COMPIL_OK);
+    EXPECT_EQ(Rank(a), 3u);
+    EXPECT_EQ(Rank(b), 4u);
+    EXPECT_EQ(Rank(c), 1u);
+    EXPECT_EQ(m_feedback, 4u);
+}
+
+TEST_F(OrderTest, AChartLoopReadTwiceCountsEveryMeetingOfTheInitialStep)
+{
+    // The initial step I and the step T feed each other by tokens, C1 and C2 read T. Diagram
+    // order I, T, C1, C2; the search never descends the token link into I but meets T on the
+    // path from I once per search of I from T: from T (1), from C1 (2) and C2 (3), and from C1
+    // (4) and C2 (5) again as they feed nothing. Ranks C1 = C2 = 1, T = 2, I = 3.
+    struct Case
+    {
+        const char* name;
+        int stepLimit;
+        bool stopAtWait;
+        int expected;
+        int waits;
+    };
+    const Case cases[] = {
+        {"five meetings stay within a limit of 5", 5, false, COMPIL_OK, 0},
+        {"the fifth meeting passes a limit of 4", 4, false, COMPIL_OK, 1},
+        {"stopped at the wait", 4, true, COMPIL_INTERROMPU, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        s_waits = 0;
+        std::atomic<int32_t> interrupt{0};
+        s_interruptOnWait = c.stopAtWait ? &interrupt : nullptr;
+        CompilTestDiagram diagram;
+        SBlocDiagramme& initial = diagram.AddPins(kTypeInitialStep, 1, {kToken}, {kToken});
+        SBlocDiagramme& step = diagram.AddPins(44, 2, {kToken}, {kToken, kBit});
+        SBlocDiagramme& reader1 = diagram.AddPins(25, 3, {kBit}, {});
+        SBlocDiagramme& reader2 = diagram.AddPins(25, 4, {kBit}, {});
+        diagram.Link(initial, 0, step, 0);
+        diagram.Link(step, 0, initial, 0);
+        diagram.Link(step, 1, reader1, 0);
+        diagram.Link(step, 1, reader2, 0);
+        CCompilDiagram compiled(diagram.Diagram());
+        CCompilOrder order(compiled, {&interrupt, c.stepLimit, CountWait});
+        ASSERT_EQ(order.BasicPass(), c.expected);
+        EXPECT_EQ(s_waits.load(), c.waits);
+        if (c.expected != COMPIL_OK)
+            continue;
+        EXPECT_EQ(order.FeedbackCount(), 5u);
+        EXPECT_EQ(Rank(initial), 3u);
+        EXPECT_EQ(Rank(step), 2u);
+        EXPECT_EQ(Rank(reader1), 1u);
+        EXPECT_EQ(Rank(reader2), 1u);
     }
 }
 
