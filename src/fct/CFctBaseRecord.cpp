@@ -86,6 +86,52 @@ bool IsEdition()
     return IhmGetActiveMode() == IActiveDocument::kModeEdition;
 }
 
+/// Whether an input fed by a setpoint output reaches that setpoint's field, or only an input fed
+/// by a plain output has one (force state and address are those of a plain source output).
+constexpr bool kSourceSetpointCounts = true;
+constexpr bool kSourceOutputOnly = false;
+
+/// The field of a pin's record that the member pointers name: an output's or setpoint output's
+/// own, an input's from its source output (or source setpoint output when that counts). Null
+/// past the counts, without record or without such a source.
+template <typename Field>
+Field* FindPinField(const CFctBase& block, int i, int pinKind, Field SBlocLiens::*outputField,
+                    Field SBlocLiensConsigne::*setpointField, bool sourceSetpointCounts)
+{
+    switch (pinKind)
+    {
+    case kPinInput:
+    {
+        SBlocSource* source = block.GetInputSource(i);
+        if (source == nullptr)
+        {
+            return nullptr;
+        }
+        if (source->output != nullptr)
+        {
+            return &(source->output->*outputField);
+        }
+        if (sourceSetpointCounts && source->setpoint != nullptr)
+        {
+            return &(source->setpoint->*setpointField);
+        }
+        return nullptr;
+    }
+    case kPinOutput:
+    {
+        SBlocLiens* links = block.GetOutputLinks(i);
+        return links != nullptr ? &(links->*outputField) : nullptr;
+    }
+    case kPinSetpoint:
+    {
+        SBlocLiensConsigne* links = block.GetSetpointLinks(i);
+        return links != nullptr ? &(links->*setpointField) : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 int CFctBase::AllocBlocDiagramme()
@@ -666,147 +712,48 @@ void CFctBase::CollectWordOutputs(std::vector<SDescES>& list)
 
 s32 CFctBase::GetPinValue(int i, int pinKind) const
 {
-    switch (pinKind)
-    {
-    case kPinInput:
-        if (const SBlocSource* source = GetInputSource(i))
-        {
-            if (source->output != nullptr)
-            {
-                return source->output->value;
-            }
-            if (source->setpoint != nullptr)
-            {
-                return source->setpoint->live;
-            }
-        }
-        return 0;
-    case kPinOutput:
-    {
-        const SBlocLiens* links = GetOutputLinks(i);
-        return links != nullptr ? links->value : 0;
-    }
-    case kPinSetpoint:
-    {
-        const SBlocLiensConsigne* links = GetSetpointLinks(i);
-        return links != nullptr ? links->live : 0;
-    }
-    default:
-        return 0;
-    }
+    const s32* value = FindPinField(*this, i, pinKind, &SBlocLiens::value,
+                                    &SBlocLiensConsigne::live, kSourceSetpointCounts);
+    return value != nullptr ? *value : 0;
 }
 
 void CFctBase::SetPinValue(int i, int pinKind, s32 value, bool alsoProgrammed)
 {
-    switch (pinKind)
+    if (s32* field = FindPinField(*this, i, pinKind, &SBlocLiens::value, &SBlocLiensConsigne::live,
+                                  kSourceSetpointCounts))
     {
-    case kPinInput:
-        if (SBlocSource* source = GetInputSource(i))
-        {
-            if (source->output != nullptr)
-            {
-                source->output->value = value;
-            }
-            else if (source->setpoint != nullptr)
-            {
-                source->setpoint->live = value;
-            }
-        }
-        break;
-    case kPinOutput:
-        if (SBlocLiens* links = GetOutputLinks(i))
-        {
-            links->value = value;
-        }
-        break;
-    case kPinSetpoint:
+        *field = value;
+    }
+    if (pinKind == kPinSetpoint && alsoProgrammed)
+    {
         if (SBlocLiensConsigne* links = GetSetpointLinks(i))
         {
-            links->live = value;
-            if (alsoProgrammed)
-            {
-                links->programmed = value;
-            }
+            links->programmed = value;
         }
-        break;
-    default:
-        break;
     }
 }
 
 s32 CFctBase::GetPinForceState(int i, int pinKind) const
 {
-    switch (pinKind)
-    {
-    case kPinInput:
-    {
-        const SBlocSource* source = GetInputSource(i);
-        return source != nullptr && source->output != nullptr ? source->output->forceState : 0;
-    }
-    case kPinOutput:
-    {
-        const SBlocLiens* links = GetOutputLinks(i);
-        return links != nullptr ? links->forceState : 0;
-    }
-    case kPinSetpoint:
-    {
-        const SBlocLiensConsigne* links = GetSetpointLinks(i);
-        return links != nullptr ? links->forceState : 0;
-    }
-    default:
-        return 0;
-    }
+    const s32* state = FindPinField(*this, i, pinKind, &SBlocLiens::forceState,
+                                    &SBlocLiensConsigne::forceState, kSourceOutputOnly);
+    return state != nullptr ? *state : 0;
 }
 
 void CFctBase::SetPinForceState(int i, int pinKind, s32 state)
 {
-    switch (pinKind)
+    if (s32* field = FindPinField(*this, i, pinKind, &SBlocLiens::forceState,
+                                  &SBlocLiensConsigne::forceState, kSourceOutputOnly))
     {
-    case kPinInput:
-        if (SBlocSource* source = GetInputSource(i); source != nullptr && source->output != nullptr)
-        {
-            source->output->forceState = state;
-        }
-        break;
-    case kPinOutput:
-        if (SBlocLiens* links = GetOutputLinks(i))
-        {
-            links->forceState = state;
-        }
-        break;
-    case kPinSetpoint:
-        if (SBlocLiensConsigne* links = GetSetpointLinks(i))
-        {
-            links->forceState = state;
-        }
-        break;
-    default:
-        break;
+        *field = state;
     }
 }
 
 u16 CFctBase::GetPinAddress(int i, int pinKind) const
 {
-    switch (pinKind)
-    {
-    case kPinInput:
-    {
-        const SBlocSource* source = GetInputSource(i);
-        return source != nullptr && source->output != nullptr ? source->output->address : 0;
-    }
-    case kPinOutput:
-    {
-        const SBlocLiens* links = GetOutputLinks(i);
-        return links != nullptr ? links->address : 0;
-    }
-    case kPinSetpoint:
-    {
-        const SBlocLiensConsigne* links = GetSetpointLinks(i);
-        return links != nullptr ? links->address : 0;
-    }
-    default:
-        return 0;
-    }
+    const u16* address = FindPinField(*this, i, pinKind, &SBlocLiens::address,
+                                      &SBlocLiensConsigne::address, kSourceOutputOnly);
+    return address != nullptr ? *address : 0;
 }
 
 s32 CFctBase::GetParam(int i) const

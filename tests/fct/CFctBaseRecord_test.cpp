@@ -32,19 +32,6 @@ const SModeleLogique& Builtin(u16 type)
     throw std::runtime_error("no built-in description of type " + std::to_string(type));
 }
 
-/// A word-and-bit block with four inputs, two outputs and one setpoint output.
-std::unique_ptr<SModeleLogique> FourInputModel()
-{
-    return MakeModel(80, "ADD_SUB",
-                     {{"I1L_A", kTypeWord, 0},
-                      {"I2L_B", kTypeWord, 0},
-                      {"I3L_C", kTypeBit, 0},
-                      {"INV4L_D", kTypeBit, 0}},
-                     {{"O1R_S", kTypeWord, 0}, {"INV2R_T", kTypeBit, 0}},
-                     {{"O3R_PS1", kTypeWord, 7}},
-                     {{"P1", kTypeWord, 3}, {"P2_MODE", kTypeSmall, 1}, {"P3", kTypeYesNo, 0}});
-}
-
 /// Links output o of the source to input i of the destination as the manager does: the input
 /// points at the output's record, the output's list holds the input's record. False when the
 /// output refused the link, which is then undone on the input.
@@ -329,6 +316,18 @@ TEST_F(FctRecord, ValuesFollowTheSourceOfAnInput)
     a.SetPinValue(0, kPinSetpoint, 43, true);
     EXPECT_EQ(a.GetSetpointProgrammed(0), 43);
     EXPECT_EQ(b.GetPinForceState(1, kPinInput), 0) << "only a source output is considered";
+
+    // Through an input, a source setpoint output gives its live value only: its force state and
+    // address stay its own, and the programmed value is left whatever the caller asks.
+    b.SetPinValue(1, kPinInput, 9, true);
+    EXPECT_EQ(a.GetPinValue(0, kPinSetpoint), 9);
+    EXPECT_EQ(a.GetSetpointProgrammed(0), 43);
+    a.SetPinForceState(0, kPinSetpoint, kForceForced);
+    a.GetSetpointLinks(0)->address = 0x0789;
+    EXPECT_EQ(b.GetPinForceState(1, kPinInput), 0);
+    EXPECT_EQ(b.GetPinAddress(1, kPinInput), 0);
+    b.SetPinForceState(1, kPinInput, kForceChanged);
+    EXPECT_EQ(a.GetPinForceState(0, kPinSetpoint), kForceForced);
 }
 
 TEST_F(FctRecord, AccessorsPastTheCountsAnswerNothing)
@@ -611,18 +610,6 @@ TEST_F(FctRecord, WordOutputsAreCollectedWithTheirKinds)
     EXPECT_TRUE(other.IsInputFedBy(1, {&block, 0, kPinOutput}));
     EXPECT_FALSE(other.IsInputFedBy(1, {&block, 1, kPinOutput}));
     EXPECT_FALSE(other.IsInputFedBy(0, {&block, 0, kPinOutput}));
-}
-
-} // namespace
-
-namespace
-{
-
-std::unique_ptr<SModeleLogique> TimeProgramModel(u16 type)
-{
-    return MakeModel(type, type == 29 ? "TIME_SW" : "LD_HORLOGE", {}, {{"O1R_SORTIE", kTypeBit, 0}},
-                     {},
-                     {{"P1_LOCKIHM", kTypeYesNo, 0}, {"P2", kTypeSmall, 0}, {"P3", kTypeSmall, 0}});
 }
 
 } // namespace
