@@ -10,6 +10,30 @@
 #include "shared/SModeleLogique.h"
 
 #include <algorithm>
+#include <cstdint>
+
+namespace
+{
+
+/// Sets the flag of every input of the compile record that has a source, as both the parameter
+/// and the value records carry them. Returns the compile record; null, nothing filled, without an
+/// active document or without record.
+const SBlocDiagramme* FillInputLinked(const CFctBase& block, uint8_t (&flags)[kBlocMaxInputs])
+{
+    const SBlocDiagramme* diagram = block.GetBlocDiagramme();
+    if (IhmGetActiveDocument() == nullptr || diagram == nullptr)
+    {
+        return nullptr;
+    }
+    const int inputs = std::min<int>(diagram->inputCount, kBlocMaxInputs);
+    for (int i = 0; i < inputs; ++i)
+    {
+        flags[i] = block.IsInputLinked(i) ? 1 : 0;
+    }
+    return diagram;
+}
+
+} // namespace
 
 SBlocValeur* CFctBase::GetStoredParamValue(int i) const
 {
@@ -31,17 +55,11 @@ void CFctBase::SetStoredParam(int i, s32 value)
 
 void CFctBase::FillParamRecord(FCTMET_DES_PARAM& record) const
 {
-    const SBlocDiagramme* diagram = GetBlocDiagramme();
-    if (IhmGetActiveDocument() == nullptr || diagram == nullptr)
+    const SBlocDiagramme* diagram = FillInputLinked(*this, record.inputLinked);
+    if (diagram == nullptr)
     {
         return;
     }
-    const int inputs = std::min<int>(diagram->inputCount, kBlocMaxInputs);
-    for (int i = 0; i < inputs; ++i)
-    {
-        record.inputLinked[i] = IsInputLinked(i) ? 1 : 0;
-    }
-
     const bool edition = IhmGetActiveMode() == IActiveDocument::kModeEdition;
     const int count =
         edition && FctHasDisplayParamCount(GetType()) ? GetModelParamCount() : GetParamCount();
@@ -65,15 +83,9 @@ void CFctBase::FillParamRecord(FCTMET_DES_PARAM& record) const
 
 void CFctBase::FillValueRecord(SBlocValeurs& record) const
 {
-    const SBlocDiagramme* diagram = GetBlocDiagramme();
-    if (IhmGetActiveDocument() == nullptr || diagram == nullptr)
+    if (FillInputLinked(*this, record.inputLinked) == nullptr)
     {
         return;
-    }
-    const int inputs = std::min<int>(diagram->inputCount, kBlocMaxInputs);
-    for (int i = 0; i < inputs; ++i)
-    {
-        record.inputLinked[i] = IsInputLinked(i) ? 1 : 0;
     }
     const bool edition = IhmGetActiveMode() == IActiveDocument::kModeEdition;
     const SModeleLogique* model = GetModele();
