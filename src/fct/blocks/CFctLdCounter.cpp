@@ -2,7 +2,6 @@
 
 #include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctCounterTexts.h"
-#include "fct/blocks/FctDocColumns.h"
 #include "fct/blocks/FctTextRect.h"
 #include "fct/templates/FctLdSymbols.h"
 #include "fct/templates/FctPageRequest.h"
@@ -86,20 +85,9 @@ void CFctLdCounter::GetParamText(std::string& out)
 
 void CFctLdCounter::GetColumnText(int column, std::string& out)
 {
-    switch (column)
+    if (!FctLdCounterColumnText(*this, column, out))
     {
-    case kFctDocColumnName:
-        out = GetChoiceText(0);
-        break;
-    case kFctDocColumnParameters:
-        out = FctCounterDirectionText(static_cast<u8>(GetParamForMode(1)));
-        break;
-    case kFctDocColumnOutputs:
-        out = FctDocCountText(*this, 1);
-        break;
-    default:
         CFctBase::GetColumnText(column, out);
-        break;
     }
 }
 

@@ -39,28 +39,18 @@ void CFctLdHSCounter::GetParamText(std::string& out)
 
 void CFctLdHSCounter::GetColumnText(int column, std::string& out)
 {
-    switch (column)
+    if (!FctLdCounterColumnText(*this, column, out))
     {
-    case kFctDocColumnName:
-        out = GetChoiceText(0);
-        break;
-    case kFctDocColumnParameters:
-        out = FctCounterDirectionText(static_cast<u8>(GetParamForMode(1)));
-        break;
-    case kFctDocColumnOutputs:
-        out = FctDocCountText(*this, 1);
-        // The timing of a repetitive cycle follows, whether or not the count is shown.
-        if (static_cast<u8>(GetParamForMode(2)) == 1)
-        {
-            out += "   " + FctText(kTextCycle) + " " +
-                   FctPrintf(" = %d %s",
-                             static_cast<int>(static_cast<s16>(FctDocOutputValue(*this, 2))),
-                             FctText(kTextTimes100Ms).c_str());
-        }
-        break;
-    default:
         CFctBase::GetColumnText(column, out);
-        break;
+        return;
+    }
+    // The timing of a repetitive cycle follows the count, whether or not the count is shown.
+    if (column == kFctDocColumnOutputs && static_cast<u8>(GetParamForMode(2)) == 1)
+    {
+        out +=
+            "   " + FctText(kTextCycle) + " " +
+            FctPrintf(" = %d %s", static_cast<int>(static_cast<s16>(FctDocOutputValue(*this, 2))),
+                      FctText(kTextTimes100Ms).c_str());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "fct/CFctBase.h"
 #include "fct/blocks/FctBlockText.h"
+#include "fct/blocks/FctDocColumns.h"
 #include "fct/blocks/FctTimerTexts.h"
 
 namespace
@@ -24,15 +25,33 @@ std::string FctCounterDirectionText(int direction)
     return FctText(direction != 0 ? kTextDownFromPreset : kTextTowardsPreset);
 }
 
+bool FctLdCounterColumnText(CFctBase& block, int column, std::string& out)
+{
+    switch (column)
+    {
+    case kFctDocColumnName:
+        out = block.GetChoiceText(0);
+        return true;
+    case kFctDocColumnParameters:
+        out = FctCounterDirectionText(static_cast<u8>(block.GetParamForMode(1)));
+        return true;
+    case kFctDocColumnOutputs:
+        out = FctDocCountText(block, 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string FctCounterCycleText(const CFctBase& block)
 {
     std::string text = FctText(kTextCycle) + " ";
     if (static_cast<u8>(block.GetParamForMode(2)) != 0)
     {
         text += FctText(kTextRepetitive);
-        text += FctPrintf("\n   %s%s%d %s", FctText(kTextPulseDuration).c_str(),
-                          kFctLabelSeparator, static_cast<int>(block.GetParamForMode(0)),
-                          FctText(kTextTimes100Ms).c_str());
+        text +=
+            FctPrintf("\n   %s%s%d %s", FctText(kTextPulseDuration).c_str(), kFctLabelSeparator,
+                      static_cast<int>(block.GetParamForMode(0)), FctText(kTextTimes100Ms).c_str());
     }
     else
     {
