@@ -1,31 +1,7 @@
 #include "fct/blocks/CFctLdN7Com.h"
 
 #include "fct/CFctGestFonction.h"
-#include "fct/blocks/FctBlockText.h"
 #include "fct/blocks/FctLdReferencedElements.h"
-#include "fct/templates/FctPageRequest.h"
-
-namespace
-{
-constexpr unsigned kTextSeeFurtherOn = 38206;
-
-bool IsValueInput(int i)
-{
-    return i == 1 || i == 2;
-}
-} // namespace
-
-void CFctLdN7Com::PostLoad(CBaseBuffer& stream)
-{
-    SyncValuesWithPage(1);
-    CFctBase::PostLoad(stream);
-}
-
-void CFctLdN7Com::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line,
-                         {{FctPage::LdN7ComType, 0, true}, {FctPage::LdN7Com, 0, true}});
-}
 
 int CFctLdN7Com::CheckForCompile(std::vector<CWarning>& warnings)
 {
@@ -48,21 +24,6 @@ int CFctLdN7Com::CheckReferencedElements(std::vector<CWarning>* warnings)
 void CFctLdN7Com::CollectValueLinks(CBaseBuffer& stream) const
 {
     CFctGestFonction::CarryInputLinks(*this, 1, 2, stream);
-}
-
-void CFctLdN7Com::GetParamText(std::string& out)
-{
-    out = FctText(kTextSeeFurtherOn);
-}
-
-void CFctLdN7Com::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
-{
-    MeasureFace(dc, rect);
-}
-
-void CFctLdN7Com::DrawPreview(IFctDrawSurface& dc, const RECT& place)
-{
-    DrawFace(dc, place.left, place.top);
 }
 
 SBlocLiensConsigne* CFctLdN7Com::SetInputSourceSetpoint(SBlocLiensConsigne* link, int i)
@@ -92,10 +53,4 @@ void CFctLdN7Com::Unlink(int i, int pinKind, SBlocSource* link)
     {
         UpdateValueFromLink(0, i);
     }
-}
-
-void CFctLdN7Com::ApplyParamPages(FCTMET_DES_PARAM& record,
-                                  const std::vector<IFctParamPage*>& pages)
-{
-    CFctMessageBase::ApplyParamPages(record, pages);
 }

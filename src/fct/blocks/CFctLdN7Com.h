@@ -3,29 +3,19 @@
 // The ladder message element of the communication module (the same message as the FBD block),
 // checked at compile for values taken from elements placed nowhere in the grid.
 
-#include "fct/CFctMessageBase.h"
+#include "fct/blocks/CFctN7ComBlock.h"
 #include "fct/templates/CFctStandardLD.h"
 
-class CFctLdN7Com : public CFctStandardLD<174>, public CFctMessageBase
+class CFctLdN7Com : public CFctN7ComBlock<CFctStandardLD<174>>
 {
 public:
     CFctLdN7Com() = default;
     ~CFctLdN7Com() override = default;
 
-    void PostLoad(CBaseBuffer& stream) override;
-    void OpenParameters(int line) override;
     /// Both checks always run: the coil is unique, and the values come from placed elements.
     int CheckForCompile(std::vector<CWarning>& warnings) override;
     /// The message; into a payload, also the links to its value inputs (CollectValueLinks).
     void SerializeExtra(CBaseBuffer& stream) override;
-    void GetParamText(std::string& out) override;
-    /// The message face under the block (CFctMessageBase::MeasureFace, DrawFace at the top-left
-    /// corner of the place); the summary beside it stays the base one.
-    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
-    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
-    /// The message's way (CFctMessageBase::ApplyParamPages).
-    void ApplyParamPages(FCTMET_DES_PARAM& record,
-                         const std::vector<IFctParamPage*>& pages) override;
     /// A link to input 1 or 2 gives its value an alias and bounds when it has none.
     SBlocLiensConsigne* SetInputSourceSetpoint(SBlocLiensConsigne* link, int i) override;
     SBlocLiens* SetInputSourceOutput(SBlocLiens* link, int i) override;
