@@ -4,6 +4,7 @@
 // document with its graph, test block classes of one gate description, and fake macro
 // services whose progress box gives the check up when the test says.
 
+#include "CNullEditingDocument.h"
 #include "FctManagerTestSupport.h"
 
 #include "app/CRecordingMessageSink.h"
@@ -58,7 +59,7 @@ public:
 };
 
 /// The undo steps of the document; nothing else is asked of it here.
-class CFakeUndoDocument : public IFctEditingDocument
+class CFakeUndoDocument : public CNullEditingDocument
 {
 public:
     int GetUndoDepth() const override { return static_cast<int>(steps.size()); }
@@ -74,18 +75,6 @@ public:
         steps.push_back(opened.back());
         opened.pop_back();
     }
-    void RedrawViews() override {}
-    void RedrawBlock(CFctBase&, int, int) override {}
-    void RefreshLadderParamsView() override {}
-    void RebuildAnalogueSliders() override {}
-    CFctBase* FindMacroInstanceBlock(const CFctBase&) override { return nullptr; }
-    void SetSending(bool) override {}
-    void TakeNewestValues() override {}
-    void SendChangesAndReadBack() override {}
-    bool IsPollingRunning() const override { return false; }
-    bool QueueWrite(const SFctWriteRequest&) override { return false; }
-    bool SetStateValue(int, int, u32, s32) override { return false; }
-    bool GetStateValue(int, int, u32, s32&) override { return false; }
 
     std::vector<std::string> labels; ///< in the order they were opened
     std::vector<std::string> steps;  ///< in the order they were closed

@@ -3,6 +3,7 @@
 // Fakes of the end of a parameter dialog: a document that records the undo actions, a page that
 // writes one entry of the record when it stores, and a fixture with the document registered.
 
+#include "../CNullEditingDocument.h"
 #include "../templates/FctTypeFixture.h"
 #include "fct/IFctEditingDocument.h"
 #include "fct/IFctParamPage.h"
@@ -12,7 +13,7 @@
 #include <vector>
 
 /// Records the undo actions; nothing else is asked of it here.
-class CUndoRecordingDocument : public IFctEditingDocument
+class CUndoRecordingDocument : public CNullEditingDocument
 {
 public:
     int GetUndoDepth() const override { return static_cast<int>(actions.size()); }
@@ -27,18 +28,6 @@ public:
         --open;
         actions.push_back(pending);
     }
-    void RedrawViews() override {}
-    void RedrawBlock(CFctBase&, int, int) override {}
-    void RefreshLadderParamsView() override {}
-    void RebuildAnalogueSliders() override {}
-    CFctBase* FindMacroInstanceBlock(const CFctBase&) override { return nullptr; }
-    void SetSending(bool) override {}
-    void TakeNewestValues() override {}
-    void SendChangesAndReadBack() override {}
-    bool IsPollingRunning() const override { return false; }
-    bool QueueWrite(const SFctWriteRequest&) override { return false; }
-    bool SetStateValue(int, int, u32, s32) override { return false; }
-    bool GetStateValue(int, int, u32, s32&) override { return false; }
 
     std::vector<std::string> actions;
     std::string pending;
