@@ -1,7 +1,7 @@
 // Guards the FBD time switch's texts: the table header byte for byte, a program whose event
 // counts name parameters the block does not have gives the header alone instead of reading past
 // them, and dated events follow the project's date order; the table's size and its drawing in
-// the place given; and its two pages, the program page alone handed the block.
+// the place given.
 #include "../templates/FctTypeFixture.h"
 #include "CRecordingSurface.h"
 
@@ -134,16 +134,6 @@ TEST_F(FctTimeSwTest, TableDrawnFromThePlacesCorner)
         EXPECT_EQ(lines[5].rect, (RECT{277, 20, 277, 42}));
         EXPECT_EQ(lines[8].rect, (RECT{10, 42, 277, 42}));
     }
-}
-
-TEST_F(FctTimeSwTest, PagesDayThenProgram)
-{
-    auto block = Make(29);
-    block->OpenParameters(0);
-    ASSERT_EQ(dialogs.parameters.size(), 1u);
-    const std::vector<SFctPageEntry> expected = {{FctPage::FbdTimeSwJour},
-                                                 {FctPage::FbdTimeSwitch, 0, true}};
-    EXPECT_EQ(dialogs.parameters[0].pages, expected);
 }
 
 } // namespace

@@ -124,14 +124,4 @@ TEST_F(FctLdHorlogeTest, EventTextRectangleAndDrawing)
     }
 }
 
-TEST_F(FctLdHorlogeTest, PagesDayThenProgram)
-{
-    auto block = Make(155);
-    block->OpenParameters(0);
-    ASSERT_EQ(dialogs.parameters.size(), 1u);
-    const std::vector<SFctPageEntry> expected = {{FctPage::FbdTimeSwJour},
-                                                 {FctPage::FbdTimeSwitch, 0, true}};
-    EXPECT_EQ(dialogs.parameters[0].pages, expected);
-}
-
 } // namespace

@@ -1,5 +1,6 @@
 // Guards the time programs (FBD time switch 29, ladder clock 155) as they are copied and edited:
-// a copy holds every event of its source, up to a program that fills the whole record, with or
+// both open the day page then the program page, the program page alone handed the block; a copy
+// holds every event of its source, up to a program that fills the whole record, with or
 // without an active document, and stores the same bytes; the end of the parameter dialog stores
 // the pages, inside one undo action "Paramètres" from the page that reports a change, and never
 // applies the record to the block.
@@ -156,6 +157,20 @@ TEST_F(TimeProgramPagesTest, PagesStoreUnderOneActionFromTheReportingPageAndTheR
         EXPECT_EQ(record->params[2].value, 9);
         EXPECT_EQ(block->GetParam(1), 0);
         EXPECT_EQ(block->GetParam(2), 0);
+    }
+}
+
+TEST_F(TimeProgramPagesTest, PagesDayThenProgram)
+{
+    const std::vector<SFctPageEntry> expected = {{FctPage::FbdTimeSwJour},
+                                                 {FctPage::FbdTimeSwitch, 0, true}};
+    for (const u16 type : {u16{29}, u16{155}})
+    {
+        SCOPED_TRACE(type);
+        dialogs.parameters.clear();
+        Make(type)->OpenParameters(0);
+        ASSERT_EQ(dialogs.parameters.size(), 1u);
+        EXPECT_EQ(dialogs.parameters[0].pages, expected);
     }
 }
 
