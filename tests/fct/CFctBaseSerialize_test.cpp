@@ -27,18 +27,6 @@ namespace
 constexpr u32 kFile = CBaseBuffer::kPurposeFile;
 constexpr u32 kPayload = CBaseBuffer::kPurposePayload;
 
-std::unique_ptr<SModeleLogique> TestModel(u16 type = 80)
-{
-    return MakeModel(type, "ADD_SUB",
-                     {{"I1L_A", kTypeWord, 0},
-                      {"I2L_B", kTypeWord, 0},
-                      {"I3L_C", kTypeBit, 0},
-                      {"INV4L_D", kTypeBit, 0}},
-                     {{"O1R_S", kTypeWord, 0}, {"INV2R_T", kTypeBit, 0}},
-                     {{"O3R_PS1", kTypeWord, 7}},
-                     {{"P1", kTypeWord, 3}, {"P2_MODE", kTypeSmall, 1}, {"P3", kTypeYesNo, 0}});
-}
-
 /// The pins of the test model as a file stream stores them for a fresh block.
 CStreamBytes& FreshPins(CStreamBytes& bytes, bool file)
 {
@@ -115,7 +103,7 @@ protected:
 
     CRecordingMessageSink sink;
     CFakePictureStore store;
-    std::unique_ptr<SModeleLogique> model = TestModel();
+    std::unique_ptr<SModeleLogique> model = FourInputModel();
 };
 
 TEST_F(FctStream, AFileStreamHoldsTheBlockPartFieldByField)
@@ -517,13 +505,6 @@ TEST_F(FctStream, AFamily1BlockIsConvertedAfterTheLoadUnlessItIsLeaving)
 
 namespace
 {
-
-std::unique_ptr<SModeleLogique> TimeProgramModel(u16 type)
-{
-    return MakeModel(type, type == 29 ? "TIME_SW" : "LD_HORLOGE", {}, {{"O1R_SORTIE", kTypeBit, 0}},
-                     {},
-                     {{"P1_LOCKIHM", kTypeYesNo, 0}, {"P2", kTypeSmall, 0}, {"P3", kTypeSmall, 0}});
-}
 
 /// Two dated events and one weekly event: lock, D, 2 x (code, year, month, day, hour, minute),
 /// W, then code, weeks, weekdays, hour, minute.

@@ -58,6 +58,25 @@ std::unique_ptr<SModeleLogique> MakeModel(u16 type, const std::string& name,
     return model;
 }
 
+std::unique_ptr<SModeleLogique> FourInputModel(u16 type)
+{
+    return MakeModel(type, "ADD_SUB",
+                     {{"I1L_A", kTypeWord, 0},
+                      {"I2L_B", kTypeWord, 0},
+                      {"I3L_C", kTypeBit, 0},
+                      {"INV4L_D", kTypeBit, 0}},
+                     {{"O1R_S", kTypeWord, 0}, {"INV2R_T", kTypeBit, 0}},
+                     {{"O3R_PS1", kTypeWord, 7}},
+                     {{"P1", kTypeWord, 3}, {"P2_MODE", kTypeSmall, 1}, {"P3", kTypeYesNo, 0}});
+}
+
+std::unique_ptr<SModeleLogique> TimeProgramModel(u16 type)
+{
+    return MakeModel(type, type == 29 ? "TIME_SW" : "LD_HORLOGE", {}, {{"O1R_SORTIE", kTypeBit, 0}},
+                     {},
+                     {{"P1_LOCKIHM", kTypeYesNo, 0}, {"P2", kTypeSmall, 0}, {"P3", kTypeSmall, 0}});
+}
+
 CTestBlock::CTestBlock(u16 type, const SModeleLogique* model, u32 kind, const SBlocLettres* letters)
     : m_type(type), m_model(model), m_kind(kind), m_letters(letters)
 {

@@ -35,6 +35,14 @@ std::unique_ptr<SModeleLogique> MakeModel(u16 type, const std::string& name,
                                           const std::vector<STestPin>& setpoints,
                                           const std::vector<STestPin>& params);
 
+/// A word-and-bit block of the given type ("ADD_SUB"): inputs A and B words, C and D (inverted)
+/// bits; outputs S word and T (inverted) bit; setpoint output PS1 word of initial value 7;
+/// parameters P1 word 3, P2_MODE small 1, P3 yes-no 0.
+std::unique_ptr<SModeleLogique> FourInputModel(u16 type = 80);
+/// A time program of type 29 ("TIME_SW") or else of the ladder clock ("LD_HORLOGE"): one bit
+/// output, the lock parameter and the two small parameters of the description.
+std::unique_ptr<SModeleLogique> TimeProgramModel(u16 type);
+
 /// A block over a description the test keeps alive (null: a type without description).
 class CTestBlock : public CFctBase
 {
