@@ -95,7 +95,9 @@ TEST(LibraryPlacement, Table)
         for (const Place& p : placement.places)
             places.emplace_back(p.first, p.count);
         if (c.result != CHARGEUR_METIER_MANQUANT)
+        {
             EXPECT_EQ(places, c.places);
+        }
         EXPECT_EQ(placement.missing, c.missing);
         EXPECT_EQ(placement.toFree, c.toFree);
     }
