@@ -25,6 +25,9 @@ public:
     /// memory; null otherwise (never a partial range).
     /// Inline: it runs on every operand access of the byte code.
     static uint8_t* Translate(SInterfVariables& vars, uint32_t address, uint32_t length);
+    /// Translate limited to the words, the parameter records and the internal words: null for
+    /// an address in a program memory, the header copy or no memory.
+    static uint8_t* TranslateData(SInterfVariables& vars, uint32_t address, uint32_t length);
 
     /// The simulators' target descriptor: little-endian, 64 slots from code 192, 256 forcings,
     /// 2-byte bit operands and 4-byte word, internal word and parameter operands whose bases
@@ -43,8 +46,8 @@ static_assert(kProgNormalSize <= 0x100000 && kInitNormalSize <= 0x100000 &&
 
 // The words, the internal words and the parameter records hold nearly every operand's value:
 // each is tried with one range comparison, and the rarer memories out of line.
-inline uint8_t* CSimuAddressMap::Translate(SInterfVariables& vars, uint32_t address,
-                                           uint32_t length)
+inline uint8_t* CSimuAddressMap::TranslateData(SInterfVariables& vars, uint32_t address,
+                                               uint32_t length)
 {
     if (const uint32_t offset = address - kMotsBase; uint64_t{offset} + length <= kMotsSize)
         return vars.IS161_Mots + offset;
@@ -52,5 +55,13 @@ inline uint8_t* CSimuAddressMap::Translate(SInterfVariables& vars, uint32_t addr
         return vars.IS162_ParamNormal + offset;
     if (const uint32_t offset = address - kMotsIntBase; uint64_t{offset} + length <= kMotsIntSize)
         return vars.IS161_MotsInt + offset;
+    return nullptr;
+}
+
+inline uint8_t* CSimuAddressMap::Translate(SInterfVariables& vars, uint32_t address,
+                                           uint32_t length)
+{
+    if (uint8_t* bytes = TranslateData(vars, address, length))
+        return bytes;
     return TranslateProgramArea(vars, address, length);
 }

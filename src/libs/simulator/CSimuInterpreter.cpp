@@ -32,12 +32,12 @@ CSimuInterpreter::CSimuInterpreter(SInterfVariables& vars, const CSimuHandlerTab
 
 void CSimuInterpreter::RunCyclicProgram()
 {
-    RunPass(CSimuAddressMap::kProgBase, kProgNormalSize);
+    RunPass(CSimuAddressMap::kProgBase, kProgNormalSize, &m_cyclicOperands);
 }
 
 void CSimuInterpreter::RunInitProgram()
 {
-    RunPass(CSimuAddressMap::kInitBase, kInitNormalSize);
+    RunPass(CSimuAddressMap::kInitBase, kInitNormalSize, nullptr);
 }
 
 void CSimuInterpreter::ApplyForcings()
@@ -51,7 +51,7 @@ void CSimuInterpreter::ApplyForcings()
 
 // Every instruction moves `Index` forward by at least its head, and a code is read only inside
 // the program's own memory, so a pass always ends: at a zero code or with error 180.
-void CSimuInterpreter::RunPass(uint32_t start, uint32_t size)
+void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache* operands)
 {
     // Held in locals: the handlers' byte stores could otherwise alias the members, and they
     // would be read again for every instruction.
@@ -60,7 +60,11 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size)
     const uint8_t* const program = CSimuAddressMap::Translate(vars, start, size);
     if (program == nullptr)
         return Stop();
-    CSimuMachine machine(vars, start, program, size);
+    // The code may have been written since the last pass (a new program, the initialisation
+    // program), and a library routine may write it during this one.
+    if (operands != nullptr)
+        operands->Check(program);
+    CSimuMachine machine(vars, start, program, size, operands);
     vars.AccesRefuse = 0;
     vars.Index = start;
     for (;;)
@@ -79,6 +83,8 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size)
         {
             if (!RunLibraryRoutine(code))
                 return Stop();
+            if (operands != nullptr)
+                operands->Check(program);
         }
         else
         {

@@ -7,6 +7,7 @@
 // address map, and an instruction pointer leaving the program end the pass with error 180.
 
 #include "libs/simulator/CSimuHandlerTable.h"
+#include "libs/simulator/CSimuOperandCache.h"
 
 #include <cstdint>
 
@@ -30,11 +31,14 @@ public:
     void ApplyForcings();
 
 private:
-    void RunPass(uint32_t start, uint32_t size);
+    /// With `operands`, the pointer operands decoded in earlier passes are taken from there.
+    void RunPass(uint32_t start, uint32_t size, CSimuOperandCache* operands);
     /// Runs the routine bound to a library code's slot; false when the slot has none.
     bool RunLibraryRoutine(uint8_t code);
     void Stop();
 
     SInterfVariables& m_vars;
     const CSimuHandlerTable& m_handlers;
+    /// The cyclic program's pointer operands; the initialisation program runs once a start.
+    CSimuOperandCache m_cyclicOperands{kProgNormalSize};
 };

@@ -1,6 +1,12 @@
 #include "libs/simulator/CSimuMachine.h"
 
+#include <cstddef>
 #include <cstring>
+
+// A decoded place of 0 would be read as no entry.
+static_assert(offsetof(SInterfVariables, IS161_Mots) > 0 &&
+              offsetof(SInterfVariables, IS161_MotsInt) > 0 &&
+              offsetof(SInterfVariables, IS162_ParamNormal) > 0);
 
 // Without the code's bytes at hand the operand is read through the address map, which refuses
 // one that runs past the code's end.
@@ -16,6 +22,71 @@ uint32_t CSimuMachine::ReadOperandThroughMap(uint32_t off, uint32_t length)
     default:
         return ReadLittleEndian<4>(address);
     }
+}
+
+uint32_t CSimuMachine::ReadThroughOperand(uint32_t off, uint32_t length)
+{
+    const uint32_t address = OperandU32(off);
+    uint32_t value = 0;
+    switch (length)
+    {
+    case 1:
+        value = ReadLittleEndian<1>(address);
+        break;
+    case 2:
+        value = ReadLittleEndian<2>(address);
+        break;
+    default:
+        value = ReadLittleEndian<4>(address);
+        break;
+    }
+    Decode(off, address);
+    return value;
+}
+
+void CSimuMachine::WriteThroughOperand(uint32_t off, uint32_t length, uint32_t v)
+{
+    const uint32_t address = OperandU32(off);
+    if (!Refused())
+    {
+        switch (length)
+        {
+        case 1:
+            WriteLittleEndian<1>(address, v);
+            break;
+        case 2:
+            WriteLittleEndian<2>(address, v);
+            break;
+        default:
+            WriteLittleEndian<4>(address, v);
+            break;
+        }
+    }
+    Decode(off, address);
+}
+
+// An entry stands for an operand read from the code's bytes whose target's 4 bytes lie in a
+// data memory, so that a read or write of 1, 2 or 4 bytes there is one the address map allows.
+// A write into the code may just have dropped the entries at Index: then nothing is decoded
+// until the next instruction.
+void CSimuMachine::Decode(uint32_t off, uint32_t address)
+{
+    if (m_entries == kNoEntries)
+        return;
+    if (const uint8_t* target = CSimuAddressMap::TranslateData(m_vars, address, 4))
+        m_operands->Record(m_code, static_cast<uint32_t>(m_atIndex - m_code) + (off & 0xFF),
+                           static_cast<uint32_t>(target - VarsBytes()));
+}
+
+uint8_t* CSimuMachine::AtOtherMemory(uint32_t address, uint32_t length)
+{
+    uint8_t* bytes = At(address, length);
+    if (bytes != nullptr && m_operands != nullptr && address - m_codeBase < m_codeSize)
+    {
+        m_operands->Clear();
+        m_entries = kNoEntries;
+    }
+    return bytes;
 }
 
 void CSimuMachine::ReadBytes(uint32_t address, uint8_t* out, uint32_t n)

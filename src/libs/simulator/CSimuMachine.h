@@ -13,10 +13,13 @@
 // inline below, so that each access compiles to its one bounds check. While the interpreter
 // runs a pass, the machine keeps the host address of the bytes at `Index` when every operand an
 // instruction can reach from there (offsets 0..255) lies in the pass's program memory: such an
-// operand is then read with one test.
+// operand is then read with one test. Given the pass's operand cache, a pointer operand read
+// there is decoded once, checked where it is decoded, and later passes reach its target
+// straight from the cache's entry.
 
 #include "libs/interf/SInterfVariables.h"
 #include "libs/simulator/CSimuAddressMap.h"
+#include "libs/simulator/CSimuOperandCache.h"
 
 #include <bit>
 #include <cstdint>
@@ -29,8 +32,12 @@ public:
     /// The machine of a pass over one program memory, `code` the host bytes of its `codeSize`
     /// bytes from controller address `codeBase`: the operands of its instructions are read
     /// there directly, still checked against the memory's end.
-    CSimuMachine(SInterfVariables& vars, uint32_t codeBase, const uint8_t* code, uint32_t codeSize)
-        : m_vars(vars), m_code(code), m_codeBase(codeBase), m_codeSize(codeSize)
+    /// With `operands`, the pointer operands are decoded into it, and a write into the code
+    /// drops its entries.
+    CSimuMachine(SInterfVariables& vars, uint32_t codeBase, const uint8_t* code, uint32_t codeSize,
+                 CSimuOperandCache* operands = nullptr)
+        : m_vars(vars), m_code(code), m_codeBase(codeBase), m_codeSize(codeSize),
+          m_operands(operands), m_entryBase(operands != nullptr ? operands->EntriesAt(0) : nullptr)
     {
         FollowIndex();
     }
@@ -111,6 +118,15 @@ private:
     template <uint32_t Length> uint32_t ReadThroughPointer(uint32_t off);
     /// Stores v there, unless reading the operand itself was refused.
     template <uint32_t Length> void WriteThroughPointer(uint32_t off, uint32_t v);
+    /// The two without a cache entry: the operand read and checked, then decoded into the cache
+    /// when it was read from the code and its target is a data memory.
+    uint32_t ReadThroughOperand(uint32_t off, uint32_t length);
+    void WriteThroughOperand(uint32_t off, uint32_t length, uint32_t v);
+    void Decode(uint32_t off, uint32_t address);
+    /// The host bytes of a write that no data memory holds; a write into the pass's code drops
+    /// the cache's entries.
+    uint8_t* AtOtherMemory(uint32_t address, uint32_t length);
+    uint8_t* VarsBytes() { return reinterpret_cast<uint8_t*>(&m_vars); }
     uint32_t BitAddress(uint32_t off);
     void WriteBitOperand(uint8_t* memory, uint32_t off, uint32_t v);
     static uint32_t ReadBit(const uint8_t* memory, uint32_t bitAddress)
@@ -131,12 +147,20 @@ private:
     uint32_t m_codeSize = 0;
     /// Host bytes at `Index` while the code holds kOperandReach bytes from there, else null.
     const uint8_t* m_atIndex = nullptr;
+    CSimuOperandCache* m_operands = nullptr;
+    /// The cache's entries from the code's first byte; null without a cache.
+    const uint32_t* m_entryBase = nullptr;
+    /// An entry for every operand offset: none of them decoded.
+    static constexpr uint32_t kNoEntries[256] = {};
+    /// The cache's entries at `Index` while m_atIndex is set, else kNoEntries.
+    const uint32_t* m_entries = kNoEntries;
 };
 
 inline void CSimuMachine::FollowIndex()
 {
     const uint32_t offset = m_vars.Index - m_codeBase;
     m_atIndex = uint64_t{offset} + kOperandReach <= m_codeSize ? m_code + offset : nullptr;
+    m_entries = m_atIndex != nullptr && m_entryBase != nullptr ? m_entryBase + offset : kNoEntries;
 }
 
 inline uint8_t* CSimuMachine::At(uint32_t address, uint32_t length)
@@ -201,7 +225,9 @@ template <uint32_t Length> inline void CSimuMachine::StoreLittleEndian(uint8_t* 
 
 template <uint32_t Length> inline void CSimuMachine::WriteLittleEndian(uint32_t address, uint32_t v)
 {
-    uint8_t* bytes = At(address, Length);
+    uint8_t* bytes = CSimuAddressMap::TranslateData(m_vars, address, Length);
+    if (bytes == nullptr) [[unlikely]]
+        bytes = AtOtherMemory(address, Length);
     if (bytes != nullptr)
         StoreLittleEndian<Length>(bytes, v);
 }
@@ -216,14 +242,20 @@ template <uint32_t Length> inline uint32_t CSimuMachine::ReadOperand(uint32_t of
 
 template <uint32_t Length> inline uint32_t CSimuMachine::ReadThroughPointer(uint32_t off)
 {
-    return ReadLittleEndian<Length>(OperandU32(off));
+    if (const uint32_t place = m_entries[off & 0xFF]; place != CSimuOperandCache::kNone) [[likely]]
+        return LoadLittleEndian<Length>(VarsBytes() + place);
+    return ReadThroughOperand(off, Length);
 }
 
 template <uint32_t Length> inline void CSimuMachine::WriteThroughPointer(uint32_t off, uint32_t v)
 {
-    const uint32_t address = OperandU32(off);
-    if (!Refused())
-        WriteLittleEndian<Length>(address, v);
+    if (const uint32_t place = m_entries[off & 0xFF]; place != CSimuOperandCache::kNone) [[likely]]
+    {
+        if (!Refused())
+            StoreLittleEndian<Length>(VarsBytes() + place, v);
+        return;
+    }
+    WriteThroughOperand(off, Length, v);
 }
 
 // Bit addresses are 16-bit: byte 0..8191 of a bit memory of 8192 bytes, always inside it.
@@ -245,6 +277,7 @@ inline void CSimuMachine::IncIndex(uint32_t n)
 {
     m_vars.Index += n & 0xFF;
     m_atIndex = nullptr;
+    m_entries = kNoEntries;
 }
 
 inline uint32_t CSimuMachine::HeadByte(uint32_t k)

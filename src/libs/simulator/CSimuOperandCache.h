@@ -1,0 +1,39 @@
+#pragma once
+
+// The pointer operands of one program memory, decoded once: for the code byte where a 4-byte
+// operand address starts, the place of its target in the shared variables, kept while the code
+// bytes it was decoded from stay as they were. A pass checks them against the code before it
+// starts and after every library routine, and a write into the code drops them all.
+
+#include "libs/interf/SInterfVariables.h"
+
+#include <cstdint>
+#include <vector>
+
+class CSimuOperandCache
+{
+public:
+    /// `codeSize` bytes of code; the places are byte offsets into the shared variables.
+    explicit CSimuOperandCache(uint32_t codeSize) : m_places(codeSize, kNone) {}
+
+    /// No entry: the operand is read and checked through the address map.
+    static constexpr uint32_t kNone = 0;
+
+    /// The entries of the code bytes from `offset`: the operand at offset + off has entry [off].
+    const uint32_t* EntriesAt(uint32_t offset) const { return m_places.data() + offset; }
+
+    /// Records that the operand at code byte `offset` points at `place`, a target whose
+    /// 4 bytes all lie in one of the memories of words, internal words or parameters.
+    void Record(const uint8_t* code, uint32_t offset, uint32_t place);
+
+    /// Drops every entry when a code byte that an entry was decoded from has changed.
+    void Check(const uint8_t* code);
+
+    /// Drops every entry: the code was written.
+    void Clear();
+
+private:
+    std::vector<uint32_t> m_places;
+    /// The code bytes [0, size) as they were when the entries were decoded.
+    std::vector<uint8_t> m_decodedFrom;
+};
