@@ -44,6 +44,14 @@ uint32_t CSimuMachine::ReadThroughOperand(uint32_t off, uint32_t length)
     return value;
 }
 
+uint32_t CSimuMachine::ReadInRecordThroughOperand(uint32_t off, uint32_t k, uint32_t length)
+{
+    const uint32_t address = OperandU32(off);
+    const uint32_t value = length == 1 ? ReadU8(address + k) : ReadU16(address + k);
+    Decode(off, address);
+    return value;
+}
+
 void CSimuMachine::WriteThroughOperand(uint32_t off, uint32_t length, uint32_t v)
 {
     const uint32_t address = OperandU32(off);

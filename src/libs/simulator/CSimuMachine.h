@@ -74,9 +74,9 @@ public:
 
     // Parameter-block operands (4-byte address of the block's record at Index + off).
     /// Byte k (low 8 bits) of the record.
-    uint32_t LitU8Par(uint32_t off, uint32_t k) { return ReadU8(OperandU32(off) + (k & 0xFF)); }
+    uint32_t LitU8Par(uint32_t off, uint32_t k) { return ReadInRecord<1>(off, k & 0xFF); }
     /// 16-bit value at byte k (low 8 bits) of the record, zero-extended.
-    uint32_t LitS16Par(uint32_t off, uint32_t k) { return ReadU16(OperandU32(off) + (k & 0xFF)); }
+    uint32_t LitS16Par(uint32_t off, uint32_t k) { return ReadInRecord<2>(off, k & 0xFF); }
 
     /// Adds the low 8 bits of n to `Index`; a handler ends with one call of its operand length.
     void IncIndex(uint32_t n);
@@ -118,6 +118,10 @@ private:
     template <uint32_t Length> uint32_t ReadThroughPointer(uint32_t off);
     /// Stores v there, unless reading the operand itself was refused.
     template <uint32_t Length> void WriteThroughPointer(uint32_t off, uint32_t v);
+    /// Length bytes at byte k of the record whose address is the operand at off; from the
+    /// cache's entry when they lie in the 4 bytes it stands for.
+    template <uint32_t Length> uint32_t ReadInRecord(uint32_t off, uint32_t k);
+    uint32_t ReadInRecordThroughOperand(uint32_t off, uint32_t k, uint32_t length);
     /// The two without a cache entry: the operand read and checked, then decoded into the cache
     /// when it was read from the code and its target is a data memory.
     uint32_t ReadThroughOperand(uint32_t off, uint32_t length);
@@ -245,6 +249,14 @@ template <uint32_t Length> inline uint32_t CSimuMachine::ReadThroughPointer(uint
     if (const uint32_t place = m_entries[off & 0xFF]; place != CSimuOperandCache::kNone) [[likely]]
         return LoadLittleEndian<Length>(VarsBytes() + place);
     return ReadThroughOperand(off, Length);
+}
+
+template <uint32_t Length> inline uint32_t CSimuMachine::ReadInRecord(uint32_t off, uint32_t k)
+{
+    if (const uint32_t place = m_entries[off & 0xFF];
+        place != CSimuOperandCache::kNone && k + Length <= 4) [[likely]]
+        return LoadLittleEndian<Length>(VarsBytes() + place + k);
+    return ReadInRecordThroughOperand(off, k, Length);
 }
 
 template <uint32_t Length> inline void CSimuMachine::WriteThroughPointer(uint32_t off, uint32_t v)

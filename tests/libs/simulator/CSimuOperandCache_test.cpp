@@ -27,6 +27,13 @@ void CopyLong(CSimuMachine& m)
     m.IncIndex(8);
 }
 
+/// Code 12: copies the word at bytes 2 and 3 of operand 0's record to operand 4's target.
+void CopyRecordWord(CSimuMachine& m)
+{
+    m.EcritU16Vi(4, m.LitS16Par(0, 2));
+    m.IncIndex(8);
+}
+
 /// Where the library routine writes its new operand address; 0 leaves the code alone.
 uint32_t g_rewriteAt = 0;
 uint32_t g_rewriteWith = 0;
@@ -66,6 +73,7 @@ protected:
         g_rewriteWith = 0;
         fbd.Set(10, CopyWord);
         fbd.Set(11, CopyLong);
+        fbd.Set(12, CopyRecordWord);
     }
 
     void Load(std::initializer_list<std::vector<uint8_t>> instructions)
@@ -140,18 +148,24 @@ TEST_F(CSimuOperandCacheTest, OperandsKeepTheirReadsAndRefusalsOnEveryPass)
     struct Case
     {
         const char* name;
+        uint8_t code;
         uint32_t source;
         uint32_t target;
         bool refused;
         uint16_t copied; ///< the word at words byte 10 after each pass
     };
-    // Words byte 4094 holds 0xBBAA, byte 4095 (the last) 0xBB; parameter byte 0 holds 0x11.
+    // Words byte 4094 holds 0xAA, byte 4095 (the last) 0xBB; parameter bytes 0..3 hold 0x11,
+    // 0, 0x22, 0x33 and the last two, 32766 and 32767, 0x44 and 0x55.
+    constexpr uint32_t kParam = CSimuAddressMap::kParamBase;
     const Case cases[] = {
-        {"word ending at the memory's end", kMots + 4094, kMots + 10, false, 0xBBAA},
-        {"word running past the memory's end", kMots + 4095, kMots + 10, true, 0},
-        {"source in no memory stops the write", 0, kMots + 10, true, 0},
-        {"target past the memory's end", CSimuAddressMap::kParamBase, kMots + 4095, true, 0},
-        {"parameter record", CSimuAddressMap::kParamBase, kMots + 10, false, 0x0011},
+        {"word ending at the memory's end", 10, kMots + 4094, kMots + 10, false, 0xBBAA},
+        {"word running past the memory's end", 10, kMots + 4095, kMots + 10, true, 0},
+        {"source in no memory stops the write", 10, 0, kMots + 10, true, 0},
+        {"target past the memory's end", 10, kParam, kMots + 4095, true, 0},
+        {"parameter record", 10, kParam, kMots + 10, false, 0x0011},
+        {"record bytes 2 and 3", 12, kParam, kMots + 10, false, 0x3322},
+        {"record ending at the memory's end", 12, kParam + 32764, kMots + 10, false, 0x5544},
+        {"record bytes past the memory's end", 12, kParam + 32765, kMots + 10, true, 0},
     };
     for (const Case& c : cases)
     {
@@ -159,7 +173,9 @@ TEST_F(CSimuOperandCacheTest, OperandsKeepTheirReadsAndRefusalsOnEveryPass)
         SetUp();
         vars.IS161_Mots[4094] = 0xAA, vars.IS161_Mots[4095] = 0xBB;
         vars.IS162_ParamNormal[0] = 0x11;
-        Load({Instruction(10, {c.source, c.target})});
+        vars.IS162_ParamNormal[2] = 0x22, vars.IS162_ParamNormal[3] = 0x33;
+        vars.IS162_ParamNormal[32766] = 0x44, vars.IS162_ParamNormal[32767] = 0x55;
+        Load({Instruction(c.code, {c.source, c.target})});
         CSimuInterpreter interpreter(vars, fbd);
         for (int pass = 0; pass < 2; ++pass)
         {
