@@ -207,7 +207,9 @@ TEST_F(CSimuMachineTest, ReadBytesCopiesARangeWhollyInsideOneMemoryElseRefusesIt
             EXPECT_EQ(out[k], c.refused ? 0 : params[offset]);
         }
         if (c.count == 0)
+        {
             EXPECT_EQ(out[0], 0xEE);
+        }
     }
 }
 
