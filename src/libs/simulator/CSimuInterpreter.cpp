@@ -91,7 +91,7 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache*
             const SimuHandler handler = handlers.Get(code);
             if (handler == nullptr)
                 return Stop();
-            machine.FollowIndex();
+            machine.FollowCodeOffset(offset + kHeadLength);
             handler(machine);
         }
         if (vars.AccesRefuse != 0)

@@ -47,6 +47,9 @@ public:
     /// Takes up `Index` after the interpreter has moved it: every later operand read starts
     /// there, from the code's bytes while they hold all the operands it can reach.
     void FollowIndex();
+    /// FollowIndex for the pass's interpreter, which knows `Index`'s offset in the code: the
+    /// offset is not worked out again from `Index` and the code's base.
+    void FollowCodeOffset(uint32_t offset);
 
     // Bit operands (2 bytes at Index + off: bit address = byte x 8 + bit).
     /// Global bit (`IS161_Bits`): 1 when set, else 0.
@@ -162,7 +165,11 @@ private:
 
 inline void CSimuMachine::FollowIndex()
 {
-    const uint32_t offset = m_vars.Index - m_codeBase;
+    FollowCodeOffset(m_vars.Index - m_codeBase);
+}
+
+inline void CSimuMachine::FollowCodeOffset(uint32_t offset)
+{
     m_atIndex = uint64_t{offset} + kOperandReach <= m_codeSize ? m_code + offset : nullptr;
     m_entries = m_atIndex != nullptr && m_entryBase != nullptr ? m_entryBase + offset : kNoEntries;
 }
