@@ -56,6 +56,11 @@ public:
     uint32_t LitBitExt(uint32_t off) { return ReadBit(m_vars.IS161_Bits, BitAddress(off)); }
     /// Sets the global bit when the low byte of v is not 0, else clears it.
     void EcritBitExt(uint32_t off, uint32_t v) { WriteBitOperand(m_vars.IS161_Bits, off, v); }
+    /// EcritBitExt of bit k of `bits` through the operand at off + 2k, k = 0..count-1, in turn.
+    void EcritBitsExt(uint32_t off, uint32_t count, uint32_t bits)
+    {
+        WriteBitOperands(m_vars.IS161_Bits, off, count, bits);
+    }
     /// The same on the block-internal bits `IS161_BitsInt`.
     uint32_t LitBitVi(uint32_t off) { return ReadBit(m_vars.IS161_BitsInt, BitAddress(off)); }
     void EcritBitVi(uint32_t off, uint32_t v) { WriteBitOperand(m_vars.IS161_BitsInt, off, v); }
@@ -136,6 +141,7 @@ private:
     uint8_t* VarsBytes() { return reinterpret_cast<uint8_t*>(&m_vars); }
     uint32_t BitAddress(uint32_t off);
     void WriteBitOperand(uint8_t* memory, uint32_t off, uint32_t v);
+    void WriteBitOperands(uint8_t* memory, uint32_t off, uint32_t count, uint32_t bits);
     static uint32_t ReadBit(const uint8_t* memory, uint32_t bitAddress)
     {
         return (memory[bitAddress >> 3] >> (bitAddress & 7)) & 1;
@@ -288,6 +294,24 @@ inline void CSimuMachine::WriteBitOperand(uint8_t* memory, uint32_t off, uint32_
     const uint32_t bit = BitAddress(off);
     if (!Refused())
         WriteBit(memory, bit, v);
+}
+
+// With the code's bytes at `Index`, the operands are read from a local pointer and no write can
+// be refused: the byte stores then make the compiler reload neither the machine's fields nor the
+// refusal flag between the bits.
+inline void CSimuMachine::WriteBitOperands(uint8_t* memory, uint32_t off, uint32_t count,
+                                           uint32_t bits)
+{
+    if (Refused())
+        return;
+    if (const uint8_t* const at = m_atIndex; at != nullptr) [[likely]]
+    {
+        for (uint32_t k = 0; k < count; ++k)
+            WriteBit(memory, LoadLittleEndian<2>(at + ((off + 2 * k) & 0xFF)), (bits >> k) & 1);
+        return;
+    }
+    for (uint32_t k = 0; k < count; ++k)
+        WriteBitOperand(memory, off + 2 * k, (bits >> k) & 1);
 }
 
 // A handler ends with IncIndex, and the interpreter takes up the next instruction itself: the

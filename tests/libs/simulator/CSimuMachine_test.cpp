@@ -157,6 +157,56 @@ TEST_F(CSimuMachineTest, InAPassOperandsFollowIndexAndStopAtTheEndOfTheCode)
     EXPECT_TRUE(pass.Refused());
 }
 
+TEST_F(CSimuMachineTest, BitRunsWriteBitKOfTheValueThroughTheOperandAtOffPlus2K)
+{
+    // Operands at offset 2: bit 3 (byte 0), bit 9 (byte 1, bit 1), bit 16 (byte 2, bit 0);
+    // value 0b101 sets the first and third and clears the second.
+    struct SCase
+    {
+        const char* name;
+        bool inPass;    // the pass's machine reads the operands from the code's bytes
+        bool refused;   // an earlier access of the instruction was refused
+        uint8_t byte0, byte1, byte2;
+    };
+    const SCase cases[] = {
+        {"through the code", true, false, 0x08, 0xFD, 0x01},
+        {"through the map", false, false, 0x08, 0xFD, 0x01},
+        {"after a refusal, in a pass", true, true, 0x00, 0xFF, 0x00},
+        {"after a refusal, through the map", false, true, 0x00, 0xFF, 0x00},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Operands({0xEE, 0xEE, 0x03, 0x00, 0x09, 0x00, 0x10, 0x00});
+        vars.IS161_Bits[0] = 0x00;
+        vars.IS161_Bits[1] = 0xFF;
+        vars.IS161_Bits[2] = 0x00;
+        vars.AccesRefuse = c.refused ? 1 : 0;
+        CSimuMachine pass(vars, kProg, vars.IS160_ProgNormal, kProgNormalSize);
+        CSimuMachine& m = c.inPass ? pass : machine;
+        m.EcritBitsExt(2, 3, 0b101);
+        EXPECT_EQ(vars.IS161_Bits[0], c.byte0);
+        EXPECT_EQ(vars.IS161_Bits[1], c.byte1);
+        EXPECT_EQ(vars.IS161_Bits[2], c.byte2);
+        EXPECT_EQ(m.Refused(), c.refused);
+    }
+}
+
+TEST_F(CSimuMachineTest, ABitRunPastTheEndOfTheProgramWritesTheBitsBeforeItsRefusal)
+{
+    // Two operands fit in the program's last 4 bytes (bits 3 and 9); the third runs past it.
+    vars.IS160_ProgNormal[kProgNormalSize - 4] = 0x03;
+    vars.IS160_ProgNormal[kProgNormalSize - 3] = 0x00;
+    vars.IS160_ProgNormal[kProgNormalSize - 2] = 0x09;
+    vars.IS160_ProgNormal[kProgNormalSize - 1] = 0x00;
+    vars.Index = kProg + kProgNormalSize - 4;
+    CSimuMachine pass(vars, kProg, vars.IS160_ProgNormal, kProgNormalSize);
+    pass.EcritBitsExt(0, 3, 0b111);
+    EXPECT_EQ(vars.IS161_Bits[0], 0x08);
+    EXPECT_EQ(vars.IS161_Bits[1], 0x02);
+    EXPECT_TRUE(pass.Refused());
+}
+
 TEST_F(CSimuMachineTest, HeadBytesAreTheCodeAndBlockNumberBeforeIndex)
 {
     WriteProgram(vars.IS160_ProgNormal, {0, 0, 0, 29, 7, 0});

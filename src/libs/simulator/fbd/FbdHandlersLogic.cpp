@@ -113,8 +113,7 @@ void MulDiv(CSimuMachine& m) // code 81
 void WordToBits(CSimuMachine& m) // code 85
 {
     const uint16_t w = static_cast<uint16_t>(W(m, 0));
-    for (uint32_t k = 0; k < 16; ++k)
-        SetB(m, 4 + 2 * k, ((w >> k) & 1u) != 0);
+    m.EcritBitsExt(4, 16, w);
     m.IncIndex(36);
 }
 
