@@ -8,6 +8,7 @@
 #include "base/CBaseBufferTaille.h"
 #include "base/CBaseException.h"
 #include "fct/CFctMessageBase.h"
+#include "MessageStore.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,17 +17,6 @@
 
 namespace
 {
-
-std::vector<u8> Store(CFctMessageBase& message)
-{
-    CBaseBufferTaille sizing(CBaseBuffer::kPurposeFile);
-    message.Serialize(sizing);
-    std::vector<u8> bytes(sizing.GetPosition());
-    CBaseBuffer stream(true, CBaseBuffer::kPurposeFile);
-    stream.Attach(bytes.data(), static_cast<u32>(bytes.size()));
-    message.Serialize(stream);
-    return bytes;
-}
 
 bool Read(CFctMessageBase& message, std::vector<u8> bytes)
 {
@@ -66,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (value.insertPosition < -1 || value.insertPosition >= CFctMessageBase::kTextLength)
             std::abort();
     }
-    const std::vector<u8> stored = Store(message);
+    const std::vector<u8> stored = StoreMessage(message);
     CFctMessageBase again;
     if (!Read(again, stored))
         std::abort();
-    std::vector<u8> storedAgain = Store(again);
+    std::vector<u8> storedAgain = StoreMessage(again);
     // Only the identifiers of the recipients' book and entries differ between the two.
     if (storedAgain.size() != stored.size())
         std::abort();

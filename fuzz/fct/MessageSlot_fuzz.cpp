@@ -8,6 +8,7 @@
 #include "base/CBaseBufferTaille.h"
 #include "base/CBaseException.h"
 #include "fct/CFctMessageBase.h"
+#include "MessageStore.h"
 #include "ihm/commmodule/CBaseComMessageSlot.h"
 
 #include <algorithm>
@@ -15,22 +16,6 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-namespace
-{
-
-std::vector<u8> Store(CFctMessageBase& message)
-{
-    CBaseBufferTaille sizing(CBaseBuffer::kPurposeFile);
-    message.Serialize(sizing);
-    std::vector<u8> bytes(sizing.GetPosition());
-    CBaseBuffer stream(true, CBaseBuffer::kPurposeFile);
-    stream.Attach(bytes.data(), static_cast<u32>(bytes.size()));
-    message.Serialize(stream);
-    return bytes;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -58,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // What was read back saves into a record that opens again.
-    std::vector<u8> stored = Store(message);
+    std::vector<u8> stored = StoreMessage(message);
     CFctMessageBase again;
     CBaseBuffer stream(false, CBaseBuffer::kPurposeFile);
     stream.Attach(stored.data(), static_cast<u32>(stored.size()));

@@ -127,17 +127,8 @@ TEST_F(FctTimerTextTest, EverySummary)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const std::unique_ptr<CFctBase> block = Make(c.type);
+        const std::unique_ptr<CFctBase> block = MakeWithValues(c.type, c.params, c.setpoints);
         ASSERT_NE(block, nullptr);
-        for (auto [index, value] : c.params)
-        {
-            ASSERT_NE(block->SetParam(index, value), nullptr);
-        }
-        for (auto [index, value] : c.setpoints)
-        {
-            ASSERT_NE(block->GetSetpointLinks(index), nullptr);
-            block->GetSetpointLinks(index)->programmed = value;
-        }
         std::string text;
         block->GetParamText(text);
         EXPECT_EQ(Utf8(text), c.expected);

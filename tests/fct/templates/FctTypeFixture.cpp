@@ -73,6 +73,36 @@ std::unique_ptr<CFctBase> FctTypeTest::Make(u16 type)
     return block;
 }
 
+std::unique_ptr<CFctBase> FctTypeTest::MakeWithValues(
+    u16 type, const std::vector<std::pair<int, s32>>& params,
+    const std::vector<std::pair<int, s32>>& setpoints)
+{
+    std::unique_ptr<CFctBase> block = Make(type);
+    if (block == nullptr)
+    {
+        ADD_FAILURE() << "no block of type " << type;
+        return nullptr;
+    }
+    for (auto [index, value] : params)
+    {
+        if (block->SetParam(index, value) == nullptr)
+        {
+            ADD_FAILURE() << "no parameter " << index;
+            return nullptr;
+        }
+    }
+    for (auto [index, value] : setpoints)
+    {
+        if (block->GetSetpointLinks(index) == nullptr)
+        {
+            ADD_FAILURE() << "no setpoint " << index;
+            return nullptr;
+        }
+        block->GetSetpointLinks(index)->programmed = value;
+    }
+    return block;
+}
+
 std::vector<std::string> FctTypeTest::Messages() const
 {
     std::vector<std::string> texts;

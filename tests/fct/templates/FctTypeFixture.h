@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,11 @@ class FctTypeTest : public ::testing::Test
 public:
     /// A block of the type from the factory, its description loaded, with its compile record.
     static std::unique_ptr<CFctBase> Make(u16 type);
+    /// The same with those parameters (index, value) and programmed setpoint values (index,
+    /// value) set; a test failure and null when one of them is not there.
+    static std::unique_ptr<CFctBase> MakeWithValues(
+        u16 type, const std::vector<std::pair<int, s32>>& params,
+        const std::vector<std::pair<int, s32>>& setpoints);
 
 protected:
     static void SetUpTestSuite();
