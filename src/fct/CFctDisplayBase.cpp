@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <memory>
 
-const char* const CFctDisplayBase::kPreviewFontFace = "J9normalFont";
-
 CFctDisplayBase::~CFctDisplayBase() = default;
 
 namespace
@@ -41,12 +39,12 @@ std::unique_ptr<FCTMET_DES_PARAM> StoredRecord(const CFctBase& block)
     return record;
 }
 
-SFctFont PreviewFont()
-{
-    return SFctFont{CFctDisplayBase::kPreviewFontFace, CFctDisplayBase::kPreviewFontTenths};
-}
-
 } // namespace
+
+SFctFont CFctDisplayBase::PreviewFont()
+{
+    return SFctFont{"J9normalFont", 90};
+}
 
 void CFctDisplayBase::BuildScreenPreview(CFctBase& block, std::string& out)
 {

@@ -13,6 +13,7 @@
 class CFctBase;
 class IFctDrawSurface;
 struct FCTMET_DES_PARAM;
+struct SFctFont;
 
 /// A place on the LCD.
 struct SFctScreenPosition
@@ -71,7 +72,6 @@ public:
     /// asked kind, then the parameter count.
     void SetDisplayKind(CFctBase& block, bool valueDisplay);
 
-    /// The font of the preview.
-    static const char* const kPreviewFontFace;
-    static constexpr int kPreviewFontTenths = 90;
+    /// The font of the preview: "J9normalFont" at 9 points.
+    static SFctFont PreviewFont();
 };

@@ -17,11 +17,6 @@ constexpr unsigned kTextNotModifiableFor = 41638;
 /// Room under each field line.
 constexpr int kLineSpacing = 2;
 
-SFctFont PreviewFont()
-{
-    return SFctFont{CFctDisplayBase::kPreviewFontFace, CFctDisplayBase::kPreviewFontTenths};
-}
-
 struct SFieldLine
 {
     std::string text;
@@ -41,7 +36,7 @@ SPreviewLayout LayOut(CFctBase& block, CFctDisplayBase& display, IFctDrawSurface
 {
     SPreviewLayout layout;
     {
-        IFctDrawSurface::FontScope font(dc, PreviewFont());
+        IFctDrawSurface::FontScope font(dc, CFctDisplayBase::PreviewFont());
         display.BuildScreenPreview(block, layout.table);
         // Measured with the equal cells it is drawn with, so that the drawing stays inside.
         const RECT table = FctMeasureTabbedText(dc, layout.table, 1, true);
@@ -87,7 +82,7 @@ void FctDrawTextBlockPreview(CFctBase& block, CFctDisplayBase& display, IFctDraw
 {
     const SPreviewLayout layout = LayOut(block, display, dc, legends, left, top);
     {
-        IFctDrawSurface::FontScope font(dc, PreviewFont());
+        IFctDrawSurface::FontScope font(dc, CFctDisplayBase::PreviewFont());
         FctDrawTabbedText(dc, layout.table, layout.tableRect, 1, true);
     }
     for (const SFieldLine& line : layout.lines)
