@@ -1,6 +1,6 @@
 #include "gfx/CGfxPainterSurface.h"
 
-#include "app/gui/IhmQtText.h"
+#include "gfx/IhmQtText.h"
 #include "gfx/CGfxBitmap.h"
 
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "app/CBaseRessources.h"
 #include "app/IhmMessages.h"
-#include "app/gui/IhmQtText.h"
+#include "gfx/IhmQtText.h"
 
 #include <QApplication>
 #include <QPainter>

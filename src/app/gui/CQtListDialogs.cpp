@@ -1,7 +1,7 @@
 #include "app/gui/CQtListDialogs.h"
 
 #include "app/gui/CIhmSplashWnd.h"
-#include "app/gui/IhmQtText.h"
+#include "gfx/IhmQtText.h"
 #include "base/CBaseGestObjet.h"
 #include "dll/CDllGestMetier.h"
 #include "dll/CDllMetier.h"

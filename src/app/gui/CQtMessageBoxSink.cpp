@@ -3,7 +3,7 @@
 #include "app/CAppLanguage.h"
 #include "app/IhmMessageTypes.h"
 #include "app/gui/CIhmSplashWnd.h"
-#include "app/gui/IhmQtText.h"
+#include "gfx/IhmQtText.h"
 
 #include <QApplication>
 #include <QDialog>

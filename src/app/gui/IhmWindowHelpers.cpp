@@ -1,6 +1,6 @@
 #include "app/gui/IhmWindowHelpers.h"
 
-#include "app/gui/IhmQtText.h"
+#include "gfx/IhmQtText.h"
 #include "platform/DynamicLibrary.h"
 #include "shared/SDllVersionInfo.h"
 

@@ -1,4 +1,4 @@
-#include "app/gui/IhmQtText.h"
+#include "gfx/IhmQtText.h"
 
 #include "platform/Cp1252.h"
 
