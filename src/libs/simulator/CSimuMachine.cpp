@@ -31,13 +31,13 @@ uint32_t CSimuMachine::ReadThroughOperand(uint32_t off, uint32_t length)
     switch (length)
     {
     case 1:
-        value = ReadLittleEndian<1>(address);
+        value = ReadData<1>(address);
         break;
     case 2:
-        value = ReadLittleEndian<2>(address);
+        value = ReadData<2>(address);
         break;
     default:
-        value = ReadLittleEndian<4>(address);
+        value = ReadData<4>(address);
         break;
     }
     Decode(off, address);
@@ -47,7 +47,7 @@ uint32_t CSimuMachine::ReadThroughOperand(uint32_t off, uint32_t length)
 uint32_t CSimuMachine::ReadInRecordThroughOperand(uint32_t off, uint32_t k, uint32_t length)
 {
     const uint32_t address = OperandU32(off);
-    const uint32_t value = length == 1 ? ReadU8(address + k) : ReadU16(address + k);
+    const uint32_t value = length == 1 ? ReadData<1>(address + k) : ReadData<2>(address + k);
     Decode(off, address);
     return value;
 }
@@ -75,8 +75,6 @@ void CSimuMachine::WriteThroughOperand(uint32_t off, uint32_t length, uint32_t v
 
 // An entry stands for an operand read from the code's bytes whose target's 4 bytes lie in a
 // data memory, so that a read or write of 1, 2 or 4 bytes there is one the address map allows.
-// A write into the code may just have dropped the entries at Index: then nothing is decoded
-// until the next instruction.
 void CSimuMachine::Decode(uint32_t off, uint32_t address)
 {
     if (m_entries == kNoEntries)
@@ -84,17 +82,6 @@ void CSimuMachine::Decode(uint32_t off, uint32_t address)
     if (const uint8_t* target = CSimuAddressMap::TranslateData(m_vars, address, 4))
         m_operands->Record(m_code, static_cast<uint32_t>(m_atIndex - m_code) + (off & 0xFF),
                            static_cast<uint32_t>(target - VarsBytes()));
-}
-
-uint8_t* CSimuMachine::AtOtherMemory(uint32_t address, uint32_t length)
-{
-    uint8_t* bytes = At(address, length);
-    if (bytes != nullptr && m_operands != nullptr && address - m_codeBase < m_codeSize)
-    {
-        m_operands->Clear();
-        m_entries = kNoEntries;
-    }
-    return bytes;
 }
 
 void CSimuMachine::ReadBytes(uint32_t address, uint8_t* out, uint32_t n)

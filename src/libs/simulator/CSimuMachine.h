@@ -8,6 +8,9 @@
 // Every access by a controller address goes through the address map. A refused access reads
 // 0, writes nothing, and marks `AccesRefuse`; the interpreter then ends the pass with error
 // 180 after the handler returns. A handler therefore never needs to check its reads itself.
+// Pointer operands and writes reach the data memories only (words, internal words,
+// parameters): a program can neither read nor write the program memories or the header copy
+// through them, so it never changes its own code, password or valid-program mark.
 //
 // The operand functions run several times for every block of every cycle: they are defined
 // inline below, so that each access compiles to its one bounds check. While the interpreter
@@ -32,8 +35,7 @@ public:
     /// The machine of a pass over one program memory, `code` the host bytes of its `codeSize`
     /// bytes from controller address `codeBase`: the operands of its instructions are read
     /// there directly, still checked against the memory's end.
-    /// With `operands`, the pointer operands are decoded into it, and a write into the code
-    /// drops its entries.
+    /// With `operands`, the pointer operands are decoded into it.
     CSimuMachine(SInterfVariables& vars, uint32_t codeBase, const uint8_t* code, uint32_t codeSize,
                  CSimuOperandCache* operands = nullptr)
         : m_vars(vars), m_code(code), m_codeBase(codeBase), m_codeSize(codeSize),
@@ -97,7 +99,8 @@ public:
     /// code, 1 its block number.
     uint32_t HeadByte(uint32_t k);
 
-    // Values by controller address, little-endian, checked as above.
+    // Values by controller address, little-endian, checked as above; writes reach the data
+    // memories only.
     uint32_t ReadU8(uint32_t address) { return ReadLittleEndian<1>(address); }
     uint32_t ReadU16(uint32_t address) { return ReadLittleEndian<2>(address); }
     uint32_t ReadU32(uint32_t address) { return ReadLittleEndian<4>(address); }
@@ -135,9 +138,11 @@ private:
     uint32_t ReadThroughOperand(uint32_t off, uint32_t length);
     void WriteThroughOperand(uint32_t off, uint32_t length, uint32_t v);
     void Decode(uint32_t off, uint32_t address);
-    /// The host bytes of a write that no data memory holds; a write into the pass's code drops
-    /// the cache's entries.
-    uint8_t* AtOtherMemory(uint32_t address, uint32_t length);
+    /// The host bytes of [address, address + length) when they lie in a data memory; else null,
+    /// and the access is refused.
+    uint8_t* AtData(uint32_t address, uint32_t length);
+    /// The little-endian value of Length bytes at a data memory's address, 0 when refused.
+    template <uint32_t Length> uint32_t ReadData(uint32_t address);
     uint8_t* VarsBytes() { return reinterpret_cast<uint8_t*>(&m_vars); }
     uint32_t BitAddress(uint32_t off);
     void WriteBitOperand(uint8_t* memory, uint32_t off, uint32_t v);
@@ -240,12 +245,23 @@ template <uint32_t Length> inline void CSimuMachine::StoreLittleEndian(uint8_t* 
         bytes[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
+inline uint8_t* CSimuMachine::AtData(uint32_t address, uint32_t length)
+{
+    uint8_t* bytes = CSimuAddressMap::TranslateData(m_vars, address, length);
+    if (bytes == nullptr) [[unlikely]]
+        Refuse();
+    return bytes;
+}
+
+template <uint32_t Length> inline uint32_t CSimuMachine::ReadData(uint32_t address)
+{
+    const uint8_t* bytes = AtData(address, Length);
+    return bytes != nullptr ? LoadLittleEndian<Length>(bytes) : 0;
+}
+
 template <uint32_t Length> inline void CSimuMachine::WriteLittleEndian(uint32_t address, uint32_t v)
 {
-    uint8_t* bytes = CSimuAddressMap::TranslateData(m_vars, address, Length);
-    if (bytes == nullptr) [[unlikely]]
-        bytes = AtOtherMemory(address, Length);
-    if (bytes != nullptr)
+    if (uint8_t* bytes = AtData(address, Length))
         StoreLittleEndian<Length>(bytes, v);
 }
 

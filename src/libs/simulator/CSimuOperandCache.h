@@ -2,8 +2,9 @@
 
 // The pointer operands of one program memory, decoded once: for the code byte where a 4-byte
 // operand address starts, the place of its target in the shared variables, kept while the code
-// bytes it was decoded from stay as they were. A pass checks them against the code before it
-// starts and after every library routine, and a write into the code drops them all.
+// bytes it was decoded from stay as they were. No instruction can write the code; the host
+// may between passes and a library routine may during one, so a pass checks the entries
+// against the code before it starts and after every library routine.
 
 #include "libs/interf/SInterfVariables.h"
 
@@ -29,10 +30,9 @@ public:
     /// Drops every entry when a code byte that an entry was decoded from has changed.
     void Check(const uint8_t* code);
 
-    /// Drops every entry: the code was written.
+private:
     void Clear();
 
-private:
     std::vector<uint32_t> m_places;
     /// The code bytes [0, size) as they were when the entries were decoded.
     std::vector<uint8_t> m_decodedFrom;

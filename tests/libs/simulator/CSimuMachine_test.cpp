@@ -99,6 +99,11 @@ TEST_F(CSimuMachineTest, AnAddressOutsideEveryMemoryIsRefusedNeverDereferenced)
         {"past the parameters", kParam + kParamNormalSize},
         {"an absolute host-like pointer", 0x7FFF1234},
         {"the top of the space", 0xFFFFFFFF},
+        // The programs and the header copy are memories, but no operand's: a program that
+        // reached them could rewrite its own code, its password or its valid mark.
+        {"the operand's own bytes in the cyclic program", kProg},
+        {"the initialisation program", CSimuAddressMap::kInitBase},
+        {"the header copy's valid mark", CSimuAddressMap::kTableConf2Base + 256},
     };
     for (const Case& c : cases)
     {
@@ -111,7 +116,13 @@ TEST_F(CSimuMachineTest, AnAddressOutsideEveryMemoryIsRefusedNeverDereferenced)
         EXPECT_EQ(machine.LitS16Ext(0), 0u);
         EXPECT_TRUE(machine.Refused());
         vars.AccesRefuse = 0;
+        EXPECT_EQ(machine.LitS16Par(0, 0), 0u);
+        EXPECT_TRUE(machine.Refused());
+        vars.AccesRefuse = 0;
         machine.EcritS16Var(0, 0xFFFF);
+        EXPECT_TRUE(machine.Refused());
+        vars.AccesRefuse = 0;
+        machine.WriteU32(c.address, 0xFFFFFFFF);
         EXPECT_TRUE(machine.Refused());
         vars.AccesRefuse = 0;
         const std::vector<uint8_t> after(reinterpret_cast<uint8_t*>(&vars),

@@ -1,7 +1,8 @@
 // Guards the pointer operands decoded once for later passes: a program whose operand bytes are
-// rewritten (between passes, by an earlier instruction of the same pass, or by a library
-// routine) reads through the new operand, and an operand the address map refuses, or whose
-// write an earlier refusal stops, stays refused on every pass.
+// rewritten (between passes or by a library routine) reads through the new operand, an
+// instruction that would rewrite a later one's operand is refused and leaves the code as it
+// was, and an operand the address map refuses, or whose write an earlier refusal stops, stays
+// refused on every pass.
 #include "libs/simulator/CSimuInterpreter.h"
 
 #include "SimuTestSupport.h"
@@ -108,21 +109,24 @@ TEST_F(CSimuOperandCacheTest, OperandRewrittenBetweenPassesIsReadThroughItsNewAd
     EXPECT_EQ(vars.IS175_Erreur, 0);
 }
 
-TEST_F(CSimuOperandCacheTest, OperandRewrittenByAnEarlierInstructionIsReadThroughItsNewAddress)
+TEST_F(CSimuOperandCacheTest, AnInstructionRewritingALaterOperandIsRefusedAndTheCodeStays)
 {
     vars.IS161_Mots[0] = 0x34, vars.IS161_Mots[1] = 0x12;
-    vars.IS161_Mots[20] = 0x78, vars.IS161_Mots[21] = 0x56;
-    // The first instruction (11 bytes) copies the long at words byte 40 over the second's source
-    // operand, code bytes 11 + 3 = 14..17.
+    // The first instruction (11 bytes) would copy the long at words byte 40 over the second's
+    // source operand, code bytes 11 + 3 = 14..17.
     Load({Instruction(11, {kProg + 14, kMots + 40}), Instruction(10, {kMots + 0, kMots + 10})});
-    PutLittleEndian32(vars.IS161_Mots + 40, kMots + 0);
-    CSimuInterpreter interpreter(vars, fbd);
-    interpreter.RunCyclicProgram();
-    EXPECT_EQ(Word(10), 0x1234);
     PutLittleEndian32(vars.IS161_Mots + 40, kMots + 20);
-    interpreter.RunCyclicProgram();
-    EXPECT_EQ(Word(10), 0x5678);
-    EXPECT_EQ(vars.IS175_Erreur, 0);
+    CSimuInterpreter interpreter(vars, fbd);
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        vars.IS175_Erreur = 0;
+        interpreter.RunCyclicProgram();
+        EXPECT_EQ(vars.IS175_Erreur, kErrorUndefinedCode) << pass;
+        EXPECT_EQ(vars.IS160_ProgNormal[14], static_cast<uint8_t>(kMots)) << pass;
+        EXPECT_EQ(vars.IS160_ProgNormal[16], static_cast<uint8_t>(kMots >> 16)) << pass;
+        // The pass ended at the refused instruction: the copy never ran.
+        EXPECT_EQ(Word(10), 0) << pass;
+    }
 }
 
 TEST_F(CSimuOperandCacheTest, OperandRewrittenByALibraryRoutineIsReadThroughItsNewAddress)

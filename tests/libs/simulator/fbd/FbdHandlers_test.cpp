@@ -2,8 +2,11 @@
 // operand read at the wrong offset gives another bit), the I/O number mapping with its
 // aliasing and groups, the input filter, the one-second clock catching up, the message block's
 // clamping and exchange bits, chart steps passing their token through divergences and
-// convergences, retention-aware loads and the first-cycle rules.
+// convergences, retention-aware loads and the first-cycle rules; and a program that would
+// write its own code or header, or read the header, through an operand stopped with error 180.
 #include "HandlerBench.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -391,6 +394,46 @@ TEST_F(FbdHandlers, RetentionAwareLoadKeepsTheStoredValueOnARetainedStart)
     vars.IS163_EtatJ9 = 0x20;
     ASSERT_EQ(RunInit(), 0);
     EXPECT_EQ(GetWord(0), 1234);
+}
+
+TEST_F(FbdHandlers, AProgramCannotWriteItsCodeOrHeaderNorReadTheHeader)
+{
+    constexpr uint32_t kInit = CSimuAddressMap::kInitBase;
+    constexpr uint32_t kHeader = CSimuAddressMap::kTableConf2Base;
+    struct Case
+    {
+        const char* name;
+        bool init; ///< run as the initialisation program, else as the cyclic one
+        CInstr instruction;
+    };
+    const Case cases[] = {
+        {"init zeroes its own first instruction", true, CInstr(69).U32(kInit).U32(0)},
+        {"init sets the front-panel password", true, CInstr(12).U32(kHeader + 206).U16(1234)},
+        {"init clears the valid-program mark", true, CInstr(14).U32(kHeader + 256).U8(0)},
+        {"cyclic zeroes its own first instruction", false,
+         CInstr(67).Word(10).U32(CSimuAddressMap::kProgBase)},
+        {"cyclic overwrites the initialisation program", false, CInstr(67).Word(10).U32(kInit)},
+        {"cyclic sets the front-panel password", false, CInstr(67).Word(12).U32(kHeader + 206)},
+        {"cyclic reads the front-panel password", false, CInstr(67).U32(kHeader + 206).Word(0)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Load({c.instruction}, c.init ? vars.IS166_InitNormal : vars.IS160_ProgNormal);
+        vars.IS156_TableConf2[256] = 0x55;
+        vars.IS156_TableConf2[206] = 0x34, vars.IS156_TableConf2[207] = 0x12;
+        SetWord(12, 0x0BAD);
+        const std::vector<uint8_t> cyclic(vars.IS160_ProgNormal, vars.IS160_ProgNormal + 64);
+        const std::vector<uint8_t> init(vars.IS166_InitNormal, vars.IS166_InitNormal + 64);
+        const std::vector<uint8_t> header(vars.IS156_TableConf2,
+                                          vars.IS156_TableConf2 + kTableConf2Size);
+        EXPECT_EQ(c.init ? RunInit() : Run(), kErrorUndefinedCode);
+        EXPECT_TRUE(std::equal(cyclic.begin(), cyclic.end(), vars.IS160_ProgNormal));
+        EXPECT_TRUE(std::equal(init.begin(), init.end(), vars.IS166_InitNormal));
+        EXPECT_TRUE(std::equal(header.begin(), header.end(), vars.IS156_TableConf2));
+        EXPECT_EQ(GetWord(0), 0);
+    }
 }
 
 TEST_F(FbdHandlers, ToggleAlreadyCommandedAtPowerUpDoesNotToggle)
