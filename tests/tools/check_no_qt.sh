@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Fails when a Qt header is included by a source of the Qt-free layers (model, run-time
-# libraries, platform). Only src/ihm, src/app/gui and src/gfx may use Qt.
+# libraries, platform, the project document). Only src/ihm (except src/ihm/doc), src/app/gui and
+# src/gfx may use Qt.
 set -u
 src=${1:?source folder}
-hits=$(grep -rn --include='*.h' --include='*.cpp' -E '#[[:space:]]*include[[:space:]]*<Q' "$src" \
-    | grep -v -E "^$src/(ihm|app/gui|gfx)/")
+all=$(grep -rn --include='*.h' --include='*.cpp' -E '#[[:space:]]*include[[:space:]]*<Q' "$src")
+hits=$( (echo "$all" | grep -v -E "^$src/(ihm|app/gui|gfx)/"; echo "$all" | grep -E "^$src/ihm/doc/") \
+    | grep -v -E '^$')
 if [ -n "$hits" ]; then
     echo "Qt included in a Qt-free layer:"
     echo "$hits"

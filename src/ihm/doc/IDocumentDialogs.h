@@ -1,0 +1,41 @@
+#pragma once
+
+// The dialogs that the project document opens: the program configuration sheet over a plain
+// settings record, the macro password prompt, the list dialog of the blocks a controller change
+// removes, the controller list when the catalogue lacks a project's controller, and the
+// controller choice of an old project. Message boxes go through the message service
+// (IhmMessageBox). The dialogs of the user interface implement it; tests and the batch compile
+// give the document headless answers.
+
+#include "dev/IDevControllerChooser.h"
+#include "dev/IDevListDialog.h"
+
+class CDevCatalogue;
+class CDevJ9;
+struct SIhmProgramSettings;
+
+class IDocumentDialogs : public IDevListDialog, public IDevControllerChooser
+{
+public:
+    /// The page that the configuration sheet opens on.
+    enum class EConfigurationPage
+    {
+        kProperties,
+        kConfiguration,
+        kDate,
+        kSlot2Extension,
+        kSlot3Extension,
+        kCommunication,
+    };
+
+    ~IDocumentDialogs() override = default;
+
+    /// Runs the configuration sheet on the settings, opened on that page; true on OK, the
+    /// settings then hold what the user entered.
+    virtual bool RunConfigurationSheet(SIhmProgramSettings& settings, EConfigurationPage page) = 0;
+    /// Asks the macro password; true with the number typed (0-9999), false on Cancel.
+    virtual bool AskMacroPassword(int& number) = 0;
+    /// The new-project sheet in controller-change mode: the controller the user chose from the
+    /// catalogue (a copy with its extensions), or null on Cancel.
+    virtual CDevJ9* RunControllerChange(const CDevCatalogue& catalogue, const CDevJ9& current) = 0;
+};
