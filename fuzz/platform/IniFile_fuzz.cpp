@@ -1,5 +1,6 @@
-// The profile (ini) reader on any bytes: every query on what it read, and a key written into it
-// reads back as written, both from the changed file and from its saved text.
+// The profile (ini) reader on any bytes: every query on what it read (the entries of a section
+// are its keys with their values), and a key written into it reads back as written, both from
+// the changed file and from its saved text.
 
 #include "platform/IniFile.h"
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -18,11 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // "[]" is listed, but the empty name stands for the lines before the first header.
         if (!section.empty() && !file.HasSection(section))
             std::abort();
-        for (const std::string& key : file.KeyNames(section))
+        const std::vector<std::string> keys = file.KeyNames(section);
+        const std::vector<IniFile::KeyValue> entries = file.Entries(section);
+        if (entries.size() != keys.size())
+            std::abort();
+        for (size_t i = 0; i < keys.size(); ++i)
         {
-            if (!file.FindValue(section, key))
+            if (entries[i].key != keys[i] || file.FindValue(section, keys[i]) != entries[i].value)
                 std::abort();
-            (void)file.ReadInt(section, key, -1);
+            (void)file.ReadInt(section, keys[i], -1);
         }
         (void)file.SectionLines(section);
     }

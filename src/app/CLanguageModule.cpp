@@ -39,13 +39,12 @@ std::optional<CLanguageModule::Table> CLanguageModule::ReadTable(const std::stri
     if (!file.Exists())
         return std::nullopt;
     Table table;
-    for (const std::string& key : file.KeyNames(CBaseRessources::kTextSection))
+    for (const IniFile::KeyValue& entry : file.Entries(CBaseRessources::kTextSection))
     {
-        std::optional<uint32_t> id = ParseTextNumber(key);
-        std::optional<std::string> value = file.FindValue(CBaseRessources::kTextSection, key);
-        if (!id || !value)
+        const std::optional<uint32_t> id = ParseTextNumber(entry.key);
+        if (!id)
             continue;
-        std::string text = Utf8ToCp1252(*value);
+        std::string text = Utf8ToCp1252(entry.value);
         CBaseRessources::ReplaceEscapes(text);
         table.emplace(*id, std::move(text));
     }

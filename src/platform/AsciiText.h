@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Comparisons and trimming of byte texts by their ASCII letters and blanks only: the bytes of
@@ -7,6 +8,9 @@
 
 /// The lower case of an ASCII capital letter; every other byte unchanged.
 char LowerAscii(char c);
+
+/// The text with its ASCII capital letters lower-cased.
+std::string LowerAsciiText(std::string_view text);
 
 /// True when the texts are equal once their ASCII letters are lower-cased.
 bool EqualNoCase(std::string_view a, std::string_view b);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <unordered_set>
 
 namespace
 {
@@ -277,23 +278,44 @@ std::vector<std::string> IniFile::SectionNames() const
     return names;
 }
 
+// The keys seen are kept lower-cased in a hash set, so that a section of n keys takes a time
+// linear in n (a text table holds thousands).
+template <typename Visit>
+void IniFile::ForEachFirstEntry(const SectionRange& range, Visit visit) const
+{
+    std::unordered_set<std::string> seen;
+    for (size_t i = range.begin; i < range.end; ++i)
+    {
+        const Line& line = m_lines[i];
+        if (line.kind == Line::Kind::Entry && seen.insert(LowerAsciiText(line.name)).second)
+        {
+            visit(line);
+        }
+    }
+}
+
 std::vector<std::string> IniFile::KeyNames(std::string_view section) const
 {
     std::vector<std::string> names;
-    const std::optional<SectionRange> range = FindSection(section);
-    if (!range)
+    if (const std::optional<SectionRange> range = FindSection(section))
     {
-        return names;
-    }
-    for (size_t i = range->begin; i < range->end; ++i)
-    {
-        const Line& line = m_lines[i];
-        if (line.kind == Line::Kind::Entry && !ContainsNoCase(names, line.name))
-        {
-            names.push_back(line.name);
-        }
+        ForEachFirstEntry(*range, [&names](const Line& line) { names.push_back(line.name); });
     }
     return names;
+}
+
+std::vector<IniFile::KeyValue> IniFile::Entries(std::string_view section) const
+{
+    std::vector<KeyValue> entries;
+    if (const std::optional<SectionRange> range = FindSection(section))
+    {
+        ForEachFirstEntry(
+            *range,
+            [&entries](const Line& line) {
+                entries.push_back({line.name, std::string(WithoutQuotes(line.value))});
+            });
+    }
+    return entries;
 }
 
 std::vector<std::string> IniFile::SectionLines(std::string_view section) const

@@ -46,6 +46,15 @@ public:
     std::vector<std::string> SectionNames() const;
     /// The keys of `section` in file order, as written in the file, each once.
     std::vector<std::string> KeyNames(std::string_view section) const;
+    /// A key of a section with its value.
+    struct KeyValue
+    {
+        std::string key;   ///< as KeyNames gives it
+        std::string value; ///< as FindValue gives it
+    };
+    /// The keys of `section` in file order, each once, with the value FindValue gives for it:
+    /// KeyNames and FindValue of every key in one pass over the section, for large tables.
+    std::vector<KeyValue> Entries(std::string_view section) const;
     /// Every line of `section` that is neither blank nor a comment, without its surrounding
     /// blanks, in file order (for sections whose lines are not "key=value").
     std::vector<std::string> SectionLines(std::string_view section) const;
@@ -118,6 +127,9 @@ private:
     static Line ParseLine(std::string_view text);
     std::optional<SectionRange> FindSection(std::string_view section) const;
     std::optional<size_t> FindEntry(const SectionRange& range, std::string_view key) const;
+    /// Calls `visit` with each entry line of the range whose key no earlier entry of the range
+    /// had (the one FindEntry finds), in file order.
+    template <typename Visit> void ForEachFirstEntry(const SectionRange& range, Visit visit) const;
     template <typename Change>
     static bool ChangeFile(const std::string& path, PlatformError* error, Change change);
 

@@ -97,6 +97,32 @@ TEST(IniFile, ListsSectionsKeysAndRawLines)
     EXPECT_TRUE(modems.SectionLines("missing").empty());
 }
 
+TEST(IniFile, EntriesAreTheKeysWithTheValuesTheyReadAs)
+{
+    const IniFile file(TestDataPath("lang_texts_crlf.ini"));
+    for (const std::string& section : file.SectionNames())
+    {
+        SCOPED_TRACE(section);
+        const std::vector<IniFile::KeyValue> entries = file.Entries(section);
+        const Names keys = file.KeyNames(section);
+        ASSERT_EQ(entries.size(), keys.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+        {
+            EXPECT_EQ(entries[i].key, keys[i]);
+            EXPECT_EQ(entries[i].value, file.FindValue(section, keys[i]));
+        }
+    }
+    const IniFile duplicates = IniFile::FromText(
+        "[T]\nKey=first\nKEY=second\n'x'\nOther = 'quoted' \nkey=third\n[t]\nLate=1\n");
+    const std::vector<IniFile::KeyValue> entries = duplicates.Entries("t");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].key, "Key");
+    EXPECT_EQ(entries[0].value, "first");
+    EXPECT_EQ(entries[1].key, "Other");
+    EXPECT_EQ(entries[1].value, "quoted");
+    EXPECT_TRUE(duplicates.Entries("missing").empty());
+}
+
 TEST(IniFile, AMissingFileReadsAsDefaults)
 {
     TemporaryFolder folder;
