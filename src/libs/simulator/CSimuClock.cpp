@@ -13,6 +13,8 @@ constexpr uint8_t kSunday = 6;
 constexpr uint16_t kClockJump = 1u << 12;
 constexpr uint8_t kSummer = 1;
 constexpr uint8_t kWinter = 2;
+constexpr std::size_t kEepromFeatures = 28;
+constexpr uint8_t kHasClock = 1u << 3;
 
 // Days since 1 January 1970 of a proleptic Gregorian date.
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
@@ -239,6 +241,11 @@ bool CSimuClock::EvaluateSummerTime(SInterfVariables& vars)
     if (moved)
         clock[kClockWeekday] = Weekday(clock[kClockDay], clock[kClockMonth], clock[kClockYear]);
     return moved;
+}
+
+bool CSimuClock::ModelHasClock(const SInterfVariables& vars)
+{
+    return (vars.IS131_Eeprom[kEepromFeatures] & kHasClock) != 0;
 }
 
 bool CSimuClock::Reached(const uint8_t* clock, uint64_t now, uint8_t hour) const

@@ -66,6 +66,9 @@ public:
     /// (bit 12 of `IS163_EtatJ9`) and evaluates the summer time. A cycle longer than a second
     /// still meets the switch, since the crossing is detected, not the exact second.
     void AutomaticSwitch(SInterfVariables& vars);
+    /// True when the controller model has a clock (bit 3 of byte 28 of `IS131_Eeprom`): only
+    /// then is the automatic switch made.
+    static bool ModelHasClock(const SInterfVariables& vars);
     /// Forgets the last check, so that a clock set by the host is not taken for a crossing.
     void ForgetLastCheck() { m_lastCheck.reset(); }
 

@@ -9,8 +9,6 @@ constexpr std::size_t kAlarmErrorFlags = 3;
 constexpr uint8_t kAlarmNewError = 1u << 3;
 constexpr std::size_t kAlarmByte36 = 36;
 constexpr std::size_t kAlarmErrorNumber = 68;
-constexpr std::size_t kEepromFeatures = 28;
-constexpr uint8_t kHasClock = 1u << 3;
 constexpr uint8_t kErrorNumberMask = 0x3F;
 constexpr uint8_t kErrorWarning = 0x40;
 constexpr uint8_t kErrorFatal = 0x80;
@@ -162,7 +160,7 @@ void CSimuCycle::FrontPanelPhase()
     case 6:
         std::memset(m_vars.IS144_Ecran, kSpace, kEcranSize);
         m_vars.DC69_SelExt = 0;
-        if ((m_vars.IS131_Eeprom[kEepromFeatures] & kHasClock) != 0)
+        if (CSimuClock::ModelHasClock(m_vars))
             m_clock.AutomaticSwitch(m_vars);
         break;
     case 7:

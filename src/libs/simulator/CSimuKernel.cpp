@@ -106,6 +106,8 @@ int CSimuKernel::Execute()
     ClockFromTime();
     std::memcpy(m_vars.IS133_HorlogeSave, m_vars.IS133_Horloge, kClockSize);
     m_cycle.RunBlank(kBlankBefore);
+    // The blank cycles run the front-panel phases: a clock they moved is kept.
+    FollowClock(m_vars.IS133_HorlogeSave);
     const uint8_t phase = m_vars.Cycle_de_base;
     const uint8_t registration = m_vars.Flags & kDisplayRegistration;
     m_vars.Flags &= static_cast<uint8_t>(~kDisplayRegistration);
@@ -114,15 +116,13 @@ int CSimuKernel::Execute()
 
     for (uint64_t i = 1; i < cycles; ++i)
         RunIntermediateCycle();
-    TimeStep();
-    ClockFromTime();
+    StepClock();
     std::memcpy(m_vars.IS133_HorlogeSave, m_vars.IS133_Horloge, kClockSize);
     m_vars.Flags = static_cast<uint8_t>((m_vars.Flags & ~kDisplayRegistration) | registration);
     m_vars.Cycle_de_base = phase;
     m_cycle.Run();
     m_cycle.RunBlank(kBlankAfter);
-    if (std::memcmp(m_vars.IS133_Horloge, m_vars.IS133_HorlogeSave, kClockSize) != 0)
-        TimeFromClock();
+    FollowClock(m_vars.IS133_HorlogeSave);
     return SIMU_OK;
 }
 
@@ -172,16 +172,39 @@ void CSimuKernel::TimeFromClock()
         m_vars.NanoHeureLocale = *ticks;
 }
 
-// A summer or winter switch made by this cycle moves the clock; the simulation time follows it,
-// or the next cycle would take the clock back from the time and lose the switch.
-void CSimuKernel::RunIntermediateCycle()
+// The switch is made on the clock of the step itself: made only in front-panel phase 6, it came
+// a tick late with one cycle per tick (phase 6 then falls in a blank cycle before the next
+// step), so the clock read between two ticks stayed on the old time.
+void CSimuKernel::StepClock()
 {
     TimeStep();
     ClockFromTime();
+    if (!CSimuClock::ModelHasClock(m_vars))
+        return;
+    uint8_t before[kClockSize];
+    std::memcpy(before, m_vars.IS133_Horloge, kClockSize);
+    m_clock.AutomaticSwitch(m_vars);
+    FollowClock(before);
+}
+
+// Taken from the clock alone, the time would lose its fraction of a second at each switch and
+// fall behind the rule's instants.
+void CSimuKernel::FollowClock(const uint8_t* before)
+{
+    if (std::memcmp(before, m_vars.IS133_Horloge, kClockSize) == 0)
+        return;
+    if (const std::optional<uint64_t> ticks = CSimuClock::ToTicks(m_vars.IS133_Horloge))
+        m_vars.NanoHeureLocale = *ticks + m_vars.NanoHeureLocale % kTicksPerSecond;
+}
+
+// A cycle that moves the clock moves the simulation time, or the next cycle would take the
+// clock back from the time and lose the switch.
+void CSimuKernel::RunIntermediateCycle()
+{
+    StepClock();
     uint8_t before[kClockSize];
     std::memcpy(before, m_vars.IS133_Horloge, kClockSize);
     m_vars.Cycle_de_base = 6;
     m_cycle.Run();
-    if (std::memcmp(before, m_vars.IS133_Horloge, kClockSize) != 0)
-        TimeFromClock();
+    FollowClock(before);
 }

@@ -35,8 +35,14 @@ private:
     uint64_t CyclesPerTick() const;
     uint64_t TicksPerCycle() const;
     void TimeStep();
+    /// The time step of one cycle, the clock from the time, and a summer or winter switch that
+    /// the step reaches.
+    void StepClock();
     void ClockFromTime();
     void TimeFromClock();
+    /// The simulation time follows a clock moved from `before` (by a switch or on the front
+    /// panel), keeping its fraction of a second.
+    void FollowClock(const uint8_t* before);
     void RunIntermediateCycle();
 
     SInterfVariables& m_vars;
