@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -49,9 +50,11 @@ int main(int argc, char** argv)
                                       std::istreambuf_iterator<char>()};
         // Named before the run, so that a sanitizer's report is found with its input.
         std::fprintf(stderr, "input %s (%zu bytes)\n", path.c_str(), bytes.size());
-        // A copy of exactly the input's size, so that a read past its end is caught.
-        std::vector<uint8_t> data(bytes.begin(), bytes.end());
-        LLVMFuzzerTestOneInput(data.empty() ? nullptr : data.data(), data.size());
+        // A copy of exactly the input's size, so that a read past its end is caught; an empty
+        // input gets an allocation of its own, as under libFuzzer, never a null pointer.
+        const std::unique_ptr<uint8_t[]> data(new uint8_t[bytes.size()]);
+        std::copy(bytes.begin(), bytes.end(), data.get());
+        LLVMFuzzerTestOneInput(data.get(), bytes.size());
     }
     std::fprintf(stderr, "%zu inputs replayed\n", inputs.size());
     return 0;
