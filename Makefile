@@ -7,7 +7,7 @@
 # a time, then prints a table of what they found.
 
 PACKAGES := g++ cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins \
-            clang-14 libclang-rt-14-dev ccache
+            fonts-liberation2 clang-14 libclang-rt-14-dev ccache
 JOBS ?= $(shell nproc)
 # Compiler cache, when installed (it is in PACKAGES; a first build on a fresh machine runs without it).
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)

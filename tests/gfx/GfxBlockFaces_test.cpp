@@ -3,7 +3,8 @@
 // text, a comparator with its sign, an LCD display preview, a text block's preview with its
 // field lines and a message block's face. It also guards what the model's layout relies on:
 // tabs expanded and one line per "\n" in the measure, as drawn, and pictures whose white is
-// transparent.
+// transparent. Texts are drawn and measured in the program's own face and the LCD font of the
+// program folder, never in what fontconfig happens to match on a machine.
 #include "templates/FctTypeFixture.h"
 
 #include "fct/CFctDisplayBase.h"
@@ -12,39 +13,63 @@
 #include "fct/FctDrawing.h"
 #include "gfx/CGfxBitmap.h"
 #include "gfx/CGfxPainterSurface.h"
+#include "gfx/GfxFonts.h"
 #include "shared/FCTMET_DES_PARAM.h"
 
 #include <QColor>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+
+#include <memory>
 
 namespace
 {
 
 using GfxBlockFacesTest = FctTypeTest;
 
-QGuiApplication& Application()
+/// The test program's application, made before the first test with the controller's LCD font of
+/// the program folder that the display preview draws in (as the program adds it), and destroyed
+/// after the last while Qt's own globals still live: a static one would outlive them and crash
+/// removing those fonts at exit.
+class CApplicationEnvironment : public ::testing::Environment
 {
-    static int argc = 1;
-    static char name[] = "gfx_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-    return application;
-}
+public:
+    void SetUp() override
+    {
+        m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        EXPECT_GE(QFontDatabase::addApplicationFont(J9_PROGRAM_DIR "/J9normal.ttf"), 0);
+    }
+    void TearDown() override { m_application.reset(); }
+
+private:
+    int m_argc = 1;
+    char m_name[10] = "gfx_tests";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QGuiApplication> m_application;
+};
+
+[[maybe_unused]] ::testing::Environment* const g_applicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new CApplicationEnvironment);
 
 /// A canvas with a painter surface on it, written to the screenshot folder at the end.
 class CCanvas
 {
 public:
+    /// 96 dots per inch, whatever the screen.
+    static constexpr int kDotsPerMeter = 3780;
+
     CCanvas(int width, int height) : image(width, height, QImage::Format_ARGB32)
     {
-        Application();
+        image.setDotsPerMeterX(kDotsPerMeter);
+        image.setDotsPerMeterY(kDotsPerMeter);
         image.fill(Qt::white);
         painter = std::make_unique<QPainter>(&image);
         surface = std::make_unique<CGfxPainterSurface>(*painter);
-        surface->SetFont({"Liberation Mono", 90});
+        surface->SetFont({kGfxTextFace, 90});
     }
     void Save(const char* name)
     {
@@ -92,11 +117,19 @@ void DrawFrame(CCanvas& canvas, CFctBase& block, int x, int y)
 TEST_F(GfxBlockFacesTest, MeasureExpandsTabsAndBreaksLines)
 {
     CCanvas canvas(10, 10);
+    ASSERT_EQ(QFontInfo(canvas.painter->font()).family().toStdString(), kGfxTextFace)
+        << "the program's face is not installed (make test installs it)";
+    // The face at 9 points on a 96 dpi image has 12 pixels to the em. In 2048ths of an em its
+    // ascent is 1854, its descent 434 and its line gap 67, "a" and "b" advance by 1139: a line is
+    // 13.41 px high, so one line measures 14; the second starts at 13.41 + 0.39 rounded up to the
+    // next pixel, 14, and ends at 27.41, so two lines measure 28; "a" is 6.67 px wide, 7.
     const RECT one = canvas.surface->MeasureText("a");
     const RECT tabbed = canvas.surface->MeasureText("a\tb");
     const RECT twoLines = canvas.surface->MeasureText("a\nb");
+    EXPECT_EQ(one.right, 7);
+    EXPECT_EQ(one.bottom, 14);
     EXPECT_GT(tabbed.right, 2 * one.right) << "a tab is wider than one character";
-    EXPECT_GE(twoLines.bottom, 2 * one.bottom - 1);
+    EXPECT_EQ(twoLines.bottom, 28);
     EXPECT_EQ(twoLines.right, one.right);
 }
 
@@ -159,6 +192,10 @@ public:
 TEST_F(GfxBlockFacesTest, DisplayPreview)
 {
     CCanvas canvas(560, 200);
+    ASSERT_EQ(QFontInfo(QFont(QString::fromStdString(CFctDisplayBase::PreviewFont().face)))
+                  .family()
+                  .toStdString(),
+              CFctDisplayBase::PreviewFont().face);
     std::unique_ptr<CFctBase> block = Make(7);
     CPreviewDisplay display;
     RECT rect;
@@ -221,7 +258,6 @@ TEST_F(GfxBlockFacesTest, MessageFace)
 
 TEST(GfxBitmap, WhiteIsTransparent)
 {
-    Application();
     const QString path = QString(J9_SCREENSHOT_DIR) + "/two_colours.bmp";
     QDir().mkpath(J9_SCREENSHOT_DIR);
     QImage picture(4, 2, QImage::Format_RGB32);

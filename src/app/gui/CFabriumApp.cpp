@@ -40,6 +40,7 @@
 #include "fct/FctObjectTypes.h"
 #include "fct/blocks/FctRegisterBlockClasses.h"
 #include "fct/old/CFctOldFormatReaders.h"
+#include "gfx/GfxFonts.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "platform/ProgramFolders.h"
 
@@ -78,6 +79,8 @@ CFabriumApp::CFabriumApp(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("Fabrium Workbench J9"));
     setOrganizationName(QStringLiteral("Orvanel"));
+    // Windows and sheets measure their texts in the program's own face, at the platform's size.
+    setFont(GfxTextFont(font().pointSizeF()));
     IhmSetMessageSink(&g_MessageBoxSink);
     // The object model's own messages (stream errors) take the program's texts, and the
     // functions a load removed are reported in an error box.

@@ -2,6 +2,7 @@
 
 #include "app/CBaseRessources.h"
 #include "app/IhmMessages.h"
+#include "gfx/GfxFonts.h"
 #include "gfx/IhmQtText.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ void CIhmSplashWnd::HideSplash()
 
 CIhmSplashWnd::CIhmSplashWnd(QWidget* parent, QPixmap picture)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_picture(std::move(picture)),
-      m_font(QStringLiteral("Arial"), 10)
+      m_font(GfxTextFont(10))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(m_picture.size());

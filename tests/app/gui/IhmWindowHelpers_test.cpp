@@ -4,7 +4,9 @@
 #include "app/gui/IhmWindowHelpers.h"
 
 #include "app/gui/CFabriumApp.h"
+#include "gfx/GfxFonts.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -80,13 +82,17 @@ TEST_F(IhmWindowHelpersTest, ATextIsDrawnInItsRectangleWithItsHeight)
     QImage image(300, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    const int lineHeight = painter.fontMetrics().height();
+    painter.setFont(GfxTextFont(9));
+    ASSERT_EQ(QFontInfo(painter.font()).family().toStdString(), kGfxTextFace);
     const int one = IhmDrawText(painter, "Sortie", QRect(10, 10, 280, 80), Qt::AlignLeft);
-    const int two = IhmDrawText(painter, "Entr\xE9\x65\nSortie", QRect(10, 10, 280, 80),
-                                Qt::AlignLeft);
+    const int two =
+        IhmDrawText(painter, "Entr\xE9\x65\nSortie", QRect(10, 10, 280, 80), Qt::AlignLeft);
     painter.end();
-    EXPECT_EQ(one, lineHeight);
-    EXPECT_GT(two, one);
+    // 9 points at 96 dpi, 12 px to the em; the face's ascent, descent and line gap of 1854, 434
+    // and 67 in 2048ths make a 13.41 px line (14 once rounded up) and a second line that starts
+    // at 14 and ends at 27.41 (28).
+    EXPECT_EQ(one, 14);
+    EXPECT_EQ(two, 28);
     bool inked = false;
     for (int y = 0; y < image.height(); ++y)
     {
