@@ -14,21 +14,38 @@
 
 namespace
 {
-const CSimuHandlerTable& Handlers(bool ladder)
+/// The simulator of one build (its handlers, its description and its kernel over the shared
+/// variables), made once: a kernel is made once per loaded simulator, and power-up (Init) takes
+/// it from one program to the next.
+struct SSimulator
 {
-    static const CSimuHandlerTable fbd = []
+    explicit SSimulator(bool ladder)
+        : handlers(ladder ? SimuBuild::Ladder : SimuBuild::Fbd), build{ladder ? kSimuLdVersion
+                                                                              : kSimuFbdVersion,
+                                                                       ladder ? kSimuLdSlotVersion
+                                                                              : kSimuFbdSlotVersion,
+                                                                       0,
+                                                                       &handlers,
+                                                                       nullptr,
+                                                                       nullptr},
+          kernel(J9DC4c_Variables, build)
     {
-        CSimuHandlerTable table(SimuBuild::Fbd);
-        RegisterFbdHandlers(table);
-        return table;
-    }();
-    static const CSimuHandlerTable ld = []
-    {
-        CSimuHandlerTable table(SimuBuild::Ladder);
-        RegisterLadderHandlers(table);
-        return table;
-    }();
-    return ladder ? ld : fbd;
+        if (ladder)
+            RegisterLadderHandlers(handlers);
+        else
+            RegisterFbdHandlers(handlers);
+    }
+
+    CSimuHandlerTable handlers;
+    SSimuBuildDescription build;
+    CSimuKernel kernel;
+};
+
+CSimuKernel& Kernel(bool ladder)
+{
+    static SSimulator* const fbd = new SSimulator(false);
+    static SSimulator* const ld = new SSimulator(true);
+    return (ladder ? ld : fbd)->kernel;
 }
 
 struct SInput
@@ -49,16 +66,13 @@ struct SInput
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SInterfVariables& vars = J9DC4c_Variables;
-    std::memset(&vars, 0, sizeof vars);
     SInput input{data, size};
     const bool ladder = (input.Byte() & 1) != 0;
-    const SSimuBuildDescription build{ladder ? kSimuLdVersion : kSimuFbdVersion,
-                                      ladder ? kSimuLdSlotVersion : kSimuFbdSlotVersion,
-                                      0,
-                                      &Handlers(ladder),
-                                      nullptr,
-                                      nullptr};
-    CSimuKernel kernel(vars, build);
+    CSimuKernel& kernel = Kernel(ladder);
+    // Every variable starts from zero but the memory map the kernel published when it was made.
+    const SDescCible target = vars.CiblePC;
+    std::memset(&vars, 0, sizeof vars);
+    vars.CiblePC = target;
 
     vars.IS156_TableConf2[256] = 0x55;
     vars.IS156_TableConf2[210] = input.Byte();
