@@ -7,7 +7,7 @@
 
 #include "base/BaseLoader.h"
 #include "base/BaseObjectFactory.h"
-#include "fct/FctObjectTypes.h"
+#include "fct/diagram/FctObjectTypes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,8 +12,8 @@
 #include "CRunnerProgram.h"
 #include "RunnerFailure.h"
 
-#include "fct/CFctBase.h"
-#include "fct/blocks/CFctLdDispatcher.h"
+#include "fct/core/CFctBase.h"
+#include "fct/blocks/ladder/CFctLdDispatcher.h"
 #include "fct/templates/FctLdTypeParts.h"
 #include "libs/simulator/CSimuKernel.h"
 

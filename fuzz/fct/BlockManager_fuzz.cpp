@@ -13,7 +13,7 @@
 #include "base/CBaseBufferTaille.h"
 #include "base/CBaseException.h"
 #include "base/CBaseObjectIdMap.h"
-#include "fct/FctObjectTypes.h"
+#include "fct/diagram/FctObjectTypes.h"
 
 #include <cstddef>
 #include <cstdint>

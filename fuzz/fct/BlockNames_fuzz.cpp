@@ -3,7 +3,7 @@
 
 #include "FctTestBlock.h"
 #include "FuzzSupport.h"
-#include "fct/CFctCatalogueTextes.h"
+#include "fct/registry/CFctCatalogueTextes.h"
 
 #include <cstddef>
 #include <cstdint>

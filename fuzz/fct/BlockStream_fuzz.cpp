@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 #include "base/BaseDeletedFunctions.h"
 #include "base/CBaseException.h"
-#include "fct/FctServices.h"
+#include "fct/core/FctServices.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 #include "base/CBaseBuffer.h"
 #include "dll/DllAllocCallback.h"
-#include "fct/blocks/CFctLdDispatcher.h"
+#include "fct/blocks/ladder/CFctLdDispatcher.h"
 #include "shared/SBlocDiagramme.h"
 
 #include <cstdlib>

@@ -8,9 +8,9 @@
 #include "FuzzSupport.h"
 #include "base/CBaseBufferTaille.h"
 #include "base/CBaseException.h"
-#include "fct/CFctLienExterne.h"
-#include "fct/CFctMacroDef.h"
-#include "fct/FctServices.h"
+#include "fct/macro/CFctLienExterne.h"
+#include "fct/macro/CFctMacroDef.h"
+#include "fct/core/FctServices.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "base/CBaseBuffer.h"
 #include "base/CBaseBufferTaille.h"
 #include "base/CBaseException.h"
-#include "fct/CFctMessageBase.h"
+#include "fct/mixins/CFctMessageBase.h"
 #include "MessageStore.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "base/CBaseBuffer.h"
 #include "base/CBaseBufferTaille.h"
-#include "fct/CFctMessageBase.h"
+#include "fct/mixins/CFctMessageBase.h"
 
 #include <vector>
 

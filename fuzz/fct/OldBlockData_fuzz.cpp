@@ -9,7 +9,7 @@
 #include "FuzzSupport.h"
 #include "base/BaseDeletedFunctions.h"
 #include "base/CBaseException.h"
-#include "fct/FctServices.h"
+#include "fct/core/FctServices.h"
 #include "fct/old/CFctOldFormatReaders.h"
 
 #include <cstddef>

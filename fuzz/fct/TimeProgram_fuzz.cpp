@@ -4,7 +4,7 @@
 // left as it was. The first input byte chooses the FBD or the ladder limit; the rest are the
 // parameters, four bytes each, low byte first.
 
-#include "fct/CFctTimeProgBase.h"
+#include "fct/mixins/CFctTimeProgBase.h"
 
 #include <cstdint>
 #include <cstdlib>

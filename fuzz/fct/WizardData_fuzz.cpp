@@ -8,8 +8,8 @@
 #include "base/BaseLoader.h"
 #include "base/CBaseGestObjet.h"
 #include "base/CBaseObjectIdMap.h"
-#include "fct/CFctWizardMacro.h"
-#include "fct/FctObjectTypes.h"
+#include "fct/wizard/CFctWizardMacro.h"
+#include "fct/diagram/FctObjectTypes.h"
 
 #include <cstddef>
 #include <cstdint>

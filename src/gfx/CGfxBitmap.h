@@ -4,8 +4,8 @@
 // wizard's icon), and its loader: pictures by number for the current language, or from a file,
 // white made transparent.
 
-#include "fct/FctBitmapCache.h"
-#include "fct/IFctBitmap.h"
+#include "fct/drawing/FctBitmapCache.h"
+#include "fct/drawing/IFctBitmap.h"
 
 #include <QPixmap>
 

@@ -4,7 +4,7 @@
 // texts in the model's Windows-1252 bytes with tabs expanded and a new line at each "\n", lines
 // in the painter's pen, and the program's pictures by number with white transparent.
 
-#include "fct/IFctDrawSurface.h"
+#include "fct/drawing/IFctDrawSurface.h"
 
 #include <QPixmap>
 

@@ -4,7 +4,7 @@
 // monitoring request does nothing or is refused. The fakes of the tests derive from it and
 // record the undo steps their way.
 
-#include "fct/IFctEditingDocument.h"
+#include "fct/core/IFctEditingDocument.h"
 
 class CNullEditingDocument : public IFctEditingDocument
 {

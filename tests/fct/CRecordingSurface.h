@@ -4,7 +4,7 @@
 // every character is 6 pixels wide, a tab moves to the next multiple of 8 characters, a line is
 // 10 pixels high, and pictures have the sizes the test gives them.
 
-#include "fct/IFctDrawSurface.h"
+#include "fct/drawing/IFctDrawSurface.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "FctManagerTestSupport.h"
 
-#include "fct/FctNewBlock.h"
+#include "fct/diagram/FctNewBlock.h"
 
 #include <algorithm>
 #include <map>

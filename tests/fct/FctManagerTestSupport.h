@@ -5,13 +5,13 @@
 // factory for the length of a test.
 
 #include "FctTestBlock.h"
-#include "fct/CFctGestFonction.h"
-#include "fct/CFctGraphe.h"
-#include "fct/CFctModeFonc.h"
-#include "fct/IFctLadderGrid.h"
-#include "fct/IFctLibraryBlock.h"
-#include "fct/IFctMacro.h"
-#include "fct/IFctProjectDocument.h"
+#include "fct/diagram/CFctGestFonction.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "fct/registry/CFctModeFonc.h"
+#include "fct/diagram/IFctLadderGrid.h"
+#include "fct/library/IFctLibraryBlock.h"
+#include "fct/macro/IFctMacro.h"
+#include "fct/core/IFctProjectDocument.h"
 
 #include <array>
 #include <memory>

@@ -5,14 +5,14 @@
 // and fakes of the document, the block manager and the picture store.
 
 #include "base/CBaseBuffer.h"
-#include "fct/CFctBase.h"
-#include "fct/FctBlockKinds.h"
-#include "fct/IFctBitmap.h"
-#include "fct/IFctBlockOwner.h"
-#include "fct/IFctDocumentServices.h"
-#include "fct/IFctPicture.h"
-#include "fct/IFctPrototypes.h"
-#include "fct/SBlocLettres.h"
+#include "fct/core/CFctBase.h"
+#include "fct/core/FctBlockKinds.h"
+#include "fct/drawing/IFctBitmap.h"
+#include "fct/core/IFctBlockOwner.h"
+#include "fct/core/IFctDocumentServices.h"
+#include "fct/core/IFctPicture.h"
+#include "fct/registry/IFctPrototypes.h"
+#include "fct/core/SBlocLettres.h"
 #include "shared/SModeleLogique.h"
 
 #include <map>

@@ -7,10 +7,10 @@
 // program folder, never in what fontconfig happens to match on a machine.
 #include "templates/FctTypeFixture.h"
 
-#include "fct/CFctDisplayBase.h"
-#include "fct/CFctMessageBase.h"
-#include "fct/FctBlockGeometry.h"
-#include "fct/FctDrawing.h"
+#include "fct/mixins/CFctDisplayBase.h"
+#include "fct/mixins/CFctMessageBase.h"
+#include "fct/drawing/FctBlockGeometry.h"
+#include "fct/drawing/FctDrawing.h"
 #include "gfx/CGfxBitmap.h"
 #include "gfx/CGfxPainterSurface.h"
 #include "gfx/GfxFonts.h"

@@ -1,6 +1,6 @@
 #include "fct/blocks/FctDocColumns.h"
 
-#include "fct/CFctBase.h"
+#include "fct/core/CFctBase.h"
 #include "fct/blocks/FctBlockText.h"
 #include "shared/SBlocValeurs.h"
 

@@ -1,8 +1,8 @@
 #include "fct/old/CFctOldFormatReaders.h"
 
-#include "fct/CFctBase.h"
-#include "fct/FctOldFormatHooks.h"
-#include "fct/FctServices.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/FctOldFormatHooks.h"
+#include "fct/core/FctServices.h"
 #include "fct/old/FctFixOldTextLink.h"
 #include "fct/old/FctMapOldParamName.h"
 #include "fct/old/FctOldBlockReaders.h"

@@ -3,7 +3,7 @@
 // The readers of old formats as the block part of a stream, the program graph and the block
 // manager reach them: registered once at start-up with FctRegisterOldFormatReaders.
 
-#include "fct/IFctOldFormatReaders.h"
+#include "fct/diagram/IFctOldFormatReaders.h"
 
 class CFctOldFormatReaders : public IFctOldFormatReaders
 {

@@ -1,8 +1,8 @@
 #include "fct/old/FctFixOldTextLink.h"
 
-#include "fct/CFctBase.h"
-#include "fct/CFctGestFonction.h"
-#include "fct/CFctLien.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGestFonction.h"
+#include "fct/diagram/CFctLien.h"
 #include "shared/SBlocDiagramme.h"
 
 #include <string>

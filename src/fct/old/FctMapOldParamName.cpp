@@ -1,7 +1,7 @@
 #include "fct/old/FctMapOldParamName.h"
 
-#include "fct/CFctBase.h"
-#include "fct/FctParamLookup.h"
+#include "fct/core/CFctBase.h"
+#include "fct/core/FctParamLookup.h"
 
 namespace
 {

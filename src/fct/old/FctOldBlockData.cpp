@@ -3,7 +3,7 @@
 #include "fct/old/FctOldBlockReaders.h"
 
 #include "base/CBaseBuffer.h"
-#include "fct/CFctBase.h"
+#include "fct/core/CFctBase.h"
 
 namespace
 {

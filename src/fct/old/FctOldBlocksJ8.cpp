@@ -6,9 +6,9 @@
 
 #include "base/CBaseBuffer.h"
 #include "base/CBaseException.h"
-#include "fct/CFctBase.h"
-#include "fct/CFctDisplayBase.h"
-#include "fct/FctParamLookup.h"
+#include "fct/core/CFctBase.h"
+#include "fct/mixins/CFctDisplayBase.h"
+#include "fct/core/FctParamLookup.h"
 #include "fct/old/FctOldSections.h"
 #include "shared/SBlocDiagramme.h"
 

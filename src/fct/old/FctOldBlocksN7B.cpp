@@ -5,7 +5,7 @@
 #include "fct/old/FctOldBlockReaders.h"
 
 #include "base/CBaseBuffer.h"
-#include "fct/CFctBase.h"
+#include "fct/core/CFctBase.h"
 #include "fct/old/FctOldSections.h"
 #include "shared/SBlocDiagramme.h"
 

@@ -1,7 +1,7 @@
 #include "fct/old/FctOldFixups.h"
 
 #include "base/CBaseBuffer.h"
-#include "fct/CFctBase.h"
+#include "fct/core/CFctBase.h"
 #include "fct/old/IFctPinGraphics.h"
 #include "shared/SBlocDiagramme.h"
 

@@ -3,7 +3,7 @@
 #include "app/IhmMessages.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseException.h"
-#include "fct/CFctBase.h"
+#include "fct/core/CFctBase.h"
 #include "shared/SBlocDiagramme.h"
 
 namespace

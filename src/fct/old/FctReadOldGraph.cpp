@@ -2,7 +2,7 @@
 
 #include "base/CBaseBuffer.h"
 #include "base/CBaseException.h"
-#include "fct/CFctGraphe.h"
+#include "fct/diagram/CFctGraphe.h"
 #include "fct/old/FctOldHeaders.h"
 #include "shared/SDiagramme.h"
 

@@ -4,7 +4,7 @@
 // load of an old file rearrange them. The views register their implementation.
 
 #include "base/BaseTypes.h"
-#include "fct/FctServices.h"
+#include "fct/core/FctServices.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 // First template layer of a built-in block type N: the type number, the kind and the
 // description, shared by every block of the type, and the kind's part of a stream.
 
-#include "fct/CFctBase.h"
-#include "fct/FctBlockKinds.h"
+#include "fct/core/CFctBase.h"
+#include "fct/core/FctBlockKinds.h"
 #include "fct/templates/FctTypeSupport.h"
 #include "fct/templates/FctTypeTable.h"
 #include "shared/SModeleLogique.h"

@@ -4,7 +4,7 @@
 // the compile checks that the element classes combine in their CheckForCompile.
 
 #include "base/BaseSubscriptions.h"
-#include "fct/SBlocLettres.h"
+#include "fct/core/SBlocLettres.h"
 #include "fct/templates/CFctStandard.h"
 #include "fct/templates/FctLdChecks.h"
 #include "fct/templates/FctLdTypeParts.h"

@@ -1,6 +1,6 @@
 #include "fct/templates/FctLdSymbols.h"
 
-#include "fct/CFctBase.h"
+#include "fct/core/CFctBase.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // The letters and coil characters of the 14 ladder element types: the type part of each
 // type's element record. Coil kind v feeds model input v; the contact is model output 0.
 
-#include "fct/blocks/SLdElementRecord.h"
+#include "fct/blocks/ladder/SLdElementRecord.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // handler that builds the page widgets and runs the dialog; the model never builds a widget.
 
 #include "base/BaseTypes.h"
-#include "fct/FctServices.h"
+#include "fct/core/FctServices.h"
 
 #include <string>
 #include <vector>

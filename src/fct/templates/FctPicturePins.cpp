@@ -1,6 +1,6 @@
 #include "fct/templates/FctPicturePins.h"
 
-#include "fct/CFctBase.h"
+#include "fct/core/CFctBase.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "fct/CFctBase.h"
+#include "fct/core/CFctBase.h"
 #include "fct/templates/FctPageRequest.h"
 #include "fct/templates/IFctActiveProject.h"
 #include "fct/templates/IFctTypeGraphics.h"

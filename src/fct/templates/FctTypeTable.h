@@ -6,7 +6,7 @@
 // from this table at compile time.
 
 #include "base/BaseTypes.h"
-#include "fct/FctBlockKinds.h"
+#include "fct/core/FctBlockKinds.h"
 
 #include <array>
 #include <cstddef>

@@ -5,7 +5,7 @@
 // registers itself; tests register a fake.
 
 #include "base/BaseTypes.h"
-#include "fct/FctServices.h"
+#include "fct/core/FctServices.h"
 
 class CFctGestFonction;
 

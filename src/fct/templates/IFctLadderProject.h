@@ -5,7 +5,7 @@
 // of the user interface registers itself; tests register a fake.
 
 #include "base/BaseTypes.h"
-#include "fct/FctServices.h"
+#include "fct/core/FctServices.h"
 
 #include <string>
 #include <vector>

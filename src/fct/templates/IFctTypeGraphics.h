@@ -5,7 +5,7 @@
 // its rectangle and the pin graphics placed on it. The drawing layer registers it.
 
 #include "base/BaseTypes.h"
-#include "fct/FctServices.h"
+#include "fct/core/FctServices.h"
 
 class CBaseObjet;
 class CFctBase;

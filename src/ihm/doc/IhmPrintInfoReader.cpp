@@ -2,7 +2,7 @@
 #include "base/BaseByteOrder.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseException.h"
-#include "fct/FctTemplateTokens.h"
+#include "fct/drawing/FctTemplateTokens.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/IhmPrintInfoRecord.h"
 

@@ -5,8 +5,8 @@
 
 #include "../CNullEditingDocument.h"
 #include "../templates/FctTypeFixture.h"
-#include "fct/IFctEditingDocument.h"
-#include "fct/IFctParamPage.h"
+#include "fct/core/IFctEditingDocument.h"
+#include "fct/core/IFctParamPage.h"
 #include "shared/FCTMET_DES_PARAM.h"
 
 #include <string>

@@ -8,7 +8,7 @@
 #include "app/CRecordingMessageSink.h"
 #include "app/IhmMessages.h"
 #include "base/BaseDeletedFunctions.h"
-#include "fct/FctServices.h"
+#include "fct/core/FctServices.h"
 #include "fct/old/CFctOldFormatReaders.h"
 #include "platform/Cp1252.h"
 

@@ -7,8 +7,8 @@
 #include "FctTestBlock.h"
 
 #include "base/BaseDeletedFunctions.h"
-#include "fct/CFctLien.h"
-#include "fct/FctParamLookup.h"
+#include "fct/diagram/CFctLien.h"
+#include "fct/core/FctParamLookup.h"
 #include "fct/old/FctFixOldTextLink.h"
 #include "fct/old/FctMapOldParamName.h"
 #include "fct/old/FctOldFixups.h"

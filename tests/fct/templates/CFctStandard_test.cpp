@@ -5,7 +5,7 @@
 
 #include "base/BaseSubscriptions.h"
 #include "base/CBaseAbonne.h"
-#include "fct/CFctGestFonction.h"
+#include "fct/diagram/CFctGestFonction.h"
 #include "fct/templates/CFctStandardFBD.h"
 
 namespace

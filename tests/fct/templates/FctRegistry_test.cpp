@@ -3,8 +3,8 @@
 // description, and frees the descriptions when it is emptied.
 #include "FctTypeFixture.h"
 
-#include "fct/CFctGestModele.h"
-#include "fct/FctNewBlock.h"
+#include "fct/registry/CFctGestModele.h"
+#include "fct/diagram/FctNewBlock.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "app/IhmMessages.h"
 #include "app/IhmSimulationSettings.h"
 #include "dll/CDllDC41.h"
-#include "fct/FctNewBlock.h"
+#include "fct/diagram/FctNewBlock.h"
 #include "fct/blocks/FctRegisterBlockClasses.h"
 #include "platform/Cp1252.h"
 #include "platform/ProgramFolders.h"

@@ -3,8 +3,8 @@
 // of its own becomes an unknown block keeping the number.
 #include "FctTypeFixture.h"
 
-#include "fct/CFctInconnue.h"
-#include "fct/FctNewBlock.h"
+#include "fct/core/CFctInconnue.h"
+#include "fct/diagram/FctNewBlock.h"
 #include "fct/templates/CFctStandardFBD.h"
 #include "fct/templates/FctTypeTable.h"
 

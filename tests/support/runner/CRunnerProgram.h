@@ -6,7 +6,7 @@
 // compiler library from the table the manager fills for a compile.
 
 #include "FctManagerTestSupport.h"
-#include "fct/blocks/SLdElementRecord.h"
+#include "fct/blocks/ladder/SLdElementRecord.h"
 #include "shared/SProgImage.h"
 
 #include <string>

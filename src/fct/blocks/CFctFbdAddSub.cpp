@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdAddSub.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdAddSub::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdAlt.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdAlt::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {{FctPage::Remanence}});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdArchiveS.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdArchiveS::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {{FctPage::ArchiveS, 0, true}});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdBitMot.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdBitMot::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdIn1Sec.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdIn1Sec::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdInBtA.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdInBtA::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

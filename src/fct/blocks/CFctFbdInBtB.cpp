@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdInBtB.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdInBtB::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

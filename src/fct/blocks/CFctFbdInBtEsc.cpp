@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdInBtEsc.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdInBtEsc::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

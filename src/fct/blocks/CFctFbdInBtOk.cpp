@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdInBtOk.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdInBtOk::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdInBtPlus.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdInBtPlus::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

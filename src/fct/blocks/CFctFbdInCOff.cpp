@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdInCOff.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdInCOff::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdInCOn.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdInCOn::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

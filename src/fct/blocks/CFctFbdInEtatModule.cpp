@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdInEtatModule.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdInEtatModule::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdInEteHiver.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdInEteHiver::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

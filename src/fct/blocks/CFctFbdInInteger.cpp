@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdInInteger.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdInInteger::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdInTor.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdInTor::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdLogiAND.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdLogiAND::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdLogiNAND.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdLogiNAND::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdLogiNOR.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdLogiNOR::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdLogiNot.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdLogiNot::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

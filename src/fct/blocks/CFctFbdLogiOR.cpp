@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdLogiOR.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdLogiOR::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdLogiXOR.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdLogiXOR::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

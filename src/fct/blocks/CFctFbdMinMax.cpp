@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdMinMax.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdMinMax::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {{FctPage::Remanence, 0, false}});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdMotBit.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdMotBit::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

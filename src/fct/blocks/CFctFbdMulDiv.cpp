@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdMulDiv.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdMulDiv::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

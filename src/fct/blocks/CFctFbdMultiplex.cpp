@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdMultiplex.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdMultiplex::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

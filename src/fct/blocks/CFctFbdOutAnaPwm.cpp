@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdOutAnaPwm.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdOutAnaPwm::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdOutInteger.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdOutInteger::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

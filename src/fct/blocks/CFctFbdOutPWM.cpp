@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdOutPWM.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdOutPWM::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

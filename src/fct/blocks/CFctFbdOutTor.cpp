@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdOutTor.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdOutTor::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctFbdUpDownCounter.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctFbdUpDownCounter::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {{FctPage::FbdUpDownCounter}});
-}

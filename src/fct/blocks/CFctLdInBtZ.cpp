@@ -1,8 +1,0 @@
-#include "fct/blocks/CFctLdInBtZ.h"
-
-#include "fct/templates/FctPageRequest.h"
-
-void CFctLdInBtZ::OpenParameters(int line)
-{
-    FctRequestParameters(*this, line, {});
-}

@@ -1,9 +1,0 @@
-#include "fct/blocks/FctOneShotText.h"
-
-#include "fct/blocks/FctBlockText.h"
-#include "fct/blocks/FctTimerTexts.h"
-
-std::string FctOneShotFunctionText(int function)
-{
-    return FctText((function & 0xFF) != 0 ? kFctTextFunctionH : kFctTextFunctionB);
-}

@@ -1,0 +1,389 @@
+#include "fct/library/CFctMetier.h"
+
+#include "app/IhmMessages.h"
+#include "base/BaseSubscriptions.h"
+#include "base/CBaseBuffer.h"
+#include "dll/CDllMetier.h"
+#include "fct/registry/CFctGestModele.h"
+#include "fct/library/CFctMetierDef.h"
+#include "fct/core/FctBlockKinds.h"
+#include "fct/core/FctLabels.h"
+#include "fct/library/FctMetierSummary.h"
+#include "fct/diagram/FctNewBlock.h"
+#include "fct/drawing/IFctDrawSurface.h"
+#include "fct/templates/FctTypeSupport.h"
+#include "shared/FCTMET_DES_PARAM.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+namespace
+{
+
+/// "Voir détails plus loin"
+constexpr unsigned kTextSeeFurther = 38206;
+/// "Pas de paramètres"
+constexpr unsigned kTextNoParameters = 38129;
+constexpr u32 kStoredKind = kKindLibrary;
+
+} // namespace
+
+CFctMetier::CFctMetier(CFctMetierDef* definition, bool ownsDefinition)
+    : m_definition(definition), m_ownsDefinition(ownsDefinition)
+{
+    CBaseObjet::SetType(kTypeFctBlock);
+}
+
+CFctMetier::~CFctMetier()
+{
+    FctLeaveOwner(*this);
+    FreeModele();
+}
+
+bool CFctMetier::Serialize(CBaseBuffer& stream)
+{
+    CFctBase::Serialize(stream);
+    if (stream.IsStoring() && stream.GetPurpose() != CBaseBuffer::kPurposeFile)
+    {
+        BaseSerializeSubscriptions(stream, this, 1);
+    }
+    return true;
+}
+
+void CFctMetier::SerializeExtra(CBaseBuffer& stream)
+{
+    if (stream.IsStoring())
+    {
+        stream.WriteU32(kStoredKind);
+    }
+    else if (stream.GetFormatFamily() != 1)
+    {
+        u32 kind = 0;
+        stream.ReadU32(kind);
+    }
+}
+
+u16 CFctMetier::GetType() const
+{
+    return m_definition != nullptr ? m_definition->GetType() : 0;
+}
+
+u32 CFctMetier::GetKind() const
+{
+    return kKindLibrary;
+}
+
+int CFctMetier::LoadModele()
+{
+    return m_definition != nullptr ? m_definition->LoadModele() : 0;
+}
+
+void CFctMetier::FreeModele()
+{
+    if (m_ownsDefinition)
+    {
+        delete m_definition;
+    }
+    m_definition = nullptr;
+}
+
+const SModeleLogique* CFctMetier::GetModele() const
+{
+    return m_definition != nullptr ? m_definition->GetModele() : nullptr;
+}
+
+CDllMetier* CFctMetier::GetLibrary() const
+{
+    return m_definition != nullptr ? m_definition->GetLibrary() : nullptr;
+}
+
+u32 CFctMetier::GetSlotCount(u8 performanceCategory) const
+{
+    CDllMetier* const library = GetLibrary();
+    SFonctionMetier record{};
+    if (library == nullptr || !library->GetFunction(performanceCategory, &record))
+    {
+        return 0;
+    }
+    return FctMetierSlotCount(record);
+}
+
+// ---- Pictures ----
+
+const IFctBitmap* CFctMetier::Wrap(int slot, MetierPicture picture)
+{
+    if (picture == nullptr)
+    {
+        return nullptr;
+    }
+    std::unique_ptr<CFctMetierBitmap>& bitmap = m_bitmaps[static_cast<std::size_t>(slot)];
+    if (bitmap == nullptr || bitmap->GetPicture() != picture)
+    {
+        bitmap = std::make_unique<CFctMetierBitmap>(picture);
+    }
+    return bitmap.get();
+}
+
+const IFctBitmap* CFctMetier::GetBitmap()
+{
+    CDllMetier* const library = GetLibrary();
+    return library != nullptr ? Wrap(kMetierFacePicture, library->GetFaceBitmap()) : nullptr;
+}
+
+const IFctBitmap* CFctMetier::GetPictureBitmap(int index)
+{
+    CDllMetier* const library = GetLibrary();
+    if (library == nullptr || index < 0 || index >= kMetierPictureSetSize)
+    {
+        return nullptr;
+    }
+    return Wrap(index, library->GetBitmap(index));
+}
+
+const IFctBitmap* CFctMetier::GetPictureBitmapOn(int index)
+{
+    CDllMetier* const library = GetLibrary();
+    if (library == nullptr || index < 0 || index >= kMetierPictureSetSize)
+    {
+        return nullptr;
+    }
+    return Wrap(kMetierPictureSetSize + index, library->GetBitmap2(index));
+}
+
+int CFctMetier::HasStatePicture(int index)
+{
+    CDllMetier* const library = GetLibrary();
+    return library != nullptr && library->GetBitmap(index) != library->GetBitmap2(index) ? 1 : 0;
+}
+
+int CFctMetier::GetIconMode()
+{
+    return FctReadIconMode(*this);
+}
+
+// ---- Names and labels ----
+
+std::string CFctMetier::GetName()
+{
+    GetModelName(m_text);
+    return m_text;
+}
+
+void CFctMetier::GetPinLabel(const std::string& key, std::string& out) const
+{
+    out = key;
+    FctStripPinCode(out);
+    std::replace(out.begin(), out.end(), '_', ' ');
+}
+
+void CFctMetier::GetOutputLabel(int i, std::string& out)
+{
+    GetPinLabel(GetOutputName(i), out);
+}
+
+void CFctMetier::GetSetpointLabel(int i, std::string& out)
+{
+    GetPinLabel(GetSetpointName(i), out);
+}
+
+// ---- Summary ----
+
+void CFctMetier::GetSummaryText(std::string& out, bool shortForm)
+{
+    out.clear();
+    CDllMetier* const library = GetLibrary();
+    SInitMetier init{};
+    if (library != nullptr && library->GetSlotInfo(&init, nullptr))
+    {
+        if (init.hasOwnPage == 1)
+        {
+            if (FctMetierReferenceInText(init, shortForm))
+            {
+                out = IhmLoadString(kTextSeeFurther);
+            }
+            else
+            {
+                // The library writes its own text from the block's parameters.
+                if (!HandParametersTo(*library) || !library->GetText(out))
+                {
+                    out.clear();
+                }
+                if (out.empty())
+                {
+                    out = IhmLoadString(kTextNoParameters);
+                }
+            }
+        }
+        else if (auto description = std::make_unique<SDescParamMetier>();
+                 library->GetParameterDescription(description.get()))
+        {
+            out = FctMetierDescriptionSummary(
+                *description,
+                [this](int parameter, int setpoint) -> std::optional<s32>
+                {
+                    if (parameter >= 0)
+                    {
+                        return parameter < GetParamCount()
+                                   ? std::optional<s32>(GetParamForMode(parameter))
+                                   : std::nullopt;
+                    }
+                    return setpoint >= 0 && setpoint < GetSetpointCount()
+                               ? std::optional<s32>(GetSetpointForMode(setpoint))
+                               : std::nullopt;
+                });
+        }
+    }
+    if (out.empty())
+    {
+        CFctBase::GetParamText(out);
+    }
+}
+
+void CFctMetier::GetParamText(std::string& out)
+{
+    GetSummaryText(out, true);
+}
+
+void CFctMetier::GetPreviewText(std::string& out)
+{
+    GetSummaryText(out, false);
+}
+
+bool CFctMetier::HandParametersTo(CDllMetier& library)
+{
+    auto record = std::make_unique<FCTMET_DES_PARAM>();
+    FillParamRecord(*record);
+    return library.SetParameters(record.get());
+}
+
+CFctMetier::SummaryForm CFctMetier::GetSummaryForm(bool shortForm)
+{
+    CDllMetier* const library = GetLibrary();
+    SInitMetier init{};
+    if (library == nullptr || !library->GetSlotInfo(&init, nullptr))
+        return SummaryForm::kNone;
+    // Only the short form can be the reference text; the preview needs no description read.
+    if (FctMetierReferenceBeside(init, shortForm, shortForm && library->HasManyParameters()))
+        return SummaryForm::kReference;
+    return init.hasOwnPage == 1 ? SummaryForm::kLibraryFace : SummaryForm::kBaseText;
+}
+
+void CFctMetier::MeasureSummary(IFctDrawSurface& dc, RECT& rect, bool shortForm)
+{
+    rect = RECT{};
+    switch (GetSummaryForm(shortForm))
+    {
+    case SummaryForm::kReference:
+    {
+        const RECT measured = dc.MeasureText(IhmLoadString(kTextSeeFurther));
+        rect = RECT{measured.left - 1, measured.top - 1, measured.right + 1, measured.bottom + 1};
+        break;
+    }
+    case SummaryForm::kLibraryFace:
+    {
+        // The library receives the drawing surface as its opaque context.
+        RECT face{};
+        if (HandParametersTo(*GetLibrary()) && GetLibrary()->Draw(&dc, &face) &&
+            FctMetierFaceIsPlausible(face))
+        {
+            rect = face;
+        }
+        break;
+    }
+    case SummaryForm::kBaseText:
+        CFctBase::MeasureParamText(dc, rect);
+        break;
+    case SummaryForm::kNone:
+        break;
+    }
+}
+
+void CFctMetier::DrawSummary(IFctDrawSurface& dc, const RECT& rect, bool shortForm)
+{
+    switch (GetSummaryForm(shortForm))
+    {
+    case SummaryForm::kReference:
+        dc.DrawText(IhmLoadString(kTextSeeFurther), rect);
+        break;
+    case SummaryForm::kLibraryFace:
+    {
+        RECT place = rect;
+        if (HandParametersTo(*GetLibrary()))
+        {
+            GetLibrary()->DrawInRect(&dc, &place);
+        }
+        break;
+    }
+    case SummaryForm::kBaseText:
+        CFctBase::DrawParamText(dc, rect);
+        break;
+    case SummaryForm::kNone:
+        break;
+    }
+}
+
+void CFctMetier::MeasureParamText(IFctDrawSurface& dc, RECT& rect)
+{
+    MeasureSummary(dc, rect, true);
+}
+
+void CFctMetier::DrawParamText(IFctDrawSurface& dc, const RECT& rect)
+{
+    DrawSummary(dc, rect, true);
+}
+
+void CFctMetier::MeasurePreview(IFctDrawSurface& dc, RECT& rect)
+{
+    MeasureSummary(dc, rect, false);
+}
+
+void CFctMetier::DrawPreview(IFctDrawSurface& dc, const RECT& place)
+{
+    DrawSummary(dc, place, false);
+}
+
+// ---- Extension blocks ----
+
+CFctMetierExt::CFctMetierExt(CFctMetierDef* definition) : CFctMetier(definition, true)
+{
+    CBaseObjet::SetType(kTypeCode);
+}
+
+void CFctMetierExt::SetPosition(u8 position)
+{
+    SetParam(0, position);
+}
+
+u8 CFctMetierExt::GetPosition() const
+{
+    return static_cast<u8>(GetParam(0));
+}
+
+// ---- Factory ----
+
+void FctRegisterLibraryBlockClass()
+{
+    FctSetLibraryBlockCreator(
+        [](u16 type, CDllMetier& library) -> CFctBase*
+        {
+            auto* const prototype = dynamic_cast<CFctMetier*>(g_GestModele.FindByType(type));
+            CFctMetierDef* shared = prototype != nullptr && prototype->GetLibrary() == &library
+                                        ? prototype->GetDefinition()
+                                        : nullptr;
+            if (shared != nullptr)
+            {
+                return new (std::nothrow) CFctMetier(shared);
+            }
+            // The registry's own prototype, whose definition lives as long as the registry.
+            auto definition = std::make_unique<CFctMetierDef>(&library);
+            // Without description in the logic model library the blocks stay without pins.
+            definition->LoadModele();
+            auto* const block = new (std::nothrow) CFctMetier(definition.get(), true);
+            if (block != nullptr)
+            {
+                definition.release();
+            }
+            return block;
+        });
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+// A block of a function-block library: the block base with every description-dependent answer
+// taken from the library's description (through its definition, shared by the blocks of the
+// type), and its pictures, parameter summary and slot needs asked of the library itself.
+
+#include "fct/core/CFctBase.h"
+#include "fct/drawing/IFctBitmap.h"
+#include "fct/library/IFctLibraryBlock.h"
+#include "shared/MetierEntry.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class CFctMetierDef;
+
+/// A picture of a library as the drawing layer receives it: the library's own handle.
+class CFctMetierBitmap : public IFctBitmap
+{
+public:
+    explicit CFctMetierBitmap(MetierPicture picture) : m_picture(picture) {}
+    MetierPicture GetPicture() const { return m_picture; }
+
+private:
+    MetierPicture m_picture; ///< owned by the library
+};
+
+/// Registers the library block class with the block factory (FctNewLibraryBlock): blocks take
+/// the definition of the registry's prototype of their type, or a new one for the prototype.
+void FctRegisterLibraryBlockClass();
+
+class CFctMetier : public CFctBase, public IFctLibraryBlock
+{
+public:
+    /// A shared definition is not owned; an owned one is freed with the block.
+    explicit CFctMetier(CFctMetierDef* definition, bool ownsDefinition = false);
+    ~CFctMetier() override;
+
+    bool Serialize(CBaseBuffer& stream) override;
+    void SerializeExtra(CBaseBuffer& stream) override;
+    u16 GetType() const override;
+    void OpenValues(int) override {}
+    const IFctBitmap* GetBitmap() override;
+    const IFctBitmap* GetPictureBitmap(int index) override;
+    const IFctBitmap* GetPictureBitmapOn(int index) override;
+    int HasStatePicture(int index) override;
+    int GetPictureCount() override { return kMetierPictureSetSize; }
+    int GetIconMode() override;
+    std::string GetName() override;
+    std::string GetDescription(int) override { return GetName(); }
+    void SetKind(u32) override {}
+    u32 GetKind() const override;
+    int LoadModele() override;
+    /// Deletes the definition of a block that owns it; a shared one is only let go.
+    void FreeModele() override;
+    const SModeleLogique* GetModele() const override;
+    /// The short summary.
+    void GetParamText(std::string& out) override;
+    /// The full summary.
+    void GetPreviewText(std::string& out) override;
+    /// The short summary beside the block, measured and drawn.
+    void MeasureParamText(IFctDrawSurface& dc, RECT& rect) override;
+    void DrawParamText(IFctDrawSurface& dc, const RECT& rect) override;
+    /// The full summary under the block, measured and drawn in the place given.
+    void MeasurePreview(IFctDrawSurface& dc, RECT& rect) override;
+    void DrawPreview(IFctDrawSurface& dc, const RECT& place) override;
+    /// The name without its pin code, "_" shown as " ".
+    void GetOutputLabel(int i, std::string& out) override;
+    void GetSetpointLabel(int i, std::string& out) override;
+
+    /// The parameter summary: the reference text, the library's own text, or one line per item
+    /// of its parameter description; the base's text when it gives nothing.
+    void GetSummaryText(std::string& out, bool shortForm);
+    /// The summary's rectangle: the reference text grown by 1 on every side, the block face as
+    /// a library with its own page measures it, else the base's parameter text; empty when the
+    /// library cannot be asked or gives an unusable size.
+    void MeasureSummary(IFctDrawSurface& dc, RECT& rect, bool shortForm);
+    /// Draws what MeasureSummary measures, in the rectangle; nothing when the library cannot be
+    /// asked.
+    void DrawSummary(IFctDrawSurface& dc, const RECT& rect, bool shortForm);
+
+    // ---- IFctLibraryBlock ----
+
+    /// Byte 39 of the library's function record of that category; 0 without one.
+    u32 GetSlotCount(u8 performanceCategory) const override;
+    CDllMetier* GetLibrary() const override;
+
+    CFctMetierDef* GetDefinition() const { return m_definition; }
+
+private:
+    const IFctBitmap* Wrap(int slot, MetierPicture picture);
+    /// Gives the library the block's parameter record, for a library with its own page.
+    bool HandParametersTo(CDllMetier& library);
+    /// How the summary is shown: the reference text, the library's face, or the base's text;
+    /// kNone when the library cannot be asked.
+    enum class SummaryForm
+    {
+        kNone,
+        kReference,
+        kLibraryFace,
+        kBaseText,
+    };
+    SummaryForm GetSummaryForm(bool shortForm);
+    void GetPinLabel(const std::string& key, std::string& out) const;
+
+    CFctMetierDef* m_definition;
+    bool m_ownsDefinition;
+    std::string m_text; ///< the name handed out last
+    std::array<std::unique_ptr<CFctMetierBitmap>, kMetierPictureCount> m_bitmaps;
+};
+
+/// The library block the program makes for an extension module that needs one: its own
+/// definition, and the module's position (1 or 2) in parameter 0.
+class CFctMetierExt : public CFctMetier
+{
+public:
+    static constexpr TYPE_OBJET kTypeCode = 0x2000000d;
+
+    /// Takes the definition, which it frees with itself.
+    explicit CFctMetierExt(CFctMetierDef* definition);
+    void SetPosition(u8 position);
+    u8 GetPosition() const;
+};

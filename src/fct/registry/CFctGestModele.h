@@ -1,0 +1,71 @@
+#pragma once
+
+// The registry of block types: one prototype block for every type the program offers, the
+// built-in FBD blocks in palette order, one block per installed function-block library, then
+// the ladder elements. The palettes take their entries from it by kind, the factory takes a
+// library block's shared definition from it, the unknown block asks it for a type's name and
+// the layout of a rebuilt diagram for block sizes. One instance, g_GestModele, is filled at
+// start-up and emptied at shut-down.
+
+#include "fct/diagram/CFctGestFonction.h"
+#include "fct/registry/IFctPrototypes.h"
+
+#include <string>
+#include <vector>
+
+class IniFile;
+
+/// The visibility of a library in the visibility file: key "%05u" of its number's low 16 bits
+/// in section "FM"; hidden only for exactly "FALSE" or "0", visible when absent.
+bool FctIsLibraryVisible(const IniFile& visibility, u32 libraryNumber);
+
+class CFctGestModele : public CFctGestFonction, public IFctPrototypes
+{
+public:
+    /// Name of the visibility file of the libraries, in the program folder.
+    static constexpr const char* kVisibilityFile = "FMVis.ini";
+
+    CFctGestModele();
+    /// Clear.
+    ~CFctGestModele() override;
+
+    /// The FBD types in the order of the FBD palette (70 types).
+    static const std::vector<u16>& FbdPaletteOrder();
+    /// The ladder element types in the order of the ladder palette (15 types).
+    static const std::vector<u16>& LadderOrder();
+    /// Built-in types registered for their description that no palette shows: the fast counter
+    /// 84, which files hold but the palette does not offer.
+    static const std::vector<u16>& TypesOutsidePalettes();
+
+    /// Creates a block of the type and has it load its model; appended and returned when that
+    /// succeeds, else deleted and null.
+    CFctBase* RegisterType(u16 type);
+    /// The FBD palette's types, the types outside the palettes, the installed libraries
+    /// (visibility read from "FMVis.ini" in the program folder), then the two macro pin
+    /// blocks when missing. The word pin block's model load result (1 when it existed).
+    int RegisterFbdTypes();
+    void RegisterLadderTypes();
+    /// One library block per installed library, in the set's order, each library's visibility
+    /// read from that file.
+    void RegisterLibraryBlocks(const std::string& visibilityPath);
+    void AddLibraryBlock(CFctBase* block);
+
+    /// The first prototype of that type (those outside the palettes included); null when none.
+    CFctBase* FindByType(u16 type) override;
+    /// The first ladder prototype whose letter record begins with the value.
+    CFctBase* FindLadderByLetters(u32 letters) const;
+    /// The pseudo-blocks of a macro definition's check: a pin of type 0xFB41 (bit) and 0xFB42
+    /// (word); not in the list, null before registration.
+    CFctBase* GetBitPinBlock() const { return m_bitPinBlock; }
+    CFctBase* GetWordPinBlock() const { return m_wordPinBlock; }
+    /// Every prototype frees its model and is deleted, the pin blocks too.
+    void Clear();
+
+private:
+    CFctBase* m_bitPinBlock = nullptr;
+    CFctBase* m_wordPinBlock = nullptr;
+    /// Prototypes outside the palettes: found by type, never listed by kind.
+    CFctGestFonction m_outsidePalettes;
+};
+
+extern CFctGestModele g_GestModele;

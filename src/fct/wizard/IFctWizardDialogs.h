@@ -1,0 +1,22 @@
+#pragma once
+
+// The dialogs that the wizards run: the timer wizard and the macro wizard of a folder wizard.
+// The user interface registers them; tests give fakes.
+
+#include "base/BaseTypes.h"
+#include "fct/core/FctServices.h"
+
+class CIhmProjetDoc;
+
+class IFctWizardDialogs
+{
+public:
+    virtual ~IFctWizardDialogs() = default;
+    /// Runs the macro wizard dialog of that wizard modally; its result.
+    virtual int RunMacroWizard(CIhmProjetDoc* document, u32 wizardId) = 0;
+    virtual int RunTimerWizard(CIhmProjetDoc* document) = 0;
+};
+
+/// Registers the dialogs (null: none; a wizard then runs nothing and answers 0).
+inline constexpr auto& FctSetWizardDialogs = CFctServiceSlot<IFctWizardDialogs>::Set;
+inline constexpr auto& FctGetWizardDialogs = CFctServiceSlot<IFctWizardDialogs>::Get;

@@ -1,0 +1,166 @@
+// Guards the layout of a rebuilt diagram: one column per run of equal execution orders, blocks
+// of one order stacked, the pitch halved until the view accepts the extent, nothing placed after
+// a blocking compile, and the blocks inside a macro grouped back into their macro.
+#include "../FctManagerTestSupport.h"
+
+#include "dll/DllAllocCallback.h"
+#include "fct/diagram/IFctLayoutView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+
+namespace
+{
+
+TEST(FctLayout, RecordsTakeAColumnPerRunOfOrdersAndStackWithinAnOrder)
+{
+    const RECT sheet{0, 0, 1000, 800};
+    const std::vector<SFctLayoutRecord> records = {
+        {1, 36, 36}, {1, 36, 60}, {2, 36, 36}, {3, 48, 36}, {1, 36, 36}};
+    s32 right = 0;
+    s32 bottom = 0;
+    const std::vector<POINT> positions = FctPlaceRecords(records, sheet, 144, 24, right, bottom);
+    // x: 144, then + 144 at each change of order; y: 24 for a new order, else below the last
+    // block of that order with a gap of 24.
+    const std::vector<POINT> expected = {
+        {144, 24}, {144, 84}, {288, 24}, {432, 24}, {576, 168}};
+    EXPECT_EQ(positions, expected);
+    EXPECT_EQ(right, 576 + 144 + 36);
+    EXPECT_EQ(bottom, 168 + 36 + 24);
+}
+
+class CFakeLayoutView : public IFctLayoutView
+{
+public:
+    void SetBusy(bool busy) override { busyCalls.push_back(busy); }
+    int CompileQuietly() override { return compileResult; }
+    bool IsBlockingResult(int result) const override { return result == 99; }
+    s32 GetSnapStep() const override { return 12; }
+    RECT GetSheetRect() const override { return RECT{0, 0, 600, 400}; }
+    POINT GetBlockSize(u16) const override { return POINT{36, 36}; }
+    bool AcceptsExtent(s32 right, s32) override
+    {
+        extents.push_back(right);
+        return right <= acceptedRight;
+    }
+    void PlaceBlock(CFctBase& block, POINT position) override
+    {
+        placed[&block] = position;
+    }
+    void CreateLinkGraphics() override { ++linkPasses; }
+    void BuildMacro(u8 number, const std::vector<CFctBase*>& blocks) override
+    {
+        macros[number] = blocks;
+    }
+    bool IsColumnOccupied(s32 x) override
+    {
+        for (const auto& [block, position] : placed)
+        {
+            if (x >= position.x && x < position.x + 36)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<SFctPlacedBlock> GetPlacedBlocks() override
+    {
+        std::vector<SFctPlacedBlock> blocks;
+        for (const auto& [block, position] : placed)
+        {
+            blocks.push_back({block, position.x});
+        }
+        return blocks;
+    }
+    bool IsPhysicalOutput(const CFctBase&) const override { return false; }
+    void MoveBlockLeft(CFctBase& block, s32 distance) override { placed[&block].x -= distance; }
+    void Finish(s32 pitch) override { finishedPitch = pitch; }
+
+    int compileResult = 0;
+    s32 acceptedRight = 100000;
+    std::vector<bool> busyCalls;
+    std::vector<s32> extents;
+    std::map<CFctBase*, POINT> placed;
+    std::map<u8, std::vector<CFctBase*>> macros;
+    int linkPasses = 0;
+    s32 finishedPitch = 0;
+};
+
+SBlocDiagramme* Record(u16 number, u32 order)
+{
+    auto* record = static_cast<SBlocDiagramme*>(DllAllocCallback(sizeof(SBlocDiagramme)));
+    std::memset(record, 0, sizeof *record);
+    record->number = number;
+    record->type = 2;
+    record->blockOrder = order;
+    return record;
+}
+
+class FctLayoutOfAGraph : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FctUseInstalledFrenchTexts();
+        graph.InitDiagramme(&document);
+        SBlocDiagramme** table = graph.GetDiagrammeBlocks();
+        table[0] = Record(0, 1);
+        table[1] = Record(0x0101, 2);
+        table[2] = Record(0x0102, 3);
+    }
+    void TearDown() override
+    {
+        // Records no block took stay the test's to free.
+        SBlocDiagramme** table = graph.GetDiagrammeBlocks();
+        for (int i = 0; i < 3; ++i)
+        {
+            DllFreeCallback(table[i]);
+            table[i] = nullptr;
+        }
+    }
+
+    std::unique_ptr<SModeleLogique> model = MakeGateModel(2, "AND");
+    CTestBlockClasses classes{{2}, model.get()};
+    CFakeProjectDocument document;
+    CFctGraphe& graph = document.graph;
+    CFakeLayoutView view;
+};
+
+TEST_F(FctLayoutOfAGraph, ABlockingCompilePlacesNothing)
+{
+    view.compileResult = 99;
+    graph.LayoutRebuiltDiagram(view);
+    EXPECT_TRUE(view.placed.empty());
+    EXPECT_EQ(graph.GetBlockCount(), 0u);
+    EXPECT_EQ(view.busyCalls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(FctLayoutOfAGraph, ThePitchIsHalvedUntilTheViewAcceptsAndMacrosAreRebuilt)
+{
+    // Three columns at pitch P reach 3P + P + 36: 612 at 144; 324 at 72, where the least
+    // extent, 490, holds. The gap V = 2 x snap 24 halves to 12.
+    view.acceptedRight = 500;
+    graph.LayoutRebuiltDiagram(view);
+    EXPECT_EQ(view.extents, (std::vector<s32>{612, 490}));
+    ASSERT_EQ(graph.GetBlockCount(), 3u);
+    const std::vector<CFctBase*> blocks = graph.GetBlocks();
+    EXPECT_EQ(view.placed[blocks[0]], (POINT{72, 12}));
+    EXPECT_EQ(view.placed[blocks[1]], (POINT{144, 12}));
+    EXPECT_EQ(view.placed[blocks[2]], (POINT{216, 12})) << "bands of 36 are not closed";
+    EXPECT_EQ(view.finishedPitch, 72);
+    EXPECT_EQ(view.linkPasses, 1);
+    ASSERT_EQ(view.macros.size(), 1u);
+    ASSERT_EQ(view.macros[1].size(), 2u);
+    EXPECT_EQ(view.macros[1][0]->GetNumber(), 1) << "renumbered to its low byte";
+    EXPECT_EQ(view.macros[1][1]->GetNumber(), 2);
+    EXPECT_EQ(view.busyCalls, (std::vector<bool>{true, false}));
+    for (SBlocDiagramme*& entry : std::vector<SBlocDiagramme*>(graph.GetDiagrammeBlocks(),
+                                                               graph.GetDiagrammeBlocks() + 3))
+    {
+        EXPECT_EQ(entry, nullptr) << "the records went to their blocks";
+    }
+}
+
+} // namespace
