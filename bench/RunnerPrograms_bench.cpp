@@ -8,6 +8,7 @@
 // (CSimuKernel::kMaxCyclesPerTick cycles, 100 simulated seconds, per tick). Reported: simulated
 // seconds per wall-clock second, the blocks of the compiled cyclic program and the time per
 // block executed; apart, the time of the document's compile of each program.
+#include "BenchGoal.h"
 #include "CHeadlessRunner.h"
 #include "CRunnerProgram.h"
 #include "RunnerFailure.h"
@@ -20,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -27,6 +29,9 @@
 
 namespace
 {
+
+/// Goal of a warm compile of the largest program.
+constexpr double kCompileGoalMs = 5;
 
 constexpr unsigned kCycleMs = 10;
 constexpr int kSecondsPerDay = 24 * 3600;
@@ -416,7 +421,7 @@ void RunTick(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&
 }
 
 /// The document's compile of the program, built once, per iteration: the step before every
-/// simulation and transfer.
+/// simulation and transfer. The iterations after the first are warm compiles.
 void Compile(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&))
 {
     if (!LoadLibraries(state))
@@ -425,6 +430,7 @@ void Compile(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&
     CRunnerProgram program(ladder);
     build(program);
     auto image = std::make_unique<SProgImage>();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         if (const int result = program.Compile(*image))
@@ -433,8 +439,13 @@ void Compile(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&
             break;
         }
     }
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
     if (!Failures().empty())
         state.SkipWithError(Failures().front().c_str());
+    else if (state.iterations() > 0)
+        ReportGoal(state, "ms", elapsed.count() / static_cast<double>(state.iterations()),
+                   kCompileGoalMs, BenchGoal::AtMost);
 }
 
 void BM_RunnerFbdProgramCompile(benchmark::State& state)

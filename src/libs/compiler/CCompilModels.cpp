@@ -1,5 +1,7 @@
 #include "libs/compiler/CCompilModels.h"
 
+#include "libs/compiler/CCompilBuiltinModels.h"
+
 #include "platform/DynamicLibrary.h"
 #include "shared/CompilateurEntry.h"
 
@@ -35,16 +37,28 @@ const SModeleLogique* CCompilModels::Find(uint16_t type, int& result)
     result = COMPIL_OK;
     if (const auto found = m_models.find(type); found != m_models.end())
         return found->second.get();
-    auto model = std::make_unique<SModeleLogique>();
-    if (m_logic == nullptr || m_logic(MODLOG_LIT_LOGIQUE, nullptr, &type, model.get()) != MODLOG_OK)
+    if (m_logic == nullptr)
     {
         result = COMPIL_ERR_MODELE_LOGIQUE;
         return nullptr;
     }
-    if (!HasValidCounts(*model))
+    CCompilBuiltinModels& builtins = CCompilBuiltinModels::Shared();
+    std::shared_ptr<const SModeleLogique> kept = builtins.Find(m_module, m_logic, type);
+    if (kept == nullptr)
     {
-        result = COMPIL_ERR_CAPACITE;
-        return nullptr;
+        auto model = std::make_shared<SModeleLogique>();
+        if (m_logic(MODLOG_LIT_LOGIQUE, nullptr, &type, model.get()) != MODLOG_OK)
+        {
+            result = COMPIL_ERR_MODELE_LOGIQUE;
+            return nullptr;
+        }
+        if (!HasValidCounts(*model))
+        {
+            result = COMPIL_ERR_CAPACITE;
+            return nullptr;
+        }
+        kept = std::move(model);
+        builtins.Keep(m_module, m_logic, type, kept);
     }
-    return m_models.emplace(type, std::move(model)).first->second.get();
+    return m_models.emplace(type, std::move(kept)).first->second.get();
 }

@@ -8,7 +8,8 @@
 
 /// The compiler's access to the logic model library, reached only through the module handle
 /// it is given: the entries bound by name on every call, and the block descriptions fetched
-/// once per type for the rest of the call.
+/// once per type for the rest of the call (the built-in ones once per library, see
+/// CCompilBuiltinModels).
 class CCompilModels
 {
 public:
@@ -33,5 +34,5 @@ private:
     ModLogControllerEntry m_controller = nullptr;
     ModLogExtensionEntry m_extension = nullptr;
     ModLogPerfEntry m_perf = nullptr;
-    std::unordered_map<uint16_t, std::unique_ptr<SModeleLogique>> m_models;
+    std::unordered_map<uint16_t, std::shared_ptr<const SModeleLogique>> m_models;
 };
