@@ -1,7 +1,7 @@
 #include "gfx/CGfxPainterSurface.h"
 
-#include "gfx/IhmQtText.h"
 #include "gfx/CGfxBitmap.h"
+#include "gfx/IhmQtText.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -16,12 +16,12 @@ class IGfxView;
 /// The six project colours, COLORREF (0x00BBGGRR), in the document's order.
 struct SGfxProjectColours
 {
-    u32 linkOn = 0x0000FF;        ///< links whose value is on (run)
-    u32 linkOff = 0xFF0000;       ///< links whose value is off (stop)
-    u32 linkEdition = 0;          ///< links in edition
-    u32 numberIo = 0;             ///< pins of number type
-    u32 stateTokenIo = 0;         ///< pins of state-token type
-    u32 forced = 0;               ///< forced values
+    u32 linkOn = 0x0000FF;  ///< links whose value is on (run)
+    u32 linkOff = 0xFF0000; ///< links whose value is off (stop)
+    u32 linkEdition = 0;    ///< links in edition
+    u32 numberIo = 0;       ///< pins of number type
+    u32 stateTokenIo = 0;   ///< pins of state-token type
+    u32 forced = 0;         ///< forced values
 
     friend bool operator==(const SGfxProjectColours&, const SGfxProjectColours&) = default;
 };

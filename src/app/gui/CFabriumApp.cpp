@@ -12,6 +12,7 @@
 #include "app/SAppSettings.h"
 #include "app/gui/CAppSlotVersionSource.h"
 #include "app/gui/CIhmSplashWnd.h"
+#include "gfx/GfxColours.h"
 #include "app/gui/CQtListDialogs.h"
 #include "app/gui/CQtMessageBoxSink.h"
 #include "base/BaseDeletedFunctions.h"
@@ -145,6 +146,7 @@ bool CFabriumApp::InitInstance()
     CIhmSplashWnd::EnableSplash(true);
     CIhmSplashWnd::ShowSplash(nullptr);
     AddFonts();
+    GfxInitColours();
 
     CAppSlotVersionSource slotSource(g_DllSimuFbd);
     CQtListDialogs dialogs;

@@ -1,0 +1,93 @@
+#include "gfx/CIhmRect.h"
+
+#include "gfx/CGfxObjet.h"
+#include "gfx/GfxGeometry.h"
+
+namespace
+{
+
+RECT Convert(const RECT& rect, u8 numerator, u8 denominator, u8 oldNumerator, u8 oldDenominator)
+{
+    const RECT logical{GfxMulDiv(rect.left, oldDenominator, oldNumerator),
+                       GfxMulDiv(rect.top, oldDenominator, oldNumerator),
+                       GfxMulDiv(rect.right, oldDenominator, oldNumerator),
+                       GfxMulDiv(rect.bottom, oldDenominator, oldNumerator)};
+    return GfxToDevice(logical, numerator, denominator);
+}
+
+} // namespace
+
+void CIhmRect::AddGraphic(CGfxObjet& graphic)
+{
+    if (!m_hasMain)
+    {
+        m_hasMain = true;
+        SetRect(graphic.GetRect(), graphic.GetOccupancyKind(), true);
+        return;
+    }
+    m_extra.push_back(graphic.GetRect());
+    m_currentExtra.push_back(graphic.GetRect());
+    m_initialExtra.push_back(graphic.GetRect());
+    m_extraKinds.push_back(graphic.GetOccupancyKind());
+}
+
+void CIhmRect::SetRect(const RECT& rect, u32 kind, bool withInitial)
+{
+    m_hasMain = true;
+    m_main = rect;
+    m_current = rect;
+    m_kind = kind;
+    if (withInitial)
+    {
+        m_initial = rect;
+    }
+}
+
+void CIhmRect::Reset()
+{
+    m_main = m_current = m_initial = RECT{};
+    m_kind = 0;
+    m_hasMain = false;
+    m_extra.clear();
+    m_currentExtra.clear();
+    m_initialExtra.clear();
+    m_extraKinds.clear();
+    m_firstDrawing = true;
+}
+
+void CIhmRect::Rescale(u8 numerator, u8 denominator, u8 oldNumerator, u8 oldDenominator)
+{
+    if (denominator == 0 || oldNumerator == 0)
+    {
+        return;
+    }
+    m_main = Convert(m_main, numerator, denominator, oldNumerator, oldDenominator);
+    m_current = Convert(m_current, numerator, denominator, oldNumerator, oldDenominator);
+    if (numerator == oldNumerator && denominator == oldDenominator)
+    {
+        return;
+    }
+    for (RECT& rect : m_extra)
+    {
+        rect = Convert(rect, numerator, denominator, oldNumerator, oldDenominator);
+    }
+    for (RECT& rect : m_currentExtra)
+    {
+        rect = Convert(rect, numerator, denominator, oldNumerator, oldDenominator);
+    }
+}
+
+const RECT* CIhmRect::GetExtraRect(u32 index) const
+{
+    return index < m_extra.size() ? &m_extra[index] : nullptr;
+}
+
+u32 CIhmRect::GetExtraKind(u32 index) const
+{
+    return index < m_extraKinds.size() ? m_extraKinds[index] : 0;
+}
+
+bool CIhmRect::IsEmpty() const
+{
+    return GfxIsRectEmpty(m_main);
+}

@@ -1,0 +1,114 @@
+#include "gfx/GfxText.h"
+
+#include "gfx/GfxGeometry.h"
+#include "gfx/IhmQtText.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace
+{
+
+/// Room a measured text may take; wider than any sheet.
+constexpr int kMeasureLimit = 1 << 20;
+
+QString Elided(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines = text.split('\n');
+    for (QString& line : lines)
+    {
+        line = metrics.elidedText(line, Qt::ElideRight, width);
+    }
+    return lines.join('\n');
+}
+
+} // namespace
+
+int GfxQtTextFlags(u32 format)
+{
+    int flags = 0;
+    flags |= (format & GfxDT::kCenter) != 0  ? Qt::AlignHCenter
+             : (format & GfxDT::kRight) != 0 ? Qt::AlignRight
+                                             : Qt::AlignLeft;
+    if ((format & GfxDT::kSingleLine) != 0)
+    {
+        flags |= Qt::TextSingleLine;
+        flags |= (format & GfxDT::kVCenter) != 0  ? Qt::AlignVCenter
+                 : (format & GfxDT::kBottom) != 0 ? Qt::AlignBottom
+                                                  : Qt::AlignTop;
+    }
+    else
+    {
+        flags |= Qt::AlignTop;
+    }
+    if ((format & GfxDT::kWordBreak) != 0)
+    {
+        flags |= Qt::TextWordWrap;
+    }
+    if ((format & GfxDT::kExpandTabs) != 0)
+    {
+        flags |= Qt::TextExpandTabs;
+    }
+    if ((format & GfxDT::kNoClip) != 0)
+    {
+        flags |= Qt::TextDontClip;
+    }
+    return flags;
+}
+
+QFont GfxMakeFont(const SGfxFont& font)
+{
+    constexpr int dpi = 96;
+    constexpr int kTenthsPerInch = 720;
+    QFont made(IhmToQString(font.face));
+    made.setPixelSize(std::max(1, GfxMulDiv(std::max(font.pointTenths, 1), dpi, kTenthsPerInch)));
+    made.setBold(font.bold);
+    return made;
+}
+
+QPaintDevice* GfxMeasureDevice()
+{
+    static QImage device = []
+    {
+        QImage image(1, 1, QImage::Format_RGB32);
+        constexpr int kDotsPerMetreAt96Dpi = 3780;
+        image.setDotsPerMeterX(kDotsPerMetreAt96Dpi);
+        image.setDotsPerMeterY(kDotsPerMetreAt96Dpi);
+        return image;
+    }();
+    return &device;
+}
+
+RECT GfxMeasureText(const QFont& font, QPaintDevice* device, const std::string& text, u32 format,
+                    int width)
+{
+    if (text.empty())
+    {
+        return RECT{};
+    }
+    const QFontMetrics metrics(font, device != nullptr ? device : GfxMeasureDevice());
+    const int limit = (format & GfxDT::kWordBreak) != 0 && width > 0 ? width : kMeasureLimit;
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, limit, kMeasureLimit),
+                             GfxQtTextFlags(format) & ~Qt::TextDontClip, IhmToQString(text));
+    return RECT{0, 0, bounds.width(), bounds.height()};
+}
+
+void GfxDrawText(QPainter& painter, const std::string& text, const RECT& rect, u32 format)
+{
+    const QRect area(0, 0, rect.right - rect.left, rect.bottom - rect.top);
+    QString shown = IhmToQString(text);
+    if ((format & GfxDT::kEndEllipsis) != 0)
+    {
+        shown = Elided(shown, QFontMetrics(painter.font(), painter.device()), area.width());
+    }
+    // Tab stops count from the rectangle's left edge, as where the text was measured.
+    painter.save();
+    painter.translate(rect.left, rect.top);
+    painter.drawText(area, GfxQtTextFlags(format), shown);
+    painter.restore();
+}
