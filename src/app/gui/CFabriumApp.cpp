@@ -44,9 +44,11 @@
 #include "gfx/GfxFonts.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "platform/ProgramFolders.h"
+#include "platform/TerminationSignals.h"
 
 #include <QFontDatabase>
 #include <QRect>
+#include <QSocketNotifier>
 
 #include <cstdlib>
 #include <cstring>
@@ -109,14 +111,32 @@ bool CFabriumApp::HasDisplay()
 
 int CFabriumApp::Run()
 {
+    WatchTerminationSignals();
     if (!InitInstance())
     {
         ExitInstance();
         return 1;
     }
-    const int status = exec();
+    // A signal taken by a message box's own loop during start-up ends the run here.
+    const int status = m_terminationRequested ? 0 : exec();
     ExitInstance();
     return status;
+}
+
+void CFabriumApp::WatchTerminationSignals()
+{
+    const int descriptor = InstallTerminationSignals();
+    if (descriptor < 0)
+        return;
+    m_terminationNotifier = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
+    QObject::connect(m_terminationNotifier.get(), &QSocketNotifier::activated, this,
+                     [this, descriptor]
+                     {
+                         DrainTerminationSignals(descriptor);
+                         m_terminationRequested = true;
+                         // Every running loop ends, a modal dialog's as well as the main one.
+                         QCoreApplication::exit(0);
+                     });
 }
 
 bool CFabriumApp::InitInstance()

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDllBase;
+class QSocketNotifier;
 class CIhmMainFrame;
 
 /// The application object: brings the workbench up in its fixed order (profile, language,
@@ -37,6 +38,8 @@ public:
     /// frees everything start-up took, whatever step it reached. Returns 0.
     int ExitInstance();
     /// Start-up, the event loop and shut-down; the process exit status (1 when start-up failed).
+    /// SIGTERM, SIGHUP and SIGINT end the event loop (or skip it, arrived during start-up) with
+    /// status 0, so that the normal shut-down runs.
     int Run();
 
     /// The run-time libraries after the logic model, in their order; false at the first that
@@ -72,6 +75,8 @@ public:
     const std::vector<std::string>& GetLibraryTrace() const { return m_libraryTrace; }
 
 private:
+    /// Ends the event loop on the termination signals, from the event loop itself.
+    void WatchTerminationSignals();
     bool LoadAndIdentify(CDllBase& library, const std::string& fileName);
     void Free(CDllBase& library);
     /// The parameters of the command line after the program's name, as given.
@@ -87,6 +92,8 @@ private:
     void PlaceMainWindow();
 
     std::unique_ptr<CIhmMainFrame> m_mainFrame;
+    std::unique_ptr<QSocketNotifier> m_terminationNotifier;
+    bool m_terminationRequested = false;
     CDllModelRegistry m_modelRegistry;
     CDevCatalogue m_catalogue;
     CBaseAnnuaireStation m_stationBook;
