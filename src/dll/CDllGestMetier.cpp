@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-CDllGestMetier g_GestMetier;
+CDllGestMetier& g_GestMetier = *new CDllGestMetier;
 
 namespace
 {

@@ -80,5 +80,8 @@ private:
     bool m_hasUnreadable = false;
 };
 
-/// The installed function-block libraries of the run.
-extern CDllGestMetier g_GestMetier;
+/// The installed function-block libraries of the run. Never destroyed: the shut-down unloads
+/// them while the program's libraries are there; after an exit() without it (the toolkit's, when
+/// the display connection breaks) a destructor would run after the libraries' own and call into
+/// them.
+extern CDllGestMetier& g_GestMetier;

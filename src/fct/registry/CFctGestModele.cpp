@@ -4,14 +4,14 @@
 #include "dll/CDllGestMetier.h"
 #include "dll/CDllMetier.h"
 #include "fct/core/CFctBase.h"
-#include "fct/diagram/FctNewBlock.h"
 #include "fct/core/SBlocLettres.h"
+#include "fct/diagram/FctNewBlock.h"
 #include "fct/templates/CFctStandardFBD.h"
 #include "platform/IniFile.h"
 
 #include <cstdio>
 
-CFctGestModele g_GestModele;
+CFctGestModele& g_GestModele = *new CFctGestModele;
 
 namespace
 {

@@ -68,4 +68,7 @@ private:
     CFctGestFonction m_outsidePalettes;
 };
 
-extern CFctGestModele g_GestModele;
+/// Never destroyed: the shut-down empties it while the libraries are there; after an exit()
+/// without it (the toolkit's, when the display connection breaks) a destructor would free the
+/// prototypes after the libraries that own their descriptions and pictures.
+extern CFctGestModele& g_GestModele;

@@ -116,8 +116,8 @@ CFctWizardMacro* CFctGestWizard::FindWizard(u32 id) const
 
 CFctGestWizard& FctGetWizardSet()
 {
-    static CFctGestWizard wizards;
-    return wizards;
+    static CFctGestWizard* const wizards = new CFctGestWizard;
+    return *wizards;
 }
 
 void FctLoadWizards()

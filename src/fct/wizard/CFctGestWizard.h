@@ -34,7 +34,8 @@ private:
     void LoadFolder(const std::string& folder);
 };
 
-/// The program's set, made on first use and destroyed with the program.
+/// The program's set, made on first use and never destroyed: the shut-down empties it; after an
+/// exit() without it a destructor would free the wizards' pictures after the toolkit.
 CFctGestWizard& FctGetWizardSet();
 
 /// Start-up: loads the wizard folders of the program folder into the program's set.

@@ -15,6 +15,7 @@
 #include "app/gui/CIhmSplashWnd.h"
 #include "dev/CDevJ9.h"
 #include "dll/CDllDC41.h"
+#include "dll/CDllGestMetier.h"
 #include "dll/CDllModelRegistry.h"
 #include "fct/wizard/CFctGestWizard.h"
 #include "fct/wizard/CFctWizardMacro.h"
@@ -27,9 +28,12 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -286,6 +290,38 @@ TEST_F(StartupTest, MacroWizardsAreLoadedAtStartUpAndEmptiedAtExit)
     EXPECT_EQ(FctGetWizardSet().FindWizard(CFctGestWizard::kFirstId)->GetFolder(), folder);
     m_app->ExitInstance();
     EXPECT_EQ(FctGetWizardSet().GetCount(), 0u);
+}
+
+TEST_F(StartupTest, AnExitFromTheEventLoopRunsNoDestructorIntoALibrary)
+{
+    // As the toolkit ends the program when the display connection breaks: exit() from the event
+    // loop, the shut-down not run, with the libraries loaded and the block-type registry, the
+    // block libraries and the wizards filled. The global destructors then run after the
+    // libraries' own; none may reach into what those libraries own.
+    const std::string folder = Program("J9Wizard/J9WizardPompe/");
+    AppTestFolders::WriteFile(folder + "icone.bmp", "BM");
+    AppTestFolders::WriteFile(folder + "data.dat", "");
+    AppTestFolders::WriteFile(folder + "text_1.ini", "[COMMUN]\nTITLE=Pompe\nTYPE=FBD\n");
+    const fs::path library = Program("J9DC1A/J9DC1A00422/");
+    fs::create_directories(library);
+    fs::copy_file(std::string(J9_METIER_FAKES_DIR) + "/FakeBlockLibrary.so",
+                  library / "J9DC1A00422.so");
+    std::ofstream(library / "J9DC1A00422.fake") << "number=422\n";
+    // The child starts afresh (a fork of a threaded program is not safe); what the toolkit and
+    // the libraries hold at such an exit is not freed, so leaks are not its concern.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* const options = std::getenv("ASAN_OPTIONS");
+    const std::string kept = options != nullptr ? options : "";
+    setenv("ASAN_OPTIONS", (kept + ":detect_leaks=0").c_str(), 1);
+    EXPECT_EXIT(
+        {
+            if (!m_app->InitInstance() || g_GestMetier.GetCount() != 1)
+                std::abort();
+            QTimer::singleShot(0, [] { std::exit(3); });
+            m_app->exec();
+        },
+        ::testing::ExitedWithCode(3), "");
+    setenv("ASAN_OPTIONS", kept.c_str(), 1);
 }
 
 TEST_F(StartupTest, CommandLineSwitchesHoldAndNoDocumentIsCreated)
