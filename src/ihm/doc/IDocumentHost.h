@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+class CDevCatalogue;
 class CIhmProjetDoc;
 
 class IDocumentHost
@@ -56,6 +57,8 @@ public:
 
     // ---- Workbench settings ----
 
+    /// The controller catalogue the workbench loaded; null when it has none.
+    virtual const CDevCatalogue* GetCatalogue() const = 0;
     /// The workbench's user-interface language index (saved in the project file, added to
     /// extension sub-keys).
     virtual u32 GetUiLanguageIndex() const = 0;

@@ -1,0 +1,34 @@
+#pragma once
+
+// The dialogs of a project document without a display (tests, the batch compile), answered
+// at once: a list is accepted, the macro password is not given (the macros stay locked), the
+// configuration sheet and the controller choice are cancelled. Tests set other answers.
+
+#include "ihm/doc/IDocumentDialogs.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CIhmHeadlessDialogs : public IDocumentDialogs
+{
+public:
+    bool ShowList(const std::string& title, const std::string& text,
+                  const std::vector<std::string>& items, const std::string& question) override;
+    CDevJ9* ChooseController(const CDevCatalogue& catalogue) override;
+    bool RunConfigurationSheet(SIhmProgramSettings& settings, EConfigurationPage page) override;
+    bool AskMacroPassword(int& number) override;
+    CDevJ9* RunControllerChange(const CDevCatalogue& catalogue, const CDevJ9& current) override;
+
+    /// The answer to the list dialog.
+    bool listAnswer = true;
+    /// The lists shown, their items.
+    std::vector<std::vector<std::string>> listsShown;
+    /// The numbers typed at the password prompts, in order; an empty queue cancels.
+    std::deque<int> passwordAnswers;
+    int passwordPrompts = 0;
+    /// Edits the settings as the user would and answers OK (true) or Cancel; null cancels.
+    std::function<bool(SIhmProgramSettings&, EConfigurationPage)> configurationSheet;
+    std::vector<EConfigurationPage> sheetsShown;
+};

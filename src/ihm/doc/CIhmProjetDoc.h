@@ -1,0 +1,427 @@
+#pragma once
+
+// The open project: one program for one controller model, with everything the project file
+// saves (communication-module settings, history, print settings, pictures, colours, comment,
+// summer-time rule, controller, views, program graph) and what lives only while it is open
+// (mode, undo history, macro lock). Plain C++: it reaches its views, the main frame and the
+// dialogs through IDocumentViews, IDocumentHost and IDocumentDialogs. The ladder program is
+// the derived CIhmLdDoc.
+
+#include "app/IActiveDocument.h"
+#include "base/CBaseGestHisto.h"
+#include "fct/CFctGraphe.h"
+#include "fct/CFctModeFonc.h"
+#include "fct/IFctDocumentServices.h"
+#include "fct/IFctEditingDocument.h"
+#include "fct/IFctMacroServices.h"
+#include "fct/IFctProjectDocument.h"
+#include "fct/templates/IFctActiveProject.h"
+#include "ihm/doc/CIhmPrintInfo.h"
+#include "ihm/doc/CIhmUndoHistory.h"
+#include "ihm/doc/IIhmSnapshotSource.h"
+#include "ihm/doc/SIhmCommSettings.h"
+#include "shared/SDiagramme.h"
+
+#include <array>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CBaseBuffer;
+class CBaseFile;
+class CDevCatalogue;
+class CDevExtension;
+class CDevJ9;
+class CDevModeFonc;
+class CFctMacro;
+class CIhmImageStore;
+class CIhmViewObject;
+class IDocumentDialogs;
+class IDocumentHost;
+class IDocumentViews;
+struct SProgImage;
+
+class CIhmProjetDoc : public IFctProjectDocument,
+                      public IFctEditingDocument,
+                      public IFctDocumentServices,
+                      public IFctActiveProject,
+                      public IIhmSnapshotSource
+{
+public:
+    /// Modes of the project.
+    static constexpr int kModeMonitoring = 1;
+    static constexpr int kModeSimulation = 2;
+    static constexpr int kModeEdition = 3;
+    /// Size of the communication-module image.
+    static constexpr std::size_t kCommImageSize = 29300;
+    /// Size of the compile result record.
+    static constexpr std::size_t kCompileResultSize = 100;
+    /// The summer-time rule of a new project: shift, enabled, start month, start week, end
+    /// month, end week.
+    static constexpr std::array<u8, 6> kInitialRule = {0, 0, 3, 5, 10, 5};
+
+    /// A project without views, host or dialogs of its own: `Attach` gives them.
+    CIhmProjetDoc();
+    ~CIhmProjetDoc() override;
+    CIhmProjetDoc(const CIhmProjetDoc&) = delete;
+    CIhmProjetDoc& operator=(const CIhmProjetDoc&) = delete;
+
+    /// What lies above the document. The three must outlive it.
+    void Attach(IDocumentViews& views, IDocumentHost& host, IDocumentDialogs& dialogs);
+    IDocumentViews& Views() const { return *m_views; }
+    IDocumentHost& Host() const { return *m_host; }
+    IDocumentDialogs& Dialogs() const { return *m_dialogs; }
+
+    // ---- Life of the document (CIhmProjetDocLifecycle.cpp) ----
+
+    /// Creates the controller model, the zeroed program image and compile result when absent
+    /// and the undo spill files; true when the three buffers exist.
+    bool EnsureAllocated();
+    bool OnNewDocument();
+    /// Lays out the views of a new project.
+    void InitialiseViews();
+    bool OnOpenDocument(const std::string& path);
+    /// Ends text edits, saves through a temporary file renamed over the path, redraws; false,
+    /// the old file untouched, on failure (37222 or the error shown).
+    bool OnSaveDocument(const std::string& path);
+    /// Command 57603: Save As while a version warning is pending. Gives the path saved to, or
+    /// empty when nothing was saved. `askPath` asks the user for a path (empty: cancelled).
+    template <typename AskPath> std::string OnFileSave(AskPath askPath)
+    {
+        if (m_pendingVersionWarning != 0 || m_pathName.empty())
+        {
+            return OnFileSaveAs(askPath);
+        }
+        return OnSaveDocument(m_pathName) ? m_pathName : std::string();
+    }
+    /// Command 57604: with a pending version warning asks 38021 first; No ends the command.
+    template <typename AskPath> std::string OnFileSaveAs(AskPath askPath)
+    {
+        if (!ConfirmPendingVersionWarning())
+        {
+            return {};
+        }
+        const std::string path = askPath(m_pathName.empty() ? m_title : m_pathName);
+        if (path.empty() || !SaveUnderWaitCursor(path))
+        {
+            return {};
+        }
+        return path;
+    }
+    /// Command 57602: leaves any run, then closes when `saveModified` agrees.
+    template <typename SaveModified> bool OnFileClose(SaveModified saveModified)
+    {
+        LeaveFrontPanelOnClose();
+        if (!saveModified())
+        {
+            return false;
+        }
+        OnCloseDocument();
+        return true;
+    }
+    void OnCloseDocument();
+    /// Empties the document before a snapshot is reloaded.
+    void ResetForReload();
+    void SetMode(int mode);
+    /// 2 or 3 pause, 4 runs, anything else stops.
+    void SetSimulationState(int state);
+
+    // ---- File (CIhmProjetDocFile.cpp) ----
+
+    /// Writes or reads the whole project: a file stream with its header and its pictures, a
+    /// snapshot without either. True on success; a read failure has been shown.
+    bool SerializeProject(CBaseFile& stream, bool interactive, bool snapshot);
+    /// The program language of a project file's header; 0 when it cannot be read.
+    static int ImportProgramKind(const std::string& path);
+    /// Reads a project file up to its controller only, for its recipient books.
+    bool ReadRecipientsOnly(const std::string& path);
+    /// The cycle factor after the controller's base cycle changed from the old one.
+    void RescaleCycleFactor(u32 oldBaseCycleMs);
+
+    // ---- Undo (CIhmProjetDocUndo.cpp) ----
+
+    /// Opens an undoable action labelled with that text; 0 when none may start.
+    int BeginUndoableAction(const std::string& label);
+    /// Closes the action: commit or cancel.
+    virtual void EndUndoableAction(int handle, bool cancel);
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return m_undo.CanUndo(); }
+    bool CanRedo() const { return m_undo.CanRedo(); }
+    std::string GetUndoLabel() const { return m_undo.GetUndoLabel(); }
+    std::string GetRedoLabel() const { return m_undo.GetRedoLabel(); }
+    void DropRedo();
+    const CIhmUndoHistory& GetUndoHistory() const { return m_undo; }
+
+    // ---- Controller model (CIhmProjetDocController.cpp) ----
+
+    bool ApplyControllerChoice(const CDevJ9& model, bool withExtensions);
+    /// Takes the new model (with its extensions when asked); false, nothing changed, when the
+    /// program uses more library slots than it has (37112) or the user keeps blocks its mode
+    /// forbids.
+    bool ChangeControllerModel(const CDevJ9& model, bool withExtensions);
+    /// The blocks the mode does not allow, listed and deleted on OK; false on Cancel.
+    bool RemoveBlocksNotInMode(const CDevModeFonc* mode);
+    /// The controller's identity in the diagram header; the diagram, or null.
+    SDiagramme* WriteModelToDiagramme();
+    void BindExtensionBlocks();
+    CDevExtension* FindExtensionByKey(u16 key, u8 position) const;
+    CDevExtension* FindCommExtension() const;
+    u32 GetModelLibrarySlots() const;
+    bool ReserveLibrarySlots(u32 count);
+    bool ReleaseLibrarySlots(u32 count);
+    void UpdateLibraryGauge();
+    u8 GetModelLibraryFlag() const;
+    /// True for a block in a number range that a limit of the current mode gives an extension
+    /// and, for a ladder input or output, whose label is none of that extension's.
+    bool IsUnmatchedExtensionElement(const CFctBase& block, const CDevJ9* model) const;
+    /// The print settings' communication-report options off when the model has no module.
+    void ClearCommPrintSettings();
+
+    // ---- Configuration and macro password (CIhmProjetDocConfig.cpp) ----
+
+    /// Commands 32915, 33111, 33134, 33135, 32977-32979; true when handled.
+    bool OnProgramConfiguration(u32 commandId);
+    /// Whether the command is enabled; for 32977-32979 the title block's button is set.
+    bool OnUpdateProgramConfiguration(u32 commandId);
+    /// Values above 2 become 0; 0 without diagram.
+    u8 SetDateFormat(u8 format);
+    u16 GetMacroPasswordWord() const;
+    void SetMacroPasswordWord(u16 word);
+    void AskMacroPassword(u16 storedWord);
+    /// Pairs {old recipient, new recipient} that the configuration sheet collected.
+    std::vector<std::pair<CBaseDestinataire, CBaseDestinataire>>& GetRecipientChanges()
+    {
+        return m_recipientChanges;
+    }
+    void ApplyRecipientChanges();
+    /// Writes back what the sheet changed, as one undoable action (39020); false, with no
+    /// undo step, when nothing changed.
+    bool ApplyConfiguration(const struct SIhmProgramSettings& settings);
+
+    // ---- Macros (CIhmProjetDocMacros.cpp) ----
+
+    void ShowMacro(CFctMacro* macro);
+    void UpdateMacroFrameState();
+    void SetMacroFrameState(int showCommand);
+    CIhmViewObject* FindMacroView() const;
+    void ResyncMacroView(CFctMacro* macro);
+    void SyncAllMacros();
+    bool AreMacrosLocked() const { return m_macrosLocked; }
+    bool IsMacroPasswordChecked() const { return m_macroPasswordChecked; }
+
+    // ---- Accessors ----
+
+    CFctGraphe* GetGraphe() override { return m_graphe.get(); }
+    const CFctGraphe* GetGraphe() const { return m_graphe.get(); }
+    CBaseGestHisto& GetHistory() { return m_history; }
+    CIhmPrintInfo& GetPrintInfo() { return m_printInfo; }
+    int GetMode() const { return m_mode; }
+    int GetLanguage() const { return m_programLanguage; }
+    void SetLanguage(int language) { m_programLanguage = language; }
+    u8 GetDateFormat() const override;
+    u16 GetCycleFactor() const override;
+    bool UsesCommModule() const;
+    std::string GetTitle() const;
+    std::string GetAuthor() const;
+    std::string GetVersionText() const;
+    std::string GetProgramCaption() const;
+    const std::string& GetComment() const { return m_comment; }
+    void SetComment(std::string comment) { m_comment = std::move(comment); }
+    SIhmCommSettings& GetCommSettings() { return m_comm; }
+    const std::array<u8, 6>& GetSummerTimeRule() const { return m_summerTimeRule; }
+    void SetSummerTimeRule(const std::array<u8, 6>& rule) { m_summerTimeRule = rule; }
+    const std::array<u32, 6>& GetColours() const { return m_colours; }
+    void SetColours(const std::array<u32, 6>& colours) { m_colours = colours; }
+    int GetCompileOption() const { return m_compileOption; }
+    void SetCompileOption(int option) { m_compileOption = option; }
+    CDevJ9* GetController() const { return m_controller.get(); }
+    SProgImage* GetProgramImage() const { return m_programImage.get(); }
+    CIhmImageStore& GetImageStore() { return *m_imageStore; }
+    CFctModeFonc& GetModeRestrictions() { return m_modeRestrictions; }
+    bool IsImportDocument() const { return m_importDocument; }
+    void SetImportDocument(bool import) { m_importDocument = import; }
+    bool IsFrontPanelDocument() const { return m_frontPanelDocument; }
+    void SetFrontPanelDocument(bool frontPanel) { m_frontPanelDocument = frontPanel; }
+    int GetSimulationState() const { return m_simulationState; }
+    bool IsSimulationPaused() const { return m_simulationPaused; }
+    bool IsSimulationStopped() const { return m_simulationStopped; }
+    /// 0, 37648 or 37223.
+    unsigned GetPendingVersionWarning() const { return m_pendingVersionWarning; }
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified) { m_modified = modified; }
+    const std::string& GetPathName() const { return m_pathName; }
+    void SetPathName(std::string path) { m_pathName = std::move(path); }
+    const std::string& GetDocumentTitle() const { return m_title; }
+    /// The file's modification time at the last open or save; false when it is not valid.
+    bool GetFileDate(std::time_t& date) const;
+
+    // ---- Views by type id ----
+
+    CIhmViewObject* FindViewOfType(u32 viewType) const;
+    CIhmViewObject* FindEditView() const;
+    CIhmViewObject* FindLdEditView() const;
+    CIhmViewObject* FindSupervisionView() const;
+    CIhmViewObject* FindFrontPanelView() const;
+    CIhmViewObject* FindLdFrontPanelView() const;
+    CIhmViewObject* FindLdParamView() const;
+    CIhmViewObject* FindLdTextesView() const;
+    /// The FBD view for an FBD program, else the ladder view: what the program frame holds.
+    CIhmViewObject* GetEditView() const;
+    void UpdateProgramTitle();
+    void RedrawViews(bool invalidate, bool recompute);
+
+    // ---- Virtual operations of the ladder document ----
+
+    virtual bool RefreshFrameLayout();
+    virtual void OnLiveValuesUpdated() {}
+
+    // ---- IFctProjectDocument ----
+
+    u8 GetProgramLanguage() const override { return static_cast<u8>(m_programLanguage); }
+    CFctModeFonc* GetModeLimits() override { return &m_modeRestrictions; }
+    bool HasController() const override { return m_controller != nullptr; }
+    bool HasHardwareClock() const override;
+    u8 GetHardwareFamily() const override;
+    u8 GetPerformanceCategory() const override;
+    u32 GetLibrarySlots() const override;
+    void SetLibrarySlots(u32 slots) override;
+    u32 GetMaxLibrarySlots() const override { return GetModelLibrarySlots(); }
+    bool HasCommExtension() const override { return FindCommExtension() != nullptr; }
+    u16 GetMaxStationNameLength() const override { return m_comm.maxStationNameLength; }
+    bool SupportsInstanceBlock(const CFctBase& block) override;
+    void RefreshAfterUndo() override;
+    void MarkModified() override { m_modified = true; }
+
+    // ---- IFctEditingDocument ----
+
+    int GetUndoDepth() const override { return m_undo.GetDepth(); }
+    void BeginUndoAction(const std::string& label) override;
+    void EndUndoAction() override;
+    void RedrawViews() override { RedrawViews(false, false); }
+    void RedrawBlock(CFctBase& block, int a, int b) override;
+    void RefreshLadderParamsView() override;
+    void RebuildAnalogueSliders() override {}
+    CFctBase* FindMacroInstanceBlock(const CFctBase& block) override;
+    void SetSending(bool) override {}
+    void TakeNewestValues() override {}
+    void SendChangesAndReadBack() override {}
+    bool IsPollingRunning() const override { return false; }
+    bool QueueWrite(const SFctWriteRequest&) override { return false; }
+    bool SetStateValue(int, int, u32, s32) override { return false; }
+    bool GetStateValue(int, int, u32, s32&) override { return false; }
+
+    // ---- IFctDocumentServices ----
+
+    bool MacroPinStillLinked(const CFctBase& block, int pinKind, int index) override;
+    void RefreshLadderBlock(const CFctBase& block) override;
+
+    // ---- IFctActiveProject ----
+
+    u32 GetBaseCycleMs() const override;
+
+    // ---- IIhmSnapshotSource ----
+
+    void WriteSnapshot(CBaseFile& stream) override;
+    bool ReadSnapshot(CBaseFile& stream, bool interactive) override;
+
+    /// Whether the object loader read the program graph's record since the flag was cleared.
+    void SetGraphRead(bool read) { m_graphRead = read; }
+    bool WasGraphRead() const { return m_graphRead; }
+
+    /// The document as the application core sees it.
+    const IActiveDocument& AsActiveDocument() const { return m_activeDocument; }
+
+private:
+    friend class CIhmProjectBodyAccess;
+
+    /// IActiveDocument: its program language is an int, the model's a byte.
+    class CActiveDocument : public IActiveDocument
+    {
+    public:
+        explicit CActiveDocument(const CIhmProjetDoc& document) : m_document(document) {}
+        int GetMode() const override { return m_document.m_mode; }
+        int GetProgramLanguage() const override { return m_document.m_programLanguage; }
+        const CDevJ9* GetController() const override { return m_document.GetController(); }
+
+    private:
+        const CIhmProjetDoc& m_document;
+    };
+
+    bool ConfirmPendingVersionWarning();
+    bool SaveUnderWaitCursor(const std::string& path);
+    void LeaveFrontPanelOnClose();
+    /// The bytes of the whole project file; throws the stream's exceptions.
+    std::string WriteProjectFile();
+    /// Reads a project file's stream; a failure is shown with the path and the byte offset.
+    bool ReadProjectFile(CBaseFile& stream, bool interactive, const std::string& path);
+    /// The body of a file of that kind and version, or of a snapshot; throws the stream's
+    /// errors, false for a refused version.
+    bool ReadBody(CBaseFile& stream, u8 kind, u8 version, bool snapshot);
+    bool AfterBodyRead(u8 kind, u8 version, bool interactive);
+    /// Steps 3 to 7 after a file's body: the controller against the catalogue, the cycle
+    /// factor, the extensions, the blocks the mode forbids, the identity in the header.
+    bool CheckControllerAfterLoad(u8 kind, bool interactive);
+    /// After a snapshot: the controller refreshed from the catalogue and the blocks its mode
+    /// forbids offered for removal.
+    bool AfterSnapshotRead();
+    /// The mode restrictions of the program from the block limits of the mode.
+    void ApplyModeRestrictions(const CDevModeFonc* mode);
+    /// RemoveBlocksNotInMode for the controller model that will hold the mode.
+    bool RemoveBlocksNotInMode(const CDevModeFonc* mode, const CDevJ9* model);
+    /// The parts of the document that the body holds.
+    struct SIhmProjectContent MakeContent(bool snapshot);
+    void ReadFileDate(const std::string& path);
+    std::vector<CIhmViewObject*> GetViews() const;
+    void RegisterObjectRows();
+
+    // Members in the order of the project document's description.
+    int m_programLanguage = IFctProjectDocument::kLanguageFbd;
+    int m_simulationState = 0;
+    bool m_simulationPaused = false;
+    bool m_simulationStopped = true;
+    SIhmCommSettings m_comm;
+    std::array<u8, kCommImageSize> m_commImage{};
+    std::string m_comment;
+    u32 m_refreshTimer = 0;
+    std::unique_ptr<CIhmImageStore> m_imageStore;
+    std::array<u8, 6> m_summerTimeRule = kInitialRule;
+    std::unique_ptr<CFctGraphe> m_graphe;
+    std::unique_ptr<SProgImage> m_programImage;
+    std::unique_ptr<std::array<u8, kCompileResultSize>> m_compileResult;
+    std::unique_ptr<CDevJ9> m_controller;
+    int m_mode = kModeEdition;
+    bool m_mouseOperation = false;
+    bool m_importDocument = false;
+    bool m_frontPanelDocument = false;
+    bool m_partialLoad = false;
+    CIhmUndoHistory m_undo;
+    std::time_t m_fileDate = 0;
+    bool m_fileDateValid = false;
+    unsigned m_pendingVersionWarning = 0;
+    CIhmPrintInfo m_printInfo;
+    CBaseGestHisto m_history;
+    int m_compileOption = 2;
+    u32 m_currentCommand = 0;
+    bool m_repostPending = false;
+    bool m_macrosLocked = false;
+    bool m_macroPasswordChecked = false;
+    bool m_closing = false;
+    CFctModeFonc m_modeRestrictions;
+    std::vector<std::pair<CBaseDestinataire, CBaseDestinataire>> m_recipientChanges;
+    std::array<u32, 6> m_colours{};
+
+    // What the document needs beyond the saved project.
+    IDocumentViews* m_views = nullptr;
+    IDocumentHost* m_host = nullptr;
+    IDocumentDialogs* m_dialogs = nullptr;
+    std::string m_pathName;
+    std::string m_title;
+    bool m_modified = false;
+    bool m_silentOpen = false;
+    bool m_graphRead = false;
+    int m_openUndoAction = 0;
+    CActiveDocument m_activeDocument{*this};
+};
