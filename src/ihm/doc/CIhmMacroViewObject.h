@@ -3,7 +3,7 @@
 // The object part of a macro view: the view record, and what the macro definition asks of its
 // view (the one instance shown, the first update after a load).
 
-#include "fct/IFctMacroView.h"
+#include "fct/macro/IFctMacroView.h"
 #include "ihm/doc/CIhmViewObject.h"
 
 class CIhmMacroViewObject : public CIhmViewObject, public IFctMacroView

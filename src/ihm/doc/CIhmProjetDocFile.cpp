@@ -5,7 +5,7 @@
 #include "base/CBaseException.h"
 #include "base/CBaseFile.h"
 #include "dev/CDevJ9.h"
-#include "fct/CFctGraphe.h"
+#include "fct/diagram/CFctGraphe.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmImageStore.h"
 #include "ihm/doc/CIhmViewObject.h"

@@ -1,7 +1,7 @@
 #include "base/CBaseBuffer.h"
 #include "base/CBaseGestHisto.h"
 #include "dev/CDevJ9.h"
-#include "fct/CFctGraphe.h"
+#include "fct/diagram/CFctGraphe.h"
 #include "ihm/doc/CIhmImageStore.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmViewObject.h"

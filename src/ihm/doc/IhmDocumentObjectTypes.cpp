@@ -1,7 +1,7 @@
 #include "ihm/doc/IhmDocumentObjectTypes.h"
 
 #include "base/BaseObjectFactory.h"
-#include "fct/CFctGraphe.h"
+#include "fct/diagram/CFctGraphe.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/doc/CIhmViewObject.h"

@@ -7,7 +7,7 @@
 #include "base/CBaseGestHisto.h"
 #include "base/CBaseGestObjet.h"
 #include "dev/CDevJ9.h"
-#include "fct/CFctGraphe.h"
+#include "fct/diagram/CFctGraphe.h"
 #include "ihm/doc/CIhmImageStore.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmProjetDoc.h"

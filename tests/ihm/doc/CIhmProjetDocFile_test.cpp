@@ -5,8 +5,8 @@
 #include "DocFixture.h"
 
 #include "base/CBaseObjectIdMap.h"
-#include "fct/CFctBase.h"
-#include "fct/CFctGraphe.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGraphe.h"
 #include "ihm/doc/IhmProjectFiles.h"
 
 #include <algorithm>
