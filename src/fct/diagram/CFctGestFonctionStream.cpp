@@ -3,20 +3,19 @@
 #include "fct/diagram/CFctGestFonction.h"
 
 #include "app/IhmMessages.h"
-#include "base/BaseLoader.h"
 #include "base/BaseObjectFactory.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseSerialiseList.h"
 #include "fct/core/CFctBase.h"
-#include "fct/registry/CFctInfo.h"
-#include "fct/diagram/CFctLien.h"
-#include "fct/registry/CFctModeFonc.h"
 #include "fct/core/FctBlockKinds.h"
+#include "fct/core/IFctProjectDocument.h"
+#include "fct/core/SFctLinkEnds.h"
+#include "fct/diagram/CFctLien.h"
 #include "fct/diagram/FctLoadTakings.h"
 #include "fct/diagram/FctOldFormatHooks.h"
 #include "fct/macro/IFctMacro.h"
-#include "fct/core/IFctProjectDocument.h"
-#include "fct/core/SFctLinkEnds.h"
+#include "fct/registry/CFctInfo.h"
+#include "fct/registry/CFctModeFonc.h"
 
 #include <algorithm>
 #include <cstring>
@@ -173,9 +172,8 @@ void CFctGestFonction::ResolveAfterLoad(CBaseBuffer& stream)
 
 void CFctGestFonction::ResolveInstanceBlocks()
 {
-    CBaseObjet* const read = BaseTakeLoadedObject(m_instanceListId);
-    auto* const list = dynamic_cast<CBaseGestObjet*>(read);
-    if (list == nullptr || read->GetType() != CBaseGestObjet::kTypeCode)
+    CBaseGestObjet* const list = FctTakeLoadedContainer(m_instanceListId);
+    if (list == nullptr)
     {
         return;
     }
@@ -211,10 +209,9 @@ void CFctGestFonction::ResolveLinks(u8 version)
     {
         return;
     }
-    CBaseObjet* const read = BaseTakeLoadedObject(m_linkListId);
+    CBaseGestObjet* const list = FctTakeLoadedContainer(m_linkListId);
     m_linkListId = kNoListId;
-    auto* const list = dynamic_cast<CBaseGestObjet*>(read);
-    if (list == nullptr || read->GetType() != CBaseGestObjet::kTypeCode)
+    if (list == nullptr)
     {
         return;
     }

@@ -1,16 +1,15 @@
 #include "fct/diagram/CFctGraphe.h"
 
 #include "app/IhmMessages.h"
-#include "base/BaseLoader.h"
 #include "base/BaseObjectFactory.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseException.h"
 #include "fct/core/CFctBase.h"
 #include "fct/core/FctBlockKinds.h"
+#include "fct/core/IFctProjectDocument.h"
 #include "fct/diagram/FctLoadTakings.h"
 #include "fct/diagram/FctOldFormatHooks.h"
 #include "fct/macro/IFctMacro.h"
-#include "fct/core/IFctProjectDocument.h"
 
 #include <algorithm>
 #include <cstring>
@@ -151,9 +150,8 @@ namespace
 /// taken yet goes to `take`; the container is deleted without its elements.
 template <typename Take> void TakeLoadedList(u32 streamId, TYPE_OBJET elementType, Take take)
 {
-    CBaseObjet* const read = BaseTakeLoadedObject(streamId);
-    auto* const list = dynamic_cast<CBaseGestObjet*>(read);
-    if (list == nullptr || read->GetType() != CBaseGestObjet::kTypeCode)
+    CBaseGestObjet* const list = FctTakeLoadedContainer(streamId);
+    if (list == nullptr)
     {
         return;
     }

@@ -1,5 +1,8 @@
 #include "fct/diagram/FctLoadTakings.h"
 
+#include "base/BaseLoader.h"
+#include "base/CBaseGestObjet.h"
+
 #include <unordered_set>
 
 namespace
@@ -26,4 +29,16 @@ void FctNoteTakenFromLoad(const CBaseObjet* object)
 bool FctIsTakenFromLoad(const CBaseObjet* object)
 {
     return Taken().count(object) != 0;
+}
+
+CBaseGestObjet* FctTakeLoadedContainer(u32 streamId)
+{
+    CBaseObjet* const filed = BaseFindLoadedObject(streamId);
+    auto* const container = dynamic_cast<CBaseGestObjet*>(filed);
+    if (container == nullptr || filed->GetType() != CBaseGestObjet::kTypeCode)
+    {
+        return nullptr;
+    }
+    BaseTakeLoadedObject(streamId);
+    return container;
 }

@@ -7,7 +7,16 @@
 // compared as addresses and never touched. Every record of a load is read before its objects
 // resolve, so the readers start the list again and it only ever holds the running load's.
 
+#include "base/BaseTypes.h"
+
+class CBaseGestObjet;
 class CBaseObjet;
+
+/// The plain container (type code 0x80000000) filed under the stream identifier, taken out of
+/// the load. Anything else filed there stays with the load, null is returned: a stream may name
+/// one of its blocks where a container is expected, and a block taken out of the load would
+/// miss the flush of its pending message at the end of the load.
+CBaseGestObjet* FctTakeLoadedContainer(u32 streamId);
 
 /// Forgets what earlier loads took (the manager and graph readers call it).
 void FctBeginTakingFromLoad();

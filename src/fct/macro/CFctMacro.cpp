@@ -3,21 +3,20 @@
 #include "app/IActiveDocument.h"
 #include "app/IhmMessages.h"
 #include "app/IhmSimulationSettings.h"
-#include "base/BaseLoader.h"
 #include "base/BaseSubscriptions.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseGestObjet.h"
 #include "dll/DllAllocCallback.h"
-#include "fct/diagram/CFctLien.h"
-#include "fct/macro/CFctLienExterne.h"
-#include "fct/macro/CFctMacroDef.h"
 #include "fct/core/FctBlockKinds.h"
-#include "fct/diagram/FctLoadTakings.h"
 #include "fct/core/FctServices.h"
 #include "fct/core/IFctEditingDocument.h"
+#include "fct/core/IFctProjectDocument.h"
+#include "fct/diagram/CFctLien.h"
+#include "fct/diagram/FctLoadTakings.h"
+#include "fct/macro/CFctLienExterne.h"
+#include "fct/macro/CFctMacroDef.h"
 #include "fct/macro/IFctMacroServices.h"
 #include "fct/macro/IFctMacroView.h"
-#include "fct/core/IFctProjectDocument.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -741,9 +740,7 @@ void CFctMacro::SerializeExtra(CBaseBuffer& stream)
 
 void CFctMacro::PostLoad(CBaseBuffer&)
 {
-    CBaseObjet* const read = BaseTakeLoadedObject(m_innerSetStreamId);
-    auto* const set = dynamic_cast<CBaseGestObjet*>(read);
-    if (set != nullptr && read->GetType() == CBaseGestObjet::kTypeCode)
+    if (CBaseGestObjet* const set = FctTakeLoadedContainer(m_innerSetStreamId))
     {
         std::vector<CFctBase*> blocks;
         for (POSITION at = set->GetHeadPosition(); at != nullptr;)

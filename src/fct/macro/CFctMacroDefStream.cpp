@@ -8,17 +8,17 @@
 #include "base/CBaseBuffer.h"
 #include "base/CBaseException.h"
 #include "base/CBaseSerialiseList.h"
-#include "fct/diagram/CFctGraphe.h"
-#include "fct/macro/CFctLienExterne.h"
-#include "fct/macro/CFctMacro.h"
-#include "fct/diagram/FctLoadTakings.h"
-#include "fct/diagram/FctNewBlock.h"
 #include "fct/core/FctServices.h"
-#include "fct/drawing/IFctBitmap.h"
-#include "fct/macro/IFctMacroServices.h"
-#include "fct/macro/IFctMacroView.h"
 #include "fct/core/IFctPicture.h"
 #include "fct/core/IFctProjectDocument.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "fct/diagram/FctLoadTakings.h"
+#include "fct/diagram/FctNewBlock.h"
+#include "fct/drawing/IFctBitmap.h"
+#include "fct/macro/CFctLienExterne.h"
+#include "fct/macro/CFctMacro.h"
+#include "fct/macro/IFctMacroServices.h"
+#include "fct/macro/IFctMacroView.h"
 
 #include <new>
 
@@ -224,8 +224,10 @@ void CFctMacroDef::ResolveAfterLoad(CBaseBuffer& stream)
 {
     if (m_viewStreamId != 0)
     {
-        if (auto* view = dynamic_cast<IFctMacroView*>(BaseTakeLoadedObject(m_viewStreamId)))
+        // Only a view is taken: anything else the identifier names stays with the load.
+        if (auto* view = dynamic_cast<IFctMacroView*>(BaseFindLoadedObject(m_viewStreamId)))
         {
+            BaseTakeLoadedObject(m_viewStreamId);
             m_view = view;
         }
     }

@@ -1,7 +1,8 @@
 // Guards the block manager's stream form: a file stores the counters, the blocks and (ladder)
 // the links as CFctLien records, a payload only the link records its caller filled; a project
 // read back and written again gives the same bytes with the links connected again; links that
-// name a block the load dropped are counted and reported instead of vanishing silently.
+// name a block the load dropped are counted and reported instead of vanishing silently; a
+// block that the stream names where a container is expected still leaves with its message.
 #include "../FctManagerTestSupport.h"
 
 #include "app/CRecordingMessageSink.h"
@@ -9,6 +10,7 @@
 #include "base/BaseDeletedFunctions.h"
 #include "base/BaseLoader.h"
 #include "base/BaseObjectFactory.h"
+#include "base/CBaseObjectIdMap.h"
 #include "base/CBaseSerialiseList.h"
 #include "fct/diagram/CFctLien.h"
 #include "fct/diagram/FctNewBlock.h"
@@ -227,6 +229,55 @@ TEST_F(FctManagerStream, LinksToABlockTheLoadDroppedAreCountedAndReported)
                                          "sélectionné.") != std::string::npos;
     }
     EXPECT_TRUE(reported) << "the unknown block is reported as it goes";
+}
+
+TEST_F(FctManagerStream, UnknownBlocksNamedAsTheManagersContainersLeaveAtTheEndOfTheLoad)
+{
+    // The instance list id is stored at 14 and the link list id at 18: a stream may give a
+    // block's id there. That block is not a container and must still be flushed, like any block
+    // of the load, instead of staying alive pointing at its manager.
+    struct Case
+    {
+        const char* name;
+        std::size_t idOffset;
+        bool second;
+    };
+    const Case cases[] = {
+        {"link list names the second block", 18, true},
+        {"instance list names the second block", 14, true},
+        {"link list names the first block", 18, false},
+    };
+    const SStored stored = Store(manager, kFile);
+    FctUnregisterBlockClass(2);
+    FctUnregisterBlockClass(3);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<u8> bytes = stored.bytes;
+        const u32 named = c.second ? b->GetId() : a->GetId();
+        for (int k = 0; k < 4; ++k)
+        {
+            bytes[c.idOffset + k] = static_cast<u8>(named >> (8 * k));
+        }
+        reports.clear();
+        const u32 lastBefore = g_NextObjectId;
+        Load(bytes, kFile);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->GetBlockCount(), 0u);
+        EXPECT_EQ(reports.size(), 2u) << "both unknown blocks are reported";
+        for (u32 id = lastBefore + 1; id <= g_NextObjectId; ++id)
+        {
+            EXPECT_EQ(dynamic_cast<CFctBase*>(g_ObjectsById.Find(id)), nullptr)
+                << "a block of the load is still alive";
+        }
+        delete loaded;
+        loaded = nullptr;
+        // The container the changed id no longer names is the load's leftover.
+        for (u32 id = lastBefore + 1; id <= g_NextObjectId; ++id)
+        {
+            delete g_ObjectsById.Find(id);
+        }
+    }
 }
 
 TEST_F(FctManagerStream, ApplyingRecordsCountsThoseNamingAMissingBlockOrInput)
