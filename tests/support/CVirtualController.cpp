@@ -25,11 +25,6 @@ uint32_t AddressOf(const std::vector<uint8_t>& request)
            static_cast<uint32_t>(request[4]) << 8 | request[5];
 }
 
-void Sleep(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
 } // namespace
 
 CVirtualController::CVirtualController(const SVirtualControllerSetup& setup)
@@ -60,7 +55,11 @@ CVirtualController::CVirtualController(const SVirtualControllerSetup& setup)
 
 CVirtualController::~CVirtualController()
 {
-    m_stop.store(true);
+    {
+        std::lock_guard lock(m_stopMutex);
+        m_stop.store(true);
+    }
+    m_stopped.notify_all();
     if (m_thread.joinable())
         m_thread.join();
     if (m_keepAlive >= 0)
@@ -86,6 +85,7 @@ void CVirtualController::ClearFaults()
 {
     std::lock_guard lock(m_mutex);
     m_faults.clear();
+    m_heldReply.clear();
 }
 
 std::vector<SVirtualRequest> CVirtualController::Transcript() const
@@ -173,6 +173,7 @@ void CVirtualController::HandleFrame(const std::string& frame)
         ++m_undecoded;
         return;
     }
+    SendHeldReply();
     SVirtualFault fault;
     std::vector<uint8_t> reply;
     bool faulted = false;
@@ -257,17 +258,48 @@ void CVirtualController::SendReply(std::vector<uint8_t> reply, const SVirtualFau
     if (spoiled && kind == VirtualFault::Noise)
         frame = "\x7f#noise?" + frame;
     if (spoiled && kind == VirtualFault::Delay)
-        Sleep(fault->delayMs);
-    if (spoiled && kind == VirtualFault::SplitReply)
+        Pause(fault->delayMs);
+    if (spoiled && (kind == VirtualFault::SplitReply || kind == VirtualFault::Trickle))
     {
-        for (std::size_t at = 0; at < frame.size(); at += kSplitPiece)
+        const std::size_t piece = kind == VirtualFault::Trickle ? 1 : kSplitPiece;
+        for (std::size_t at = 0; at < frame.size() && !m_stop.load(); at += piece)
         {
-            WriteAll(frame.substr(at, kSplitPiece));
-            Sleep(fault->delayMs > 0 ? fault->delayMs : 2);
+            WriteAll(frame.substr(at, piece));
+            Pause(fault->delayMs > 0 ? fault->delayMs : 2);
         }
         return;
     }
+    if (spoiled && kind == VirtualFault::LateReply)
+    {
+        std::lock_guard lock(m_mutex);
+        m_heldReply = frame;
+        m_heldPauseMs = fault->delayMs;
+        return;
+    }
+    if (spoiled && kind == VirtualFault::Duplicate)
+        frame += frame;
     WriteAll(frame);
+}
+
+void CVirtualController::SendHeldReply()
+{
+    std::string held;
+    int pauseMs = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        held.swap(m_heldReply);
+        pauseMs = m_heldPauseMs;
+    }
+    if (held.empty())
+        return;
+    WriteAll(held);
+    Pause(pauseMs);
+}
+
+void CVirtualController::Pause(int ms)
+{
+    std::unique_lock lock(m_stopMutex);
+    m_stopped.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stop.load(); });
 }
 
 void CVirtualController::WriteAll(const std::string& characters)

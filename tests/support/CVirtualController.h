@@ -44,6 +44,7 @@ public:
 
     /// Queues a fault for the requests that come next; faults apply one after the other.
     void InjectFault(const SVirtualFault& fault);
+    /// Drops the faults still queued and a reply held back by LateReply.
     void ClearFaults();
 
     /// The requests received so far, and the count of frames that could not be decoded.
@@ -72,6 +73,10 @@ private:
     /// The fault for this request, if any, counted off its queue.
     bool TakeFault(SVirtualFault& fault);
     std::shared_ptr<CVirtualSlave> SlaveAt(uint8_t address);
+    /// Sends a reply held back by LateReply, ahead of the reply to the request just come.
+    void SendHeldReply();
+    /// Waits `ms`, or less when the controller is being destroyed.
+    void Pause(int ms);
 
     int m_master = -1;
     int m_keepAlive = -1; ///< the line's own end, held so the link's closes never hang it up
@@ -84,8 +89,12 @@ private:
     std::vector<SVirtualRequest> m_transcript;
     int m_undecoded = 0;
     std::string m_beforeFrame; ///< characters outside frames, looked at for the escape
+    std::string m_heldReply;   ///< the frame of a reply held back by LateReply
+    int m_heldPauseMs = 0;     ///< the pause between the held reply and the next one
     std::atomic<long> m_received{0};
     std::atomic<long> m_sent{0};
     std::atomic<bool> m_stop{false};
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopped;
     std::thread m_thread;
 };

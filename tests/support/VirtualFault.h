@@ -14,6 +14,10 @@ enum class VirtualFault
     WrongFunction, ///< the reply carries the other function code
     WrongCount,    ///< a read reply carries one data byte fewer than asked
     LowerCase,     ///< the reply's hexadecimal digits are in lower case
+    Duplicate,     ///< the reply comes twice, the copy right behind it
+    LateReply,     ///< the request is carried out, its reply held back until the next request
+                   ///< comes and sent `delayMs` ahead of that one's reply
+    Trickle,       ///< the reply comes one character at a time, `delayMs` apart
 };
 
 /// One fault and how many of the following requests it spoils (-1: all, until cleared).
@@ -21,5 +25,6 @@ struct SVirtualFault
 {
     VirtualFault kind = VirtualFault::Silence;
     int requests = 1;
-    int delayMs = 0; ///< Delay: the wait; SplitReply: the pause between pieces
+    int delayMs = 0; ///< Delay: the wait; SplitReply, Trickle: the pause between pieces;
+                     ///< LateReply: the pause between the late reply and the next one
 };

@@ -32,7 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (CommCheckReadReply(message, 1, count, buffer.data()) &&
                 message.size() != static_cast<size_t>(count) + 4)
                 std::abort();
-            CommCheckWriteReply(message, 1);
+            // A write reply is only taken when it echoes the request's address and count.
+            const uint32_t address = 0x6C00;
+            if (CommCheckWriteReply(message, 1, address, count) &&
+                (message.size() != 8 || message[6] != count))
+                std::abort();
         }
         collector.Reset();
     }

@@ -8,21 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <span>
-#include <thread>
 
 namespace
 {
 
 constexpr std::size_t kSendPiece = 32; ///< characters per write
 constexpr int kPieceGapMs = 1;         ///< pause after each piece
-constexpr int kLineErrorPauseMs = 20;  ///< pause before the receive queue is purged
 constexpr int kOneAttemptWaitMs = 1000;
 constexpr char kEscapeSequence[] = "%%%\r\n";
-
-void Pause(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(CommScaledMs(ms)));
-}
 
 ICommLine* LineOf(const SLienComm& link)
 {
@@ -87,9 +80,11 @@ int CCommLink::Open(SLienComm& link)
     // A port still held by this context is let go first: the device is opened for one user.
     Close(link);
     int result = COMM_ECHEC;
-    std::unique_ptr<ICommLine> line = m_opener(std::string(GetLienCommPort(link)), result);
+    const std::string devicePath(GetLienCommPort(link));
+    std::unique_ptr<ICommLine> line = m_opener(devicePath, result);
     if (line == nullptr)
         return result == COMM_OK ? COMM_ECHEC : result;
+    m_receiver.Opened(devicePath);
     link.port = line.release();
     return COMM_OK;
 }
@@ -109,10 +104,10 @@ int CCommLink::Transfer(uint8_t slave, int command, const SLienComm& link, int t
     if (line == nullptr || count == 0)
         return COMM_ECHEC;
     line->TakeLineError();
-    const bool purged = command == COMM_LIT ? line->Flush(ICommLine::Queue::Output) &&
-                                                  line->Flush(ICommLine::Queue::Input)
-                                            : line->Flush(ICommLine::Queue::Both);
-    if (!purged)
+    // The receive queue is drained rather than purged, so that a late reply in it is counted
+    // off the replies still owed. A frame that no request awaited means that a reply taken
+    // before may have been another's: the line is out of step, and this request fails.
+    if (!line->Flush(ICommLine::Queue::Output) || m_receiver.Drain(*line) != 0)
         return COMM_ECHEC;
     if (link.oneAttempt == 1)
     {
@@ -124,15 +119,22 @@ int CCommLink::Transfer(uint8_t slave, int command, const SLienComm& link, int t
         m_waitMs = timeoutMs;
     }
 
+    const bool isRead = command == COMM_LIT;
     const std::vector<uint8_t> request =
-        command == COMM_LIT ? CommReadRequest(slave, address, count)
-                            : CommWriteRequest(slave, address, std::span(data, count));
+        isRead ? CommReadRequest(slave, address, count)
+               : CommWriteRequest(slave, address, std::span(data, count));
+    const std::size_t replyCharacters =
+        isRead ? CommReadReplyCharacters(count) : CommWriteReplyCharacters();
     std::vector<uint8_t> reply;
-    if (!Exchange(*line, CommEncodeFrame(request), attempts, reply))
-        return COMM_ECHEC;
-    const bool accepted = command == COMM_LIT ? CommCheckReadReply(reply, slave, count, data)
-                                              : CommCheckWriteReply(reply, slave);
-    return accepted ? COMM_OK : COMM_ECHEC;
+    const bool accepted =
+        Exchange(*line, CommEncodeFrame(request), replyCharacters, attempts, reply) &&
+        (isRead ? CommCheckReadReply(reply, slave, count, data)
+                : CommCheckWriteReply(reply, slave, address, count));
+    if (accepted)
+        return COMM_OK;
+    // What follows a failed or unexpected reply is not left for the next request.
+    m_receiver.Drain(*line);
+    return COMM_ECHEC;
 }
 
 int CCommLink::Escape(const SLienComm& link, int timeoutMs)
@@ -140,81 +142,57 @@ int CCommLink::Escape(const SLienComm& link, int timeoutMs)
     if (ICommLine* line = LineOf(link))
     {
         m_waitMs = timeoutMs;
-        Send(*line, kEscapeSequence);
+        Send(*line, kEscapeSequence, Deadline(sizeof kEscapeSequence - 1));
     }
     return COMM_OK;
 }
 
-bool CCommLink::Exchange(ICommLine& line, const std::string& frame, int attempts,
-                         std::vector<uint8_t>& reply)
+CCommLink::Clock::time_point CCommLink::Deadline(std::size_t characters) const
+{
+    const auto pieces = static_cast<int>((characters + kSendPiece - 1) / kSendPiece);
+    return Clock::now() + std::chrono::milliseconds(CommScaledMs(m_waitMs)) +
+           CSerialCommLine::TransmissionTime(characters) +
+           pieces * std::chrono::milliseconds(CommScaledMs(kPieceGapMs));
+}
+
+bool CCommLink::Exchange(ICommLine& line, const std::string& frame, std::size_t replyCharacters,
+                         int attempts, std::vector<uint8_t>& reply)
 {
     for (;;)
     {
         line.TakeLineError();
         ++m_attempt;
-        if (!Send(line, frame))
+        // One deadline for the whole request: characters that trickle in never extend it.
+        const Clock::time_point deadline = Deadline(frame.size() + replyCharacters);
+        if (!Send(line, frame, deadline))
             return false;
         std::string received;
-        switch (Receive(line, received))
+        switch (m_receiver.Receive(line, deadline, received))
         {
-        case Reception::Frame:
+        case CCommReceiver::Reception::Frame:
             return CommDecodeFrame(received, reply);
-        case Reception::LineError:
+        case CCommReceiver::Reception::LineError:
             // Only a spoiled reply is asked again; silence and bad replies are the loader's
             // to retry, by repeating its whole transfer.
             if (m_attempt < attempts)
                 continue;
             return false;
-        case Reception::Nothing:
-        case Reception::Failed:
+        case CCommReceiver::Reception::Nothing:
+        case CCommReceiver::Reception::Failed:
             return false;
         }
     }
 }
 
-bool CCommLink::Send(ICommLine& line, const std::string& frame)
+bool CCommLink::Send(ICommLine& line, const std::string& frame, Clock::time_point deadline)
 {
-    const int wait = CommScaledMs(m_waitMs);
     for (std::size_t sent = 0; sent < frame.size(); sent += kSendPiece)
     {
         const std::size_t piece = std::min(kSendPiece, frame.size() - sent);
-        if (!line.Write(reinterpret_cast<const uint8_t*>(frame.data() + sent), piece, wait))
+        if (!line.Write(reinterpret_cast<const uint8_t*>(frame.data() + sent), piece,
+                        CommMillisecondsLeft(deadline)))
             return false;
-        Pause(kPieceGapMs);
+        CommPause(kPieceGapMs);
     }
     return true;
-}
-
-CCommLink::Reception CCommLink::Receive(ICommLine& line, std::string& frame)
-{
-    const int wait = CommScaledMs(m_waitMs);
-    CCommFrameCollector collector;
-    uint8_t buffer[kCommMaxFrameCharacters];
-    for (;;)
-    {
-        const long count = line.Read(buffer, sizeof buffer, wait);
-        if (line.TakeLineError())
-        {
-            Pause(kLineErrorPauseMs);
-            line.Flush(ICommLine::Queue::Input);
-            line.TakeLineError();
-            return Reception::LineError;
-        }
-        if (count < 0)
-            return Reception::Failed;
-        if (count == 0)
-            return Reception::Nothing;
-        collector.Feed(std::string_view(reinterpret_cast<const char*>(buffer),
-                                        static_cast<std::size_t>(count)));
-        switch (collector.GetState())
-        {
-        case CCommFrameCollector::State::Complete:
-            frame = collector.Frame();
-            return Reception::Frame;
-        case CCommFrameCollector::State::Overflow:
-            return Reception::Failed;
-        case CCommFrameCollector::State::Waiting:
-            break;
-        }
-    }
 }

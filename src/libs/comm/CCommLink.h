@@ -1,5 +1,6 @@
 #pragma once
 
+#include "libs/comm/CCommReceiver.h"
 #include "libs/comm/ICommLine.h"
 #include "shared/CommEntry.h"
 
@@ -33,13 +34,7 @@ public:
     int LastAttemptCount() const { return m_attempt; }
 
 private:
-    enum class Reception
-    {
-        Frame,
-        Nothing,   ///< the wait ran out with no complete frame
-        LineError, ///< a parity, framing, overrun or break error spoiled the reply
-        Failed,    ///< the line failed, or too many characters came
-    };
+    using Clock = CCommReceiver::Clock;
 
     int Open(SLienComm& link);
     int Close(SLienComm& link);
@@ -48,12 +43,15 @@ private:
     int Escape(const SLienComm& link, int timeoutMs);
     /// Sends the request and collects one reply frame, sending again after a line error while
     /// attempts remain. True with the decoded reply.
-    bool Exchange(ICommLine& line, const std::string& frame, int attempts,
-                  std::vector<uint8_t>& reply);
-    bool Send(ICommLine& line, const std::string& frame);
-    Reception Receive(ICommLine& line, std::string& frame);
+    bool Exchange(ICommLine& line, const std::string& frame, std::size_t replyCharacters,
+                  int attempts, std::vector<uint8_t>& reply);
+    /// When a request of `characters` (sent and answered) ends: its wait plus the time its
+    /// characters take on the line and the pauses between the pieces it is sent in.
+    Clock::time_point Deadline(std::size_t characters) const;
+    bool Send(ICommLine& line, const std::string& frame, Clock::time_point deadline);
 
     LineOpener m_opener;
+    CCommReceiver m_receiver;
     int m_attempt = 0; ///< sends of the current request
     int m_waitMs = 0;  ///< wait applied by every wait of the current request
 };

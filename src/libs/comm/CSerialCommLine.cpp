@@ -2,12 +2,9 @@
 
 #include "libs/comm/CommTimeScale.h"
 
-#include <chrono>
-#include <thread>
-
 namespace
 {
-const SerialSettings kLinkSettings{115200, 7, SerialSettings::Parity::Even, 1};
+const SerialSettings kLinkSettings{CSerialCommLine::kBaudRate, 7, SerialSettings::Parity::Even, 1};
 constexpr int kSettleMs = 20; ///< pause after the purges of an open
 } // namespace
 
@@ -28,7 +25,7 @@ std::unique_ptr<CSerialCommLine> CSerialCommLine::Open(const std::string& device
         result = OpenResult::SetupFailed;
         return nullptr;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(CommScaledMs(kSettleMs)));
+    CommPause(kSettleMs);
     result = OpenResult::Opened;
     return line;
 }
@@ -60,4 +57,10 @@ bool CSerialCommLine::Flush(Queue queue)
 bool CSerialCommLine::TakeLineError()
 {
     return m_port.TakeLineError();
+}
+
+std::chrono::microseconds CSerialCommLine::TransmissionTime(std::size_t characters)
+{
+    const auto bits = static_cast<long long>(characters) * kBitsPerCharacter;
+    return std::chrono::microseconds((bits * 1'000'000 + kBaudRate - 1) / kBaudRate);
 }

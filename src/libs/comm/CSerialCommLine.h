@@ -3,6 +3,8 @@
 #include "libs/comm/ICommLine.h"
 #include "platform/SerialPort.h"
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,13 @@ public:
         DeviceRefused, ///< the device cannot be opened (missing, taken, not a terminal)
         SetupFailed,   ///< opened, but a line setting or the purge failed; nothing stays open
     };
+
+    /// The line's speed, and the bits of one character: start, 7 data, parity, stop.
+    static constexpr unsigned kBaudRate = 115200;
+    static constexpr int kBitsPerCharacter = 10;
+
+    /// The time `characters` take on the line, rounded up to the microsecond.
+    static std::chrono::microseconds TransmissionTime(std::size_t characters);
 
     /// Opens and sets up the port; null with the reason when it fails.
     static std::unique_ptr<CSerialCommLine> Open(const std::string& devicePath, OpenResult& result);

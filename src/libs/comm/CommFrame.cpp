@@ -1,5 +1,6 @@
 #include "libs/comm/CommFrame.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -28,6 +29,12 @@ void AppendAddress(std::vector<uint8_t>& message, uint32_t address)
 void AppendLrc(std::vector<uint8_t>& message)
 {
     message.push_back(CommLrc(message));
+}
+
+/// ':' and CR LF around two digits per byte.
+std::size_t FrameCharacters(std::size_t bytes)
+{
+    return 2 * bytes + 3;
 }
 
 } // namespace
@@ -63,7 +70,7 @@ std::vector<uint8_t> CommWriteRequest(uint8_t slave, uint32_t address,
 std::string CommEncodeFrame(std::span<const uint8_t> message)
 {
     std::string frame;
-    frame.reserve(message.size() * 2 + 3);
+    frame.reserve(FrameCharacters(message.size()));
     frame.push_back(':');
     for (const uint8_t byte : message)
     {
@@ -109,7 +116,24 @@ bool CommCheckReadReply(std::span<const uint8_t> reply, uint8_t slave, uint8_t c
     return true;
 }
 
-bool CommCheckWriteReply(std::span<const uint8_t> reply, uint8_t slave)
+bool CommCheckWriteReply(std::span<const uint8_t> reply, uint8_t slave, uint32_t address,
+                         uint8_t count)
 {
-    return reply.size() >= 3 && reply[0] == slave && reply[1] == kCommFunctionWrite;
+    std::vector<uint8_t> expected{slave, kCommFunctionWrite};
+    AppendAddress(expected, address);
+    expected.push_back(count);
+    AppendLrc(expected);
+    return std::equal(reply.begin(), reply.end(), expected.begin(), expected.end());
+}
+
+std::size_t CommReadReplyCharacters(uint8_t count)
+{
+    // slave, function, count, the data, LRC.
+    return FrameCharacters(std::size_t{count} + 4);
+}
+
+std::size_t CommWriteReplyCharacters()
+{
+    // slave, function, address, count, LRC.
+    return FrameCharacters(8);
 }

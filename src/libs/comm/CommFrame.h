@@ -47,5 +47,11 @@ bool CommCheckReadReply(std::span<const uint8_t> reply, uint8_t slave, uint8_t c
                         uint8_t* data);
 
 /// A write reply that accepts the request: from `slave`, function 0x10 without the refusal bit,
-/// at least slave, function and LRC.
-bool CommCheckWriteReply(std::span<const uint8_t> reply, uint8_t slave);
+/// and the request's address and byte count echoed (slave, function, address, count, LRC), so
+/// that the reply to another write is never taken for this one's.
+bool CommCheckWriteReply(std::span<const uint8_t> reply, uint8_t slave, uint32_t address,
+                         uint8_t count);
+
+/// Characters of the frame of a read reply carrying `count` data bytes, and of a write reply.
+std::size_t CommReadReplyCharacters(uint8_t count);
+std::size_t CommWriteReplyCharacters();

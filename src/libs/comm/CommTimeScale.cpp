@@ -1,6 +1,8 @@
 #include "libs/comm/CommTimeScale.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -24,4 +26,16 @@ int CommScaledMs(int ms)
         return 0;
     const long long scaled = static_cast<long long>(ms) * g_percent.load() / 100;
     return scaled < 1 ? 1 : static_cast<int>(scaled);
+}
+
+void CommPause(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(CommScaledMs(ms)));
+}
+
+int CommMillisecondsLeft(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 // Every wait and pause of the serial link passes through this scale, so that tests of
 // time-outs run in a fraction of the protocol's own times. It is 100 % in the program.
 
@@ -9,3 +11,10 @@ int GetCommTimeScale();
 
 /// `ms` at the current scale; at least 1 ms when `ms` is positive.
 int CommScaledMs(int ms);
+
+/// Pauses for `ms` at the current scale.
+void CommPause(int ms);
+
+/// Milliseconds left until `deadline`, rounded up so that a wait never ends early; never
+/// negative.
+int CommMillisecondsLeft(std::chrono::steady_clock::time_point deadline);

@@ -1,7 +1,8 @@
 // Guards the serial link over a real pseudo-terminal with the virtual controller behind it:
-// a reply that does not answer the request taken as data, a silent device waited for beyond
-// its limit or asked again, the one-attempt mode ignored, a port left half open; and, on a
-// line that can show a parity error, the request sent again only while attempts remain.
+// a reply that does not answer the request taken as data, a late, doubled or left-over reply
+// taken for the next request's, a silent or trickling device waited for beyond its limit or
+// asked again, the one-attempt mode ignored, a port left half open; and, on a line that can
+// show a parity error, the request sent again only while attempts remain.
 #include "CVirtualController.h"
 #include "libs/comm/CCommLink.h"
 #include "libs/comm/CommTimeScale.h"
@@ -167,6 +168,85 @@ TEST_F(CommLinkTest, ASilentDeviceGivesUpAfterOneWaitOfItsTimeOut)
     EXPECT_EQ(m_device.Transcript().size(), 1u);
 }
 
+TEST_F(CommLinkTest, ARequestEndsAtItsTimeOutHoweverSlowlyItsReplyTrickles)
+{
+    struct Case
+    {
+        const char* name;
+        int characterGapMs; ///< between the 19 characters of the reply
+        int result;
+    };
+    const Case cases[] = {
+        {"reply complete within the wait", 5, COMM_OK},
+        // 19 characters 40 ms apart take 760 ms: each one would have restarted the wait.
+        {"reply still trickling at the deadline", 40, COMM_ECHEC},
+    };
+    ASSERT_EQ(Open(), COMM_OK);
+    m_device.Controller().Poke(0x2800, std::vector<uint8_t>{1, 2, 3, 4});
+    const int waitMs = CommScaledMs(3000);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_device.InjectFault({VirtualFault::Trickle, 1, c.characterGapMs});
+        std::vector<uint8_t> data(4, 0);
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(Read(1, 0x2800, data), c.result);
+        EXPECT_LT(ElapsedMs(start), waitMs + 100);
+    }
+}
+
+TEST_F(CommLinkTest, AReplyLateOrTwiceIsNeverTakenForTheNextRequestsReply)
+{
+    struct Case
+    {
+        const char* name;
+        VirtualFault fault;
+        int delayMs;
+    };
+    const Case cases[] = {
+        {"late reply right ahead of the next one", VirtualFault::LateReply, 0},
+        {"late reply 20 ms ahead of the next one", VirtualFault::LateReply, 20},
+        {"reply twice", VirtualFault::Duplicate, 0},
+        // No late reply comes: the next request's reply is its own, taken at its deadline.
+        {"request lost", VirtualFault::Silence, 0},
+    };
+    ASSERT_EQ(Open(), COMM_OK);
+    const std::vector<uint8_t> first{1, 2, 3, 4};
+    const std::vector<uint8_t> second{5, 6, 7, 8};
+    m_device.Controller().Poke(0x2800, first);
+    m_device.Controller().Poke(0x2880, second);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_device.InjectFault({c.fault, 1, c.delayMs});
+        std::vector<uint8_t> data(4, 0);
+        EXPECT_EQ(Read(1, 0x2800, data), COMM_ECHEC);
+        EXPECT_EQ(data, std::vector<uint8_t>(4, 0));
+        EXPECT_EQ(Read(1, 0x2880, data), COMM_OK);
+        EXPECT_EQ(data, second);
+        EXPECT_EQ(Read(1, 0x2800, data), COMM_OK) << "the line back in step";
+        EXPECT_EQ(data, first);
+    }
+}
+
+TEST_F(CommLinkTest, AFrameLeftOnTheLineFailsTheNextRequestBeforeItIsSent)
+{
+    ASSERT_EQ(Open(), COMM_OK);
+    m_device.Controller().Poke(0x2800, std::vector<uint8_t>{1, 2, 3, 4});
+    std::vector<uint8_t> data(4, 0);
+    ASSERT_EQ(Read(1, 0x2800, data), COMM_OK);
+    // A read reply of 4 bytes that no request asked for: 01 03 04 09 09 09 09, LRC 0xD4. The
+    // reply taken before it may have been another's, so the next request does not go out.
+    m_device.SendUnasked(":01030409090909D4\r\n");
+    m_device.ClearTranscript();
+    data.assign(4, 0);
+    EXPECT_EQ(Read(1, 0x2800, data), COMM_ECHEC);
+    EXPECT_EQ(data, std::vector<uint8_t>(4, 0));
+    EXPECT_TRUE(m_device.Transcript().empty());
+    EXPECT_EQ(Read(1, 0x2800, data), COMM_OK);
+    EXPECT_EQ(data, (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
 TEST_F(CommLinkTest, OneAttemptModeSendsOnceAndWaitsItsShortTime)
 {
     ASSERT_EQ(Open(), COMM_OK);
@@ -233,7 +313,8 @@ TEST(CommLink, UnknownCommandsAndVersion)
 namespace
 {
 
-/// A line whose receptions are scripted: each read gives the next piece, or a line error.
+/// A line whose receptions are scripted: each request sent lets one reception come, a piece of
+/// characters or a line error.
 class ScriptedLine : public ICommLine
 {
 public:
@@ -254,14 +335,16 @@ public:
         if (m_written.ends_with("\r\n"))
         {
             ++m_sends;
+            ++m_released;
             m_written.clear();
         }
         return true;
     }
     long Read(uint8_t* buffer, std::size_t capacity, int) override
     {
-        if (m_script.empty())
+        if (m_script.empty() || m_released == 0)
             return 0;
+        --m_released;
         Reception next = m_script.front();
         m_script.pop_front();
         m_lineError = next.lineError;
@@ -276,6 +359,7 @@ private:
     std::deque<Reception> m_script;
     int& m_sends;
     std::string m_written;
+    int m_released = 0; ///< receptions that requests sent have let come
     bool m_lineError = false;
 };
 

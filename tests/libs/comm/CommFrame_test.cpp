@@ -1,7 +1,7 @@
 // Guards the frame codec of the serial link: a request that a controller would not read (wrong
 // LRC, lower-case digits, wrong length), and replies taken although they do not answer the
-// request (another slave or function, another count, a refusal, characters that are not hex
-// digits, a frame that never ends).
+// request (another slave or function, another count, a write reply that echoes another write,
+// a refusal, characters that are not hex digits, a frame that never ends).
 #include "libs/comm/CCommFrameCollector.h"
 #include "libs/comm/CommFrame.h"
 
@@ -99,12 +99,19 @@ TEST(CommFrame, RepliesToAWriteOnSlaveOne)
         {"exception reply", ":0190046B\r\n", false},
         {"reply from slave 2", ":021000006C000280\r\n", false},
         {"read function", ":010300006C00028E\r\n", false},
+        // The reply to another write: 01 10 00 00 6C 02 02, sum 0x81, LRC 0x7F.
+        {"echo of another address", ":011000006C02027F\r\n", false},
+        // 01 10 00 00 6C 00 03, sum 0x80, LRC 0x80.
+        {"echo of another count", ":011000006C000380\r\n", false},
+        // 01 10, sum 0x11, LRC 0xEF: nothing that says which write it answers.
+        {"no echo", ":0110EF\r\n", false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> message;
-        EXPECT_EQ(CommDecodeFrame(c.frame, message) && CommCheckWriteReply(message, 1), c.accepted);
+        EXPECT_EQ(CommDecodeFrame(c.frame, message) && CommCheckWriteReply(message, 1, 0x6C00, 2),
+                  c.accepted);
     }
 }
 
