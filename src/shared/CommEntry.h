@@ -25,11 +25,14 @@ enum CommCommand : int
     COMM_ECHAPPEMENT = 6, ///< sends the escape sequence, awaits no reply
 };
 
-/// Results: any failure of a request is COMM_ECHEC, with no detail.
+/// Results: any failure of a request is COMM_ECHEC, with no detail, except a request that
+/// nothing answered, so that the loader does not ask a dead line to close its session.
 enum CommResult : int
 {
     COMM_OK = 0,
     COMM_ECHEC = 1,
+    COMM_SANS_REPONSE =
+        2,             ///< a read or write that no reply answered: the slave silent, the line cut
     COMM_ERR_PORT = 4, ///< the port device cannot be opened
 };
 

@@ -215,7 +215,8 @@ std::vector<uint8_t> CVirtualController::Answer(const std::vector<uint8_t>& requ
     std::vector<uint8_t> reply{entry.slave, entry.function};
     if (isWrite)
     {
-        if (!slave->Write(entry.address, entry.data))
+        const bool unkept = fault != nullptr && fault->kind == VirtualFault::Unkept;
+        if (!unkept && !slave->Write(entry.address, entry.data))
             return refusal;
         reply.insert(reply.end(), request.begin() + 2, request.begin() + 7);
     }

@@ -18,6 +18,7 @@ enum class VirtualFault
     LateReply,     ///< the request is carried out, its reply held back until the next request
                    ///< comes and sent `delayMs` ahead of that one's reply
     Trickle,       ///< the reply comes one character at a time, `delayMs` apart
+    Unkept,        ///< a write is accepted and not carried out
 };
 
 /// One fault and how many of the following requests it spoils (-1: all, until cleared).

@@ -4,6 +4,7 @@
 // negative count of replies.
 #include "libs/comm/CCommReceiver.h"
 #include "libs/comm/CommFrame.h"
+#include "libs/comm/CommTimeScale.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -61,6 +62,13 @@ std::deque<std::string> Pieces(const uint8_t* data, std::size_t size)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The drain's quiet, a few character times, at the shortest scale.
+    SetCommTimeScale(1);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
@@ -75,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         PieceLine quiet({});
         if (receiver.Receive(quiet, CCommReceiver::Clock::now(), frame) !=
-            CCommReceiver::Reception::Nothing)
+            CCommReceiver::Reception::Silence)
             std::abort();
     }
     std::deque<std::string> pieces = Pieces(data + 1, size - 1);

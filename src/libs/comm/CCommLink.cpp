@@ -126,15 +126,14 @@ int CCommLink::Transfer(uint8_t slave, int command, const SLienComm& link, int t
     const std::size_t replyCharacters =
         isRead ? CommReadReplyCharacters(count) : CommWriteReplyCharacters();
     std::vector<uint8_t> reply;
-    const bool accepted =
-        Exchange(*line, CommEncodeFrame(request), replyCharacters, attempts, reply) &&
-        (isRead ? CommCheckReadReply(reply, slave, count, data)
-                : CommCheckWriteReply(reply, slave, address, count));
-    if (accepted)
-        return COMM_OK;
+    int result = Exchange(*line, CommEncodeFrame(request), replyCharacters, attempts, reply);
+    if (result == COMM_OK && !(isRead ? CommCheckReadReply(reply, slave, count, data)
+                                      : CommCheckWriteReply(reply, slave, address, count)))
+        result = COMM_ECHEC;
     // What follows a failed or unexpected reply is not left for the next request.
-    m_receiver.Drain(*line);
-    return COMM_ECHEC;
+    if (result != COMM_OK)
+        m_receiver.Drain(*line);
+    return result;
 }
 
 int CCommLink::Escape(const SLienComm& link, int timeoutMs)
@@ -152,11 +151,11 @@ CCommLink::Clock::time_point CCommLink::Deadline(std::size_t characters) const
     const auto pieces = static_cast<int>((characters + kSendPiece - 1) / kSendPiece);
     return Clock::now() + std::chrono::milliseconds(CommScaledMs(m_waitMs)) +
            CSerialCommLine::TransmissionTime(characters) +
-           pieces * std::chrono::milliseconds(CommScaledMs(kPieceGapMs));
+           pieces * CommScaled(std::chrono::milliseconds(kPieceGapMs));
 }
 
-bool CCommLink::Exchange(ICommLine& line, const std::string& frame, std::size_t replyCharacters,
-                         int attempts, std::vector<uint8_t>& reply)
+int CCommLink::Exchange(ICommLine& line, const std::string& frame, std::size_t replyCharacters,
+                        int attempts, std::vector<uint8_t>& reply)
 {
     for (;;)
     {
@@ -165,21 +164,22 @@ bool CCommLink::Exchange(ICommLine& line, const std::string& frame, std::size_t 
         // One deadline for the whole request: characters that trickle in never extend it.
         const Clock::time_point deadline = Deadline(frame.size() + replyCharacters);
         if (!Send(line, frame, deadline))
-            return false;
+            return COMM_ECHEC;
         std::string received;
         switch (m_receiver.Receive(line, deadline, received))
         {
         case CCommReceiver::Reception::Frame:
-            return CommDecodeFrame(received, reply);
+            return CommDecodeFrame(received, reply) ? COMM_OK : COMM_ECHEC;
         case CCommReceiver::Reception::LineError:
             // Only a spoiled reply is asked again; silence and bad replies are the loader's
             // to retry, by repeating its whole transfer.
             if (m_attempt < attempts)
                 continue;
-            return false;
-        case CCommReceiver::Reception::Nothing:
+            return COMM_ECHEC;
+        case CCommReceiver::Reception::Silence:
+            return COMM_SANS_REPONSE;
         case CCommReceiver::Reception::Failed:
-            return false;
+            return COMM_ECHEC;
         }
     }
 }

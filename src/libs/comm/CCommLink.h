@@ -42,9 +42,10 @@ private:
                  uint8_t count, uint32_t address, uint8_t* data);
     int Escape(const SLienComm& link, int timeoutMs);
     /// Sends the request and collects one reply frame, sending again after a line error while
-    /// attempts remain. True with the decoded reply.
-    bool Exchange(ICommLine& line, const std::string& frame, std::size_t replyCharacters,
-                  int attempts, std::vector<uint8_t>& reply);
+    /// attempts remain. COMM_OK with the decoded reply, COMM_SANS_REPONSE when nothing
+    /// answered, else COMM_ECHEC.
+    int Exchange(ICommLine& line, const std::string& frame, std::size_t replyCharacters,
+                 int attempts, std::vector<uint8_t>& reply);
     /// When a request of `characters` (sent and answered) ends: its wait plus the time its
     /// characters take on the line and the pauses between the pieces it is sent in.
     Clock::time_point Deadline(std::size_t characters) const;

@@ -1,18 +1,20 @@
 #include "libs/comm/CCommReceiver.h"
 
 #include "libs/comm/CCommFrameCollector.h"
+#include "libs/comm/CSerialCommLine.h"
 #include "libs/comm/CommFrame.h"
 #include "libs/comm/CommTimeScale.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 namespace
 {
 
-/// A few character times (one is 87 us at 115200 baud), rounded up to the wait's millisecond.
-constexpr int kQuietMs = 1;
+/// The quiet that ends a drain: a few character times, no frame being under way.
+constexpr std::size_t kQuietCharacters = 4;
 constexpr int kLineErrorPauseMs = 20; ///< pause before the receive queue is purged
 
 std::string_view Characters(const uint8_t* buffer, long count)
@@ -39,16 +41,26 @@ void CCommReceiver::Opened(const std::string& devicePath)
 
 int CCommReceiver::Drain(ICommLine& line)
 {
+    const auto character = CommScaled(CSerialCommLine::TransmissionTime(1));
+    const auto quiet = CommScaled(CSerialCommLine::TransmissionTime(kQuietCharacters));
     uint8_t buffer[kCommMaxFrameCharacters];
     std::size_t drained = 0;
     int frames = 0;
+    Clock::time_point heard = Clock::now();
     for (;;)
     {
-        const long count = line.Read(buffer, sizeof buffer, kQuietMs);
+        const long count = line.Read(buffer, sizeof buffer, 0);
         if (count < 0)
             return -1;
         if (count == 0)
-            break;
+        {
+            const auto silent = Clock::now() - heard;
+            if (silent >= quiet)
+                break;
+            std::this_thread::sleep_for(std::min<Clock::duration>(character, quiet - silent));
+            continue;
+        }
+        heard = Clock::now();
         drained += static_cast<std::size_t>(count);
         if (drained > kCommMaxFrameCharacters)
             return -1;
@@ -96,10 +108,13 @@ CCommReceiver::Reception CCommReceiver::Receive(ICommLine& line, Clock::time_poi
                 return Reception::Frame;
             }
             if (!last.has_value() && collector.Frame().empty())
-                ++m_owed; // nothing came: the reply may still come, ahead of the next one's
-            else if (last.has_value())
+            {
+                ++m_owed; // the reply may still come, ahead of the next request's
+                return Reception::Silence;
+            }
+            if (last.has_value())
                 m_owed = 0; // frames came, then one that did not end: nothing is owed now
-            return Reception::Nothing;
+            return Reception::Failed;
         }
         received += static_cast<std::size_t>(count);
         if (received > kCommMaxFrameCharacters)

@@ -20,9 +20,10 @@ public:
     enum class Reception
     {
         Frame,
-        Nothing,   ///< the deadline passed with no complete frame for the request
+        Silence,   ///< the deadline passed and nothing of a frame came for the request
         LineError, ///< a parity, framing, overrun or break error spoiled the reply
-        Failed,    ///< the line failed, too many characters came, or a second frame came
+        Failed,    ///< the line failed, too many characters came, a second frame came, or a
+                   ///< frame was still coming at the deadline
     };
 
     /// The line of `devicePath` was opened: replies owed by another device are forgotten, those

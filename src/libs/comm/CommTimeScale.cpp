@@ -28,9 +28,14 @@ int CommScaledMs(int ms)
     return scaled < 1 ? 1 : static_cast<int>(scaled);
 }
 
+std::chrono::microseconds CommScaled(std::chrono::microseconds duration)
+{
+    return duration * g_percent.load() / 100;
+}
+
 void CommPause(int ms)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(CommScaledMs(ms)));
+    std::this_thread::sleep_for(CommScaled(std::chrono::milliseconds(ms)));
 }
 
 int CommMillisecondsLeft(std::chrono::steady_clock::time_point deadline)

@@ -12,6 +12,9 @@ int GetCommTimeScale();
 /// `ms` at the current scale; at least 1 ms when `ms` is positive.
 int CommScaledMs(int ms);
 
+/// `duration` at the current scale, to the microsecond (a short pause may scale to nothing).
+std::chrono::microseconds CommScaled(std::chrono::microseconds duration);
+
 /// Pauses for `ms` at the current scale.
 void CommPause(int ms);
 

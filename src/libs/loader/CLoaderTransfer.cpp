@@ -71,6 +71,7 @@ int CLoaderTransfer::Request(int slave, int command, uint32_t address, int count
 {
     const int result = m_comm(slave, command, nullptr, m_link, kRequestTimeoutMs, linkAttempts,
                               count, address, data);
+    m_unanswered = result == COMM_SANS_REPONSE;
     return result == COMM_OK ? CHARGEUR_OK : CHARGEUR_ERR_PAS_DE_REPONSE;
 }
 

@@ -46,6 +46,9 @@ public:
     /// Writes a command word at the controller's 0x6C00 (two link attempts).
     int ControllerCommandWord(uint8_t first, uint8_t second, int attempts);
 
+    /// True when nothing answered the last request sent: the slave is silent or the line cut.
+    bool LastRequestUnanswered() const { return m_unanswered; }
+
     /// Serial-link requests: 3000 ms, 3 link attempts for data, 2 for command words.
     static constexpr int kRequestTimeoutMs = 3000;
     static constexpr int kDataLinkAttempts = 3;
@@ -75,4 +78,5 @@ private:
     void* m_commModule;
     ChargeurProgressCallback m_progress;
     CommEntry m_comm = nullptr;
+    bool m_unanswered = false;
 };

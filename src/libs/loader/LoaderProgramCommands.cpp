@@ -370,8 +370,16 @@ int Write(CLoader& loader, const SLoaderCall& call)
             transfer.ControllerWrite(kCtrlParameters, static_cast<int>(area.size()), area.data(),
                                      kLoaderDataAttempts, target, progress))
         return result;
-    return transfer.ControllerWrite(kCtrlHeader, kControllerHeaderSize, header.data(),
-                                    kLoaderDataAttempts, target);
+    if (const int result = transfer.ControllerWrite(kCtrlHeader, kControllerHeaderSize,
+                                                    header.data(), kLoaderDataAttempts, target))
+        return result;
+    // The header that marks the program valid is read back: a write is done only when the
+    // controller holds the header it was sent.
+    Header stored{};
+    if (const int result = transfer.ControllerRead(kCtrlHeader, kControllerHeaderSize,
+                                                   stored.data(), kLoaderDataAttempts))
+        return result;
+    return stored == header ? CHARGEUR_OK : CHARGEUR_ERR_PAS_DE_REPONSE;
 }
 
 int HeaderRead(CLoader& loader, const SLoaderCall& call)

@@ -132,7 +132,7 @@ TEST_F(CommLinkTest, RepliesThatDoNotAnswerTheRequestAreRefusedAndNotAskedAgain)
         {"write refused", VirtualFault::Exception, true, COMM_ECHEC},
         {"write reply for another slave", VirtualFault::WrongSlave, true, COMM_ECHEC},
         {"write reply of another function", VirtualFault::WrongFunction, true, COMM_ECHEC},
-        {"silence", VirtualFault::Silence, false, COMM_ECHEC},
+        {"silence", VirtualFault::Silence, false, COMM_SANS_REPONSE},
     };
     ASSERT_EQ(Open(), COMM_OK);
     m_device.Controller().Poke(0x2800, std::vector<uint8_t>{1, 2, 3, 4});
@@ -161,7 +161,7 @@ TEST_F(CommLinkTest, ASilentDeviceGivesUpAfterOneWaitOfItsTimeOut)
     const int waitMs = CommScaledMs(3000);
     const Clock::time_point start = Clock::now();
     std::vector<uint8_t> data(4, 0);
-    EXPECT_EQ(Read(1, 0x2800, data, 3), COMM_ECHEC);
+    EXPECT_EQ(Read(1, 0x2800, data, 3), COMM_SANS_REPONSE);
     const long elapsed = ElapsedMs(start);
     EXPECT_GE(elapsed, waitMs - 10);
     EXPECT_LT(elapsed, 2 * waitMs) << "silence is not asked again";
@@ -202,13 +202,14 @@ TEST_F(CommLinkTest, AReplyLateOrTwiceIsNeverTakenForTheNextRequestsReply)
         const char* name;
         VirtualFault fault;
         int delayMs;
+        int result; ///< of the request the fault hits
     };
     const Case cases[] = {
-        {"late reply right ahead of the next one", VirtualFault::LateReply, 0},
-        {"late reply 20 ms ahead of the next one", VirtualFault::LateReply, 20},
-        {"reply twice", VirtualFault::Duplicate, 0},
+        {"late reply right ahead of the next one", VirtualFault::LateReply, 0, COMM_SANS_REPONSE},
+        {"late reply 20 ms ahead of the next one", VirtualFault::LateReply, 20, COMM_SANS_REPONSE},
+        {"reply twice", VirtualFault::Duplicate, 0, COMM_ECHEC},
         // No late reply comes: the next request's reply is its own, taken at its deadline.
-        {"request lost", VirtualFault::Silence, 0},
+        {"request lost", VirtualFault::Silence, 0, COMM_SANS_REPONSE},
     };
     ASSERT_EQ(Open(), COMM_OK);
     const std::vector<uint8_t> first{1, 2, 3, 4};
@@ -220,7 +221,7 @@ TEST_F(CommLinkTest, AReplyLateOrTwiceIsNeverTakenForTheNextRequestsReply)
         SCOPED_TRACE(c.name);
         m_device.InjectFault({c.fault, 1, c.delayMs});
         std::vector<uint8_t> data(4, 0);
-        EXPECT_EQ(Read(1, 0x2800, data), COMM_ECHEC);
+        EXPECT_EQ(Read(1, 0x2800, data), c.result);
         EXPECT_EQ(data, std::vector<uint8_t>(4, 0));
         EXPECT_EQ(Read(1, 0x2880, data), COMM_OK);
         EXPECT_EQ(data, second);
@@ -254,7 +255,7 @@ TEST_F(CommLinkTest, OneAttemptModeSendsOnceAndWaitsItsShortTime)
     m_device.InjectFault({VirtualFault::Silence, -1, 0});
     const Clock::time_point start = Clock::now();
     std::vector<uint8_t> data(1, 0);
-    EXPECT_EQ(Read(1, 0x6D00, data, 3), COMM_ECHEC);
+    EXPECT_EQ(Read(1, 0x6D00, data, 3), COMM_SANS_REPONSE);
     EXPECT_LT(ElapsedMs(start), CommScaledMs(3000)) << "the 1000 ms wait, not the 3000 asked";
     EXPECT_EQ(m_device.Transcript().size(), 1u);
 }
