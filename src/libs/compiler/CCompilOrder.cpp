@@ -56,8 +56,11 @@ CCompilOrder::CCompilOrder(CCompilDiagram& diagram, const SCompilProgress& progr
 {
 }
 
-bool CCompilOrder::Interrupted() const
+bool CCompilOrder::Interrupted()
 {
+    ++m_visits;
+    if (m_progress.visitLimit != 0 && m_visits > m_progress.visitLimit)
+        return true;
     return m_progress.interruptFlag != nullptr && m_progress.interruptFlag->load() == 1;
 }
 

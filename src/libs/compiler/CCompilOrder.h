@@ -16,6 +16,9 @@ struct SCompilProgress
     const std::atomic<int32_t>* interruptFlag = nullptr;
     int stepLimit = 0;
     CompilWaitCallback waitCallback = nullptr;
+    /// Blocks a pass may visit before it ends as interrupted (53); 0 for no limit. The
+    /// decompiler bounds the passes it tries with it.
+    uint64_t visitLimit = 0;
 };
 
 /// Internal status of an order pass over a diagram without blocks: nothing to compile, which
@@ -54,9 +57,13 @@ public:
     void LadderRanks();
 
     uint32_t FeedbackCount() const { return m_feedback; }
+    /// Blocks the passes have visited.
+    uint64_t Visits() const { return m_visits; }
 
 private:
-    bool Interrupted() const;
+    /// Counts the visit of a block; true when the interrupt flag asks to stop or the visits
+    /// passed their limit.
+    bool Interrupted();
     /// One more feedback encounter; 53 when the callback (called once, past the limit) left the
     /// interrupt flag set.
     int CountFeedback();
@@ -82,5 +89,6 @@ private:
     CCompilDiagram& m_diagram;
     SCompilProgress m_progress;
     uint32_t m_feedback = 0;
+    uint64_t m_visits = 0;
     bool m_called = false;
 };

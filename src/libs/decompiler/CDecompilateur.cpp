@@ -1,8 +1,10 @@
 #include "libs/decompiler/CDecompilateur.h"
 
 #include "libs/compiler/ProgWalker.h"
+#include "libs/decompiler/CDecompilOrder.h"
 #include "libs/decompiler/CDecompilParams.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -19,6 +21,9 @@ bool HasOwnParamList(uint16_t type)
 
 /// An extension block keeps at most this many settings, read from the header.
 constexpr int kMaxExtensionParams = 38;
+/// The header's program option: 2 when the program is compiled with the extended order pass.
+constexpr std::size_t kProgramOption = 199;
+constexpr uint8_t kExtendedOrderOption = 2;
 /// Header bytes before the settings of the first and of the second extension.
 constexpr std::size_t kExtension1Settings = 269;
 constexpr std::size_t kExtension2Settings = 319;
@@ -80,9 +85,9 @@ int CDecompilateur::Decompile()
     if (!m_models.Bind())
         return DECOMPIL_ERR_MODELE_LOGIQUE;
     m_cyclic = std::span<const uint32_t>(m_args.image->cyclic);
-    for (const auto step :
-         {&CDecompilateur::IndexProgram, &CDecompilateur::BuildBlocks, &CDecompilateur::LinkBlocks,
-          &CDecompilateur::FillValues, &CDecompilateur::ReadExtensions})
+    for (const auto step : {&CDecompilateur::IndexProgram, &CDecompilateur::BuildBlocks,
+                            &CDecompilateur::LinkBlocks, &CDecompilateur::FillValues,
+                            &CDecompilateur::ReadExtensions, &CDecompilateur::OrderBlocks})
         if (const int result = (this->*step)(); result != DECOMPIL_OK)
             return result;
     HandOver();
@@ -287,11 +292,21 @@ int CDecompilateur::ReadExtensions()
     return DECOMPIL_OK;
 }
 
+int CDecompilateur::OrderBlocks()
+{
+    std::vector<SBlocDiagramme*> records;
+    records.reserve(m_blocks.size());
+    for (const SDecompilBlock& block : m_blocks)
+        records.push_back(block.record);
+    const auto* header = reinterpret_cast<const uint8_t*>(&m_args.image->header);
+    m_table = CDecompilOrder(records, header[kProgramOption] == kExtendedOrderOption).TableOrder();
+    return DECOMPIL_OK;
+}
+
 void CDecompilateur::HandOver()
 {
     SDiagramme& diagram = *m_args.diagram;
-    for (std::size_t b = 0; b < m_blocks.size(); ++b)
-        diagram.blocks[b] = m_blocks[b].record;
+    std::copy(m_table.begin(), m_table.end(), diagram.blocks);
     auto* to = reinterpret_cast<uint8_t*>(&diagram);
     const auto* from = reinterpret_cast<const uint8_t*>(&m_args.image->header);
     for (const auto& [first, end] : kCopiedHeader)

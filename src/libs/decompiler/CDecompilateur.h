@@ -27,8 +27,9 @@ struct SDecompilArgs
 
 /// One call of the decompiler: rebuilds a diagram from a program image, one block record per
 /// instruction of the cyclic program with its pins, links, setpoint values and parameters,
-/// then the header and the settings of the extension blocks. Everything is built aside and
-/// reaches the diagram only when the whole image was read.
+/// then the header and the settings of the extension blocks. The records go into the table in
+/// an order that the compiler ranks as the instructions ran (CDecompilOrder). Everything is
+/// built aside and reaches the diagram only when the whole image was read.
 class CDecompilateur
 {
 public:
@@ -47,6 +48,8 @@ private:
     int FillValues();
     /// Settings of each extension block from the header, kept aside until the end.
     int ReadExtensions();
+    /// The order of the records in the diagram's table (CDecompilOrder).
+    int OrderBlocks();
     void HandOver();
 
     SDecompilArgs m_args;
@@ -56,4 +59,5 @@ private:
     std::vector<SDecompilBlock> m_blocks;
     unsigned m_nextOutputName = 1;
     std::vector<std::pair<SBlocValeur*, uint8_t>> m_extensionValues;
+    std::vector<SBlocDiagramme*> m_table;
 };

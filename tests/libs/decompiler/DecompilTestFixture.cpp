@@ -89,9 +89,10 @@ int DecompilTest::CompileDiagram(SDiagramme& diagram, SProgImage& image)
 {
     std::memset(static_cast<void*>(&image), 0, sizeof image);
     const bool ladder = diagram.programLanguage == 1;
-    const std::vector<int> commands = ladder
-                                          ? std::vector<int>{COMPIL_LD}
-                                          : std::vector<int>{COMPIL_VERIFIE, COMPIL_FBD_SANS_VERIF};
+    // Program option 2 asks for the extended order pass, as the program's compile does.
+    const int check = diagram.programOption == 2 ? COMPIL_VERIFIE_ETENDU : COMPIL_VERIFIE;
+    const std::vector<int> commands =
+        ladder ? std::vector<int>{COMPIL_LD} : std::vector<int>{check, COMPIL_FBD_SANS_VERIF};
     for (const int command : commands)
     {
         SCompilArgs args;

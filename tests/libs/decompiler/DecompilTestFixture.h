@@ -31,8 +31,9 @@ protected:
     /// code. `allocBlock` replaces the tracked allocator.
     int Decompile(const SProgImage& image, std::initializer_list<SBlocDiagramme*> extensions = {},
                   DecompilAllocCallback allocBlock = DecompilTracker::Alloc);
-    /// Checks (command 4) then generates (command 7) `diagram` into a zeroed `image`; a ladder
-    /// program (language 1) is compiled with command 8 and the program's index characters.
+    /// Checks (command 4, or 6 when the program option is 2) then generates (command 7)
+    /// `diagram` into a zeroed `image`; a ladder program (language 1) is compiled with command
+    /// 8 and the program's index characters.
     int CompileDiagram(SDiagramme& diagram, SProgImage& image);
 
     /// Slots of the cyclic program from `slot` on.
