@@ -13,6 +13,7 @@
 #include "app/gui/CAppSlotVersionSource.h"
 #include "app/gui/CIhmSplashWnd.h"
 #include "gfx/GfxColours.h"
+#include "gfx/GfxRegistration.h"
 #include "app/gui/CQtListDialogs.h"
 #include "app/gui/CQtMessageBoxSink.h"
 #include "base/BaseDeletedFunctions.h"
@@ -167,6 +168,7 @@ bool CFabriumApp::InitInstance()
     CIhmSplashWnd::ShowSplash(nullptr);
     AddFonts();
     GfxInitColours();
+    GfxRegisterWithModel();
 
     CAppSlotVersionSource slotSource(g_DllSimuFbd);
     CQtListDialogs dialogs;
@@ -190,6 +192,7 @@ bool CFabriumApp::InitInstance()
     // the registry builds one prototype per type.
     FctRegisterBuiltInBlockClasses();
     FctRegisterObjectTypes();
+    GfxRegisterObjectTypes();
     // Projects, undo snapshots and payloads of older versions and generations.
     FctRegisterOldFormatReaders();
     FctRegisterMacroClasses();
@@ -340,6 +343,7 @@ int CFabriumApp::ExitInstance()
     FctUnregisterMacroClasses();
     FctSetLibraryBlockCreator(nullptr);
     FctUnregisterObjectTypes();
+    GfxUnregisterObjectTypes();
     m_catalogue.Clear();
     m_mainFrame.reset();
     UnloadLibraries();

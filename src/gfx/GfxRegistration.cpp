@@ -1,0 +1,70 @@
+#include "gfx/GfxRegistration.h"
+
+#include "base/BaseObjectFactory.h"
+#include "fct/drawing/FctBitmapCache.h"
+#include "gfx/CGfxBitmap.h"
+#include "gfx/CGfxComment.h"
+#include "gfx/CGfxConnexion.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/CGfxGestLien.h"
+#include "gfx/CGfxGestSelection.h"
+#include "gfx/CGfxLien.h"
+#include "gfx/CGfxMacroConnexion.h"
+#include "gfx/CGfxNumBlock.h"
+#include "gfx/CGfxSelection.h"
+#include "gfx/CGfxTexte.h"
+#include "gfx/GfxBlockGraphics.h"
+
+#include <functional>
+#include <utility>
+
+namespace
+{
+
+CGfxBitmapLoader g_bitmapLoader;
+CGfxTypeGraphics g_typeGraphics;
+
+/// The class codes the loader builds, and what each builds.
+const std::pair<TYPE_OBJET, std::function<CBaseObjet*()>> kRows[] = {
+    {GfxClass::kForme, [] { return new CGfxForme; }},
+    {GfxClass::kNote, [] { return new CGfxNote; }},
+    {GfxClass::kSelection, [] { return new CGfxSelection(0); }},
+    {GfxClass::kFonction, [] { return new CGfxFonction; }},
+    {GfxClass::kComment, [] { return new CGfxComment(POINT{}, POINT{}); }},
+    {GfxClass::kConnexion, [] { return new CGfxConnexion; }},
+    {GfxClass::kNumBlock, [] { return new CGfxNumBlock; }},
+    {GfxClass::kLien, [] { return new CGfxLien; }},
+    {GfxClass::kTexte, [] { return new CGfxTexte; }},
+    {GfxClass::kMacroConnexion, [] { return new CGfxMacroConnexion; }},
+    {GfxClass::kGestObjet, [] { return new CGfxGestObjet; }},
+    // A stored view container is read back as a plain graphic container.
+    {GfxClass::kGestVue, [] { return new CGfxGestObjet; }},
+    {GfxClass::kGestSelection, [] { return new CGfxGestSelection; }},
+    {GfxClass::kGestLien, [] { return new CGfxGestLien; }},
+};
+
+} // namespace
+
+void GfxRegisterWithModel()
+{
+    FctSetBitmapLoader(&g_bitmapLoader);
+    FctSetTypeGraphics(&g_typeGraphics);
+}
+
+void GfxRegisterObjectTypes()
+{
+    for (const auto& [type, make] : kRows)
+    {
+        SBaseObjectType row;
+        row.obtain = [make = make](SBaseReadContext&) -> CBaseObjet* { return make(); };
+        BaseRegisterObjectType(type, row);
+    }
+}
+
+void GfxUnregisterObjectTypes()
+{
+    for (const auto& row : kRows)
+    {
+        BaseUnregisterObjectType(row.first);
+    }
+}
