@@ -1,11 +1,11 @@
 #pragma once
 
 // The operand and arithmetic functions that the FBD simulator exports for the block libraries'
-// simulation routines (the ladder simulator exports the same names). A routine reads its
-// operands at the simulator's instruction pointer + off (low 8 bits), computes, writes its
-// results, and ends with one IncIndex_metier of its operand length. Results are 32-bit; a
-// 16-bit read gives its value in the low half. A library binds every name below by name from
-// the simulator's module handle and refuses to initialise when one is missing.
+// simulation routines (the ladder simulator exports the 18 operand functions only). A routine
+// reads its operands at the simulator's instruction pointer + off (low 8 bits), computes,
+// writes its results, and ends with one IncIndex_metier of its operand length. Results are
+// 32-bit; a 16-bit read gives its value in the low half. A library binds every name below by
+// name from the simulator's module handle and refuses to initialise when one is missing.
 
 #include <cstdint>
 
@@ -29,6 +29,10 @@ extern "C"
     uint32_t lit_u8_par_metier(uint32_t off, uint32_t k);
     uint32_t lit_s16_par_metier(uint32_t off, uint32_t k);
     void IncIndex_metier(uint32_t n);
+    /// Stores the low 16 bits of v at byte k (low 8 bits) of the record addressed by the
+    /// parameter-block operand at off, when both bytes lie in the parameter records' memory;
+    /// otherwise the instruction is refused (the pass ends with error 180). FBD build only.
+    void ecrit_s16_par_metier(uint32_t off, uint32_t k, uint32_t v);
 
     uint32_t mul_U16_U8_metier(uint32_t a, uint32_t b);
     uint32_t div_U8_10_metier(uint32_t a);
@@ -58,3 +62,9 @@ inline constexpr const char* kSimuMetierFunctionNames[] = {
     "div_U16_U8_metier",
 };
 static_assert(sizeof(kSimuMetierFunctionNames) / sizeof(kSimuMetierFunctionNames[0]) == 28);
+/// The first 18 names, the operand functions, are those that both builds export.
+inline constexpr int kSimuMetierOperandFunctionCount = 18;
+
+/// The FBD build's write of a block's own parameter record, which a library that rewrites its
+/// record binds besides the 28.
+inline constexpr const char* kSimuMetierParameterWriteName = "ecrit_s16_par_metier";

@@ -73,6 +73,19 @@ void CSimuMachine::WriteThroughOperand(uint32_t off, uint32_t length, uint32_t v
     Decode(off, address);
 }
 
+// A block may rewrite its own record, never a program or another memory: the record's bytes
+// are where the parameter-block operand points, and only the parameter memory holds records.
+void CSimuMachine::EcritS16Par(uint32_t off, uint32_t k, uint32_t v)
+{
+    const uint32_t address = OperandU32(off) + (k & 0xFF);
+    if (Refused())
+        return;
+    const uint32_t offset = address - CSimuAddressMap::kParamBase;
+    if (uint64_t{offset} + 2 > kParamNormalSize)
+        return Refuse();
+    StoreLittleEndian<2>(m_vars.IS162_ParamNormal + offset, v);
+}
+
 // An entry stands for an operand read from the code's bytes whose target's 4 bytes lie in a
 // data memory, so that a read or write of 1, 2 or 4 bytes there is one the address map allows.
 void CSimuMachine::Decode(uint32_t off, uint32_t address)

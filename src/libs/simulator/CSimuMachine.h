@@ -87,6 +87,9 @@ public:
     uint32_t LitU8Par(uint32_t off, uint32_t k) { return ReadInRecord<1>(off, k & 0xFF); }
     /// 16-bit value at byte k (low 8 bits) of the record, zero-extended.
     uint32_t LitS16Par(uint32_t off, uint32_t k) { return ReadInRecord<2>(off, k & 0xFF); }
+    /// Stores the low 16 bits of v, low byte first, at byte k (low 8 bits) of that record;
+    /// refused unless both bytes lie in the parameter records' memory.
+    void EcritS16Par(uint32_t off, uint32_t k, uint32_t v);
 
     /// Adds the low 8 bits of n to `Index`; a handler ends with one call of its operand length.
     void IncIndex(uint32_t n);

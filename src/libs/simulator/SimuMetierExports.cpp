@@ -1,6 +1,7 @@
-// The `_metier` functions exported by each simulator module for the block libraries' routines.
-// They work on the process's one set of shared variables, so a routine bound from the FBD
-// simulator also runs correctly inside the ladder simulator.
+// The `_metier` functions of the simulator modules for the block libraries' routines (each
+// module's version script says which of them it exports). They work on the process's one set
+// of shared variables, so a routine bound from the FBD simulator also runs correctly inside the
+// ladder simulator.
 #include "libs/simulator/CSimuMachine.h"
 #include "libs/simulator/SimuArithmetic.h"
 #include "shared/SimuMetierFunctions.h"
@@ -86,6 +87,10 @@ extern "C"
     void IncIndex_metier(uint32_t n)
     {
         Machine().IncIndex(n);
+    }
+    void ecrit_s16_par_metier(uint32_t off, uint32_t k, uint32_t v)
+    {
+        Machine().EcritS16Par(off, k, v);
     }
 
     uint32_t mul_U16_U8_metier(uint32_t a, uint32_t b)

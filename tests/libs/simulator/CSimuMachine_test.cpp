@@ -1,5 +1,5 @@
 // Guards operand access through checked controller addresses: bit operands, little-endian
-// values at odd addresses, parameter records, the instruction pointer step, and an address
+// values at odd addresses, parameter records read and rewritten, the instruction pointer step, and an address
 // outside every memory refused (read as 0, nothing written, the instruction marked faulty);
 // with a pass's code, operands read from its bytes only while `Index` is followed, and none
 // read past its end.
@@ -76,6 +76,47 @@ TEST_F(CSimuMachineTest, ParameterOperandsReadByteKOfTheBlocksRecord)
     vars.IS162_ParamNormal[100 + 8] = 0x12;
     EXPECT_EQ(machine.LitU8Par(1, 7), 0x34u);
     EXPECT_EQ(machine.LitS16Par(1, 0x107), 0x1234u); // only the low byte of k counts
+}
+
+TEST_F(CSimuMachineTest, ARecordWriteStoresByteKOfTheBlocksRecordAndNowhereElse)
+{
+    Operands({0, 0, 0, 0, 0});
+    Address(vars.IS160_ProgNormal + 1, kParam + 100);
+    machine.EcritS16Par(1, 0x107, 0xABCD1234); // only the low byte of k counts
+    EXPECT_EQ(vars.IS162_ParamNormal[107], 0x34);
+    EXPECT_EQ(vars.IS162_ParamNormal[108], 0x12);
+    EXPECT_EQ(vars.IS162_ParamNormal[109], 0x00);
+    EXPECT_FALSE(machine.Refused());
+
+    // A record operand into the words, a program or across the end of the parameters writes
+    // nothing and marks the instruction.
+    struct Case
+    {
+        const char* name;
+        uint32_t record;
+        uint32_t k;
+    };
+    const Case cases[] = {
+        {"the words", kMots, 0},
+        {"the cyclic program", kProg, 8},
+        {"across the end of the parameters", kParam + kParamNormalSize - 3, 2},
+        {"wrapping round the space", 0xFFFFFFFF, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Operands({0, 0, 0, 0, 0});
+        Address(vars.IS160_ProgNormal + 1, c.record);
+        const std::vector<uint8_t> before(reinterpret_cast<uint8_t*>(&vars),
+                                          reinterpret_cast<uint8_t*>(&vars) + sizeof vars);
+        machine.EcritS16Par(1, c.k, 0xFFFF);
+        EXPECT_TRUE(machine.Refused());
+        vars.AccesRefuse = 0;
+        const std::vector<uint8_t> after(reinterpret_cast<uint8_t*>(&vars),
+                                         reinterpret_cast<uint8_t*>(&vars) + sizeof vars);
+        EXPECT_TRUE(before == after);
+    }
 }
 
 TEST_F(CSimuMachineTest, IncIndexAddsTheLowByteOnly)

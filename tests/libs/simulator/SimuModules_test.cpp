@@ -1,7 +1,8 @@
 // Guards the real simulator modules loaded by file name from the program folder, for every
-// display language: their identities, a refused unknown command, every `_metier` name a block
-// library binds, the target descriptor filled at load, and one set of shared variables for the
-// process (a module's writes are seen through the test's own link to J9DC4c_Interf.so).
+// display language: their identities, a refused unknown command, the `_metier` names each build
+// offers the block libraries, the target descriptor filled at load, and one set of shared
+// variables for the process (a module's writes are seen through the test's own link to
+// J9DC4c_Interf.so).
 #include "libs/interf/SInterfVariables.h"
 #include "libs/simulator/CSimuAddressMap.h"
 #include "libs/simulator/CSimuClock.h"
@@ -67,8 +68,17 @@ TEST(SimuModulesTest, EveryBuildAnswersItsIdentitiesAndRefusesAnUnknownCommand)
             EXPECT_EQ(entry(7, &version), 1);
             EXPECT_EQ(entry(5, nullptr), 1);
 
-            for (const char* name : kSimuMetierFunctionNames)
-                EXPECT_NE(module.Symbol(name), nullptr) << name;
+            // The FBD build exports every name a library binds and the parameter write; the
+            // ladder build the operand functions alone.
+            const bool fbd = std::string(c.name) == "FBD";
+            for (int i = 0; i < 28; ++i)
+            {
+                const char* name = kSimuMetierFunctionNames[i];
+                EXPECT_EQ(module.Symbol(name) != nullptr,
+                          fbd || i < kSimuMetierOperandFunctionCount)
+                    << name;
+            }
+            EXPECT_EQ(module.Symbol(kSimuMetierParameterWriteName) != nullptr, fbd);
             // Nothing but the entry and the operand functions leaves the module.
             EXPECT_EQ(module.Symbol("_ZN11CSimuKernel5EntryEjP11SVersionDll"), nullptr);
         }
