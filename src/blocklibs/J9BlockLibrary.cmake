@@ -1,0 +1,74 @@
+# One block library J9DC1A<id>.so, built on the framework into "J9DC1A/J9DC1A<id>/" of a program
+# folder with its language files: 0 French and 1 English from its language folder, 2 to 5 (the
+# other interface languages) copies of English, so that every interface language finds its file.
+# Its pictures are drawn from its picture file and built into it. Only the two entries leave the
+# module.
+#   j9_block_library(<id> SOURCES <files...> PICTURES <picture file> [WIDGETS <files...>]
+#                    [DEPS <targets...>] [LANGUAGES <folder>] [PROGRAM_FOLDER <folder>])
+# Targets: the Qt-free static library blocklib_<id> (SOURCES and the pictures, linked by the
+# tests), blocklib_<id>_widgets (WIDGETS: the page's Qt widgets, made at METIER_CREE_PAGE only),
+# and the module J9DC1A<id>, whose own source J9DC1A<id>.cpp in the calling folder defines
+# MetierThisLibrary(). LANGUAGES defaults to data/J9DC1A/J9DC1A<id>/, PROGRAM_FOLDER to the
+# build's program folder.
+set(J9_BLOCK_LIBRARY_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(J9_BLOCK_INTERFACE_LANGUAGES 0 1 2 3 4 5)
+
+function(j9_block_library id)
+    cmake_parse_arguments(ARG "" "PICTURES;LANGUAGES;PROGRAM_FOLDER" "SOURCES;WIDGETS;DEPS" ${ARGN})
+    set(name J9DC1A${id})
+    if(NOT ARG_LANGUAGES)
+        set(ARG_LANGUAGES ${PROJECT_SOURCE_DIR}/data/J9DC1A/${name})
+    endif()
+    if(NOT ARG_PROGRAM_FOLDER)
+        set(ARG_PROGRAM_FOLDER ${J9_PROGRAM_DIR})
+    endif()
+    if(NOT ARG_PICTURES)
+        message(FATAL_ERROR "block library ${id}: no picture file")
+    endif()
+    set(out ${ARG_PROGRAM_FOLDER}/J9DC1A/${name})
+
+    set(pictures_source ${CMAKE_CURRENT_BINARY_DIR}/${name}_pictures.cpp)
+    add_custom_command(OUTPUT ${pictures_source}
+        COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/gen_block_pictures.py
+            ${ARG_PICTURES} ${pictures_source}
+        DEPENDS ${PROJECT_SOURCE_DIR}/tools/gen_block_pictures.py ${ARG_PICTURES}
+        COMMENT "Drawing the pictures of ${name}")
+    j9_model_library(blocklib_${id} SOURCES ${ARG_SOURCES} ${pictures_source}
+        DEPS blocklib_framework ${ARG_DEPS})
+    set(code blocklib_${id})
+    if(ARG_WIDGETS)
+        add_library(blocklib_${id}_widgets STATIC ${ARG_WIDGETS})
+        target_link_libraries(blocklib_${id}_widgets PUBLIC blocklib_${id} blocklib_widgets)
+        set(code blocklib_${id}_widgets)
+    endif()
+
+    add_library(${name} MODULE ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp
+        ${J9_BLOCK_LIBRARY_DIR}/framework/MetierExports.cpp)
+    set_target_properties(${name} PROPERTIES
+        PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${out}
+        # J9DC4c_Interf.so lies in the program folder, two levels up.
+        BUILD_RPATH "\$ORIGIN/../.." INSTALL_RPATH "\$ORIGIN/../..")
+    target_link_libraries(${name} PRIVATE ${code})
+    # Two copies of one library loaded from two folders keep their own data.
+    foreach(part IN ITEMS blocklib_${id} ${code} ${name})
+        target_compile_options(${part} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+    endforeach()
+    set(map ${J9_BLOCK_LIBRARY_DIR}/framework/MetierLibrary.map)
+    target_link_options(${name} PRIVATE "LINKER:--version-script=${map}")
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
+
+    set(language_files)
+    foreach(language IN LISTS J9_BLOCK_INTERFACE_LANGUAGES)
+        set(from ${language})
+        if(language GREATER 1)
+            set(from 1)
+        endif()
+        set(target_file ${out}/${name}_${language}.ini)
+        add_custom_command(OUTPUT ${target_file}
+            COMMAND ${CMAKE_COMMAND} -E copy ${ARG_LANGUAGES}/${name}_${from}.ini ${target_file}
+            DEPENDS ${ARG_LANGUAGES}/${name}_${from}.ini)
+        list(APPEND language_files ${target_file})
+    endforeach()
+    add_custom_target(${name}_languages DEPENDS ${language_files})
+    add_dependencies(${name} ${name}_languages)
+endfunction()
