@@ -5,11 +5,10 @@
 # module.
 #   j9_block_library(<id> SOURCES <files...> PICTURES <picture file> [WIDGETS <files...>]
 #                    [DEPS <targets...>] [LANGUAGES <folder>] [PROGRAM_FOLDER <folder>])
-# Targets: the Qt-free static library blocklib_<id> (SOURCES and the pictures, linked by the
-# tests), blocklib_<id>_widgets (WIDGETS: the page's Qt widgets, made at METIER_CREE_PAGE only),
-# and the module J9DC1A<id>, whose own source J9DC1A<id>.cpp in the calling folder defines
-# MetierThisLibrary(). LANGUAGES defaults to data/J9DC1A/J9DC1A<id>/, PROGRAM_FOLDER to the
-# build's program folder.
+# Targets: the static library blocklib_<id> (SOURCES, Qt-free, the page's WIDGETS, made at
+# METIER_CREE_PAGE only, and the pictures; linked by the tests), and the module J9DC1A<id>, whose
+# own source J9DC1A<id>.cpp in the calling folder defines MetierThisLibrary(). LANGUAGES defaults to data/J9DC1A/J9DC1A<id>/, PROGRAM_FOLDER to the
+# build's program folder, whose libraries are listed in the global property J9_BLOCK_LIBRARY_IDS.
 set(J9_BLOCK_LIBRARY_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(J9_BLOCK_INTERFACE_LANGUAGES 0 1 2 3 4 5)
 
@@ -21,6 +20,8 @@ function(j9_block_library id)
     endif()
     if(NOT ARG_PROGRAM_FOLDER)
         set(ARG_PROGRAM_FOLDER ${J9_PROGRAM_DIR})
+        # The libraries of the program folder, which the tests scan.
+        set_property(GLOBAL APPEND PROPERTY J9_BLOCK_LIBRARY_IDS ${id})
     endif()
     if(NOT ARG_PICTURES)
         message(FATAL_ERROR "block library ${id}: no picture file")
@@ -33,13 +34,12 @@ function(j9_block_library id)
             ${ARG_PICTURES} ${pictures_source}
         DEPENDS ${PROJECT_SOURCE_DIR}/tools/gen_block_pictures.py ${ARG_PICTURES}
         COMMENT "Drawing the pictures of ${name}")
-    j9_model_library(blocklib_${id} SOURCES ${ARG_SOURCES} ${pictures_source}
+    # The page's widgets (in the library's widgets/ folder, the only sources of the library that
+    # include Qt) define its page class, so the library's code and widgets are one target.
+    j9_model_library(blocklib_${id} SOURCES ${ARG_SOURCES} ${ARG_WIDGETS} ${pictures_source}
         DEPS blocklib_framework ${ARG_DEPS})
-    set(code blocklib_${id})
     if(ARG_WIDGETS)
-        add_library(blocklib_${id}_widgets STATIC ${ARG_WIDGETS})
-        target_link_libraries(blocklib_${id}_widgets PUBLIC blocklib_${id} blocklib_widgets)
-        set(code blocklib_${id}_widgets)
+        target_link_libraries(blocklib_${id} PUBLIC blocklib_widgets)
     endif()
 
     add_library(${name} MODULE ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp
@@ -48,13 +48,14 @@ function(j9_block_library id)
         PREFIX "" SUFFIX ".so" LIBRARY_OUTPUT_DIRECTORY ${out}
         # J9DC4c_Interf.so lies in the program folder, two levels up.
         BUILD_RPATH "\$ORIGIN/../.." INSTALL_RPATH "\$ORIGIN/../..")
-    target_link_libraries(${name} PRIVATE ${code})
+    target_link_libraries(${name} PRIVATE blocklib_${id})
     # Two copies of one library loaded from two folders keep their own data.
-    foreach(part IN ITEMS blocklib_${id} ${code} ${name})
+    foreach(part IN ITEMS blocklib_${id} ${name})
         target_compile_options(${part} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
     endforeach()
     set(map ${J9_BLOCK_LIBRARY_DIR}/framework/MetierLibrary.map)
-    target_link_options(${name} PRIVATE "LINKER:--version-script=${map}")
+    # Every symbol resolved when the module is linked, not when it is loaded.
+    target_link_options(${name} PRIVATE "LINKER:--version-script=${map}" "LINKER:-z,defs")
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
 
     set(language_files)

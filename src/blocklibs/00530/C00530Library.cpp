@@ -12,11 +12,11 @@
 namespace
 {
 constexpr uint32_t kTextSummary = 11000;
-constexpr uint32_t kTextCounting = 10001;    ///< "Comptage"
-constexpr uint32_t kTextSingle = 10002;      ///< single cycle
-constexpr uint32_t kTextRepetitive = 10003;  ///< repetitive cycle
-constexpr uint32_t kTextCountTo = 10004;     ///< count to the preselection
-constexpr uint32_t kTextCountDown = 10005;   ///< count down from the preselection
+constexpr uint32_t kTextCounting = 10001;   ///< "Comptage"
+constexpr uint32_t kTextSingle = 10002;     ///< single cycle
+constexpr uint32_t kTextRepetitive = 10003; ///< repetitive cycle
+constexpr uint32_t kTextCountTo = 10004;    ///< count to the preselection
+constexpr uint32_t kTextCountDown = 10005;  ///< count down from the preselection
 constexpr uint32_t kTextPreselection = 10006;
 constexpr uint32_t kTextExternal = 10007;
 constexpr uint32_t kTextTargets = 10010;
@@ -117,8 +117,7 @@ MetierRoutine C00530Library::Routine() const
     return &Routine00530;
 }
 
-std::string C00530Library::FaceText(const FCTMET_DES_PARAM& record,
-                                    const CMetierTexts& texts) const
+std::string C00530Library::FaceText(const FCTMET_DES_PARAM& record, const CMetierTexts& texts) const
 {
     const auto parameter = [&](int i) { return record.params[i].value; };
     const int mode = parameter(k530Mode);

@@ -53,8 +53,7 @@ public:
     MetierRoutine Routine() const override;
     std::unique_ptr<CMetierPage> CreatePage(FCTMET_DES_PARAM& record,
                                             const CMetierTexts& texts) override;
-    std::string FaceText(const FCTMET_DES_PARAM& record,
-                         const CMetierTexts& texts) const override;
+    std::string FaceText(const FCTMET_DES_PARAM& record, const CMetierTexts& texts) const override;
     /// The text lines' size, grown by 1 on every side.
     RECT MeasureFace(IFctDrawSurface& surface, const std::string& face) const override;
     /// The text lines drawn in the rectangle.

@@ -3,7 +3,6 @@
 #include "blocklibs/00530/C00530Library.h"
 #include "shared/FCTMET_DES_PARAM.h"
 
-
 namespace
 {
 constexpr int kPreselectionMin = -32768;

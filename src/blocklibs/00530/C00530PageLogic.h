@@ -26,10 +26,10 @@ struct S00530Controls
     int refresh = 1;
     int limit = 2;
 
-    bool countToEnabled = true;   ///< radio 7026
-    bool countDownEnabled = true; ///< radio 7027
-    bool steadyEnabled = true;    ///< radio 7039
-    bool durationEnabled = false; ///< edit 7037 and spin 7010
+    bool countToEnabled = true;      ///< radio 7026
+    bool countDownEnabled = true;    ///< radio 7027
+    bool steadyEnabled = true;       ///< radio 7039
+    bool durationEnabled = false;    ///< edit 7037 and spin 7010
     bool preselectionEnabled = true; ///< edit 7041 and spin 7009
     /// Mode, cycle and direction radios enabled (counting), else the tachometer controls.
     bool countingControlsEnabled = true;

@@ -16,8 +16,7 @@ constexpr uint32_t kOwnCategory = 1;
 } // namespace
 
 CMetierEntry::CMetierEntry(CMetierLibrary& library, std::string modulePath)
-    : m_library(library), m_pageLibrary(library.PageVariant()),
-      m_modulePath(std::move(modulePath)),
+    : m_library(library), m_pageLibrary(library.PageVariant()), m_modulePath(std::move(modulePath)),
       m_live(std::make_unique<SMetierLibraryData>(library.Data()))
 {
     if (m_pageLibrary != nullptr)
@@ -143,7 +142,7 @@ int CMetierEntry::LoadLanguage(uint32_t language, SDescParamMetier* description)
     m_live->parameterDescription = stored.parameterDescription;
     const IniFile file(CMetierTexts::LanguageFilePath(m_modulePath, language));
     return CMetierTexts::LoadTexts(file, m_live->model, description) ? METIER_OK
-                                                                      : METIER_ERR_TEXTES;
+                                                                     : METIER_ERR_TEXTES;
 }
 
 int CMetierEntry::ReadFunction(uint32_t category, SFonctionMetier* function) const

@@ -23,8 +23,8 @@ SLayout Lay(IFctDrawSurface& surface, std::string_view text, bool uniform)
 {
     SLayout layout;
     const std::string_view firstRow = text.substr(0, text.find(kRowEnd));
-    const int columns = static_cast<int>(std::count(firstRow.begin(), firstRow.end(),
-                                                    kCellSeparator)) + 1;
+    const int columns =
+        static_cast<int>(std::count(firstRow.begin(), firstRow.end(), kCellSeparator)) + 1;
     layout.widths.assign(static_cast<std::size_t>(columns), 0);
     std::size_t start = 0;
     for (std::size_t end = text.find(kRowEnd); end != std::string_view::npos;

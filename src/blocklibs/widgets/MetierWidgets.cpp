@@ -1,7 +1,7 @@
 #include "blocklibs/widgets/MetierWidgets.h"
 
-#include "gfx/IhmQtText.h"
 #include "blocklibs/framework/CMetierTexts.h"
+#include "gfx/IhmQtText.h"
 
 QString MetierText(const CMetierTexts& texts, uint32_t number)
 {
@@ -20,16 +20,14 @@ QLabel* MetierLabel(const CMetierTexts& texts, uint32_t number, int control, QWi
     return label;
 }
 
-QRadioButton* MetierRadio(const CMetierTexts& texts, uint32_t number, int control,
-                          QWidget* parent)
+QRadioButton* MetierRadio(const CMetierTexts& texts, uint32_t number, int control, QWidget* parent)
 {
     auto* radio = new QRadioButton(MetierText(texts, number), parent);
     MetierName(radio, control);
     return radio;
 }
 
-QCheckBox* MetierCheckBox(const CMetierTexts& texts, uint32_t number, int control,
-                          QWidget* parent)
+QCheckBox* MetierCheckBox(const CMetierTexts& texts, uint32_t number, int control, QWidget* parent)
 {
     auto* box = new QCheckBox(MetierText(texts, number), parent);
     MetierName(box, control);

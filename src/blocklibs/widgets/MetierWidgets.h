@@ -21,9 +21,7 @@ QString MetierText(const CMetierTexts& texts, uint32_t number);
 void MetierName(QWidget* widget, int control);
 
 QLabel* MetierLabel(const CMetierTexts& texts, uint32_t number, int control, QWidget* parent);
-QRadioButton* MetierRadio(const CMetierTexts& texts, uint32_t number, int control,
-                          QWidget* parent);
-QCheckBox* MetierCheckBox(const CMetierTexts& texts, uint32_t number, int control,
-                          QWidget* parent);
+QRadioButton* MetierRadio(const CMetierTexts& texts, uint32_t number, int control, QWidget* parent);
+QCheckBox* MetierCheckBox(const CMetierTexts& texts, uint32_t number, int control, QWidget* parent);
 /// A spin box of that range, named after its edit's control number.
 QSpinBox* MetierSpin(int minimum, int maximum, int control, QWidget* parent);

@@ -192,7 +192,8 @@ TEST_F(CMetierEntryTest, ANullPointerIsRefusedBeforeAnythingIsDone)
          [](SMetierCall& c) { c.init = nullptr; }},
         {"10 without a slot record", plainEntry, METIER_LIT_SLOT,
          [](SMetierCall& c) { c.slot = nullptr; }},
-        {"11 without a record", pageEntry, METIER_DESSINE, [](SMetierCall& c) { c.drawing = nullptr; }},
+        {"11 without a record", pageEntry, METIER_DESSINE,
+         [](SMetierCall& c) { c.drawing = nullptr; }},
         {"11 without a rectangle", pageEntry, METIER_DESSINE,
          [](SMetierCall& c) { c.drawing->rectangle = nullptr; }},
         {"12 without a surface", pageEntry, METIER_DESSINE_RECT,
@@ -400,7 +401,7 @@ TEST_F(CMetierEntryTest, ThePageExistsFromInitialisationToRelease)
     EXPECT_EQ(entry.Command(create), METIER_ERR_PAGE); // before METIER_INIT
     ASSERT_EQ(Init(entry, 1, m_fbd.Handle()), METIER_OK);
     EXPECT_EQ(Init(entry, 1, m_fbd.Handle()), METIER_ERR_PAGE); // a second METIER_INIT
-    pages.pages[3] = reinterpret_cast<IParamPage*>(&pages); // not the library's to touch
+    pages.pages[3] = reinterpret_cast<IParamPage*>(&pages);     // not the library's to touch
     ASSERT_EQ(entry.Command(create), METIER_OK);
     EXPECT_NE(pages.pages[0], nullptr);
     EXPECT_EQ(pages.pages[3], reinterpret_cast<IParamPage*>(&pages));

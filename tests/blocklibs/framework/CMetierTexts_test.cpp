@@ -19,9 +19,9 @@ IniFile File(const std::string& entries)
 
 TEST(CMetierTextsTest, TheLanguageFileIsTheWholeModulePathWithItsLanguage)
 {
-    EXPECT_EQ(CMetierTexts::LanguageFilePath(
-                  "/opt/fabrium.j9/bin/J9DC1A/J9DC1A00422/J9DC1A00422.so", 1),
-              "/opt/fabrium.j9/bin/J9DC1A/J9DC1A00422/J9DC1A00422_1.ini");
+    EXPECT_EQ(
+        CMetierTexts::LanguageFilePath("/opt/fabrium.j9/bin/J9DC1A/J9DC1A00422/J9DC1A00422.so", 1),
+        "/opt/fabrium.j9/bin/J9DC1A/J9DC1A00422/J9DC1A00422_1.ini");
     EXPECT_EQ(CMetierTexts::LanguageFilePath("/a.b/J9DC1A00530", 0), "/a.b/J9DC1A00530_0.ini");
 }
 

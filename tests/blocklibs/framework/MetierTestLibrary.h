@@ -20,8 +20,7 @@ inline std::unique_ptr<SMetierLibraryData> MetierTestData(uint32_t ownPage)
 {
     CMetierModelBuilder builder({9001, 3, ownPage, ownPage, {1, 2, 7}, 2, 77});
     builder.Input("101", kTypeBit, 1).Output("201", kTypeWord).Parameter("P1", kTypeWord, 5);
-    builder.Picture(0, 7000).Picture(kMetierPictureSetSize, 7001).Picture(kMetierFacePicture,
-                                                                          7005);
+    builder.Picture(0, 7000).Picture(kMetierPictureSetSize, 7001).Picture(kMetierFacePicture, 7005);
     std::unique_ptr<SMetierLibraryData> data = builder.Build();
     SDescParamNum& numeric = data->parameterDescription.numerics[0];
     data->parameterDescription.numericCount = 1;

@@ -157,10 +157,10 @@ void C00530PageWidget::Build(const CMetierTexts& texts)
     const std::array<const char*, 4> ranges = {"1 - 500", "1 - 8", "2 - 9", "00,1 - 99,9"};
     for (int row = 0; row < 4; ++row)
     {
-        QLabel* label = MetierLabel(texts, kTextTargets + static_cast<uint32_t>(row), 7042 + row,
-                                    tachometer);
-        auto* note = new QLabel(QString::fromLatin1(ranges[static_cast<std::size_t>(row)]),
-                                tachometer);
+        QLabel* label =
+            MetierLabel(texts, kTextTargets + static_cast<uint32_t>(row), 7042 + row, tachometer);
+        auto* note =
+            new QLabel(QString::fromLatin1(ranges[static_cast<std::size_t>(row)]), tachometer);
         MetierName(note, 7047 + row);
         tachometerLayout->addWidget(label, row, 0);
         tachometerLayout->addWidget(edits[static_cast<std::size_t>(row)], row, 1);
@@ -183,7 +183,8 @@ void C00530PageWidget::Build(const CMetierTexts& texts)
 void C00530PageWidget::Connect()
 {
     C00530PageLogic& l = m_logic;
-    connect(m_counting, &QCheckBox::clicked, this, [this, &l] { Then([&l] { l.SelectCounting(); }); });
+    connect(m_counting, &QCheckBox::clicked, this,
+            [this, &l] { Then([&l] { l.SelectCounting(); }); });
     connect(m_tachometer, &QCheckBox::clicked, this,
             [this, &l] { Then([&l] { l.SelectTachometer(); }); });
     for (std::size_t i = 0; i < kModeRadios.size(); ++i)

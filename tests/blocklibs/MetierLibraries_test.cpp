@@ -1,0 +1,229 @@
+// Guards the block libraries as the program finds them in its folder: a scan loads every one
+// built so far, each answers the identity, variant, long-summary flag, slot record, performance
+// record and parameter-description counts of its row of the libraries' table, registers its
+// description under its number, and its operand length is both the sum of its operand widths
+// and how far one call of its routine moves `Index`.
+#include "app/CBaseRessources.h"
+#include "app/CLanguageModule.h"
+#include "app/CRecordingMessageSink.h"
+#include "app/IhmMessages.h"
+#include "blocklibs/framework/CMetierModelBuilder.h"
+#include "dll/CDllDC41.h"
+#include "dll/CDllDC44.h"
+#include "dll/CDllGestMetier.h"
+#include "dll/CDllMetier.h"
+#include "libs/interf/SInterfVariables.h"
+#include "libs/simulator/CSimuAddressMap.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/ProgramFolders.h"
+#include "shared/ModLogEntries.h"
+#include "shared/SimuEntries.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+/// One row of the libraries' table.
+struct SLibraryRow
+{
+    const char* id; ///< the folder's "J9DC1A" suffix
+    uint16_t block;
+    uint8_t minor;
+    bool page;
+    uint32_t longSummary;
+    uint8_t operandLength;
+    uint8_t slots;
+    int32_t cost;
+    std::array<uint8_t, 3> interfaceVersion;      ///< as written
+    std::optional<std::array<uint8_t, 5>> counts; ///< the plain variant's description counts
+};
+
+const SLibraryRow kLibraries[] = {
+    {"00422", 422, 2, true, 1, 104, 9, 3100, {1, 2, 7}, {}},
+    {"00413", 413, 0, true, 1, 16, 3, 196, {1, 2, 7}, {}},
+    {"00530", 530, 6, true, 1, 48, 5, 1000, {1, 2, 7}, {}},
+    {"00416", 416, 3, true, 1, 36, 36, 1300, {1, 2, 7}, {}},
+    {"01012", 1012, 0, true, 0, 12, 3, 270, {1, 2, 7}, {}},
+    {"01006", 1006, 0, false, 1, 8, 3, 109, {1, 1, 1}, {{0, 0, 0, 0, 0}}},
+    {"00720", 720, 0, false, 1, 74, 6, 450, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"01000", 1000, 1, false, 1, 18, 56, 2700, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"01003", 1003, 0, false, 1, 22, 57, 2700, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"00404", 404, 0, false, 1, 42, 2, 363, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"00409", 409, 1, false, 1, 12, 9, 140, {1, 2, 7}, {{0, 0, 1, 0, 0}}},
+    {"00590", 590, 2, false, 1, 32, 1, 103, {1, 1, 1}, {{1, 0, 1, 0, 0}}},
+    {"02007", 2007, 0, false, 1, 6, 1, 42, {1, 1, 1}, {{0, 0, 0, 0, 0}}},
+    {"01002", 1002, 1, false, 1, 14, 5, 100, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"01010", 1010, 0, false, 1, 48, 10, 156, {1, 2, 7}, {{0, 0, 1, 0, 0}}},
+    {"02004", 2004, 0, false, 1, 26, 1, 51, {1, 1, 1}, {{0, 0, 1, 0, 0}}},
+    {"02002", 2002, 0, false, 1, 12, 1, 70, {1, 1, 1}, {{0, 0, 0, 0, 0}}},
+    {"00580", 580, 2, false, 1, 32, 1, 69, {1, 1, 1}, {{1, 0, 1, 0, 0}}},
+    {"00419", 419, 0, false, 1, 48, 10, 158, {1, 2, 7}, {{0, 0, 1, 0, 0}}},
+    {"64030", 64030, 2, false, 1, 18, 1, 68, {1, 1, 1}, {{1, 0, 0, 0, 0}}},
+    {"02009", 2009, 0, false, 1, 16, 2, 40, {1, 1, 1}, {{0, 0, 0, 0, 0}}},
+    {"64000", 64000, 1, false, 1, 22, 1, 96, {1, 1, 1}, {{0, 0, 1, 0, 0}}},
+    {"02000", 2000, 0, false, 1, 4, 1, 31, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"64020", 64020, 1, false, 1, 24, 1, 87, {1, 1, 1}, {{0, 0, 0, 0, 0}}},
+    {"02015", 2015, 0, false, 0, 14, 1, 80, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"01001", 1001, 1, false, 1, 10, 3, 40, {1, 1, 1}, {{0, 0, 0, 0, 0}}},
+    {"00403", 403, 0, false, 1, 12, 1, 38, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"01007", 1007, 0, false, 1, 46, 2, 168, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"00402", 402, 1, false, 1, 20, 1, 54, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"XXXXX", 340, 4, false, 1, 24, 1, 184, {1, 1, 1}, {{1, 0, 1, 0, 0}}},
+    {"02016", 2016, 0, false, 0, 14, 1, 80, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"64010", 64010, 1, false, 1, 40, 2, 166, {1, 1, 1}, {{1, 0, 5, 0, 0}}},
+    {"02003", 2003, 0, false, 1, 52, 3, 94, {1, 1, 1}, {{0, 0, 1, 0, 0}}},
+    {"02005", 2005, 0, false, 1, 8, 1, 26, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"00407", 407, 0, false, 1, 8, 1, 33, {1, 2, 7}, {{0, 0, 0, 0, 0}}},
+    {"02006", 2006, 0, false, 1, 6, 1, 42, {1, 1, 1}, {{0, 0, 0, 0, 0}}},
+    {"00406", 406, 1, false, 1, 36, 1, 100, {1, 2, 7}, {{1, 0, 0, 0, 0}}},
+    {"64040", 64040, 4, false, 1, 28, 2, 350, {1, 2, 7}, {{1, 0, 1, 0, 0}}},
+};
+static_assert(sizeof kLibraries / sizeof kLibraries[0] == 38);
+
+/// The ids of the libraries the build lays out in the program folder.
+std::vector<std::string> BuiltIds()
+{
+    std::vector<std::string> ids;
+    std::stringstream list(J9_BUILT_BLOCK_LIBRARIES);
+    for (std::string id; std::getline(list, id, ',');)
+        ids.push_back(id);
+    return ids;
+}
+
+const SLibraryRow* Row(const std::string& id)
+{
+    for (const SLibraryRow& row : kLibraries)
+    {
+        if (id == row.id)
+            return &row;
+    }
+    return nullptr;
+}
+
+class CMetierLibrariesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_Ressources.SetModule(
+            CLanguageModule::Load(std::string(J9_SOURCE_DIR) + "/data/", CLanguageModule::kFrench));
+        IhmSetMessageSink(&m_sink);
+        std::string pattern = (std::filesystem::temp_directory_path() / "j9blocksXXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_folder = pattern + "/";
+        for (const std::string& id : BuiltIds())
+        {
+            const std::string folder = "J9DC1A/J9DC1A" + id;
+            std::filesystem::create_directories(m_folder + folder);
+            std::filesystem::copy(std::string(J9_PROGRAM_DIR) + "/" + folder, m_folder + folder,
+                                  std::filesystem::copy_options::recursive);
+        }
+        ProgramFolders::SetProgramFolder(m_folder);
+        ASSERT_TRUE(g_DllModLog.Load(std::string(J9_PROGRAM_DIR) + "/" + kModLogFileName));
+        char simulator[64];
+        std::snprintf(simulator, sizeof simulator, kSimuFbdFileFormat, 0);
+        ASSERT_TRUE(g_DllSimuFbd.Load(std::string(J9_PROGRAM_DIR) + "/" + simulator));
+    }
+    void TearDown() override
+    {
+        m_set.UnloadAll();
+        g_DllModLog.Unload();
+        g_DllSimuFbd.Unload();
+        ProgramFolders::SetProgramFolder("");
+        IhmSetMessageSink(nullptr);
+        g_Ressources.ResetModule();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    static MetierEntry Entry(const CDllMetier& library)
+    {
+        return reinterpret_cast<MetierEntry>(
+            DynamicLibrary::FindSymbol(library.GetModule(), "J9DC1A_METIER"));
+    }
+
+    CRecordingMessageSink m_sink;
+    std::string m_folder;
+    CDllGestMetier m_set;
+};
+} // namespace
+
+TEST_F(CMetierLibrariesTest, EveryLibraryBuiltAnswersItsRowOfTheTable)
+{
+    m_set.Scan(true);
+    EXPECT_TRUE(m_sink.GetMessages().empty()) << m_sink.GetMessages()[0].text;
+    const std::vector<std::string> ids = BuiltIds();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(m_set.GetLibraries().size(), ids.size());
+    for (const std::string& id : ids)
+    {
+        SCOPED_TRACE(id);
+        const SLibraryRow* row = Row(id);
+        ASSERT_NE(row, nullptr);
+        CDllMetier* library = m_set.FindByNumber(row->block);
+        ASSERT_NE(library, nullptr);
+        const MetierEntry entry = Entry(*library);
+        ASSERT_NE(entry, nullptr);
+
+        SVersionDll version{};
+        ASSERT_EQ(entry(METIER_VERSION, &version, 0, nullptr, nullptr, nullptr, nullptr, 0, nullptr,
+                        nullptr, nullptr, nullptr, nullptr, nullptr),
+                  METIER_OK);
+        EXPECT_EQ(version.module, 26);
+        EXPECT_EQ(version.major, 1);
+        EXPECT_EQ(version.minor, row->minor);
+
+        SInitMetier init{};
+        SSlotMetier slot{};
+        ASSERT_TRUE(library->GetSlotInfo(&init, &slot));
+        EXPECT_EQ(init.hasOwnPage, row->page ? 1u : 0u);
+        EXPECT_EQ(init.longSummary, row->longSummary);
+        EXPECT_EQ(slot.operandLength, row->operandLength);
+        EXPECT_EQ(slot.versionMajor, 1);
+        EXPECT_EQ(slot.versionMinor, row->minor);
+        ASSERT_GT(slot.routine, 0u);
+
+        SFonctionMetier function{};
+        ASSERT_TRUE(library->GetFunction(1, &function));
+        EXPECT_EQ(function.zero39, row->slots);
+        EXPECT_EQ(function.value, row->cost);
+        EXPECT_EQ(function.tripleX, row->interfaceVersion[0]);
+        EXPECT_EQ(function.tripleY, row->interfaceVersion[1]);
+        EXPECT_EQ(function.tripleZ, row->interfaceVersion[2]);
+
+        auto description = std::make_unique<SDescParamMetier>();
+        if (row->counts)
+        {
+            ASSERT_TRUE(library->GetParameterDescription(description.get()));
+            const std::array<uint8_t, 5> counts = {
+                description->choiceCount, description->listCount, description->numericCount,
+                description->textCount, description->secondTextCount};
+            EXPECT_EQ(counts, *row->counts);
+        }
+
+        // The description registered under the number, whose operands sum to the length.
+        auto model = std::make_unique<SModeleLogique>();
+        ASSERT_TRUE(g_DllModLog.GetLogicModel(row->block, model.get()));
+        EXPECT_EQ(model->type, row->block);
+        EXPECT_EQ(MetierOperandLength(*model), row->operandLength);
+
+        // One call of the routine moves `Index` over the operands.
+        SInterfVariables& vars = J9DC4c_Variables;
+        std::memset(vars.IS160_ProgNormal, 0, 512);
+        vars.Index = CSimuAddressMap::kProgBase;
+        vars.AccesRefuse = 0;
+        vars.MetierRoutines[slot.routine - 1]();
+        EXPECT_EQ(vars.Index, CSimuAddressMap::kProgBase + row->operandLength);
+        vars.AccesRefuse = 0;
+    }
+}
