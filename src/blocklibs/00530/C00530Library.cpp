@@ -4,7 +4,7 @@
 #include "blocklibs/framework/CMetierTexts.h"
 #include "blocklibs/framework/MetierBuiltInPictures.h"
 #include "blocklibs/framework/SMetierFunctions.h"
-#include "fct/IFctDrawSurface.h"
+#include "fct/drawing/IFctDrawSurface.h"
 #include "shared/FCTMET_DES_PARAM.h"
 
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "blocklibs/framework/CMetierLibrary.h"
 #include "blocklibs/framework/CMetierPage.h"
 #include "blocklibs/framework/SMetierFunctions.h"
-#include "fct/IFctDrawSurface.h"
+#include "fct/drawing/IFctDrawSurface.h"
 #include "libs/interf/SInterfVariables.h"
 #include "shared/SParamPageList.h"
 

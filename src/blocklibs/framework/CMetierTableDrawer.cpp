@@ -1,6 +1,6 @@
 #include "blocklibs/framework/CMetierTableDrawer.h"
 
-#include "fct/IFctDrawSurface.h"
+#include "fct/drawing/IFctDrawSurface.h"
 
 #include <algorithm>
 #include <vector>
