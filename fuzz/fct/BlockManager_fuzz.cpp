@@ -3,9 +3,10 @@
 // by its manager, no block left with a pending message, and managers that can be written
 // again, or stops with a stream error leaving nothing alive or registered. The first input
 // byte chooses the purpose, the format family and minor and the program language; the rest is
-// the stream, read with the function model's rows and small block classes of types 2 and 3.
+// the stream, read with the function model's rows and the program's own block classes.
 
 #include "FctManagerTestSupport.h"
+#include "FuzzBlockClasses.h"
 #include "FuzzSupport.h"
 #include "base/BaseDeletedFunctions.h"
 #include "base/BaseLoader.h"
@@ -13,7 +14,6 @@
 #include "base/CBaseBufferTaille.h"
 #include "base/CBaseException.h"
 #include "base/CBaseObjectIdMap.h"
-#include "fct/diagram/FctObjectTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -95,9 +95,7 @@ void CheckLoaded(CFctGestFonction& manager)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzQuietProgram();
-    static std::unique_ptr<SModeleLogique> model = MakeGateModel(2, "AND");
-    static CTestBlockClasses classes({2, 3}, model.get());
-    FctRegisterObjectTypes();
+    FuzzRegisterBlockClasses();
     SBaseObjectType manager;
     manager.obtain = [](SBaseReadContext&) -> CBaseObjet*
     {

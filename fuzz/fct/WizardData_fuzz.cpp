@@ -1,15 +1,15 @@
 // A wizard's data file on any bytes: its payload header, then the object records through the
-// stream loader with the function model's rows and small block classes of types 2 and 3. A read
+// stream loader with the function model's rows and the program's own block classes. A read
 // either goes through or stops with a message, leaving nothing of the file alive or registered.
 
 #include "FctManagerTestSupport.h"
+#include "FuzzBlockClasses.h"
 #include "FuzzSupport.h"
 #include "base/BaseDeletedFunctions.h"
 #include "base/BaseLoader.h"
 #include "base/CBaseGestObjet.h"
 #include "base/CBaseObjectIdMap.h"
 #include "fct/wizard/CFctWizardMacro.h"
-#include "fct/diagram/FctObjectTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,9 +45,7 @@ void DeleteMadeSince(u32 lastBefore)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzQuietProgram();
-    static std::unique_ptr<SModeleLogique> model = MakeGateModel(2, "AND");
-    static CTestBlockClasses classes({2, 3}, model.get());
-    FctRegisterObjectTypes();
+    FuzzRegisterBlockClasses();
     BaseSetDeletedFunctionsDisplay(
         {[](const std::string&) {}, [](const std::vector<std::string>&, bool) {}});
     return 0;
