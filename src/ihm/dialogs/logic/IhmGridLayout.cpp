@@ -1,0 +1,42 @@
+#include "ihm/dialogs/logic/IhmGridLayout.h"
+
+#include <numeric>
+
+int IhmFlexGridSpreadWidth(int clientWidth, int firstColumnWidth, int columnCount)
+{
+    if (columnCount <= 1)
+        return -1;
+    return (clientWidth - firstColumnWidth) / (columnCount - 1);
+}
+
+int IhmFlexGridFitHeight(const std::vector<int>& rowHeights, int currentHeight)
+{
+    const int total = std::accumulate(rowHeights.begin(), rowHeights.end(), 0) + 6;
+    return total < currentHeight ? total : currentHeight;
+}
+
+int IhmGridFillLastWidth(int clientWidth, const std::vector<int>& columnWidths)
+{
+    if (columnWidths.size() < 2)
+        return -1;
+    return clientWidth - std::accumulate(columnWidths.begin(), columnWidths.end() - 1, 0);
+}
+
+int IhmGridScrollSteps(int firstVisible, int lastVisible, int target)
+{
+    if (target > lastVisible)
+        return target - lastVisible;
+    if (target < firstVisible)
+        return target - firstVisible;
+    return 0;
+}
+
+bool IhmTruthCellToggles(int column, int columnCount, bool editableColour, bool editingOn)
+{
+    return column == columnCount - 1 && column != 0 && editableColour && editingOn;
+}
+
+std::string IhmToggledTruthText(const std::string& text)
+{
+    return text == "0" ? "1" : "0";
+}
