@@ -6,3 +6,8 @@ QString IhmToQString(const std::string& text)
 {
     return QString::fromStdString(Cp1252ToUtf8(text));
 }
+
+std::string IhmFromQString(const QString& text)
+{
+    return Utf8ToCp1252(text.toStdString());
+}

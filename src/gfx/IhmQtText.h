@@ -7,3 +7,5 @@
 #include <string>
 
 QString IhmToQString(const std::string& text);
+/// The Windows-1252 bytes of a widget's text; a character without one becomes '?'.
+std::string IhmFromQString(const QString& text);

@@ -7,7 +7,8 @@
 #include <stdexcept>
 
 template <class Entry>
-CBaseAnnuaire<Entry>::CBaseAnnuaire(const char* tooManyMessage) : m_tooManyMessage(tooManyMessage)
+CBaseAnnuaire<Entry>::CBaseAnnuaire(const char* tooManyMessage, u32 columnMask)
+    : m_columnMask(columnMask), m_tooManyMessage(tooManyMessage)
 {
     SetType(kTypeCode);
 }

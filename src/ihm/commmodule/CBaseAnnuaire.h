@@ -33,12 +33,16 @@ public:
     /// A null entry is not added.
     void Add(std::unique_ptr<Entry> entry);
     void RemoveAll() { m_entries.clear(); }
+    /// Which columns a list of this book shows (the name column always); owners change it on
+    /// their copy to show other columns.
+    u32 m_columnMask;
+
     /// Exchanges the entries of the two books; each keeps its own identity.
     void SwapEntries(CBaseAnnuaire& other) noexcept { m_entries.swap(other.m_entries); }
 
 protected:
     /// The message of the error thrown for a book too large to be written.
-    explicit CBaseAnnuaire(const char* tooManyMessage);
+    CBaseAnnuaire(const char* tooManyMessage, u32 columnMask);
 
     std::vector<std::unique_ptr<Entry>> m_entries;
 

@@ -12,7 +12,8 @@ constexpr unsigned kTextWrite = 36517;
 
 } // namespace
 
-CBaseAnnuaireDestinataire::CBaseAnnuaireDestinataire() : CBaseAnnuaire("more than 65535 recipients")
+CBaseAnnuaireDestinataire::CBaseAnnuaireDestinataire()
+    : CBaseAnnuaire("more than 65535 recipients", kColumnMask)
 {
 }
 

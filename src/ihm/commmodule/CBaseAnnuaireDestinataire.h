@@ -11,6 +11,9 @@
 class CBaseAnnuaireDestinataire : public CBaseAnnuaire<CBaseDestinataire>
 {
 public:
+    /// The columns a list of this book shows at first.
+    static constexpr u32 kColumnMask = 0x8633;
+
     CBaseAnnuaireDestinataire();
 
     /// Same recipients, pairwise equal, in the same order.

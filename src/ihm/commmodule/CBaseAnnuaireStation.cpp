@@ -1,6 +1,6 @@
 #include "ihm/commmodule/CBaseAnnuaireStation.h"
 
-CBaseAnnuaireStation::CBaseAnnuaireStation() : CBaseAnnuaire("more than 65535 stations") {}
+CBaseAnnuaireStation::CBaseAnnuaireStation() : CBaseAnnuaire("more than 65535 stations", kColumnMask) {}
 
 CBaseModem* CBaseAnnuaireStation::FindCustomModem()
 {

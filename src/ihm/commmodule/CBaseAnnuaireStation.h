@@ -9,6 +9,9 @@
 class CBaseAnnuaireStation : public CBaseAnnuaire<CBaseStation>
 {
 public:
+    /// The columns a list of this book shows at first.
+    static constexpr u32 kColumnMask = 0x61C1;
+
     CBaseAnnuaireStation();
 
     /// The modem of the first station with a custom modem, or null.

@@ -1,0 +1,79 @@
+#include "ihm/dialogs/CIhmDlgListBox.h"
+
+#include "app/IhmMessages.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/dialogs/IhmDialogServices.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr unsigned kTextOk = 36060;
+constexpr unsigned kTextYes = 38061;
+constexpr unsigned kTextNo = 38049;
+
+/// Dialog units of the template (8-point font) to pixels.
+QRect Units(int x, int y, int width, int height)
+{
+    auto px = [](int u) { return u * 3 / 2; };
+    auto py = [](int u) { return u * 13 / 8; };
+    return {px(x), py(y), px(width), py(height)};
+}
+
+} // namespace
+
+CIhmDlgListBox::CIhmDlgListBox(const std::vector<std::string>& strings, QWidget* parent)
+    : CIhmDlgHelp(parent), m_strings(strings), m_list(new QListWidget(this)),
+      m_heading(new QLabel(this)), m_question(new QLabel(this)), m_ok(new QPushButton(this)),
+      m_yes(new QPushButton(this)), m_no(new QPushButton(this))
+{
+    IhmHideSplash();
+    setFixedSize(Units(0, 0, 186, 216).size());
+    m_list->setGeometry(Units(5, 22, 174, 149));
+    m_heading->setGeometry(Units(5, 3, 176, 17));
+    m_heading->setAlignment(Qt::AlignCenter);
+    m_heading->setWordWrap(true);
+    m_question->setGeometry(Units(7, 176, 172, 17));
+    m_question->setAlignment(Qt::AlignCenter);
+    m_question->setWordWrap(true);
+    m_ok->setGeometry(Units(68, 184, 50, 20));
+    m_ok->setDefault(true);
+    m_yes->setGeometry(Units(22, 195, 46, 16));
+    m_no->setGeometry(Units(116, 195, 46, 16));
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_yes, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_no, &QPushButton::clicked, this, &QDialog::reject);
+    SetCancelButton(m_no);
+}
+
+void CIhmDlgListBox::OnInitDialog()
+{
+    m_ok->setText(IhmToQString(IhmLoadString(kTextOk)));
+    m_list->clear();
+    if (!m_strings.empty()) {
+        setWindowTitle(IhmToQString(m_strings[0]));
+        if (m_strings.size() > 1) {
+            m_heading->setText(IhmToQString(m_strings[1]));
+            for (std::size_t i = 2; i < m_strings.size(); ++i)
+                m_list->addItem(IhmToQString(m_strings[i]));
+        }
+    }
+    const bool question = m_nQuestionId != 0;
+    m_ok->setVisible(!question);
+    m_yes->setVisible(question);
+    m_no->setVisible(question);
+    m_question->setVisible(question);
+    if (question) {
+        m_yes->setText(IhmToQString(IhmLoadString(kTextYes)));
+        m_no->setText(IhmToQString(IhmLoadString(kTextNo)));
+        m_question->setText(IhmToQString(IhmLoadString(m_nQuestionId)));
+    }
+}
+
+int CIhmDlgListBox::exec()
+{
+    OnInitDialog();
+    return CIhmDlgHelp::exec();
+}
