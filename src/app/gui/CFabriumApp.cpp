@@ -14,6 +14,7 @@
 #include "app/gui/CIhmSplashWnd.h"
 #include "gfx/GfxColours.h"
 #include "gfx/GfxRegistration.h"
+#include "ihm/dialogs/IhmDialogServices.h"
 #include "app/gui/CQtListDialogs.h"
 #include "app/gui/CQtMessageBoxSink.h"
 #include "base/BaseDeletedFunctions.h"
@@ -92,10 +93,13 @@ CFabriumApp::CFabriumApp(int& argc, char** argv)
     BaseSetDeletedFunctionsDisplay(
         {[](const std::string& text) { IhmMessageBox(text, MB_OK | MB_ICONERROR); }, nullptr});
     g_AppSettings.showCompileResults = false;
+    // A question of a dialog never opens behind the start-up window.
+    IhmSetSplashHider(&CIhmSplashWnd::HideSplash);
 }
 
 CFabriumApp::~CFabriumApp()
 {
+    IhmSetSplashHider(nullptr);
     BaseSetDeletedFunctionsDisplay({});
     IhmSetMessageSink(nullptr);
 }

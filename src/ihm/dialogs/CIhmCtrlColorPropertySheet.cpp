@@ -98,20 +98,16 @@ void CIhmCtrlColorPropertySheet::showEvent(QShowEvent* event)
 
 void CIhmCtrlColorPropertySheet::LayOut()
 {
-    // The button row from the right: the visible buttons side by side. The wizard buttons sit a
-    // little higher than OK, Cancel and Apply, as in the wizard's templates.
+    // The button row from the right: the visible buttons side by side, the wizard's left of
+    // OK and Cancel.
     int x = width() - kMargin;
     const int rowTop = height() - kMargin - kButtonHeight;
     for (QPushButton* button : {m_apply, m_cancel, m_ok, m_finish, m_next, m_back}) {
         if (button->isHidden())
             continue;
         x -= kButtonWidth;
-        const bool wizard = button == m_back || button == m_next || button == m_finish;
-        button->setGeometry(x, wizard ? rowTop - kButtonHeight - kMargin : rowTop, kButtonWidth,
-                            kButtonHeight);
+        button->setGeometry(x, rowTop, kButtonWidth, kButtonHeight);
         x -= kMargin;
-        if (button == m_ok)
-            x = width() - kMargin; // the wizard buttons make a row of their own above
     }
     if (m_tabs->count() == 0)
         return;

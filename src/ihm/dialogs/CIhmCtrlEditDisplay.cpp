@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 CIhmCtrlEditDisplay::CIhmCtrlEditDisplay(int columns, int rows, QWidget* parent)
     : QTableWidget(rows, columns, parent), m_model(columns, rows)
 {
@@ -20,9 +22,8 @@ CIhmCtrlEditDisplay::CIhmCtrlEditDisplay(int columns, int rows, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    QFont lcd(QString::fromLatin1(CGfxNoteMultiPolices::kNormalFace));
-    lcd.setPointSizeF(14.0);
-    setFont(lcd);
+    m_cellFont = QFont(QString::fromLatin1(CGfxNoteMultiPolices::kNormalFace));
+    m_cellFont.setPointSizeF(14.0);
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < columns; ++x) {
             auto* item = new QTableWidgetItem;
@@ -52,6 +53,7 @@ void CIhmCtrlEditDisplay::Refresh()
             const QString shown = QString::fromUcs4(&shownCode, 1);
             if (it->text() != shown)
                 it->setText(shown);
+            it->setFont(m_cellFont);
             it->setForeground(GfxColour(cell.text));
             it->setBackground(GfxColour(cell.back));
         }
@@ -142,6 +144,9 @@ void CIhmCtrlEditDisplay::resizeEvent(QResizeEvent* event)
         setColumnWidth(x, width);
     for (int y = 0; y < m_model.Rows(); ++y)
         setRowHeight(y, height);
+    // The LCD characters fill most of their cell.
+    m_cellFont.setPixelSize(std::max(8, std::min(height, width * 3 / 2) * 2 / 3));
+    Refresh();
 }
 
 void CIhmCtrlEditDisplay::focusInEvent(QFocusEvent* event)

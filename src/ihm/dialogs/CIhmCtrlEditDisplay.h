@@ -39,5 +39,6 @@ private:
     void Deliver();
 
     CIhmLcdEditModel m_model;
+    QFont m_cellFont; ///< the LCD font, sized to the cells
     QTimer m_blink;
 };

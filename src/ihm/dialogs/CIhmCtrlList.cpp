@@ -19,6 +19,7 @@ void CIhmCtrlHeader::paintSection(QPainter* painter, const QRect& rect, int logi
 {
     const SGfxSystemColours& colours = GfxSystemColours();
     painter->save();
+    painter->setClipRect(rect);
     painter->fillRect(rect, GfxColour(colours.buttonFace));
     painter->setPen(Qt::white);
     painter->drawLine(rect.topLeft(), rect.topRight());
@@ -56,6 +57,7 @@ void CIhmCtrlList::CRowDelegate::paint(QPainter* painter, const QStyleOptionView
         text = option.palette.color(QPalette::HighlightedText);
     }
     painter->save();
+    painter->setClipRect(option.rect);
     painter->fillRect(option.rect, back);
     painter->setPen(text);
     painter->drawText(option.rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,

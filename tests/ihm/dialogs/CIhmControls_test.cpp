@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QTest>
 
 class ControlsTest : public DialogWidgetTest
@@ -236,7 +237,11 @@ TEST_F(ControlsTest, LcdFontEditStoresLcdCodes)
     CIhmCtrlEditJ8 edit;
     edit.SetLcdFont();
     edit.show();
-    QTest::keyClicks(&edit, QString::fromUtf8("a\u00E9^$"));
+    // Characters beyond ASCII come as key events carrying their text, as a keyboard sends them.
+    for (const QChar c : QString::fromUtf8("a\u00E9^$")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&edit, &press);
+    }
     EXPECT_EQ(edit.LcdText(), std::string("a\xA5\xA2"));
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.LcdText(), "a\xA5");

@@ -130,7 +130,7 @@ TEST_F(DialogBasesTest, SheetTabsEndAboveTheFirstVisibleButton)
     sheet.HideApplyButton();
     sheet.ShowWizardButtons(true);
     const int backTop = sheet.Button(CIhmCtrlColorPropertySheet::kIdBack)->geometry().top();
-    EXPECT_LT(backTop, okTop);
+    EXPECT_EQ(sheet.Button(CIhmCtrlColorPropertySheet::kIdBack)->text(), "< Pr\u00E9c\u00E9dent");
     EXPECT_LT(sheet.Tabs()->geometry().bottom(), backTop);
     Screenshot(sheet, "property_sheet_wizard");
 }
