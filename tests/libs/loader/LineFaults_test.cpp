@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace
@@ -114,7 +115,32 @@ protected:
         ASSERT_EQ(WithImage(CHARGEUR_ECRIT_PROGRAMME, *m_image), CHARGEUR_OK);
     }
 
-    /// One operation of the sweep: what comes before its requests (untouched by the faults),
+    static constexpr int kController = CHARGEUR_CIBLE_CONTROLEUR;
+    std::array<uint8_t, 8> m_small{};
+    std::unique_ptr<SProgImage> m_image = std::make_unique<SProgImage>();
+};
+
+/// A fault of the line that the sweep puts at each request of an operation.
+struct SLineFault
+{
+    const char* name;
+    SVirtualFault fault;
+};
+
+void PrintTo(const SLineFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+const SLineFault kLineFaults[] = {
+    {"ReplyTwice", {VirtualFault::Duplicate, 1, 0}},
+    {"ReplyLateFiveMillisecondsAheadOfTheNext", {VirtualFault::LateReply, 1, 5}},
+};
+
+class LineFaultSweep : public LineFaults, public ::testing::WithParamInterface<SLineFault>
+{
+protected:
+    /// One operation of the sweep: what comes before its requests (untouched by the fault),
     /// its requests (true on a success), and what a success gave, as bytes.
     struct SOperation
     {
@@ -124,7 +150,7 @@ protected:
         std::function<std::vector<uint8_t>()> result;
     };
 
-    /// Runs `operation` over a sound line, then with each fault at each of its requests: a
+    /// Runs `operation` over a sound line, then with the fault at each of its requests: a
     /// success gives what the sound line gave. Returns that result.
     std::vector<uint8_t> Sweep(const SOperation& operation)
     {
@@ -134,46 +160,33 @@ protected:
         EXPECT_TRUE(operation.run()) << "over a sound line";
         const std::vector<uint8_t> sound = operation.result();
         const int requests = static_cast<int>(m_device.Transcript().size());
-
-        struct Fault
-        {
-            const char* what;
-            SVirtualFault fault;
-        };
-        const Fault faults[] = {
-            {"reply twice", {VirtualFault::Duplicate, 1, 0}},
-            {"reply late, 5 ms ahead of the next one", {VirtualFault::LateReply, 1, 5}},
-        };
         SetCommTimeScale(kSweepScalePercent);
-        for (const Fault& f : faults)
+        int successes = 0;
+        for (int index = 0; index < requests; ++index)
         {
-            int successes = 0;
-            for (int index = 0; index < requests; ++index)
+            SCOPED_TRACE(testing::Message() << "fault at request " << index);
+            operation.prepare();
+            if (index > 0)
+                m_device.InjectFault({VirtualFault::Delay, index, 0});
+            m_device.InjectFault(GetParam().fault);
+            const bool succeeded = operation.run();
+            m_device.ClearFaults();
+            if (succeeded)
             {
-                SCOPED_TRACE(testing::Message() << f.what << " at request " << index);
-                operation.prepare();
-                if (index > 0)
-                    m_device.InjectFault({VirtualFault::Delay, index, 0});
-                m_device.InjectFault(f.fault);
-                const bool succeeded = operation.run();
-                m_device.ClearFaults();
-                if (succeeded)
-                {
-                    ++successes;
-                    EXPECT_TRUE(operation.result() == sound) << "a success with a wrong result";
-                }
+                ++successes;
+                EXPECT_TRUE(operation.result() == sound) << "a success with a wrong result";
             }
-            // The loader repeats a transfer that failed: nearly every case recovers.
-            EXPECT_GT(successes, requests / 2) << f.what;
         }
+        // The loader repeats a transfer that failed: nearly every case recovers.
+        EXPECT_GT(successes, requests / 2);
         SetCommTimeScale(kTestScalePercent);
         return sound;
     }
-
-    static constexpr int kController = CHARGEUR_CIBLE_CONTROLEUR;
-    std::array<uint8_t, 8> m_small{};
-    std::unique_ptr<SProgImage> m_image = std::make_unique<SProgImage>();
 };
+
+INSTANTIATE_TEST_SUITE_P(Faults, LineFaultSweep, ::testing::ValuesIn(kLineFaults),
+                         [](const testing::TestParamInfo<SLineFault>& info)
+                         { return std::string(info.param.name); });
 
 template <typename Record> std::vector<uint8_t> BytesOf(const Record& record)
 {
@@ -181,7 +194,7 @@ template <typename Record> std::vector<uint8_t> BytesOf(const Record& record)
     return std::vector<uint8_t>(bytes, bytes + sizeof(Record));
 }
 
-TEST_F(LineFaults, AWriteNeverSucceedsWithAWrongProgramOverALateOrDoubledReply)
+TEST_P(LineFaultSweep, AWriteNeverSucceedsWithAWrongProgram)
 {
     // The program write, onto areas that hold none of it.
     const SOperation write{"write",
@@ -227,7 +240,7 @@ TEST_F(LineFaults, AWriteSucceedsOnlyWhenTheControllerKeptTheHeaderItWasSent)
     EXPECT_EQ(WithImage(CHARGEUR_ECRIT_PROGRAMME, *m_image), CHARGEUR_ERR_PAS_DE_REPONSE);
 }
 
-TEST_F(LineFaults, AReadBackNeverSucceedsWithAWrongImageOverALateOrDoubledReply)
+TEST_P(LineFaultSweep, AReadBackNeverSucceedsWithAWrongImage)
 {
     ASSERT_NO_FATAL_FAILURE(WriteProgram());
     auto readBack = std::make_unique<SProgImage>();
@@ -248,7 +261,7 @@ TEST_F(LineFaults, AReadBackNeverSucceedsWithAWrongImageOverALateOrDoubledReply)
     EXPECT_EQ(WithImage(CHARGEUR_COMPARE_DERNIERE_LECTURE, *m_image), CHARGEUR_IDENTIQUE);
 }
 
-TEST_F(LineFaults, ACompareNeverSucceedsWithAWrongAnswerOverALateOrDoubledReply)
+TEST_P(LineFaultSweep, ACompareNeverSucceedsWithAWrongAnswer)
 {
     ASSERT_NO_FATAL_FAILURE(WriteProgram());
     // An image whose one parameter differs: the answer is just that, 41.
@@ -267,7 +280,7 @@ TEST_F(LineFaults, ACompareNeverSucceedsWithAWrongAnswerOverALateOrDoubledReply)
     EXPECT_EQ(Sweep(compare), std::vector<uint8_t>{CHARGEUR_PARAMETRES_DIFFERENTS});
 }
 
-TEST_F(LineFaults, AMonitoringReadNeverSucceedsWithWrongValuesOverALateOrDoubledReply)
+TEST_P(LineFaultSweep, AMonitoringReadNeverSucceedsWithWrongValues)
 {
     ASSERT_NO_FATAL_FAILURE(WriteProgram());
     // The monitoring's start and its read of the live values and parameters.
