@@ -50,7 +50,7 @@ s32 PlacedKind(const CFctBase& block, int field)
 }
 
 /// Pattern and name of a date, time or calibration field; false for another kind.
-bool ClockField(const CFctBase& block, s32 kind, std::string& pattern, std::string& name)
+bool ClockField(s32 kind, std::string& pattern, std::string& name)
 {
     switch (kind)
     {
@@ -156,7 +156,7 @@ FctTextFieldLegends FctFbdTextFieldLegends(const CFctBase& block)
                 legends[field] = FctPrintf(" #%d ", field + firstValueNumber) + source;
             }
         }
-        else if (ClockField(block, kind, pattern, name))
+        else if (ClockField(kind, pattern, name))
         {
             legends[field] = pattern + " " + WithoutAmpersand(name);
         }
@@ -176,7 +176,7 @@ FctTextFieldLegends FctLdTextFieldLegends(const CFctBase& block)
         {
             legends[field] = SourceName(block, field + 2, true);
         }
-        else if (ClockField(block, kind, pattern, name))
+        else if (ClockField(kind, pattern, name))
         {
             legends[field] = pattern + " " + name;
         }
