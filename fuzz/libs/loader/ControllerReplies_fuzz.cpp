@@ -77,7 +77,8 @@ struct SRecords
     SFirmware moduleFirmware{};
     SValeursCible values{};
     SModifsCible changes{};
-    std::array<uint8_t, 256> buffer{};
+    /// As large as the most a command writes into it: the raw library table of 255 slots.
+    std::array<uint8_t, 2 * 255> buffer{};
     std::array<uint8_t, 128> header{};
 };
 
@@ -85,6 +86,30 @@ SRecords& Records()
 {
     static SRecords* const records = new SRecords();
     return *records;
+}
+
+/// The loader of the run, made once as the loaded library makes it (its last read program alone
+/// is large). Before each input it forgets what a call keeps: the memory map, the access, the
+/// monitoring and its lists, the forcings, the module areas and the screen; the last read
+/// program, which only the program commands fill and none runs here, stays empty.
+CLoader& Loader()
+{
+    static CLoader* const loader = new CLoader();
+    SLoaderState& state = loader->State();
+    state.controllerTarget = {};
+    state.hasControllerTarget = false;
+    state.accessGranted = false;
+    state.monitoring = false;
+    state.lastModuleAreas.clear();
+    state.bitList.clear();
+    state.wordList.clear();
+    state.forcings.clear();
+    state.lastScreen = {};
+    state.hasLastScreen = false;
+    state.runIndicator = 0;
+    if (state.lastRead.params->count != 0)
+        std::abort();
+    return *loader;
 }
 
 /// A firmware image from the input: mostly of a size a run can write, now and then any size.
@@ -186,8 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string_view replies = input.Rest();
     g_replies = FuzzBytes(reinterpret_cast<const uint8_t*>(replies.data()), replies.size());
-    CLoader loader;
-    const int result = loader.Execute(call);
+    const int result = Loader().Execute(call);
 
     if (command.command == CHARGEUR_LIT_METIERS && result == CHARGEUR_OK)
     {
