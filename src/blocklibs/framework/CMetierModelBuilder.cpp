@@ -18,6 +18,12 @@ template <size_t N> void SetName(char (&field)[N], const char* text)
     field[N - 1] = '\0';
 }
 
+/// The key, or "NULL" for none.
+template <size_t N> void SetKey(char (&field)[N], const char* key)
+{
+    SetName(field, key != nullptr ? key : kUnusedName);
+}
+
 uint32_t OperandWidth(uint32_t dataType)
 {
     return dataType == kTypeBit || dataType == kTypeToken ? kBitOperand : kValueOperand;
@@ -81,7 +87,7 @@ CMetierModelBuilder& CMetierModelBuilder::Input(const char* key, uint32_t dataTy
 }
 
 CMetierModelBuilder& CMetierModelBuilder::Output(const char* key, uint32_t dataType,
-                                                 int32_t initialValue)
+                                                 int32_t initialValue, uint8_t retention)
 {
     SModeleLogique& model = m_data->model;
     if (model.outputCount < kModelMaxOutputs)
@@ -90,6 +96,7 @@ CMetierModelBuilder& CMetierModelBuilder::Output(const char* key, uint32_t dataT
         SetName(output.name, key);
         output.dataType = dataType;
         output.initialValue = initialValue;
+        output.powerCutParam = retention;
     }
     return *this;
 }
@@ -136,11 +143,63 @@ CMetierModelBuilder& CMetierModelBuilder::Parameter(const char* name, uint32_t d
     return *this;
 }
 
+CMetierModelBuilder& CMetierModelBuilder::Numeric(SMetierShown shown, const char* label,
+                                                  int32_t minimum, int32_t maximum,
+                                                  const char* unit, const char* comment)
+{
+    SDescParamMetier& description = m_data->parameterDescription;
+    if (description.numericCount < kDescParamEntries)
+    {
+        SDescParamNum& entry = description.numerics[description.numericCount++];
+        SetKey(entry.label, label);
+        entry.used = 1;
+        entry.parameter = shown.parameter;
+        entry.setpoint = shown.setpoint;
+        entry.minimum = minimum;
+        entry.maximum = maximum;
+        SetKey(entry.unit, unit);
+        SetKey(entry.comment, comment);
+    }
+    return *this;
+}
+
+CMetierModelBuilder& CMetierModelBuilder::Choice(SMetierShown shown, const char* label,
+                                                 std::initializer_list<SMetierChoice> choices,
+                                                 const char* comment)
+{
+    SDescParamMetier& description = m_data->parameterDescription;
+    if (description.choiceCount < kDescParamEntries)
+    {
+        SDescParamChoix& entry = description.choices[description.choiceCount++];
+        SetKey(entry.label, label);
+        entry.used = 1;
+        entry.parameter = shown.parameter;
+        entry.setpoint = shown.setpoint;
+        for (const SMetierChoice& choice : choices)
+        {
+            if (entry.choiceCount == kDescParamMaxChoices)
+                break;
+            SDescParamChoixValeur& value = entry.choices[entry.choiceCount++];
+            value.value = choice.value;
+            SetKey(value.text, choice.key);
+        }
+        SetKey(entry.comment, comment);
+    }
+    return *this;
+}
+
 CMetierModelBuilder& CMetierModelBuilder::Picture(int index, uint32_t number)
 {
     if (index >= 0 && index < kMetierPictureCount)
         m_data->pictureNumbers[index] = number;
     return *this;
+}
+
+CMetierModelBuilder& CMetierModelBuilder::Pictures(uint32_t palette, uint32_t face)
+{
+    return Picture(0, palette)
+        .Picture(kMetierPictureSetSize, palette)
+        .Picture(kMetierFacePicture, face);
 }
 
 CMetierModelBuilder& CMetierModelBuilder::Markers(const uint8_t (&markers)[kMetierLanguageMarkers])

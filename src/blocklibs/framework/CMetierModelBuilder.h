@@ -6,6 +6,7 @@
 
 #include "blocklibs/framework/SMetierLibraryData.h"
 
+#include <initializer_list>
 #include <memory>
 
 /// The version of the block-slot interface a library was built for, as written (x.y.z).
@@ -28,6 +29,29 @@ struct SMetierIdentity
     uint32_t cost; ///< execution cost for the cycle-time estimate
 };
 
+/// What an entry of the parameter description shows: block parameter `parameter` (1-based), or
+/// setpoint output `setpoint` (1-based) when `parameter` is 0.
+struct SMetierShown
+{
+    uint8_t parameter;
+    uint8_t setpoint;
+};
+inline constexpr SMetierShown MetierParameter(uint8_t number)
+{
+    return {number, 0};
+}
+inline constexpr SMetierShown MetierSetpoint(uint8_t number)
+{
+    return {0, number};
+}
+
+/// One choice of a choice entry: its value and the key of its text.
+struct SMetierChoice
+{
+    uint8_t value;
+    const char* key;
+};
+
 class CMetierModelBuilder
 {
 public:
@@ -37,12 +61,24 @@ public:
 
     /// Pins in operand order; names are language keys ("101", "201", ...).
     CMetierModelBuilder& Input(const char* key, uint32_t dataType, int32_t unconnectedValue = 0);
-    CMetierModelBuilder& Output(const char* key, uint32_t dataType, int32_t initialValue = 0);
+    /// `retention` is the number (from 1) of the parameter that chooses whether the output's
+    /// value survives a power cut, 0 for none.
+    CMetierModelBuilder& Output(const char* key, uint32_t dataType, int32_t initialValue = 0,
+                                uint8_t retention = 0);
     CMetierModelBuilder& Setpoint(const char* key, uint32_t dataType, int32_t initialValue = 0);
     CMetierModelBuilder& Variable(const char* name, uint32_t dataType, int32_t initialValue = 0);
     CMetierModelBuilder& Parameter(const char* name, uint32_t dataType, int32_t defaultValue);
+    /// Entries of the parameter description, in their table's order. Texts are language keys, a
+    /// null key stands for no text ("NULL").
+    CMetierModelBuilder& Numeric(SMetierShown shown, const char* label, int32_t minimum,
+                                 int32_t maximum, const char* unit, const char* comment);
+    /// At most kDescParamMaxChoices choices are kept.
+    CMetierModelBuilder& Choice(SMetierShown shown, const char* label,
+                                std::initializer_list<SMetierChoice> choices, const char* comment);
     /// Picture number of entry `index` of the table (16 first set, 16 second set, face).
     CMetierModelBuilder& Picture(int index, uint32_t number);
+    /// The palette icon at entry 0 of both sets, and the face picture.
+    CMetierModelBuilder& Pictures(uint32_t palette, uint32_t face);
     CMetierModelBuilder& Markers(const uint8_t (&markers)[kMetierLanguageMarkers]);
 
     /// The record, its slot's operand length worked out from the pins (MetierOperandLength).

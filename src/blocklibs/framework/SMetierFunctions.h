@@ -48,6 +48,12 @@ extern SMetierFunctions g_MetierFunctions;
 /// only when every name was found; false for a null handle or a missing name.
 bool MetierBindFunctions(void* simulatorModule, bool recordWrite);
 
+/// The low 16 bits of an operand function's result as a signed word.
+inline int32_t MetierSigned16(uint32_t value)
+{
+    return static_cast<int16_t>(value & 0xFFFF);
+}
+
 /// The quotient and the remainder of a div_mod result.
 inline int32_t MetierQuotient(uint64_t pair)
 {
