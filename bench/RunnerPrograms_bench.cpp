@@ -4,26 +4,33 @@
 // Two programs of the largest size: an FBD program of 255 blocks of mixed types (logic, latches,
 // timers, counters, comparisons, arithmetic, word and bit conversions, time switches, I/O) and
 // a ladder grid of 255 full rungs over inputs, outputs, memories and timers. Each is run for one
-// simulated day per iteration at a 10 ms base cycle with the largest acceleration a tick allows
-// (CSimuKernel::kMaxCyclesPerTick cycles, 100 simulated seconds, per tick). Reported: simulated
-// seconds per wall-clock second, the blocks of the compiled cyclic program and the time per
-// block executed; apart, the time of the document's compile of each program.
+// simulated day at a 10 ms base cycle with the largest acceleration a tick allows
+// (CSimuKernel::kMaxCyclesPerTick cycles, 100 simulated seconds, per tick), timed in CPU time.
+// Reported: the times real time against the goal (FBD 10,000, ladder 5,000), the blocks of the
+// compiled cyclic program, the time per block executed and a digest of the memories after the
+// day. The FBD day runs again with monitoring on and 16 and 256 latched forcings, against the
+// goal of 1.2 times the day without. Apart: a tick of each for a quicker reading, and the time of
+// the document's compile of each program against its goal of 5 ms.
 #include "BenchGoal.h"
 #include "CHeadlessRunner.h"
 #include "CRunnerProgram.h"
 #include "RunnerFailure.h"
 
-#include "fct/core/CFctBase.h"
 #include "fct/blocks/ladder/CFctLdDispatcher.h"
+#include "fct/core/CFctBase.h"
 #include "fct/templates/FctLdTypeParts.h"
+#include "libs/simulator/CSimuCycle.h"
 #include "libs/simulator/CSimuKernel.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +39,9 @@ namespace
 
 /// Goal of a warm compile of the largest program.
 constexpr double kCompileGoalMs = 5;
+/// Goals of the days, in simulated seconds per CPU second.
+constexpr double kFbdTimesRealTimeGoal = 10000;
+constexpr double kLadderTimesRealTimeGoal = 5000;
 
 constexpr unsigned kCycleMs = 10;
 constexpr int kSecondsPerDay = 24 * 3600;
@@ -386,29 +396,142 @@ void ReportRates(benchmark::State& state, uint64_t cycles, int blocks)
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-/// One simulated day per iteration.
-void RunDay(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&))
+/// The CPU time of the calling thread in seconds: on a machine that others share it varies
+/// less than the wall clock.
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// A digest (FNV-1a) of the memories a program works on: two runs that differ in any value
+/// have different digests (a kernel change that alters a result shows there).
+uint32_t MemoryDigest(const SInterfVariables& v)
+{
+    uint32_t digest = 2166136261u;
+    for (const auto* memory : {&v.IS161_Bits, &v.IS161_BitsInt})
+        for (const uint8_t byte : *memory)
+            digest = (digest ^ byte) * 16777619u;
+    for (const uint8_t byte : v.IS161_Mots)
+        digest = (digest ^ byte) * 16777619u;
+    for (const uint8_t byte : v.IS161_MotsInt)
+        digest = (digest ^ byte) * 16777619u;
+    return digest;
+}
+
+void SetDigestLabel(benchmark::State& state, uint32_t digest)
+{
+    char label[32];
+    std::snprintf(label, sizeof label, "digest %08x", digest);
+    state.SetLabel(label);
+}
+
+/// Monitoring on with `count` latched forcings, one in eight on a byte of the first 64 bytes of
+/// the words and the others on global bits spread over the first 224, which the programs'
+/// blocks write, every other one forced to 1.
+void SetLatchedForcings(SInterfVariables& v, int count)
+{
+    if (count == 0)
+        return;
+    const int bytes = count / 8;
+    const int bits = count - bytes;
+    for (int i = 0; i < count; ++i)
+    {
+        const bool byte = i % 8 == 7;
+        const int k = byte ? i / 8 : i - i / 8;
+        const unsigned place = byte ? 64u * k / bytes : 224u * k / bits;
+        v.ForceVerrouSimu[i] = {static_cast<uint8_t>(byte ? 2 : 1),
+                                {static_cast<uint8_t>(place), static_cast<uint8_t>(place >> 8)},
+                                static_cast<uint8_t>(byte ? i : i & 1)};
+    }
+    v.NbrForcageSimu = static_cast<uint16_t>(count);
+    v.IS163_EtatJ9 |= kStateMonitoring;
+}
+
+/// One simulated day with that many latched forcings: the CPU seconds it took, the cycles and
+/// blocks it ran and the digest of the memories after it; null when the run failed (the
+/// benchmark then stops).
+struct SDayRun
+{
+    double seconds = 0;
+    uint64_t cycles = 0;
+    int blocks = 0;
+    uint32_t digest = 0;
+};
+
+std::optional<SDayRun> RunOneDay(benchmark::State& state, bool ladder,
+                                 void (*build)(CRunnerProgram&), int forcings)
 {
     const std::unique_ptr<CHeadlessRunner> runner = Start(state, ladder, build);
     if (runner == nullptr)
-        return;
-    uint64_t cycles = 0;
+        return std::nullopt;
+    SetLatchedForcings(runner->Vars(), forcings);
     int elapsed = 0;
-    for (auto _ : state)
-    {
-        if (!RunTicks(state, *runner, kTicksPerDay, elapsed))
-            break;
-        cycles += kTicksPerDay * kCyclesPerTick;
-    }
-    ReportRates(state, cycles, runner->CyclicInstructionCount());
+    const double start = ThreadCpuSeconds();
+    if (!RunTicks(state, *runner, kTicksPerDay, elapsed))
+        return std::nullopt;
+    return SDayRun{ThreadCpuSeconds() - start, kTicksPerDay * kCyclesPerTick,
+                   runner->CyclicInstructionCount(), MemoryDigest(runner->Vars())};
 }
 
-/// One tick (100 simulated seconds) per iteration, for a quicker reading.
+/// The day without forcings of each program, run once for all the benchmarks that compare
+/// against it.
+std::optional<SDayRun>& PlainDay(bool ladder)
+{
+    static std::optional<SDayRun> days[2];
+    return days[ladder ? 1 : 0];
+}
+
+void ReportDay(benchmark::State& state, const SDayRun& day)
+{
+    state.counters["blocks"] = day.blocks;
+    state.counters["ns_per_block"] =
+        day.seconds * 1e9 / static_cast<double>(day.cycles) / static_cast<double>(day.blocks);
+    state.counters["cpu_s"] = day.seconds;
+    SetDigestLabel(state, day.digest);
+}
+
+/// The day without forcings (one iteration): the simulated seconds per CPU second against the
+/// goal of times real time.
+void RunDay(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&),
+            double timesRealTimeGoal)
+{
+    for (auto _ : state)
+        PlainDay(ladder) = RunOneDay(state, ladder, build, 0);
+    if (!PlainDay(ladder))
+        return;
+    ReportDay(state, *PlainDay(ladder));
+    ReportGoal(state, "x_real_time", kSecondsPerDay / PlainDay(ladder)->seconds, timesRealTimeGoal,
+               BenchGoal::AtLeast);
+}
+
+/// The day with monitoring on and state.range(0) latched forcings (one iteration): its CPU time
+/// against the day without forcings', which must stay within 1.2 times.
+void RunForcedDay(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&))
+{
+    std::optional<SDayRun> forced;
+    for (auto _ : state)
+    {
+        if (!PlainDay(ladder))
+            PlainDay(ladder) = RunOneDay(state, ladder, build, 0);
+        forced = RunOneDay(state, ladder, build, static_cast<int>(state.range(0)));
+    }
+    if (!PlainDay(ladder) || !forced)
+        return;
+    ReportDay(state, *forced);
+    ReportGoal(state, "x_plain_day", forced->seconds / PlainDay(ladder)->seconds, 1.2,
+               BenchGoal::AtMost);
+}
+
+/// One tick (100 simulated seconds) per iteration, with state.range(0) latched forcings, for a
+/// quicker reading: 36 ticks, a simulated hour.
 void RunTick(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&))
 {
     const std::unique_ptr<CHeadlessRunner> runner = Start(state, ladder, build);
     if (runner == nullptr)
         return;
+    SetLatchedForcings(runner->Vars(), static_cast<int>(state.range(0)));
     uint64_t cycles = 0;
     int elapsed = 0;
     for (auto _ : state)
@@ -418,6 +541,7 @@ void RunTick(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&
         cycles += kCyclesPerTick;
     }
     ReportRates(state, cycles, runner->CyclicInstructionCount());
+    SetDigestLabel(state, MemoryDigest(runner->Vars()));
 }
 
 /// The document's compile of the program, built once, per iteration: the step before every
@@ -462,13 +586,23 @@ BENCHMARK(BM_RunnerLadderGridCompile)->Unit(benchmark::kMillisecond);
 
 void BM_RunnerFbdProgramOneDay(benchmark::State& state)
 {
-    RunDay(state, false, BuildFbdProgram);
+    RunDay(state, false, BuildFbdProgram, kFbdTimesRealTimeGoal);
 }
 BENCHMARK(BM_RunnerFbdProgramOneDay)->Unit(benchmark::kSecond)->Iterations(1);
 
+void BM_RunnerFbdProgramOneDayForced(benchmark::State& state)
+{
+    RunForcedDay(state, false, BuildFbdProgram);
+}
+BENCHMARK(BM_RunnerFbdProgramOneDayForced)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->Arg(16)
+    ->Arg(256);
+
 void BM_RunnerLadderGridOneDay(benchmark::State& state)
 {
-    RunDay(state, true, BuildLadderProgram);
+    RunDay(state, true, BuildLadderProgram, kLadderTimesRealTimeGoal);
 }
 BENCHMARK(BM_RunnerLadderGridOneDay)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -476,12 +610,17 @@ void BM_RunnerFbdProgramTick(benchmark::State& state)
 {
     RunTick(state, false, BuildFbdProgram);
 }
-BENCHMARK(BM_RunnerFbdProgramTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunnerFbdProgramTick)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(36)
+    ->Arg(0)
+    ->Arg(16)
+    ->Arg(256);
 
 void BM_RunnerLadderGridTick(benchmark::State& state)
 {
     RunTick(state, true, BuildLadderProgram);
 }
-BENCHMARK(BM_RunnerLadderGridTick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunnerLadderGridTick)->Unit(benchmark::kMillisecond)->Iterations(36)->Arg(0)->Arg(16);
 
 } // namespace

@@ -2,27 +2,10 @@
 
 #include "libs/simulator/CSimuAddressMap.h"
 
-#include <algorithm>
-
 namespace
 {
 constexpr uint16_t kMonitoring = 1u << 1;
 constexpr uint32_t kHeadLength = 3;
-
-void ApplyForcing(SInterfVariables& vars, const SForcageSimu& forcing)
-{
-    const uint16_t operand = static_cast<uint16_t>(forcing.operand[0] | forcing.operand[1] << 8);
-    if (forcing.type == 1)
-    {
-        const uint8_t mask = static_cast<uint8_t>(1u << (operand & 7));
-        uint8_t& byte = vars.IS161_Bits[operand >> 3];
-        byte = forcing.value != 0 ? (byte | mask) : (byte & static_cast<uint8_t>(~mask));
-    }
-    else if (forcing.type == 2)
-    {
-        vars.IS161_Mots[operand & 0xFF] = forcing.value;
-    }
-}
 } // namespace
 
 CSimuInterpreter::CSimuInterpreter(SInterfVariables& vars, const CSimuHandlerTable& handlers)
@@ -42,11 +25,7 @@ void CSimuInterpreter::RunInitProgram()
 
 void CSimuInterpreter::ApplyForcings()
 {
-    const int latched = std::min<int>(m_vars.NbrForcageSimu, kForcingCapacity);
-    for (int i = 0; i < latched; ++i)
-        ApplyForcing(m_vars, m_vars.ForceVerrouSimu[i]);
-    for (const SForcageSimu& forcing : m_vars.ForceFujSimu)
-        ApplyForcing(m_vars, forcing);
+    CSimuForcings::Apply(m_vars);
 }
 
 // Every instruction moves `Index` forward by at least its head, and a code is read only inside
@@ -65,6 +44,9 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache*
     if (operands != nullptr)
         operands->Check(program);
     CSimuMachine machine(vars, start, program, size, operands);
+    // Only a library routine can switch the monitoring on or off during a pass.
+    if ((vars.IS163_EtatJ9 & kMonitoring) != 0)
+        machine.RequestFullForcing();
     vars.AccesRefuse = 0;
     vars.Index = start;
     for (;;)
@@ -74,8 +56,8 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache*
         if (offset >= size)
             return Stop();
         const uint8_t code = program[offset];
-        if ((vars.IS163_EtatJ9 & kMonitoring) != 0)
-            ApplyForcings();
+        if (machine.ForcingsDue()) [[unlikely]]
+            ApplyDueForcings(machine);
         if (code == 0)
             return;
         vars.Index += kHeadLength;
@@ -85,6 +67,10 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache*
                 return Stop();
             if (operands != nullptr)
                 operands->Check(program);
+            if ((vars.IS163_EtatJ9 & kMonitoring) != 0)
+                machine.RequestFullForcing();
+            else
+                machine.WatchForcings(nullptr);
         }
         else
         {
@@ -96,6 +82,26 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache*
         }
         if (vars.AccesRefuse != 0)
             return Stop();
+    }
+}
+
+// With monitoring on, the forcings are applied in full before the first instruction and after
+// a library routine (which may change them): the places they hold mapped and given their forced
+// values, which is what applying every entry in order gives. After a built-in handler, only the
+// forced places it wrote are given their forced values again: applying every entry would change
+// no other place.
+void CSimuInterpreter::ApplyDueForcings(CSimuMachine& machine)
+{
+    if (machine.FullForcingDue())
+    {
+        const bool forcing = m_forcings.Map(m_vars);
+        machine.WatchForcings(forcing ? &m_forcings : nullptr);
+        if (forcing)
+            m_forcings.RestoreAll(m_vars);
+    }
+    else
+    {
+        machine.RestoreForcedPlaces();
     }
 }
 

@@ -6,6 +6,7 @@
 // monitoring is on. Any code without a handler or routine, any operand access refused by the
 // address map, and an instruction pointer leaving the program end the pass with error 180.
 
+#include "libs/simulator/CSimuForcings.h"
 #include "libs/simulator/CSimuHandlerTable.h"
 #include "libs/simulator/CSimuOperandCache.h"
 
@@ -27,12 +28,14 @@ public:
 
     /// Latched forcings (at most the table's capacity, whatever `NbrForcageSimu` says), then the
     /// two one-shot entries: type 1 sets or clears a global bit, type 2 writes a byte of
-    /// `IS161_Mots` at the operand's low byte.
+    /// `IS161_Mots` at the operand's low byte (CSimuForcings::Apply).
     void ApplyForcings();
 
 private:
     /// With `operands`, the pointer operands decoded in earlier passes are taken from there.
     void RunPass(uint32_t start, uint32_t size, CSimuOperandCache* operands);
+    /// Applies the forcings that the machine says are due before the next instruction.
+    void ApplyDueForcings(CSimuMachine& machine);
     /// Runs the routine bound to a library code's slot; false when the slot has none.
     bool RunLibraryRoutine(uint8_t code);
     void Stop();
@@ -41,4 +44,6 @@ private:
     const CSimuHandlerTable& m_handlers;
     /// The cyclic program's pointer operands; the initialisation program runs once a start.
     CSimuOperandCache m_cyclicOperands{kProgNormalSize};
+    /// What the forcings hold, mapped at the start of each pass run with monitoring.
+    CSimuForcings m_forcings;
 };

@@ -1,6 +1,7 @@
 #include "libs/simulator/CSimuMachine.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 // A decoded place of 0 would be read as no entry.
@@ -105,4 +106,21 @@ void CSimuMachine::ReadBytes(uint32_t address, uint8_t* out, uint32_t n)
         std::memcpy(out, bytes, n);
     else
         std::memset(out, 0, n);
+}
+
+void CSimuMachine::WatchForcings(const CSimuForcings* forcings)
+{
+    m_forcings = forcings;
+    m_forcedBits = forcings != nullptr ? forcings->Bits() : nullptr;
+    m_forcedWords = forcings != nullptr ? forcings->Words() : nullptr;
+    m_forcedWordsFrom = forcings != nullptr && forcings->ForcesWords()
+                            ? reinterpret_cast<std::uintptr_t>(m_vars.IS161_Mots)
+                            : UINTPTR_MAX;
+    m_forcedWriteCount = 0;
+}
+
+void CSimuMachine::NoteGlobalBitsWritten()
+{
+    if (m_forcedBits != nullptr && m_forcedWriteCount < kRestoreAll)
+        m_forcedWriteCount = kRestoreAll;
 }

@@ -22,8 +22,10 @@
 
 #include "libs/interf/SInterfVariables.h"
 #include "libs/simulator/CSimuAddressMap.h"
+#include "libs/simulator/CSimuForcings.h"
 #include "libs/simulator/CSimuOperandCache.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -57,12 +59,12 @@ public:
     /// Global bit (`IS161_Bits`): 1 when set, else 0.
     uint32_t LitBitExt(uint32_t off) { return ReadBit(m_vars.IS161_Bits, BitAddress(off)); }
     /// Sets the global bit when the low byte of v is not 0, else clears it.
-    void EcritBitExt(uint32_t off, uint32_t v) { WriteBitOperand(m_vars.IS161_Bits, off, v); }
+    void EcritBitExt(uint32_t off, uint32_t v);
     /// EcritBitExt of bit k of `bits` through the operand at off + 2k, k = 0..count-1, in turn.
-    void EcritBitsExt(uint32_t off, uint32_t count, uint32_t bits)
-    {
-        WriteBitOperands(m_vars.IS161_Bits, off, count, bits);
-    }
+    void EcritBitsExt(uint32_t off, uint32_t count, uint32_t bits);
+    /// Sets the global bit of that address (its low 16 bits) when the low byte of v is not 0,
+    /// else clears it: EcritBitExt for a handler that works the address out itself.
+    void WriteGlobalBit(uint32_t bitAddress, uint32_t v);
     /// The same on the block-internal bits `IS161_BitsInt`.
     uint32_t LitBitVi(uint32_t off) { return ReadBit(m_vars.IS161_BitsInt, BitAddress(off)); }
     void EcritBitVi(uint32_t off, uint32_t v) { WriteBitOperand(m_vars.IS161_BitsInt, off, v); }
@@ -114,6 +116,23 @@ public:
     /// memory reads as zeros and is refused, which ends the pass as its first refused byte would.
     void ReadBytes(uint32_t address, uint8_t* out, uint32_t n);
 
+    // The forcings while monitoring (CSimuForcings): the machine watches the writes into the
+    // places they hold, so that the interpreter gives the places an instruction wrote their
+    // forced values again before the next one.
+    /// Watches the places `forcings` holds (null: none); the map must stay as it is meanwhile.
+    void WatchForcings(const CSimuForcings* forcings);
+    /// For a handler that writes the global bits without the functions above: every forced
+    /// place counts as written.
+    void NoteGlobalBitsWritten();
+    /// True when the forcings are due before the next instruction: in full (asked for at the
+    /// start of a pass and after a library routine while monitoring), or on the forced places
+    /// written since.
+    bool ForcingsDue() const { return m_forcedWriteCount != 0; }
+    bool FullForcingDue() const { return m_forcedWriteCount == kFullForcingDue; }
+    void RequestFullForcing() { m_forcedWriteCount = kFullForcingDue; }
+    /// Gives the forced places written since the forcings were last due their forced values.
+    void RestoreForcedPlaces();
+
     /// Marks the running instruction as faulty: the pass ends with error 180 after it.
     void Refuse() { m_vars.AccesRefuse = 1; }
     bool Refused() const { return m_vars.AccesRefuse != 0; }
@@ -149,7 +168,12 @@ private:
     uint8_t* VarsBytes() { return reinterpret_cast<uint8_t*>(&m_vars); }
     uint32_t BitAddress(uint32_t off);
     void WriteBitOperand(uint8_t* memory, uint32_t off, uint32_t v);
-    void WriteBitOperands(uint8_t* memory, uint32_t off, uint32_t count, uint32_t bits);
+    /// Notes the write of a global bit, or of Length bytes at `bytes` of a data memory, when it
+    /// reaches a watched forced place: inline, one test while nothing is watched.
+    void NoteBitWrite(uint32_t bitAddress);
+    template <uint32_t Length> void NoteWordWrite(uint8_t* bytes);
+    /// Notes the forced bits of a host byte written, to be given their forced values again.
+    void NoteForcedPlace(uint8_t* byte, SForcedByte forced);
     static uint32_t ReadBit(const uint8_t* memory, uint32_t bitAddress)
     {
         return (memory[bitAddress >> 3] >> (bitAddress & 7)) & 1;
@@ -175,6 +199,28 @@ private:
     static constexpr uint32_t kNoEntries[256] = {};
     /// The cache's entries at `Index` while m_atIndex is set, else kNoEntries.
     const uint32_t* m_entries = kNoEntries;
+
+    /// The watched forcings and their maps of the bits and the words; null while no forcing is
+    /// watched.
+    const CSimuForcings* m_forcings = nullptr;
+    const SForcedByte* m_forcedBits = nullptr;
+    const SForcedByte* m_forcedWords = nullptr;
+    /// The host address of `IS161_Mots` while a byte of the words is forced and watched, else
+    /// the largest address: a write at an address a lies in the forced range when a minus this
+    /// is below CSimuForcings::kForcedWordBytes, which no address is when nothing is watched.
+    std::uintptr_t m_forcedWordsFrom = UINTPTR_MAX;
+    /// The forced places written: a handler writes a few; past kForcedWritesHeld, every place
+    /// counts as written (kRestoreAll); kFullForcingDue asks for the forcings in full.
+    static constexpr uint32_t kForcedWritesHeld = 32;
+    static constexpr uint32_t kRestoreAll = kForcedWritesHeld + 1;
+    static constexpr uint32_t kFullForcingDue = kForcedWritesHeld + 2;
+    struct SForcedWrite
+    {
+        uint8_t* byte;
+        SForcedByte forced;
+    };
+    std::array<SForcedWrite, kForcedWritesHeld> m_forcedWrites;
+    uint32_t m_forcedWriteCount = 0;
 };
 
 inline void CSimuMachine::FollowIndex()
@@ -265,7 +311,10 @@ template <uint32_t Length> inline uint32_t CSimuMachine::ReadData(uint32_t addre
 template <uint32_t Length> inline void CSimuMachine::WriteLittleEndian(uint32_t address, uint32_t v)
 {
     if (uint8_t* bytes = AtData(address, Length))
+    {
         StoreLittleEndian<Length>(bytes, v);
+        NoteWordWrite<Length>(bytes);
+    }
 }
 
 template <uint32_t Length> inline uint32_t CSimuMachine::ReadOperand(uint32_t off)
@@ -296,7 +345,10 @@ template <uint32_t Length> inline void CSimuMachine::WriteThroughPointer(uint32_
     if (const uint32_t place = m_entries[off & 0xFF]; place != CSimuOperandCache::kNone) [[likely]]
     {
         if (!Refused())
+        {
             StoreLittleEndian<Length>(VarsBytes() + place, v);
+            NoteWordWrite<Length>(VarsBytes() + place);
+        }
         return;
     }
     WriteThroughOperand(off, Length, v);
@@ -315,22 +367,86 @@ inline void CSimuMachine::WriteBitOperand(uint8_t* memory, uint32_t off, uint32_
         WriteBit(memory, bit, v);
 }
 
+inline void CSimuMachine::EcritBitExt(uint32_t off, uint32_t v)
+{
+    const uint32_t bit = BitAddress(off);
+    if (!Refused())
+        WriteGlobalBit(bit, v);
+}
+
+inline void CSimuMachine::WriteGlobalBit(uint32_t bitAddress, uint32_t v)
+{
+    WriteBit(m_vars.IS161_Bits, bitAddress & 0xFFFF, v);
+    NoteBitWrite(bitAddress & 0xFFFF);
+}
+
+inline void CSimuMachine::NoteForcedPlace(uint8_t* byte, SForcedByte forced)
+{
+    if (m_forcedWriteCount < kForcedWritesHeld)
+        m_forcedWrites[m_forcedWriteCount++] = {byte, forced};
+    else if (m_forcedWriteCount == kForcedWritesHeld)
+        m_forcedWriteCount = kRestoreAll;
+}
+
+inline void CSimuMachine::RestoreForcedPlaces()
+{
+    if (m_forcings != nullptr && m_forcedWriteCount < kRestoreAll)
+    {
+        for (uint32_t i = 0; i < m_forcedWriteCount; ++i)
+        {
+            const SForcedWrite& write = m_forcedWrites[i];
+            *write.byte =
+                static_cast<uint8_t>((*write.byte & ~write.forced.mask) | write.forced.value);
+        }
+    }
+    else if (m_forcings != nullptr && m_forcedWriteCount == kRestoreAll)
+    {
+        m_forcings->RestoreAll(m_vars);
+    }
+    m_forcedWriteCount = 0;
+}
+
+inline void CSimuMachine::NoteBitWrite(uint32_t bitAddress)
+{
+    if (m_forcedBits != nullptr &&
+        ((m_forcedBits[bitAddress >> 3].mask >> (bitAddress & 7)) & 1) != 0) [[unlikely]]
+        NoteForcedPlace(&m_vars.IS161_Bits[bitAddress >> 3], m_forcedBits[bitAddress >> 3]);
+}
+
+template <uint32_t Length> inline void CSimuMachine::NoteWordWrite(uint8_t* bytes)
+{
+    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(bytes) - m_forcedWordsFrom;
+    if (offset < CSimuForcings::kForcedWordBytes) [[unlikely]]
+    {
+        // The map has room for a write of 4 bytes at its last byte.
+        for (uint32_t i = 0; i < Length; ++i)
+            if (m_forcedWords[offset + i].mask != 0)
+                NoteForcedPlace(bytes + i, m_forcedWords[offset + i]);
+    }
+}
+
 // With the code's bytes at `Index`, the operands are read from a local pointer and no write can
 // be refused: the byte stores then make the compiler reload neither the machine's fields nor the
 // refusal flag between the bits.
-inline void CSimuMachine::WriteBitOperands(uint8_t* memory, uint32_t off, uint32_t count,
-                                           uint32_t bits)
+inline void CSimuMachine::EcritBitsExt(uint32_t off, uint32_t count, uint32_t bits)
 {
     if (Refused())
         return;
     if (const uint8_t* const at = m_atIndex; at != nullptr) [[likely]]
     {
+        uint8_t* const memory = m_vars.IS161_Bits;
+        const SForcedByte* const forced = m_forcedBits;
         for (uint32_t k = 0; k < count; ++k)
-            WriteBit(memory, LoadLittleEndian<2>(at + ((off + 2 * k) & 0xFF)), (bits >> k) & 1);
+        {
+            const uint32_t bit = LoadLittleEndian<2>(at + ((off + 2 * k) & 0xFF));
+            WriteBit(memory, bit, (bits >> k) & 1);
+            if (forced != nullptr && ((forced[bit >> 3].mask >> (bit & 7)) & 1) != 0) [[unlikely]]
+                NoteForcedPlace(memory + (bit >> 3), forced[bit >> 3]);
+        }
         return;
     }
     for (uint32_t k = 0; k < count; ++k)
-        WriteBitOperand(memory, off + 2 * k, (bits >> k) & 1);
+        EcritBitExt(off + 2 * k, (bits >> k) & 1);
 }
 
 // A handler ends with IncIndex, and the interpreter takes up the next instruction itself: the

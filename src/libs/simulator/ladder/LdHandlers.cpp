@@ -69,6 +69,7 @@ void EvaluateRungs(CSimuMachine& m) // code 159
     SInterfVariables& v = m.Vars();
     if (!CLdRungEvaluator::Evaluate(Table(v), std::span(v.IS161_Bits, kBitMemorySize)))
         m.Refuse();
+    m.NoteGlobalBitsWritten();
     m.IncIndex(4);
 }
 
@@ -242,11 +243,7 @@ void MemoryBit(CSimuMachine& m) // code 156
         s.previousToggle = SecondCycle(v) ? s.toggle : I(m, 10);
         s.state = U(m, 12);
         s.Step();
-        const uint32_t a = base;
-        if (s.value)
-            v.IS161_Bits[a >> 3] |= static_cast<uint8_t>(1u << (a & 7));
-        else
-            v.IS161_Bits[a >> 3] &= static_cast<uint8_t>(~(1u << (a & 7)));
+        m.WriteGlobalBit(base, s.value ? 1 : 0);
         SetU(m, 12, s.state);
         SetI(m, 10, s.previousToggle);
         SetB(m, 8, s.value);
