@@ -6,9 +6,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <random>
-#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -142,7 +142,25 @@ void SyncFolder(const std::string& folder)
     }
 }
 
+SafeSaveFaultHook& FaultHook()
+{
+    static SafeSaveFaultHook hook;
+    return hook;
+}
+
+/// The error a test injects at the step; 0 without one.
+int InjectedFault(ESafeSaveStep step)
+{
+    const SafeSaveFaultHook& hook = FaultHook();
+    return hook ? hook(step) : 0;
+}
+
 } // namespace
+
+void SetSafeSaveFaultHook(SafeSaveFaultHook hook)
+{
+    FaultHook() = std::move(hook);
+}
 
 bool ReadWholeFile(const std::string& path, std::string& content, PlatformError* error)
 {
@@ -188,6 +206,11 @@ bool SaveFileAtomically(const std::string& path, std::string_view content, Platf
     }
 
     RemoveStaleTemporaryFiles(folder, name);
+    if (const int injected = InjectedFault(ESafeSaveStep::kCreate); injected != 0)
+    {
+        SetPlatformError(error, injected, path);
+        return false;
+    }
     std::string temporary;
     const int descriptor = CreateTemporaryFile(folder, name, temporary);
     if (descriptor < 0)
@@ -205,13 +228,29 @@ bool SaveFileAtomically(const std::string& path, std::string_view content, Platf
     {
         failure = errno;
     }
-    if (failure == 0 && (!WriteAll(descriptor, content) || fsync(descriptor) != 0))
+    if (failure == 0)
+    {
+        failure = InjectedFault(ESafeSaveStep::kWrite);
+    }
+    if (failure == 0 && !WriteAll(descriptor, content))
+    {
+        failure = errno;
+    }
+    if (failure == 0)
+    {
+        failure = InjectedFault(ESafeSaveStep::kFlush);
+    }
+    if (failure == 0 && fsync(descriptor) != 0)
     {
         failure = errno;
     }
     if (!closer.CloseNow() && failure == 0)
     {
         failure = errno;
+    }
+    if (failure == 0)
+    {
+        failure = InjectedFault(ESafeSaveStep::kRename);
     }
     if (failure == 0 && rename(temporary.c_str(), target.c_str()) != 0)
     {

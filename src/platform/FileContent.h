@@ -2,6 +2,7 @@
 
 #include "platform/PlatformError.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,3 +20,17 @@ bool ReadWholeFile(const std::string& path, std::string& content, PlatformError*
 /// rename) are removed once they are older than a save can take.
 bool SaveFileAtomically(const std::string& path, std::string_view content,
                         PlatformError* error = nullptr);
+
+/// The steps of SaveFileAtomically where a test can make the save fail.
+enum class ESafeSaveStep
+{
+    kCreate, ///< the temporary file is created
+    kWrite,  ///< the content is written
+    kFlush,  ///< the content is flushed to the disk
+    kRename, ///< the temporary file replaces the target
+};
+
+/// A test's fault hook: called before each step; a non-zero result is the error number the step
+/// fails with. An empty hook (the default) lets every step run.
+using SafeSaveFaultHook = std::function<int(ESafeSaveStep)>;
+void SetSafeSaveFaultHook(SafeSaveFaultHook hook);

@@ -229,6 +229,7 @@ int CIhmUndoHistory::Begin(const std::string& label)
         return 0;
     }
     const SBookkeeping before = Save();
+    const bool slotHeldSnapshot = m_ring[m_cursor] != nullptr;
     m_undoAvailable = true;
     try
     {
@@ -245,6 +246,7 @@ int CIhmUndoHistory::Begin(const std::string& label)
         return 0;
     }
     m_beforeOpenAction = before;
+    m_slotHeldSnapshot = slotHeldSnapshot;
     m_labels.resize(static_cast<std::size_t>(m_depth));
     m_labels.push_back(label);
     ++m_depth;
@@ -279,6 +281,10 @@ bool CIhmUndoHistory::End(int handle, bool cancel)
         {
             Disable(nullptr);
         }
+    }
+    if (!m_slotHeldSnapshot)
+    {
+        m_ring[m_cursor].reset();
     }
     return true;
 }

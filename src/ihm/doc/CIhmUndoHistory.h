@@ -114,5 +114,7 @@ private:
     /// labels[i] names the action whose snapshot is the i-th undo step (action i + 1).
     std::vector<std::string> m_labels;
     SBookkeeping m_beforeOpenAction;
+    /// Whether the ring slot the open action's snapshot took held one before.
+    bool m_slotHeldSnapshot = false;
     int m_nextHandle = 1;
 };
