@@ -37,7 +37,51 @@ CIhmProjetDoc::CIhmProjetDoc()
 {
 }
 
-CIhmProjetDoc::~CIhmProjetDoc() = default;
+CIhmProjetDoc::~CIhmProjetDoc()
+{
+    if (GfxGetActiveDocument() == this)
+    {
+        GfxSetActiveDocument(nullptr);
+    }
+    if (FctGetEditingDocument() == this)
+    {
+        FctSetEditingDocument(nullptr);
+    }
+    if (FctGetDocumentServices() == this)
+    {
+        FctSetDocumentServices(nullptr);
+    }
+    if (FctGetActiveProject() == this)
+    {
+        FctSetActiveProject(nullptr);
+    }
+}
+
+void CIhmProjetDoc::RegisterAsActive()
+{
+    GfxSetActiveDocument(this);
+    FctSetEditingDocument(this);
+    FctSetDocumentServices(this);
+    FctSetActiveProject(this);
+}
+
+SGfxProjectColours CIhmProjetDoc::GetColours() const
+{
+    SGfxProjectColours colours;
+    colours.linkOn = m_colours[0];
+    colours.linkOff = m_colours[1];
+    colours.linkEdition = m_colours[2];
+    colours.numberIo = m_colours[3];
+    colours.stateTokenIo = m_colours[4];
+    colours.forced = m_colours[5];
+    return colours;
+}
+
+IGfxView* CIhmProjetDoc::FindView(u32 viewType)
+{
+    CIhmViewObject* view = FindViewOfType(viewType);
+    return view != nullptr ? view->GetGfxView() : nullptr;
+}
 
 void CIhmProjetDoc::Attach(IDocumentViews& views, IDocumentHost& host, IDocumentDialogs& dialogs)
 {

@@ -16,6 +16,7 @@
 #include "fct/macro/IFctMacroServices.h"
 #include "fct/registry/CFctModeFonc.h"
 #include "fct/templates/IFctActiveProject.h"
+#include "gfx/IGfxDocument.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmUndoHistory.h"
 #include "ihm/doc/IIhmSnapshotSource.h"
@@ -36,6 +37,7 @@ class CDevExtension;
 class CDevJ9;
 class CDevModeFonc;
 class CFctMacro;
+class CFctMacroDef;
 class CIhmImageStore;
 class CIhmViewObject;
 class IDocumentDialogs;
@@ -47,7 +49,8 @@ class CIhmProjetDoc : public IFctProjectDocument,
                       public IFctEditingDocument,
                       public IFctDocumentServices,
                       public IFctActiveProject,
-                      public IIhmSnapshotSource
+                      public IIhmSnapshotSource,
+                      public IGfxDocument
 {
 public:
     /// Modes of the project.
@@ -207,9 +210,21 @@ public:
     void UpdateMacroFrameState();
     void SetMacroFrameState(int showCommand);
     CIhmViewObject* FindMacroView() const;
+    /// A definition of that type without view, owned by the document, its icon built.
+    CFctMacroDef* NewMacroDefinition(u16 type);
+    /// A macro view in the macro frame with that control id; null without views.
+    CIhmViewObject* CreateMacroView(u32 controlId);
+    /// The document's part of making a macro of blocks of the sheet: a free macro type (37669
+    /// when none is), no macro among the blocks, a view in the macro frame, a definition that
+    /// takes the blocks and the pins, and its instance numbered `number` on the sheet, shown.
+    /// Null when any step fails; the blocks are then back on the sheet and the definition and
+    /// its view gone. `newDefinition` tells whether the instance uses this new definition.
+    CFctMacro* CreateMacroFromBlocks(const std::vector<CFctBase*>& blocks,
+                                     const std::vector<SDescES>& pins, u8 number,
+                                     bool& newDefinition);
     void ResyncMacroView(CFctMacro* macro);
     void SyncAllMacros();
-    bool AreMacrosLocked() const { return m_macrosLocked; }
+    bool AreMacrosLocked() const override { return m_macrosLocked; }
     bool IsMacroPasswordChecked() const { return m_macroPasswordChecked; }
 
     // ---- Accessors ----
@@ -218,7 +233,7 @@ public:
     const CFctGraphe* GetGraphe() const { return m_graphe.get(); }
     CBaseGestHisto& GetHistory() { return m_history; }
     CIhmPrintInfo& GetPrintInfo() { return m_printInfo; }
-    int GetMode() const { return m_mode; }
+    int GetMode() const override { return m_mode; }
     int GetLanguage() const { return m_programLanguage; }
     void SetLanguage(int language) { m_programLanguage = language; }
     u8 GetDateFormat() const override;
@@ -233,13 +248,14 @@ public:
     SIhmCommSettings& GetCommSettings() { return m_comm; }
     const std::array<u8, 6>& GetSummerTimeRule() const { return m_summerTimeRule; }
     void SetSummerTimeRule(const std::array<u8, 6>& rule) { m_summerTimeRule = rule; }
-    const std::array<u32, 6>& GetColours() const { return m_colours; }
+    const std::array<u32, 6>& GetProjectColours() const { return m_colours; }
     void SetColours(const std::array<u32, 6>& colours) { m_colours = colours; }
     int GetCompileOption() const { return m_compileOption; }
     void SetCompileOption(int option) { m_compileOption = option; }
     CDevJ9* GetController() const { return m_controller.get(); }
     SProgImage* GetProgramImage() const { return m_programImage.get(); }
-    CIhmImageStore& GetImageStore() { return *m_imageStore; }
+    /// The pictures the project file keeps.
+    CIhmImageStore& GetPictures() { return *m_imageStore; }
     CFctModeFonc& GetModeRestrictions() { return m_modeRestrictions; }
     bool IsImportDocument() const { return m_importDocument; }
     void SetImportDocument(bool import) { m_importDocument = import; }
@@ -321,6 +337,25 @@ public:
     // ---- IFctActiveProject ----
 
     u32 GetBaseCycleMs() const override;
+
+    // ---- IGfxDocument ----
+
+    SGfxProjectColours GetColours() const override;
+    void SetForcing(bool forcing) override { m_forcing = forcing; }
+    void SetRunPaused(bool paused) override { m_runPaused = paused; }
+    /// The polling thread's values: there is none while the project is edited.
+    void RefreshLiveValues() override {}
+    void ResyncAnalogueSliders() override {}
+    /// The sheet pictures' store of the graphics; the document keeps its pictures as the file
+    /// holds them (GetPictures) until the graphics' store takes them.
+    CGfxGestBitmap* GetImageStore() override { return nullptr; }
+    IGfxView* FindView(u32 viewType) override;
+    bool IsForcing() const { return m_forcing; }
+    bool IsRunPaused() const { return m_runPaused; }
+
+    /// The document becomes the one the blocks, the graphics and the model's services reach;
+    /// the destructor unregisters it when it still is.
+    void RegisterAsActive();
 
     // ---- IIhmSnapshotSource ----
 
@@ -422,6 +457,8 @@ private:
     bool m_modified = false;
     bool m_silentOpen = false;
     bool m_graphRead = false;
+    bool m_forcing = false;
+    bool m_runPaused = false;
     int m_openUndoAction = 0;
     CActiveDocument m_activeDocument{*this};
 };

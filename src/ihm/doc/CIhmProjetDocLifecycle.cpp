@@ -46,6 +46,7 @@ bool CIhmProjetDoc::OnNewDocument()
         return false;
     }
     m_modeRestrictions.BuildFromDocument(this, g_GestModele);
+    RegisterAsActive();
     return true;
 }
 
@@ -109,6 +110,7 @@ bool CIhmProjetDoc::OnOpenDocument(const std::string& path)
         return false;
     }
     m_modeRestrictions.BuildFromDocument(this, g_GestModele);
+    RegisterAsActive();
     m_host->SetActiveProject(this);
 
     bool read = false;

@@ -10,6 +10,8 @@
 #include "base/CBaseObjet.h"
 #include "ihm/doc/SIhmSheetRecord.h"
 
+class IGfxView;
+
 class CIhmViewObject : public CBaseObjet
 {
 public:
@@ -53,6 +55,8 @@ public:
     /// The macro instance a macro view shows (null: none, or not a macro view).
     virtual void SetShownMacro(class CFctMacro* /*macro*/) {}
     virtual class CFctMacro* GetShownMacro() const { return nullptr; }
+    /// What the graphics ask of the view; null for a view without window.
+    virtual IGfxView* GetGfxView() { return nullptr; }
 
     // ---- Saved state ----
 

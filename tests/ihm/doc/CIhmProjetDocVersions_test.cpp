@@ -267,7 +267,7 @@ TEST_F(Versions, EachVersionReadsTheSectionsItHolds)
         EXPECT_EQ(document.GetCompileOption(), c.version >= 32 ? 1 : 0);
         EXPECT_EQ(document.GetCommSettings().alarm1Subject, c.comm ? "Alarme 1" : "");
         EXPECT_EQ(document.GetPrintInfo().PrintSupervision, c.print);
-        EXPECT_EQ(document.GetColours()[0], c.colours ? 1u : harness.host.defaultColours[0]);
+        EXPECT_EQ(document.GetProjectColours()[0], c.colours ? 1u : harness.host.defaultColours[0]);
         EXPECT_EQ(reinterpret_cast<const u8*>(document.GetProgramImage())[0],
                   c.rawImage ? 0x5A : 0);
         EXPECT_EQ(document.GetPendingVersionWarning(), c.warning);

@@ -1,0 +1,91 @@
+#include "ihm/doc/CIhmProjetDoc.h"
+
+#include "app/IhmMessages.h"
+#include "fct/core/FctBlockKinds.h"
+#include "fct/macro/CFctMacro.h"
+#include "fct/macro/CFctMacroDef.h"
+#include "ihm/doc/CIhmMacroViewObject.h"
+#include "ihm/doc/IDocumentViews.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr unsigned kTextTooManyMacros = 37669;
+/// Control id of the view of a macro made from a selection: this plus the type's low byte.
+constexpr u32 kMacroViewControlBase = 0xE900;
+
+} // namespace
+
+CFctMacroDef* CIhmProjetDoc::NewMacroDefinition(u16 type)
+{
+    auto* definition = new CFctMacroDef(type);
+    definition->SetOwner(this);
+    definition->BuildIcon();
+    return definition;
+}
+
+CIhmViewObject* CIhmProjetDoc::CreateMacroView(u32 controlId)
+{
+    return m_views != nullptr ? m_views->CreateMacroView(controlId) : nullptr;
+}
+
+CFctMacro* CIhmProjetDoc::CreateMacroFromBlocks(const std::vector<CFctBase*>& blocks,
+                                                const std::vector<SDescES>& pins, u8 number,
+                                                bool& newDefinition)
+{
+    newDefinition = false;
+    const u16 type = FctAllocMacroTypeId(this, nullptr);
+    if (type == CFctMacroDef::kNoMacroType)
+    {
+        IhmMessageBoxId(kTextTooManyMacros, MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
+    // No macro inside a macro.
+    if (std::any_of(blocks.begin(), blocks.end(),
+                    [](const CFctBase* block) { return block->GetKind() == kKindMacro; }))
+    {
+        return nullptr;
+    }
+    CIhmViewObject* view = CreateMacroView(kMacroViewControlBase + (type & 0xFF));
+    if (view == nullptr)
+    {
+        return nullptr;
+    }
+    CFctMacroDef* definition = NewMacroDefinition(type);
+    definition->SetMacroView(dynamic_cast<IFctMacroView*>(view));
+    for (CFctBase* block : blocks)
+    {
+        m_graphe->RemoveBlock(block);
+        definition->AddPlain(block);
+    }
+    definition->SetExternalLinks(pins);
+    CFctMacro* instance =
+        definition->BuildModel(0, 255, 0) ? definition->CreateInstance(number) : nullptr;
+    if (instance != nullptr)
+    {
+        m_graphe->GetMacroDefs().Add(definition);
+        if (m_graphe->AddBlock(instance, true) == 0)
+        {
+            m_graphe->GetMacroDefs().Remove(definition);
+            delete instance;
+            instance = nullptr;
+        }
+    }
+    if (instance == nullptr)
+    {
+        // The blocks go back to the sheet; the definition and its type go.
+        for (CFctBase* block : blocks)
+        {
+            definition->Remove(block);
+            m_graphe->AddBlock(block, false);
+        }
+        FctDeleteMacroDef(definition);
+        m_views->DestroyMacroView(*view);
+        return nullptr;
+    }
+    newDefinition = instance->GetMacroDef() == definition;
+    ShowMacro(instance);
+    return instance;
+}
