@@ -76,9 +76,6 @@ TEST_F(ProjectFile, APreviousGenerationPathIsRecognisedWithoutRegardToCase)
 
 TEST_F(ProjectFile, AnFbdProjectSavedReopenedAndSavedAgainIsTheSame)
 {
-    // Identifiers far from any value the file holds otherwise, so that renumbering them touches
-    // nothing else; identifiers are never reused, so jumping ahead is harmless.
-    g_NextObjectId = std::max<u32>(g_NextObjectId, 0x7A000000);
     const u32 firstId = g_NextObjectId + 1;
     SDocHarness harness;
     ASSERT_TRUE(harness.document->OnNewDocument());
@@ -133,4 +130,91 @@ TEST_F(ProjectFile, ACutFileIsRefusedWithTheOffsetAndLeavesNothing)
         EXPECT_NE(shown.find("octet "), std::string::npos) << shown;
         EXPECT_EQ(g_ObjectsById.GetCount(), objectsBefore);
     }
+}
+
+TEST_F(ProjectFile, ReadingAnotherFileLeavesTheOpenProjectAsItWas)
+{
+    {
+        SDocHarness other;
+        ASSERT_TRUE(other.document->OnNewDocument());
+        ASSERT_NE(AddBlock(*other.document, 3), nullptr);
+        auto recipient = std::make_unique<CBaseDestinataire>();
+        recipient->name = "ANNE";
+        other.document->GetCommSettings().programRecipients.Add(std::move(recipient));
+        ASSERT_TRUE(other.document->OnSaveDocument(TempPath("other.pj9")));
+    }
+    const std::vector<u8> whole = FileBytes(TempPath("other.pj9"));
+
+    // Only one project is open at a time: this one, while the other file is read.
+    SDocHarness open;
+    ASSERT_TRUE(open.document->OnNewDocument());
+    ASSERT_NE(AddBlock(*open.document, 2), nullptr);
+    open.document->GetCommSettings().alarm1Subject = "open project";
+    ASSERT_TRUE(open.document->OnSaveDocument(TempPath("open.pj9")));
+    const std::vector<u8> before = FileBytes(TempPath("open.pj9"));
+
+    // Whole, then cut in the first sections and every 997 bytes after.
+    std::vector<std::size_t> lengths = {whole.size()};
+    for (std::size_t length = 0; length < 400; length += length < 120 ? 1 : 7)
+    {
+        lengths.push_back(length);
+    }
+    for (std::size_t length = 400; length < whole.size(); length += 997)
+    {
+        lengths.push_back(length);
+    }
+    for (std::size_t length : lengths)
+    {
+        SCOPED_TRACE(length);
+        WriteFileBytes(TempPath("cut.pj9"), {whole.begin(), whole.begin() + length});
+        const int kind = CIhmProjetDoc::ImportProgramKind(TempPath("cut.pj9"));
+        EXPECT_EQ(kind, length >= 83 ? 2 : 0);
+        SDocHarness reader;
+        const bool read = reader.document->ReadRecipientsOnly(TempPath("cut.pj9"));
+        if (length == whole.size())
+        {
+            ASSERT_TRUE(read);
+            ASSERT_EQ(reader.document->GetCommSettings().programRecipients.GetCount(), 1);
+            EXPECT_EQ(reader.document->GetCommSettings().programRecipients.GetAt(0).name, "ANNE");
+            EXPECT_EQ(reader.document->GetGraphe()->GetBlockCount(), 0u);
+        }
+        else if (length < 400)
+        {
+            // Cut before the controller: the recipients' sections are not whole.
+            EXPECT_FALSE(read);
+        }
+        // Each save makes its member lists anew, with new identifiers: the rest is the same.
+        ASSERT_TRUE(open.document->OnSaveDocument(TempPath("open.pj9")));
+        ASSERT_EQ(WithStableIds(FileBytes(TempPath("open.pj9")), kFirstTestId, g_NextObjectId),
+                  WithStableIds(before, kFirstTestId, g_NextObjectId));
+    }
+}
+
+TEST_F(ProjectFile, ALadderProjectsElementsSaveReopenAndSaveTheSame)
+{
+    const u32 firstId = g_NextObjectId + 1;
+    SDocHarness harness(true);
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    CIhmProjetDoc& document = *harness.document;
+    // The ladder grid block (159) is left out: the words its rungs add have no names, and the
+    // block reader matches parameters by name.
+    for (u16 type : {161, 166, 162, 175})
+    {
+        EXPECT_NE(AddBlock(document, type), nullptr) << type;
+    }
+    document.SetComment("ladder");
+    ASSERT_TRUE(document.OnSaveDocument(TempPath("first.pj9")));
+    EXPECT_EQ(FileBytes(TempPath("first.pj9"))[11], 1);
+
+    SDocHarness reopened(true);
+    ASSERT_TRUE(reopened.document->OnOpenDocument(TempPath("first.pj9")))
+        << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(reopened.document->GetLanguage(), 1);
+    EXPECT_EQ(reopened.document->GetGraphe()->GetBlockCount(),
+              document.GetGraphe()->GetBlockCount());
+    ASSERT_TRUE(reopened.document->OnSaveDocument(TempPath("second.pj9")));
+    const u32 lastId = g_NextObjectId;
+    EXPECT_EQ(WithStableIds(FileBytes(TempPath("second.pj9")), firstId, lastId),
+              WithStableIds(FileBytes(TempPath("first.pj9")), firstId, lastId));
 }

@@ -345,8 +345,8 @@ TEST_F(Versions, TheLanguageIndexIsDropped)
     ASSERT_TRUE(Open(f, second, "second.pj9"));
     ASSERT_TRUE(second.document->OnSaveDocument(TempPath("second-saved.pj9")));
     const u32 range = g_NextObjectId;
-    EXPECT_EQ(WithStableIds(FileBytes(TempPath("first-saved.pj9")), 0x7A000000, range),
-              WithStableIds(FileBytes(TempPath("second-saved.pj9")), 0x7A000000, range));
+    EXPECT_EQ(WithStableIds(FileBytes(TempPath("first-saved.pj9")), kFirstTestId, range),
+              WithStableIds(FileBytes(TempPath("second-saved.pj9")), kFirstTestId, range));
 }
 
 TEST_F(Versions, AFileOfThePreviousGenerationIsSavedUnderANewName)

@@ -17,6 +17,7 @@
 #include "platform/ProgramFolders.h"
 #include "shared/ModLogEntries.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -58,6 +59,9 @@ void DocTest::TearDownTestSuite()
 
 void DocTest::SetUp()
 {
+    // Identifiers far from any value a file holds otherwise, so that WithStableIds renumbers
+    // them alone; identifiers are never reused, so jumping ahead is harmless.
+    g_NextObjectId = std::max<u32>(g_NextObjectId, kFirstTestId);
     g_Ressources.SetLanguage(0);
     g_Ressources.SetModule(CLanguageModule::Load(std::string(J9_SOURCE_DIR) + "/data/", 0));
     IhmSetMessageSink(&sink);

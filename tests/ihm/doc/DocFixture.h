@@ -34,6 +34,9 @@ struct SDocHarness
 class DocTest : public ::testing::Test
 {
 protected:
+    /// Every test's objects have identifiers from this one on.
+    static constexpr u32 kFirstTestId = 0x7A000000;
+
     static void SetUpTestSuite();
     static void TearDownTestSuite();
     void SetUp() override;
