@@ -1,13 +1,19 @@
 #include "CHeadlessRunner.h"
 
 #include "dll/CDllDC41.h"
+#include "dll/CDllDC44.h"
+#include "dll/CDllGestMetier.h"
+#include "dll/CDllMetier.h"
+#include "libs/loader/CLoader.h"
 #include "libs/compiler/ProgWalker.h"
 #include "libs/loader/CLoaderModels.h"
 #include "libs/loader/ParameterArea.h"
 #include "libs/loader/ProgramCode.h"
 #include "libs/simulator/SimuHandlerRegistry.h"
 #include "libs/simulator/ladder/LdExecutionBits.h"
+#include "shared/ChargeurEntry.h"
 #include "shared/ModLogEntries.h"
+#include "shared/SListeMetiers.h"
 #include "shared/SimuEntries.h"
 
 #include "RunnerFailure.h"
@@ -15,6 +21,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -59,7 +66,9 @@ int CHeadlessRunner::Load(const SProgImage& image)
     if (logic == nullptr)
         return -1;
     CLoaderModels models(logic);
-    const std::vector<uint16_t> slots(kSlotCount, 0);
+    if (const int result = WriteLibrarySlots(image, models))
+        return result;
+    const std::vector<uint16_t> slots(m_vars.IS184_Metier, m_vars.IS184_Metier + kSlotCount);
     std::vector<uint8_t> cyclic;
     std::vector<uint8_t> init;
     std::vector<uint8_t> area;
@@ -83,6 +92,46 @@ int CHeadlessRunner::Load(const SProgImage& image)
     std::memcpy(m_vars.IS156_TableConf2, &image.header, kTableConf2Size);
     m_vars.IS156_TableConf2[kImageValidByte] = kProgHeaderValidMark;
     return 0;
+}
+
+int CHeadlessRunner::WriteLibrarySlots(const SProgImage& image, CLoaderModels& models)
+{
+    std::vector<CDllMetier*> used;
+    const auto note = [&used](const SProgInstruction& instruction)
+    {
+        CDllMetier* library = g_GestMetier.FindByNumber(instruction.opcode);
+        if (library != nullptr && std::find(used.begin(), used.end(), library) == used.end())
+            used.push_back(library);
+    };
+    WalkProgram(image.cyclic, kProgBlockUsedMax, models.Lookup(), note);
+    WalkProgram(image.init, kProgInitUsedMax, models.Lookup(), note);
+    if (used.empty())
+        return 0;
+    if (used.size() > static_cast<std::size_t>(kListeMetiersMax))
+        return -1;
+    auto list = std::make_unique<SListeMetiers>();
+    list->count = static_cast<uint8_t>(used.size());
+    for (std::size_t i = 0; i < used.size(); ++i)
+    {
+        SInitMetier init{};
+        SSlotMetier slot{};
+        if (!used[i]->GetSlotInfo(&init, &slot))
+            return -1;
+        SBinaireMetier& entry = list->entries[i];
+        entry.number = used[i]->GetNumber();
+        entry.operandLength = slot.operandLength;
+        entry.versionMajor = slot.versionMajor;
+        entry.versionMinor = slot.versionMinor;
+        entry.routine = slot.routine;
+    }
+    CLoader loader;
+    SLoaderCall call;
+    call.target = CHARGEUR_CIBLE_SIMU_FBD;
+    call.command = CHARGEUR_ECRIT_METIERS;
+    call.libraries = list.get();
+    call.modLogModule = g_DllModLog.GetModule();
+    call.simuFbdModule = g_DllSimuFbd.GetModule();
+    return loader.Execute(call);
 }
 
 bool CHeadlessRunner::PowerUp(unsigned stepMs)

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+class CLoaderModels;
+
 class CHeadlessRunner
 {
 public:
@@ -25,7 +27,10 @@ public:
     explicit CHeadlessRunner(bool ladder);
 
     /// Lays the image out and writes it into the simulated controller; 0, or the layout's code
-    /// (an unknown type, a program too long for the controller's memories).
+    /// (an unknown type, a program too long for the controller's memories). The slot records of
+    /// the block libraries the program uses are written first, as the document writes them
+    /// before a download: each library's command 10 through the loader's command 12 to the FBD
+    /// simulator target (the program's FBD simulator and logic model library loaded).
     int Load(const SProgImage& image);
     /// The instructions of the cyclic program last loaded: the blocks that every cycle runs.
     int CyclicInstructionCount() const { return m_cyclicInstructions; }
@@ -54,6 +59,10 @@ public:
     static char BitChar(uint8_t byte, int bit) { return (byte >> bit & 1) != 0 ? '1' : '0'; }
 
 private:
+    /// The loader's result of writing the slots of the libraries the image uses; 0 when it uses
+    /// none.
+    int WriteLibrarySlots(const SProgImage& image, CLoaderModels& models);
+
     SInterfVariables& m_vars;
     CSimuHandlerTable m_handlers;
     SSimuBuildDescription m_build;

@@ -2,6 +2,8 @@
 
 #include "dev/DevLdIndex.h"
 #include "dll/CDllDC41.h"
+#include "dll/CDllDC44.h"
+#include "dll/CDllGestMetier.h"
 #include "fct/diagram/CFctLien.h"
 #include "fct/macro/CFctLienExterne.h"
 #include "fct/macro/CFctMacro.h"
@@ -10,17 +12,20 @@
 #include "fct/diagram/FctNewBlock.h"
 #include "fct/blocks/ladder/CFctLdDispatcher.h"
 #include "fct/blocks/FctRegisterBlockClasses.h"
+#include "fct/library/CFctMetier.h"
 #include "libs/compiler/CCompilateur.h"
 #include "platform/ProgramFolders.h"
 #include "shared/CompilateurEntry.h"
 #include "shared/ModLogEntries.h"
 #include "shared/SCompilRapport.h"
 #include "shared/SModeleControleur.h"
+#include "shared/SimuEntries.h"
 
 #include "RunnerFailure.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -79,6 +84,21 @@ bool CRunnerProgram::LoadLibraries(const std::string& programFolder, std::string
     }
     FctRegisterBuiltInBlockClasses();
     FctUseInstalledFrenchTexts();
+    return true;
+}
+
+bool CRunnerProgram::LoadBlockLibraries(std::string& error)
+{
+    char simulator[64];
+    std::snprintf(simulator, sizeof simulator, kSimuFbdFileFormat, 0);
+    if (!g_DllSimuFbd.IsLoaded() && !g_DllSimuFbd.Load(simulator))
+    {
+        error = "the FBD simulator " + std::string(simulator) + " is not in the program folder";
+        return false;
+    }
+    if (g_GestMetier.IsEmpty())
+        g_GestMetier.Scan(true);
+    FctRegisterLibraryBlockClass();
     return true;
 }
 

@@ -22,6 +22,11 @@ public:
     /// Sets the program folder, loads the logic model library and enters the block classes in
     /// the factory; false with a message when the library is missing. Once per process.
     static bool LoadLibraries(const std::string& programFolder, std::string& error);
+    /// The FBD simulator of the program folder loaded as the program's, whose functions the
+    /// block libraries bind, and the block libraries of its "J9DC1A/" scanned into the program's
+    /// set with their descriptions registered, so that the factory makes their blocks; false
+    /// with a message when the simulator is missing. After LoadLibraries, once per process.
+    static bool LoadBlockLibraries(std::string& error);
 
     /// An FBD or a ladder program with an empty header: its language, a cycle factor of 1 and
     /// the header's validity mark.

@@ -1,0 +1,409 @@
+// Guards the block libraries' routines where the program meets them: each block compiled in a
+// program with built-in input and output blocks, its library's slot written through the
+// loader's command 12 as the document writes it, and the program run by the simulator. The
+// values are worked out by hand from the blocks' laws: a routine reading the wrong operand,
+// a wrong operand length (the blocks after it would read garbage) or a slot the loader does not
+// take shows as a wrong output.
+#include "CHeadlessRunner.h"
+#include "CRunnerProgram.h"
+#include "RunnerFailure.h"
+#include "blocklibs/00413/C00413Library.h"
+#include "blocklibs/00422/WeeklySteps.h"
+#include "blocklibs/00530/C00530Library.h"
+#include "fct/core/CFctBase.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace
+{
+constexpr u16 kDiscreteInput = 35;
+constexpr u16 kDiscreteOutput = 38;
+constexpr u16 kIntegerInput = 60;
+constexpr u16 kIntegerOutput = 61;
+constexpr s32 kIntegerNumber = 0x40;
+
+class CMetierRoutineRunTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SetRunnerFailureHandler(FailTest);
+        std::string error;
+        ASSERT_TRUE(CRunnerProgram::LoadLibraries(J9_PROGRAM_DIR, error)) << error;
+        ASSERT_TRUE(CRunnerProgram::LoadBlockLibraries(error)) << error;
+    }
+    static void FailTest(const std::string& message) { ADD_FAILURE() << message; }
+
+    /// The block's input `pin` fed by discrete input n (bit) or integer input k (word).
+    void BitIn(CFctBase& block, int pin, int n)
+    {
+        CFctBase* input = program->Add(kDiscreteInput, m_number++);
+        ASSERT_NE(input, nullptr);
+        input->SetParam(0, n);
+        program->Link(*input, 0, block, pin);
+    }
+    void WordIn(CFctBase& block, int pin, int k)
+    {
+        CFctBase* input = program->Add(kIntegerInput, m_number++);
+        ASSERT_NE(input, nullptr);
+        input->SetParam(0, kIntegerNumber | k);
+        program->Link(*input, 0, block, pin);
+    }
+    /// The block's output `pin` onto discrete output n (bit) or integer output k (word).
+    void BitOut(CFctBase& block, int pin, int n)
+    {
+        CFctBase* output = program->Add(kDiscreteOutput, m_number++);
+        ASSERT_NE(output, nullptr);
+        output->SetParam(0, n);
+        program->Link(block, pin, *output, 0);
+    }
+    void WordOut(CFctBase& block, int pin, int k)
+    {
+        CFctBase* output = program->Add(kIntegerOutput, m_number++);
+        ASSERT_NE(output, nullptr);
+        output->SetParam(0, kIntegerNumber | k);
+        program->Link(block, pin, *output, 0);
+    }
+
+    void Start()
+    {
+        ASSERT_EQ(program->Compile(*image), 0);
+        runner = std::make_unique<CHeadlessRunner>(false);
+        ASSERT_EQ(runner->Load(*image), 0);
+        ASSERT_TRUE(runner->PowerUp());
+    }
+    SInterfVariables& V() { return runner->Vars(); }
+    void SetWord(int k, int16_t value)
+    {
+        V().IS136_XdIn[2 * k - 1] = static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8);
+        V().IS136_XdIn[2 * k] = static_cast<uint8_t>(value & 0xFF);
+    }
+    int16_t Word(int k)
+    {
+        return static_cast<int16_t>(V().IS171_XdOut[2 * k] << 8 | V().IS171_XdOut[2 * k + 1]);
+    }
+    void SetBit(int n, bool on)
+    {
+        const uint8_t mask = static_cast<uint8_t>(1u << (n - 1));
+        V().IS135_In_1_8 = on ? V().IS135_In_1_8 | mask : V().IS135_In_1_8 & ~mask;
+    }
+    int Bit(int n) { return (V().IS143_Out_1_8 >> (n - 1)) & 1; }
+    /// One tick of the program.
+    void Tick()
+    {
+        const std::string record = runner->Run(1, [](int) {}, [] { return '.'; });
+        ASSERT_EQ(record, ".");
+    }
+
+    std::unique_ptr<CRunnerProgram> program = std::make_unique<CRunnerProgram>(false);
+    std::unique_ptr<SProgImage> image = std::make_unique<SProgImage>();
+    std::unique_ptr<CHeadlessRunner> runner;
+    u16 m_number = 20;
+};
+
+// ---- 413 ----
+
+class C00413RunTest : public CMetierRoutineRunTest
+{
+protected:
+    /// Block 413 with its parameters, enable on I1, x on integer input 1, output 1 on Q1 and
+    /// output 2 on integer output 1.
+    void Build(std::array<s32, 7> parameters)
+    {
+        CFctBase* block = program->Add(413, 1);
+        ASSERT_NE(block, nullptr);
+        for (int i = 0; i < 7; ++i)
+            block->SetParam(i, parameters[static_cast<std::size_t>(i)]);
+        BitIn(*block, 0, 1);
+        WordIn(*block, 1, 1);
+        BitOut(*block, 0, 1);
+        WordOut(*block, 1, 1);
+        Start();
+        SetBit(1, true);
+    }
+    /// Output 1 and output 2 for input x.
+    std::pair<int, int> Convert(int16_t x)
+    {
+        SetWord(1, x);
+        Tick();
+        return {Bit(1), Word(1)};
+    }
+};
+
+TEST_F(C00413RunTest, RangeOneMapsFourToTwentyMilliampsOntoZeroToTwoHundredFifty)
+{
+    Build({1, 1, 1, 0, 32767, -32768, 1});
+    // 250 x / 819 - 62: 819 gives 250 - 62, 1019 gives 311 - 62, 100 gives 30 - 62 below 0.
+    EXPECT_EQ(Convert(819), std::make_pair(0, 188));
+    EXPECT_EQ(Convert(1019), std::make_pair(0, 249));
+    EXPECT_EQ(Convert(100), std::make_pair(0, 0));
+    EXPECT_EQ(Convert(99), std::make_pair(1, 0));
+    EXPECT_EQ(Convert(4000), std::make_pair(0, 250)); // held at the range's maximum
+}
+
+TEST_F(C00413RunTest, TheManualLawAndItsLimits)
+{
+    struct Case
+    {
+        const char* name;
+        std::array<s32, 7> parameters;
+        int16_t x;
+        int y;
+    };
+    const Case cases[] = {
+        {"1/1/0 gives x", {1, 1, 1, 0, 32767, -32768, 0}, -1234, -1234},
+        {"a zero denominator acts as 1", {1, 3, 0, 5, 32767, -32768, 0}, 100, 305},
+        {"100 x 1000 / 1 is held at the maximum", {1, 100, 1, 0, 32767, -32768, 0}, 1000, 32767},
+        {"below the minimum", {1, -3, 2, 0, 32767, -100, 0}, 1000, -100},
+        {"division toward zero", {1, -1, 3, 0, 32767, -32768, 0}, 8, -2},
+        {"neither mode passes x through", {1, 7, 7, 7, 7, 7, 2}, 4321, 4321},
+        {"automatic outside the ranges passes x", {9, 7, 7, 7, 7, 7, 1}, -20, -20},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        program = std::make_unique<CRunnerProgram>(false);
+        Build(c.parameters);
+        EXPECT_EQ(Convert(c.x).second, c.y);
+    }
+}
+
+TEST_F(C00413RunTest, EnableZeroFreezesBothOutputs)
+{
+    Build({1, 1, 1, 0, 32767, -32768, 1});
+    EXPECT_EQ(Convert(50), std::make_pair(1, 0));
+    SetBit(1, false);
+    EXPECT_EQ(Convert(819), std::make_pair(1, 0));
+    SetBit(1, true);
+    EXPECT_EQ(Convert(819), std::make_pair(0, 188));
+    SetBit(1, false);
+    EXPECT_EQ(Convert(50), std::make_pair(0, 188));
+}
+
+// ---- 530 ----
+
+TEST_F(CMetierRoutineRunTest, TheCounterBetweenTwoBuiltInBlocksKeepsItsOutputs)
+{
+    // I1 -> 530 -> Q1 and I2 -> Q2 run in one program: the counter steps over its operands, its
+    // output stays at its initial 0, and the blocks after it run as usual.
+    CFctBase* counter = program->Add(530, 2);
+    ASSERT_NE(counter, nullptr);
+    BitIn(*counter, 1, 1);
+    BitOut(*counter, 0, 1);
+    CFctBase* input = program->Add(kDiscreteInput, 3);
+    CFctBase* output = program->Add(kDiscreteOutput, 40);
+    ASSERT_TRUE(input && output);
+    input->SetParam(0, 2);
+    output->SetParam(0, 2);
+    program->Link(*input, 0, *output, 0);
+    Start();
+    EXPECT_GE(runner->CyclicInstructionCount(), 5);
+    std::string q1;
+    std::string q2;
+    for (int t = 0; t < 6; ++t)
+    {
+        SetBit(1, t % 2 == 0);
+        SetBit(2, t >= 3);
+        Tick();
+        q1 += static_cast<char>('0' + Bit(1));
+        q2 += static_cast<char>('0' + Bit(2));
+    }
+    EXPECT_EQ(q1, "000000");
+    EXPECT_EQ(q2, "000111");
+}
+
+// ---- 422 ----
+
+class C00422RunTest : public CMetierRoutineRunTest
+{
+protected:
+    // Pins of block 422.
+    static constexpr int kWriteEdge = 1, kStepNumber = 2, kHourIn = 3, kMinuteIn = 4,
+                         kStateIn = 5, kAdvance = 6, kRunning = 7;
+    // Integer outputs of its word outputs.
+    static constexpr int kShownStep = 1, kShownHour = 2, kShownMinute = 3, kShownState = 4,
+                         kNextHour = 5, kNextMinute = 6, kNextState = 7, kShownMask = 8,
+                         kDisorder = 9;
+
+    /// Block 422 with its 42 steps, every pin on a built-in input or output: the write edge on
+    /// I1, running on I2, step number, hour, minute, state and advance on integer inputs 1-5;
+    /// output 1 on Q1, output 11 on Q2, the word outputs on integer outputs 1-9.
+    void Build(const std::array<uint32_t, k422Steps>& steps)
+    {
+        CFctBase* block = program->Add(422, 1);
+        ASSERT_NE(block, nullptr);
+        for (int k = 0; k < k422Steps; ++k)
+            block->SetParam(k, static_cast<s32>(steps[static_cast<std::size_t>(k)]));
+        BitIn(*block, kWriteEdge, 1);
+        BitIn(*block, kRunning, 2);
+        for (int pin = kStepNumber; pin <= kAdvance; ++pin)
+            WordIn(*block, pin, pin - 1);
+        BitOut(*block, 0, 1);
+        BitOut(*block, 10, 2);
+        // Output pins 1-9 (outputs 2-10) onto their integer outputs.
+        const std::array<int, 9> outputs = {kShownStep, kShownMask,   kShownHour,
+                                            kShownMinute, kShownState, kNextHour,
+                                            kNextMinute, kNextState,  kDisorder};
+        for (int pin = 1; pin <= 9; ++pin)
+            WordOut(*block, pin, outputs[static_cast<std::size_t>(pin - 1)]);
+        Start();
+    }
+    /// Every day: 07:00 ON, 18:00 OFF, the other steps not used at `unused`.
+    static std::array<uint32_t, k422Steps> OnAtSevenOffAtSix(uint32_t unusedHour = 20)
+    {
+        std::array<uint32_t, k422Steps> steps{};
+        for (int k = 0; k < k422Steps; ++k)
+        {
+            const int position = k % k422StepsPerDay;
+            steps[static_cast<std::size_t>(k)] =
+                position == 0   ? MakeStep(7, 0, k422On)
+                : position == 1 ? MakeStep(18, 0, k422Off)
+                                : MakeStep(unusedHour, 0, k422NotUsed);
+        }
+        return steps;
+    }
+    /// The clock at hh:mm of weekday w (0 Monday) of the week of 13 January 2025, then one
+    /// tick; Q1 after it.
+    int At(int w, int hour, int minute)
+    {
+        EXPECT_TRUE(runner->SetClock({0, static_cast<uint8_t>(minute), static_cast<uint8_t>(hour),
+                                      static_cast<uint8_t>(w), static_cast<uint8_t>(13 + w), 1,
+                                      25}));
+        Tick();
+        return Bit(1);
+    }
+};
+
+TEST_F(C00422RunTest, OnFromSevenToSixWithoutAdvance)
+{
+    Build(OnAtSevenOffAtSix());
+    EXPECT_EQ(At(2, 6, 59), 0);
+    EXPECT_EQ(At(2, 7, 0), 1);
+    EXPECT_EQ(At(2, 17, 59), 1);
+    EXPECT_EQ(At(2, 18, 0), 0);
+    EXPECT_EQ(At(3, 6, 0), 0); // after the previous day's 18:00
+    EXPECT_EQ(At(3, 12, 0), 1);
+    EXPECT_EQ(At(3, 6, 30), 1); // before 07:00 the output keeps what it had
+    EXPECT_EQ(Bit(2), 0);
+}
+
+TEST_F(C00422RunTest, AnAdvanceMovesEveryStepEarlier)
+{
+    Build(OnAtSevenOffAtSix());
+    SetWord(5, 30);
+    EXPECT_EQ(At(2, 6, 29), 0);
+    // The shown step 0 (07:00) with its advanced time.
+    EXPECT_EQ(Word(kShownStep), 0);
+    EXPECT_EQ(Word(kShownHour), 6);
+    EXPECT_EQ(Word(kShownMinute), 30);
+    EXPECT_EQ(Word(kShownState), 1);
+    EXPECT_EQ(Word(kNextHour), 17);
+    EXPECT_EQ(Word(kNextMinute), 30);
+    EXPECT_EQ(At(2, 6, 30), 1);
+    EXPECT_EQ(At(2, 17, 29), 1);
+    EXPECT_EQ(At(2, 17, 30), 0);
+    EXPECT_EQ(Bit(2), 0);
+}
+
+TEST_F(C00422RunTest, AStepEarlierThanTheAdvanceCountsFromOneOClockAndSetsTheFault)
+{
+    auto steps = OnAtSevenOffAtSix();
+    steps[2 * k422StepsPerDay] = MakeStep(0, 10, k422On);
+    steps[2 * k422StepsPerDay + 1] = MakeStep(18, 0, k422Off);
+    Build(steps);
+    SetWord(5, 20);
+    EXPECT_EQ(At(2, 0, 59), 0);
+    EXPECT_EQ(Bit(2), 1);
+    EXPECT_EQ(At(2, 1, 0), 1);
+}
+
+TEST_F(C00422RunTest, AnAdvanceAbove255ActsAs255WithTheFault)
+{
+    // 07:00 less 4 h 15 is 02:45; no step is earlier than 255 minutes.
+    Build(OnAtSevenOffAtSix());
+    SetWord(5, 255);
+    EXPECT_EQ(At(2, 2, 44), 0);
+    EXPECT_EQ(At(2, 2, 45), 1);
+    EXPECT_EQ(Bit(2), 0);
+    SetWord(5, 300);
+    EXPECT_EQ(At(2, 2, 45), 1);
+    EXPECT_EQ(At(2, 2, 44), 1); // keeps its value before the step
+    EXPECT_EQ(At(2, 13, 44), 1);
+    EXPECT_EQ(At(2, 13, 45), 0); // 18:00 less 4 h 15
+    EXPECT_EQ(Bit(2), 1);
+}
+
+TEST_F(C00422RunTest, StepNumberSixtyShowsStepFortyOneAndNoFollowingStep)
+{
+    auto steps = OnAtSevenOffAtSix();
+    steps[k422LastStep] = MakeStep(21, 15, k422On);
+    Build(steps);
+    SetWord(1, 60);
+    At(2, 12, 0);
+    EXPECT_EQ(Word(kShownStep), 41);
+    EXPECT_EQ(Word(kShownHour), 21);
+    EXPECT_EQ(Word(kShownMinute), 15);
+    EXPECT_EQ(Word(kShownMask), 1 << 6);
+    EXPECT_EQ(Word(kNextHour), 0);
+    EXPECT_EQ(Word(kNextMinute), 0);
+    EXPECT_EQ(Word(kNextState), 0);
+}
+
+TEST_F(C00422RunTest, TheRunningStepOfSundayIsFollowedByMondaysFirst)
+{
+    auto steps = OnAtSevenOffAtSix();
+    for (int k = 0; k < k422StepsPerDay; ++k)
+        steps[6 * k422StepsPerDay + k] = MakeStep(static_cast<uint32_t>(8 + k), 5, k % 2);
+    Build(steps);
+    SetBit(2, true);
+    At(6, 23, 0);
+    EXPECT_EQ(Word(kShownStep), 41);
+    EXPECT_EQ(Word(kShownHour), 13);
+    EXPECT_EQ(Word(kShownMinute), 5);
+    EXPECT_EQ(Word(kNextHour), 7);
+    EXPECT_EQ(Word(kNextMinute), 0);
+    EXPECT_EQ(Word(kNextState), 1);
+    // Before the day's second step, its first is shown and the second follows.
+    At(6, 8, 30);
+    EXPECT_EQ(Word(kShownStep), 36);
+    EXPECT_EQ(Word(kNextHour), 9);
+}
+
+TEST_F(C00422RunTest, AWrittenStepTakesOnlyItsValidFields)
+{
+    Build(OnAtSevenOffAtSix());
+    At(2, 12, 0);
+    // Step 13 (Wednesday's second, 18:00 OFF) written with hour 25, minute 30, state kept.
+    SetWord(1, 13);
+    SetWord(2, 25);
+    SetWord(3, 30);
+    SetWord(4, 0);
+    SetBit(1, true);
+    At(2, 12, 0);
+    EXPECT_EQ(Word(kShownStep), 13);
+    EXPECT_EQ(Word(kShownHour), 18);
+    EXPECT_EQ(Word(kShownMinute), 30);
+    SetBit(1, false);
+    At(2, 12, 0);
+    // Hour 25 again with the minute and state as stored: nothing to store, the step as it is.
+    SetBit(1, true);
+    At(2, 12, 0);
+    EXPECT_EQ(Word(kShownHour), 18);
+    EXPECT_EQ(Word(kShownMinute), 30);
+    SetBit(1, false);
+    // Shown afresh from the block's record: the stored step 13 is 18:30.
+    SetWord(1, 12);
+    At(2, 12, 0);
+    SetWord(1, 13);
+    At(2, 12, 0);
+    EXPECT_EQ(Word(kShownHour), 18);
+    EXPECT_EQ(Word(kShownMinute), 30);
+    // The program output follows the step: Wednesday 18:10 is still ON.
+    EXPECT_EQ(At(2, 18, 10), 1);
+    EXPECT_EQ(At(2, 18, 30), 0);
+}
+} // namespace
