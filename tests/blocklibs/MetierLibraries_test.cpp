@@ -2,7 +2,8 @@
 // built so far, each answers the identity, variant, long-summary flag, slot record, performance
 // record and parameter-description counts of its row of the libraries' table, registers its
 // description under its number, and its operand length is both the sum of its operand widths
-// and how far one call of its routine moves `Index`.
+// and how far one call of its routine moves `Index`; a routine meeting a pointer operand outside
+// every memory of the simulated controller ends the pass with error 180.
 #include "app/CBaseRessources.h"
 #include "app/CLanguageModule.h"
 #include "app/CRecordingMessageSink.h"
@@ -14,9 +15,13 @@
 #include "dll/CDllMetier.h"
 #include "libs/interf/SInterfVariables.h"
 #include "libs/simulator/CSimuAddressMap.h"
+#include "libs/simulator/CSimuHandlerTable.h"
+#include "libs/simulator/CSimuInterpreter.h"
+#include "libs/simulator/SimuHandlerRegistry.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/ProgramFolders.h"
 #include "shared/ModLogEntries.h"
+#include "shared/SParamPageList.h"
 #include "shared/SimuEntries.h"
 
 #include <gtest/gtest.h>
@@ -201,6 +206,16 @@ TEST_F(CMetierLibrariesTest, EveryLibraryBuiltAnswersItsRowOfTheTable)
         EXPECT_EQ(function.tripleY, row->interfaceVersion[1]);
         EXPECT_EQ(function.tripleZ, row->interfaceVersion[2]);
 
+        // Without an application object (a batch compile) a page library makes no widget.
+        if (row->page)
+        {
+            SParamPageList pages{};
+            EXPECT_EQ(entry(METIER_CREE_PAGE, nullptr, 0, &pages, nullptr, nullptr, nullptr, 0,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr),
+                      METIER_ERR_PAGE);
+            EXPECT_EQ(pages.count, 0u);
+        }
+
         auto description = std::make_unique<SDescParamMetier>();
         if (row->counts)
         {
@@ -225,5 +240,106 @@ TEST_F(CMetierLibrariesTest, EveryLibraryBuiltAnswersItsRowOfTheTable)
         vars.MetierRoutines[slot.routine - 1]();
         EXPECT_EQ(vars.Index, CSimuAddressMap::kProgBase + row->operandLength);
         vars.AccesRefuse = 0;
+    }
+}
+
+namespace
+{
+/// Whether a library's routine reaches every pointer operand it has when all its bit inputs are
+/// 1 (enabled, every edge and mode asked for): a routine that reads none (530 runs in the
+/// controller only) never meets a bad one.
+bool ReadsEveryOperand(const std::string& id)
+{
+    return id != "00530";
+}
+
+/// One instruction of the library's slot 0 at the start of the cyclic program, its operands
+/// laid out from its description: bit operands on bits 16.., pointer operands on the words,
+/// the parameter-block operand on the parameter records. The offsets of its pointer operands.
+std::vector<uint32_t> LayInstruction(SInterfVariables& vars, const SModeleLogique& model)
+{
+    std::vector<uint32_t> pointers;
+    uint8_t* code = vars.IS160_ProgNormal;
+    std::memset(code, 0, 512);
+    code[0] = 192;
+    uint32_t at = 3;
+    uint32_t bit = 16;
+    uint32_t word = 0;
+    const auto place = [&](uint32_t dataType)
+    {
+        if (dataType == kTypeBit || dataType == kTypeToken)
+        {
+            code[at] = static_cast<uint8_t>(bit);
+            code[at + 1] = static_cast<uint8_t>(bit >> 8);
+            ++bit;
+            at += 2;
+            return;
+        }
+        const uint32_t address = CSimuAddressMap::kMotsBase + 4 * word++;
+        std::memcpy(code + at, &address, 4);
+        pointers.push_back(at - 3);
+        at += 4;
+    };
+    for (int i = 0; i < model.inputCount; ++i)
+        place(model.inputs[i].dataType);
+    for (int i = 0; i < model.outputCount; ++i)
+        place(model.outputs[i].dataType);
+    for (int i = 0; i < model.setpointCount; ++i)
+        place(model.setpoints[i].dataType);
+    for (int i = 0; i < model.variableCount; ++i)
+        place(model.variables[i].dataType);
+    if (model.paramCount > 0)
+    {
+        const uint32_t address = CSimuAddressMap::kParamBase;
+        std::memcpy(code + at, &address, 4);
+        pointers.push_back(at - 3);
+    }
+    return pointers;
+}
+} // namespace
+
+TEST_F(CMetierLibrariesTest, ARoutineWithAnOperandOutsideEveryMemoryEndsThePassWith180)
+{
+    m_set.Scan(true);
+    CSimuHandlerTable handlers(SimuBuild::Fbd);
+    RegisterFbdHandlers(handlers);
+    for (const std::string& id : BuiltIds())
+    {
+        SCOPED_TRACE(id);
+        const SLibraryRow* row = Row(id);
+        ASSERT_NE(row, nullptr);
+        CDllMetier* library = m_set.FindByNumber(row->block);
+        ASSERT_NE(library, nullptr);
+        auto model = std::make_unique<SModeleLogique>();
+        ASSERT_TRUE(library->GetModel(false, model.get()));
+        SInterfVariables& vars = J9DC4c_Variables;
+        std::memset(&vars, 0, sizeof vars);
+        vars.CiblePC = CSimuAddressMap::SimulatorTarget();
+        SInitMetier init{};
+        ASSERT_TRUE(library->GetSlotInfo(&init, &vars.IS184_Slot[0]));
+        const std::vector<uint32_t> pointers = LayInstruction(vars, *model);
+        const auto run = [&]
+        {
+            // A set clock: the time program reads its steps only on a set date.
+            const uint8_t clock[7] = {0, 30, 12, 2, 15, 1, 25};
+            std::memcpy(vars.IS133_Horloge, clock, sizeof clock);
+            std::memset(vars.IS161_Bits, 0xFF, sizeof vars.IS161_Bits);
+            std::memset(vars.IS161_BitsInt, 0, sizeof vars.IS161_BitsInt);
+            vars.IS175_Erreur = 0;
+            CSimuInterpreter(vars, handlers).RunCyclicProgram();
+            return vars.IS175_Erreur;
+        };
+        EXPECT_EQ(run(), 0) << "with every operand in its memory";
+        for (uint32_t offset : pointers)
+        {
+            SCOPED_TRACE(offset);
+            uint8_t* operand = vars.IS160_ProgNormal + 3 + offset;
+            uint8_t saved[4];
+            std::memcpy(saved, operand, 4);
+            const uint32_t outside = 0xFFFFFF00;
+            std::memcpy(operand, &outside, 4);
+            EXPECT_EQ(run(), ReadsEveryOperand(id) ? 180 : 0);
+            std::memcpy(operand, saved, 4);
+        }
     }
 }

@@ -95,7 +95,8 @@ protected:
     /// One tick of the program.
     void Tick()
     {
-        const std::string record = runner->Run(1, [](int) {}, [] { return '.'; });
+        const std::string record = runner->Run(
+            1, [](int) {}, [] { return '.'; });
         ASSERT_EQ(record, ".");
     }
 
@@ -222,8 +223,8 @@ class C00422RunTest : public CMetierRoutineRunTest
 {
 protected:
     // Pins of block 422.
-    static constexpr int kWriteEdge = 1, kStepNumber = 2, kHourIn = 3, kMinuteIn = 4,
-                         kStateIn = 5, kAdvance = 6, kRunning = 7;
+    static constexpr int kWriteEdge = 1, kStepNumber = 2, kHourIn = 3, kMinuteIn = 4, kStateIn = 5,
+                         kAdvance = 6, kRunning = 7;
     // Integer outputs of its word outputs.
     static constexpr int kShownStep = 1, kShownHour = 2, kShownMinute = 3, kShownState = 4,
                          kNextHour = 5, kNextMinute = 6, kNextState = 7, kShownMask = 8,
@@ -245,9 +246,9 @@ protected:
         BitOut(*block, 0, 1);
         BitOut(*block, 10, 2);
         // Output pins 1-9 (outputs 2-10) onto their integer outputs.
-        const std::array<int, 9> outputs = {kShownStep, kShownMask,   kShownHour,
+        const std::array<int, 9> outputs = {kShownStep,   kShownMask,  kShownHour,
                                             kShownMinute, kShownState, kNextHour,
-                                            kNextMinute, kNextState,  kDisorder};
+                                            kNextMinute,  kNextState,  kDisorder};
         for (int pin = 1; pin <= 9; ++pin)
             WordOut(*block, pin, outputs[static_cast<std::size_t>(pin - 1)]);
         Start();
@@ -259,10 +260,10 @@ protected:
         for (int k = 0; k < k422Steps; ++k)
         {
             const int position = k % k422StepsPerDay;
-            steps[static_cast<std::size_t>(k)] =
-                position == 0   ? MakeStep(7, 0, k422On)
-                : position == 1 ? MakeStep(18, 0, k422Off)
-                                : MakeStep(unusedHour, 0, k422NotUsed);
+            steps[static_cast<std::size_t>(k)] = position == 0 ? MakeStep(7, 0, k422On)
+                                                 : position == 1
+                                                     ? MakeStep(18, 0, k422Off)
+                                                     : MakeStep(unusedHour, 0, k422NotUsed);
         }
         return steps;
     }
@@ -270,9 +271,9 @@ protected:
     /// tick; Q1 after it.
     int At(int w, int hour, int minute)
     {
-        EXPECT_TRUE(runner->SetClock({0, static_cast<uint8_t>(minute), static_cast<uint8_t>(hour),
-                                      static_cast<uint8_t>(w), static_cast<uint8_t>(13 + w), 1,
-                                      25}));
+        EXPECT_TRUE(
+            runner->SetClock({0, static_cast<uint8_t>(minute), static_cast<uint8_t>(hour),
+                              static_cast<uint8_t>(w), static_cast<uint8_t>(13 + w), 1, 25}));
         Tick();
         return Bit(1);
     }

@@ -4,8 +4,8 @@
 #include "dll/CDllDC44.h"
 #include "dll/CDllGestMetier.h"
 #include "dll/CDllMetier.h"
-#include "libs/loader/CLoader.h"
 #include "libs/compiler/ProgWalker.h"
+#include "libs/loader/CLoader.h"
 #include "libs/loader/CLoaderModels.h"
 #include "libs/loader/ParameterArea.h"
 #include "libs/loader/ProgramCode.h"
@@ -21,8 +21,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
