@@ -224,6 +224,10 @@ public:
     /// The record's parameter count, the description's without record.
     u16 GetParamCount() const;
     void SetParamCount(u16 count);
+    /// The parameters the block names: the record's count, and for a type of variable count
+    /// (FctHasVariableParamCount) every parameter of its description too, whose values such a
+    /// block keeps past its count. The description's count without record.
+    int GetParamSpan() const;
 
     /// Time-program blocks (types 29 and 155): sets the parameter count to 3 + 6 x dated + 5 x
     /// weekly and creates the entries from index 3 on that are missing, named "P<index + 1>",
@@ -411,6 +415,8 @@ private:
     bool SerializePins(CBaseBuffer& stream, int pinKind);
     void StoreParams(CBaseBuffer& stream);
     void LoadParams(CBaseBuffer& stream, bool quiet);
+    /// A block of variable count takes the parameter count it was saved with.
+    void RestoreStoredParamCount(u32 stored);
     u8 GetStoredLockByte() const;
     void GetPinLabel(int i, int pinKind, std::string& out);
     template <typename Links> int AddLink(Links* links, SBlocSource* link);

@@ -10,15 +10,15 @@
 #include "app/IActiveDocument.h"
 #include "app/IhmMessages.h"
 #include "app/IhmSimulationSettings.h"
-#include "fct/mixins/CFctDisplayBase.h"
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/FctEditing.h"
 #include "fct/core/FctParamLookup.h"
 #include "fct/core/FctServices.h"
-#include "fct/drawing/IFctBitmap.h"
 #include "fct/core/IFctEditingDocument.h"
 #include "fct/core/IFctParamPage.h"
 #include "fct/core/IFctPicture.h"
+#include "fct/drawing/IFctBitmap.h"
+#include "fct/mixins/CFctDisplayBase.h"
 #include "shared/FCTMET_DES_PARAM.h"
 #include "shared/SBlocValeurs.h"
 #include "shared/SModeleLogique.h"
@@ -303,8 +303,7 @@ void CFctBase::ApplyParamRecordInEdition(IFctEditingDocument& document,
     SBlocDiagramme& diagram = *GetBlocDiagramme();
     {
         UndoAction action(document, kTextUndoParameters);
-        const int count =
-            FctHasDisplayParamCount(GetType()) ? GetModelParamCount() : GetParamCount();
+        const int count = GetParamSpan();
         const int named = GetModelParamCount();
         for (int i = 0; i < std::min({count, named, kBlocMaxParams}); ++i)
         {

@@ -61,8 +61,7 @@ void CFctBase::FillParamRecord(FCTMET_DES_PARAM& record) const
         return;
     }
     const bool edition = IhmGetActiveMode() == IActiveDocument::kModeEdition;
-    const int count =
-        edition && FctHasDisplayParamCount(GetType()) ? GetModelParamCount() : GetParamCount();
+    const int count = edition ? GetParamSpan() : GetParamCount();
     const SModeleLogique* model = GetModele();
     const int named = model != nullptr ? GetModelParamCount() : 0;
     for (int i = 0; i < std::min(count, kBlocMaxParams); ++i)

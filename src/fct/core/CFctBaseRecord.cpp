@@ -263,9 +263,9 @@ int CFctBase::AdoptBlocDiagramme(SBlocDiagramme** recordHolder)
     {
         FreeName(record->setpoints[i].name);
     }
-    const u16 type = GetType();
-    const bool variableParams = type == 7 || type == 29 || type == 155;
-    const int names = variableParams ? GetModelParamCount() : record->paramCount;
+    // Every parameter the block names points at its description's name; the entries of a time
+    // program past its description are the program's, with names of their own.
+    const int names = FctIsTimeProgramType(GetType()) ? GetModelParamCount() : GetParamSpan();
     const SModeleLogique* model = GetModele();
     for (int i = 0; i < names; ++i)
     {
@@ -357,6 +357,18 @@ void CFctBase::UnlinkFedInputs(SBlocSource* const* links, int count)
 u16 CFctBase::GetParamCount() const
 {
     return m_record != nullptr ? m_record->paramCount : GetModelParamCount();
+}
+
+int CFctBase::GetParamSpan() const
+{
+    if (m_record == nullptr)
+    {
+        return GetModelParamCount();
+    }
+    const int count = m_record->paramCount;
+    const int span =
+        FctHasVariableParamCount(GetType()) ? std::max<int>(count, GetModelParamCount()) : count;
+    return std::min(span, kBlocMaxParams);
 }
 
 void CFctBase::SetParamCount(u16 count)
@@ -926,8 +938,7 @@ int CFctBase::FindParamIndex(const std::string& name) const
     {
         return -1;
     }
-    const int count = GetType() == 7 ? GetModelParamCount() : m_record->paramCount;
-    for (int i = 0; i < std::min(count, kBlocMaxParams); ++i)
+    for (int i = 0; i < GetParamSpan(); ++i)
     {
         const char* paramName = m_record->params[i].name;
         if (paramName != nullptr && name == paramName)

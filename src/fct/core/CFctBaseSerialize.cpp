@@ -11,9 +11,9 @@
 #include "base/CBaseException.h"
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/FctServices.h"
-#include "fct/drawing/IFctBitmap.h"
-#include "fct/diagram/IFctOldFormatReaders.h"
 #include "fct/core/IFctPicture.h"
+#include "fct/diagram/IFctOldFormatReaders.h"
+#include "fct/drawing/IFctBitmap.h"
 #include "fct/old/FctOldBlockReaders.h"
 #include "shared/SModeleLogique.h"
 
@@ -279,7 +279,7 @@ void CFctBase::SerializeBlockData(CBaseBuffer& stream)
         SetPendingMessage(IhmLoadString(kTextPinCountMismatch));
     }
     SerializeParams(stream, quiet);
-    if (model != nullptr && type != 29 && type != 155 && type != 7 && type != 159)
+    if (model != nullptr && !FctHasVariableParamCount(type))
     {
         SetParamCount(GetModelParamCount());
     }
@@ -392,10 +392,16 @@ void CFctBase::LoadParams(CBaseBuffer& stream, bool quiet)
     IFctOldFormatReaders* readers = FctGetOldFormatReaders();
     const bool timeProgram = FctIsTimeProgramType(type);
     bool programReported = false;
+    const bool variableCount = FctHasVariableParamCount(type) && !timeProgram;
     if (timeProgram)
     {
         // The program read replaces the block's whole program.
         ClearTimeProgramParams();
+    }
+    else if (variableCount)
+    {
+        // Every parameter it names is read into its place, whatever its count was so far.
+        SetParamCount(static_cast<u16>(GetParamSpan()));
     }
     for (u32 k = 0; k < count; ++k)
     {
@@ -436,6 +442,10 @@ void CFctBase::LoadParams(CBaseBuffer& stream, bool quiet)
             ReportParamError(kTextParamNotRead, name);
         }
     }
+    if (variableCount)
+    {
+        RestoreStoredParamCount(count);
+    }
 
     const u32 setpoints = ReadBounded(stream, kBlocMaxSetpoints);
     for (u32 k = 0; k < setpoints; ++k)
@@ -462,6 +472,23 @@ void CFctBase::LoadParams(CBaseBuffer& stream, bool quiet)
             }
         }
     }
+}
+
+void CFctBase::RestoreStoredParamCount(u32 stored)
+{
+    if (m_record == nullptr)
+    {
+        return;
+    }
+    // As far as the record holds values: a count read from a file never names parameters the
+    // block does not have.
+    u32 kept = 0;
+    while (kept < stored && kept < static_cast<u32>(kBlocMaxParams) &&
+           m_record->params[kept].value != nullptr)
+    {
+        ++kept;
+    }
+    SetParamCount(static_cast<u16>(kept));
 }
 
 void CFctBase::ReportParamError(unsigned textId, const std::string& name)

@@ -46,11 +46,14 @@ inline bool FctIsTimeProgramType(u16 type)
 /// Entries of a time-program block that its description gives; the rest are the block's own.
 inline constexpr int kFctTimeProgramFixedParams = 3;
 
-/// The display block and the two text blocks: their parameter count follows what they show,
-/// so their pages see every parameter of the description in edition.
-inline bool FctHasDisplayParamCount(u16 type)
+/// The types whose compile record keeps a parameter count of its own instead of their
+/// description's: the display block and the two text blocks (the count follows what they
+/// show), the two time programs (it follows their events) and the ladder grid (its element
+/// records). A stream gives them back the count they were saved with, and their pages and name
+/// lookups see every parameter of the description as well as those past it.
+inline bool FctHasVariableParamCount(u16 type)
 {
-    return type == 7 || type == 98 || type == 154;
+    return type == 7 || type == 29 || type == 98 || type == 154 || type == 155 || type == 159;
 }
 
 inline u16 FctMakeBlockNumber(u8 high, u8 low)

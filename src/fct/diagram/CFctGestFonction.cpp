@@ -3,13 +3,13 @@
 #include "base/CBaseObjectIdMap.h"
 #include "dll/CDllMetier.h"
 #include "fct/core/CFctBase.h"
-#include "fct/registry/CFctInfo.h"
-#include "fct/registry/CFctModeFonc.h"
 #include "fct/core/FctBlockKinds.h"
+#include "fct/core/IFctProjectDocument.h"
 #include "fct/diagram/FctNewBlock.h"
 #include "fct/library/IFctLibraryBlock.h"
 #include "fct/macro/IFctMacro.h"
-#include "fct/core/IFctProjectDocument.h"
+#include "fct/registry/CFctInfo.h"
+#include "fct/registry/CFctModeFonc.h"
 #include "shared/SModeleLogique.h"
 
 #include <algorithm>
@@ -604,7 +604,7 @@ CFctBase* CFctGestFonction::CloneBlock(CFctBase& block)
     {
         clone->SetStoredParam(i, block.GetParam(i));
     }
-    if (FctHasDisplayParamCount(clone->GetType()))
+    if (FctHasVariableParamCount(clone->GetType()))
     {
         clone->SetParamCount(block.GetParamCount());
     }

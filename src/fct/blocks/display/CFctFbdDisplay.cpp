@@ -51,11 +51,6 @@ int CFctFbdDisplay::InitBlocDiagramme()
 
 bool CFctFbdDisplay::Serialize(CBaseBuffer& stream)
 {
-    if (!stream.IsStoring() && GetBlocDiagramme() != nullptr && GetModele() != nullptr)
-    {
-        // The parameters are read into their places by name, never past the count.
-        SetParamCount(GetModelParamCount());
-    }
     CFctStandardFBD<7>::Serialize(stream);
     if (!stream.IsStoring())
     {

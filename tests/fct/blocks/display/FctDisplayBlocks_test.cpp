@@ -7,10 +7,10 @@
 
 #include "CRecordingSurface.h"
 #include "app/IhmSimulationSettings.h"
-#include "fct/diagram/CFctGestFonction.h"
 #include "fct/blocks/display/CFctFbdDisplay.h"
 #include "fct/blocks/display/CFctFbdText.h"
 #include "fct/blocks/ladder/CFctLdText.h"
+#include "fct/diagram/CFctGestFonction.h"
 
 namespace
 {
@@ -158,6 +158,8 @@ TEST_F(FctDisplayBlocksTest, ASavedDisplayReadsBackWithItsParametersAndWritesThe
         {"a text of the whole screen", 64, std::string(72, 'X'), 76},
         {"value display of eight parameters", 0x84, "", 8},
         {"value display of four parameters", 0x80, "", 4},
+        // Neither 0x40 nor 0x80: nothing settles the count but the file.
+        {"kind word of neither text nor value", 0x01, "", 4},
     };
     struct Where
     {
