@@ -319,8 +319,21 @@ public:
     /// mark as changed, 5 write a simulated physical output. 1 when the write was handed to the
     /// polling thread (mode 5: when the state record took it); 0 when nothing was sent.
     int ForcePinValue(int index, int pinKind, int mode, s32 value, s32 extra);
-    /// Takes the other block's parameters, lock word, comment and display flags.
+    /// The copy of the editors: takes the other block's parameters, lock word, comment and
+    /// display flags. In edition on the active document the content is taken whole
+    /// (CopyContentFrom) as one undo action "Paramètres", begun only when a parameter, a
+    /// setpoint or the lock word differs; in simulation and monitoring the other block's live
+    /// values become this block's and are sent to the target; without a document the content
+    /// is taken whole and nothing is recorded.
     void CopyFrom(CFctBase& other);
+    /// Takes the whole content of another block of its type, with no document involved and
+    /// nothing recorded: every programmed parameter value it names and its parameter count
+    /// (the time program's entries too), the programmed setpoint values, the lock word, the
+    /// comment, both display flags and a message block's message. Live values stay.
+    void CopyContentFrom(const CFctBase& other);
+    /// True when a programmed parameter value, the parameter count, a programmed setpoint
+    /// value or the lock word differs from the other block's.
+    bool ContentDiffersFrom(const CFctBase& other) const;
     /// Takes the other block's comment, display flags, custom picture and icon mode.
     void CopyDisplayFrom(CFctBase& other);
     /// Every graphic of the block redraws with (a, b), then the program frame refreshes it.
@@ -417,6 +430,8 @@ private:
     void LoadParams(CBaseBuffer& stream, bool quiet);
     /// A block of variable count takes the parameter count it was saved with.
     void RestoreStoredParamCount(u32 stored);
+    /// The lock word, the comment, both display flags and a message block's message.
+    void CopySettingsFrom(const CFctBase& other);
     u8 GetStoredLockByte() const;
     void GetPinLabel(int i, int pinKind, std::string& out);
     template <typename Links> int AddLink(Links* links, SBlocSource* link);

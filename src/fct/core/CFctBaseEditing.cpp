@@ -27,6 +27,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -478,26 +479,68 @@ int CFctBase::ForcePinValue(int index, int pinKind, int mode, s32 value, s32 ext
     return 1;
 }
 
-void CFctBase::CopyFrom(CFctBase& other)
+bool CFctBase::ContentDiffersFrom(const CFctBase& other) const
 {
-    auto record = std::make_unique<FCTMET_DES_PARAM>();
-    other.FillParamRecord(*record);
-    IFctParamDialog* dialog = FctGetParamDialog();
-    if ((GetType() == 29 || GetType() == 155) && dialog != nullptr)
+    if (GetParamCount() != other.GetParamCount())
     {
-        // The time-switch page carries the variable event list that the record cannot hold.
-        std::unique_ptr<IFctParamPage> page = dialog->CreateTimeSwitchPage();
-        if (page != nullptr)
+        return true;
+    }
+    for (int i = 0; i < std::max(GetParamSpan(), other.GetParamSpan()); ++i)
+    {
+        const SBlocValeur* mine = GetStoredParamValue(i);
+        const SBlocValeur* theirs = other.GetStoredParamValue(i);
+        if ((mine != nullptr) != (theirs != nullptr) ||
+            (mine != nullptr && mine->programmed != theirs->programmed))
         {
-            page->LoadParams(*record);
-            page->SetBlock(this);
-            ApplyParamPages(*record, {page.get()});
+            return true;
         }
     }
-    else
+    for (int i = 0; i < GetSetpointCount(); ++i)
     {
-        ApplyParamRecord(*record);
+        if (GetSetpointProgrammed(i) != other.GetSetpointProgrammed(i))
+        {
+            return true;
+        }
     }
+    const SBlocDiagramme* mine = GetBlocDiagramme();
+    const SBlocDiagramme* theirs = other.GetBlocDiagramme();
+    return mine != nullptr && theirs != nullptr && mine->lockState != theirs->lockState;
+}
+
+void CFctBase::CopyContentFrom(const CFctBase& other)
+{
+    SBlocDiagramme* const record = GetBlocDiagramme();
+    if (record != nullptr && other.GetBlocDiagramme() != nullptr && other.GetType() == GetType())
+    {
+        if (FctIsTimeProgramType(GetType()))
+        {
+            // The entries of the other's program first, so that each has its value below.
+            MatchTimeProgramParams(other);
+        }
+        for (int i = 0; i < other.GetParamSpan(); ++i)
+        {
+            if (const SBlocValeur* value = other.GetStoredParamValue(i))
+            {
+                SetStoredParam(i, value->programmed);
+            }
+        }
+        if (FctHasVariableParamCount(GetType()))
+        {
+            RestoreStoredParamCount(other.GetParamCount());
+        }
+        for (int i = 0; i < GetSetpointCount(); ++i)
+        {
+            if (SBlocLiensConsigne* links = GetSetpointLinks(i))
+            {
+                links->programmed = other.GetSetpointProgrammed(i);
+            }
+        }
+    }
+    CopySettingsFrom(other);
+}
+
+void CFctBase::CopySettingsFrom(const CFctBase& other)
+{
     if (GetBlocDiagramme() != nullptr && other.GetBlocDiagramme() != nullptr)
     {
         GetBlocDiagramme()->lockState = other.GetBlocDiagramme()->lockState;
@@ -512,6 +555,42 @@ void CFctBase::CopyFrom(CFctBase& other)
     {
         message->CopyFrom(*source);
     }
+}
+
+void CFctBase::CopyFrom(CFctBase& other)
+{
+    IFctEditingDocument* const document = ActiveEditingDocument();
+    if (document == nullptr || IsEdition())
+    {
+        std::optional<UndoAction> action;
+        if (document != nullptr && ContentDiffersFrom(other))
+        {
+            action.emplace(*document, kTextUndoParameters);
+            action->Begin();
+        }
+        CopyContentFrom(other);
+        return;
+    }
+    // Outside edition the other's live values are applied, and so sent to the target.
+    auto record = std::make_unique<FCTMET_DES_PARAM>();
+    other.FillParamRecord(*record);
+    IFctParamDialog* dialog = FctGetParamDialog();
+    if (FctIsTimeProgramType(GetType()) && dialog != nullptr)
+    {
+        // The time-switch page carries the variable event list that the record cannot hold.
+        std::unique_ptr<IFctParamPage> page = dialog->CreateTimeSwitchPage();
+        if (page != nullptr)
+        {
+            page->LoadParams(*record);
+            page->SetBlock(this);
+            ApplyParamPages(*record, {page.get()});
+        }
+    }
+    else
+    {
+        ApplyParamRecord(*record);
+    }
+    CopySettingsFrom(other);
 }
 
 bool CFctBase::SetPhysicalOutput(int output, int module)

@@ -588,26 +588,7 @@ CFctBase* CFctGestFonction::CloneBlock(CFctBase& block)
         delete clone;
         return nullptr;
     }
-    clone->CopyFrom(block);
-    clone->SetComment(block.GetComment());
-    clone->SetCommentVisible(block.IsCommentVisible());
-    clone->SetNumberVisible(block.IsNumberVisible());
-    // A fresh time program holds the description's three entries, whatever the page stored
-    // (nothing without an active document): the copy takes every entry of the source's program.
-    if (FctIsTimeProgramType(clone->GetType()))
-    {
-        clone->MatchTimeProgramParams(block);
-    }
-    // Every value the source counts goes into the values the copy's record holds, past the
-    // copy's own count too: a display block's count follows its text and starts below it.
-    for (int i = 0; i < block.GetParamCount(); ++i)
-    {
-        clone->SetStoredParam(i, block.GetParam(i));
-    }
-    if (FctHasVariableParamCount(clone->GetType()))
-    {
-        clone->SetParamCount(block.GetParamCount());
-    }
+    clone->CopyContentFrom(block);
     clone->SetNumber(block.GetNumber());
     return clone;
 }

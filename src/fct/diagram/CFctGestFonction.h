@@ -183,7 +183,8 @@ public:
 
     // ---- Copies ----
 
-    /// A new block of the same type and number with a copy of the block's record and data.
+    /// A new block of the same type and number holding the block's whole content
+    /// (CFctBase::CopyContentFrom), whatever document is open; nothing is recorded for undo.
     static CFctBase* CloneBlock(CFctBase& block);
     /// Clones every block into the other manager; 0 at the first that fails or is refused.
     int CopyBlocksTo(CFctGestFonction& other);
