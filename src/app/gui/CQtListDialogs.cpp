@@ -2,6 +2,7 @@
 
 #include "app/gui/CIhmSplashWnd.h"
 #include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmDlgListBox.h"
 #include "base/CBaseGestObjet.h"
 #include "dll/CDllGestMetier.h"
 #include "dll/CDllMetier.h"
@@ -18,23 +19,20 @@
 namespace
 {
 
-/// A dialog with the title, the text above the list and OK (and Cancel when asked) below.
-QDialog* NewListDialog(const std::string& title, const std::string& text, QListWidget*& list,
-                       QVBoxLayout*& layout, bool withCancel)
+/// A dialog with the title, the text above the list and OK and Cancel below.
+QDialog* NewListDialog(const std::string& title, const std::string& text, QListWidget*& list)
 {
     // The question must not open behind the start-up window.
     CIhmSplashWnd::HideSplash();
     auto* dialog = new QDialog(QApplication::activeWindow());
     dialog->setWindowTitle(IhmToQString(title));
-    layout = new QVBoxLayout(dialog);
+    auto* layout = new QVBoxLayout(dialog);
     auto* label = new QLabel(IhmToQString(text), dialog);
     label->setWordWrap(true);
     layout->addWidget(label);
     list = new QListWidget(dialog);
     layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(
-        withCancel ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel : QDialogButtonBox::Ok,
-        dialog);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
@@ -46,18 +44,11 @@ QDialog* NewListDialog(const std::string& title, const std::string& text, QListW
 bool CQtListDialogs::ShowList(const std::string& title, const std::string& text,
                               const std::vector<std::string>& items, const std::string& question)
 {
-    QListWidget* list = nullptr;
-    QVBoxLayout* layout = nullptr;
-    std::unique_ptr<QDialog> dialog(NewListDialog(title, text, list, layout, !question.empty()));
-    for (const std::string& item : items)
-        list->addItem(IhmToQString(item));
-    if (!question.empty())
-    {
-        auto* label = new QLabel(IhmToQString(question), dialog.get());
-        label->setWordWrap(true);
-        layout->insertWidget(2, label);
-    }
-    const bool accepted = dialog->exec() == QDialog::Accepted;
+    std::vector<std::string> strings{title, text};
+    strings.insert(strings.end(), items.begin(), items.end());
+    CIhmDlgListBox dialog(strings, QApplication::activeWindow());
+    dialog.m_questionText = question;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
     return question.empty() || accepted;
 }
 
@@ -65,8 +56,7 @@ bool CQtListDialogs::ChooseLibraries(const std::string& title, const std::string
                                      const CDllGestMetier& offer, CBaseGestObjet& chosen)
 {
     QListWidget* list = nullptr;
-    QVBoxLayout* layout = nullptr;
-    std::unique_ptr<QDialog> dialog(NewListDialog(title, prompt, list, layout, true));
+    std::unique_ptr<QDialog> dialog(NewListDialog(title, prompt, list));
     const std::vector<CDllMetier*> libraries = offer.GetLibraries();
     for (CDllMetier* library : libraries)
     {

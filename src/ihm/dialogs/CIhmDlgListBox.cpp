@@ -60,7 +60,7 @@ void CIhmDlgListBox::OnInitDialog()
                 m_list->addItem(IhmToQString(m_strings[i]));
         }
     }
-    const bool question = m_nQuestionId != 0;
+    const bool question = m_nQuestionId != 0 || !m_questionText.empty();
     m_ok->setVisible(!question);
     m_yes->setVisible(question);
     m_no->setVisible(question);
@@ -68,7 +68,7 @@ void CIhmDlgListBox::OnInitDialog()
     if (question) {
         m_yes->setText(IhmToQString(IhmLoadString(kTextYes)));
         m_no->setText(IhmToQString(IhmLoadString(kTextNo)));
-        m_question->setText(IhmToQString(IhmLoadString(m_nQuestionId)));
+        m_question->setText(IhmToQString(m_nQuestionId != 0 ? IhmLoadString(m_nQuestionId) : m_questionText));
     }
 }
 

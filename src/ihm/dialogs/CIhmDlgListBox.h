@@ -22,6 +22,9 @@ public:
 
     /// The question's text id; 0 shows OK alone. Set before the dialog is shown.
     u32 m_nQuestionId = 0;
+    /// A question already in words, for callers that hold its text rather than its id; asked
+    /// when no question id is set and it is not empty.
+    std::string m_questionText;
 
     /// Fills the controls from the strings and the question (the dialog's opening).
     void OnInitDialog();

@@ -104,6 +104,18 @@ TEST_F(DialogBasesTest, ListBoxInformationAndQuestion)
     IhmSetSplashHider(nullptr);
 }
 
+TEST_F(DialogBasesTest, AQuestionGivenInWordsIsAskedWithOuiAndNon)
+{
+    const std::vector<std::string> strings{"Biblioth\xE8ques", "Ces biblioth\xE8ques seront retir\xE9" "es :", "J9DC1A00422"};
+    CIhmDlgListBox question(strings);
+    question.m_questionText = "Continuer ?";
+    question.OnInitDialog();
+    question.show();
+    EXPECT_TRUE(question.YesButton()->isVisible());
+    EXPECT_FALSE(question.OkButton()->isVisible());
+    EXPECT_EQ(question.Question()->text(), "Continuer ?");
+}
+
 TEST_F(DialogBasesTest, YesEndsTheQuestionLikeOk)
 {
     const std::vector<std::string> strings{"Question"};
