@@ -246,8 +246,8 @@ TEST_F(CMetierLibrariesTest, EveryLibraryBuiltAnswersItsRowOfTheTable)
 namespace
 {
 /// Whether a library's routine reaches every pointer operand it has when all its bit inputs are
-/// 1 (enabled, every edge and mode asked for): a routine that reads none (530 runs in the
-/// controller only) never meets a bad one.
+/// 1 (enabled, every edge and mode asked for) on a supported model: a routine that reads none
+/// (530 runs in the controller only) never meets a bad one.
 bool ReadsEveryOperand(const std::string& id)
 {
     return id != "00530";
@@ -323,6 +323,8 @@ TEST_F(CMetierLibrariesTest, ARoutineWithAnOperandOutsideEveryMemoryEndsThePassW
             // A set clock: the time program reads its steps only on a set date.
             const uint8_t clock[7] = {0, 30, 12, 2, 15, 1, 25};
             std::memcpy(vars.IS133_Horloge, clock, sizeof clock);
+            // A controller that runs the blocks computing on supported models only.
+            std::memcpy(vars.IS131_Eeprom + 12, "FJ920D24", 8);
             std::memset(vars.IS161_Bits, 0xFF, sizeof vars.IS161_Bits);
             std::memset(vars.IS161_BitsInt, 0, sizeof vars.IS161_BitsInt);
             vars.IS175_Erreur = 0;

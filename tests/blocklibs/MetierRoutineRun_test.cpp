@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -408,3 +409,87 @@ TEST_F(C00422RunTest, AWrittenStepTakesOnlyItsValidFields)
     EXPECT_EQ(At(2, 18, 30), 0);
 }
 } // namespace
+
+namespace
+{
+/// A controller of the catalogue, which runs the blocks computing on supported models, and one
+/// that is not.
+constexpr const char* kSupportedModel = "FJ920D24";
+constexpr const char* kUnsupportedModel = "XJ999Z99";
+
+class CPlainRunTest : public CMetierRoutineRunTest
+{
+protected:
+    void Model(const char* reference) { std::memcpy(V().IS131_Eeprom + 12, reference, 8); }
+};
+} // namespace
+
+// ---- 1002 ----
+
+TEST_F(CPlainRunTest, SineAndCosineOfAnAngleInTenthsOfADegree)
+{
+    CFctBase* block = program->Add(1002, 1);
+    ASSERT_NE(block, nullptr);
+    BitIn(*block, 0, 1);
+    WordIn(*block, 1, 1);
+    WordOut(*block, 0, 1);
+    WordOut(*block, 1, 2);
+    Start();
+    SetBit(1, true);
+    struct Case
+    {
+        int16_t x;
+        int sine;
+        int cosine;
+    };
+    // Between the half degrees both fall towards the lower table value: 87 x 1 / 5.
+    for (const Case& c : {Case{0, 0, 10000}, Case{900, 10000, 0}, Case{450, 7071, 7071},
+                          Case{1, 17, 10000}, Case{5, 87, 10000}, Case{851, 9963, 854}})
+    {
+        SetWord(1, c.x);
+        Tick();
+        EXPECT_EQ(Word(1), c.sine) << c.x;
+        EXPECT_EQ(Word(2), c.cosine) << c.x;
+    }
+    // Outside 0..900, or disabled, the outputs keep their values.
+    for (int16_t x : {901, -1})
+    {
+        SetWord(1, x);
+        Tick();
+        EXPECT_EQ(Word(1), 9963) << x;
+        EXPECT_EQ(Word(2), 854) << x;
+    }
+    SetBit(1, false);
+    SetWord(1, 0);
+    Tick();
+    EXPECT_EQ(Word(1), 9963);
+}
+
+// ---- 1006 ----
+
+TEST_F(CPlainRunTest, ThePiecewiseCurveOnASupportedModel)
+{
+    CFctBase* block = program->Add(1006, 1);
+    ASSERT_NE(block, nullptr);
+    WordIn(*block, 0, 1);
+    WordOut(*block, 0, 1);
+    Start();
+    Model(kSupportedModel);
+    struct Case
+    {
+        int16_t v;
+        int out;
+    };
+    for (const Case& c : {Case{0, 0}, Case{229, 24}, Case{230, 25}, Case{986, 5415},
+                          Case{1023, 8000}, Case{1024, 8000}, Case{-1, 8000}, Case{500, 96}})
+    {
+        SetWord(1, c.v);
+        Tick();
+        EXPECT_EQ(Word(1), c.out) << c.v;
+    }
+    // Another controller: the output keeps its value.
+    Model(kUnsupportedModel);
+    SetWord(1, 229);
+    Tick();
+    EXPECT_EQ(Word(1), 96);
+}
