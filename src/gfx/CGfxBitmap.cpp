@@ -1,46 +1,180 @@
 #include "gfx/CGfxBitmap.h"
 
-#include "app/CBaseRessources.h"
-
-#include <QBitmap>
-#include <QImage>
+#include "base/CBaseBuffer.h"
+#include "gfx/CGfxBitmapInfo.h"
+#include "gfx/CGfxDC.h"
+#include "gfx/CGfxGestBitmap.h"
+#include "gfx/CGfxGestVue.h"
+#include "gfx/GfxDrawing.h"
+#include "gfx/GfxGeometry.h"
+#include "gfx/IGfxDocument.h"
+#include "gfx/IGfxView.h"
 
 namespace
 {
 
-std::unique_ptr<IFctBitmap> Wrapped(QPixmap pixmap)
-{
-    return pixmap.isNull() ? nullptr : std::make_unique<CGfxBitmap>(std::move(pixmap));
-}
+/// The first file version whose records hold the picture id.
+constexpr u8 kVersionWithId = 10;
 
 } // namespace
 
-QPixmap GfxLoadPicture(const std::string& path)
+CGfxBitmap::CGfxBitmap()
 {
-    const QImage image(QString::fromStdString(path));
-    if (image.isNull())
+    SetType(GfxClass::kBitmap);
+}
+
+CGfxBitmap::~CGfxBitmap()
+{
+    // The entry is looked up again: the store may have gone with its document first.
+    if (CGfxGestBitmap* store = Store(); store != nullptr && m_pictureId != 0)
     {
-        return QPixmap();
+        if (CGfxBitmapInfo* entry = store->FindById(m_pictureId))
+        {
+            entry->RemoveUser(this);
+        }
     }
-    QPixmap pixmap = QPixmap::fromImage(image);
-    // The image marks the white pixels, and a mask made from it hides what it marks.
-    pixmap.setMask(
-        QBitmap::fromImage(image.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskInColor)));
-    return pixmap;
 }
 
-QPixmap GfxLoadPicture(u32 number)
+CGfxGestBitmap* CGfxBitmap::Store() const
 {
-    const std::optional<std::string> path = g_Ressources.FindBitmapFile(number);
-    return path ? GfxLoadPicture(*path) : QPixmap();
+    const IGfxView* view = GetView();
+    IGfxDocument* document = view != nullptr && view->GetDocument() != nullptr
+                                 ? view->GetDocument()
+                                 : GfxGetActiveDocument();
+    return document != nullptr ? document->GetImageStore() : nullptr;
 }
 
-std::unique_ptr<IFctBitmap> CGfxBitmapLoader::LoadBitmap(u32 number)
+bool CGfxBitmap::Serialize(CBaseBuffer& stream)
 {
-    return Wrapped(GfxLoadPicture(number));
+    CGfxForme::Serialize(stream);
+    if (stream.IsStoring())
+    {
+        stream.WriteString(m_path);
+        stream.WriteU32(m_pictureId);
+        return true;
+    }
+    stream.ReadString(m_path);
+    if (stream.GetFormatMinor() >= kVersionWithId)
+    {
+        stream.ReadU32(m_pictureId);
+    }
+    return true;
 }
 
-std::unique_ptr<IFctBitmap> CGfxBitmapLoader::LoadBitmapFile(const std::string& path)
+void CGfxBitmap::CopyFrom(const CBaseObjet& other)
 {
-    return Wrapped(GfxLoadPicture(path));
+    CGfxForme::CopyFrom(other);
+    if (const auto* picture = dynamic_cast<const CGfxBitmap*>(&other))
+    {
+        m_pictureId = picture->m_pictureId;
+    }
+}
+
+CGfxBitmapInfo* CGfxBitmap::Bind(CGfxGestBitmap& store)
+{
+    if (m_entry == nullptr)
+    {
+        m_entry = m_pictureId != 0 ? store.FindById(m_pictureId) : nullptr;
+        if (m_entry == nullptr)
+        {
+            m_entry = store.GetOrAdd(m_path);
+        }
+        if (m_entry != nullptr)
+        {
+            m_entry->AddUser(this);
+            m_pictureId = m_entry->GetPictureId();
+        }
+    }
+    return m_entry;
+}
+
+void CGfxBitmap::Draw(CGfxDC& dc)
+{
+    if (m_path.empty())
+    {
+        CGfxForme::Draw(dc);
+        return;
+    }
+    if (CGfxGestBitmap* store = Store())
+    {
+        Bind(*store);
+    }
+    RECT area = m_device;
+    if (m_border)
+    {
+        const s32 inset = Zoomed(m_penWidth) / 2;
+        area = GfxInflateRect(area, -inset, -inset);
+    }
+    if (m_entry != nullptr && !m_entry->GetPicture().isNull())
+    {
+        GfxDrawBitmap(dc.Painter(), m_entry->GetPicture(), area, true, false, 0, m_zoomNum,
+                      m_zoomDen);
+    }
+    if (m_border)
+    {
+        GfxDrawShape(dc.Painter(), m_device, m_shapeKind, static_cast<u8>(Zoomed(m_penWidth)), true,
+                     true, m_penColour, m_fillColour);
+    }
+}
+
+CGfxBitmapRes::CGfxBitmapRes()
+{
+    SetType(GfxClass::kBitmapRes);
+    m_penWidth = 1;
+    m_noFill = true;
+}
+
+bool CGfxBitmapRes::Serialize(CBaseBuffer& stream)
+{
+    CGfxForme::Serialize(stream);
+    if (stream.IsStoring())
+    {
+        stream.WriteU32(m_imageId);
+    }
+    else
+    {
+        stream.ReadU32(m_imageId);
+        m_loaded = false;
+    }
+    return true;
+}
+
+void CGfxBitmapRes::CopyFrom(const CBaseObjet& other)
+{
+    CGfxForme::CopyFrom(other);
+    if (const auto* picture = dynamic_cast<const CGfxBitmapRes*>(&other))
+    {
+        m_imageId = picture->m_imageId;
+        m_loaded = false;
+    }
+}
+
+void CGfxBitmapRes::Draw(CGfxDC& dc)
+{
+    if (!m_loaded)
+    {
+        GfxLoadImage(m_imageId, m_bitmap);
+        m_loaded = true;
+    }
+    GfxDrawBitmap(dc.Painter(), m_bitmap, m_device, true, false, 0, m_zoomNum, m_zoomDen);
+    CGfxForme::Draw(dc);
+}
+
+CGfxBitmap* GfxNewBitmapFromFile(POINT position, POINT size, const std::string& path)
+{
+    auto* picture = new CGfxBitmap;
+    picture->MoveTo(position);
+    picture->SetSize(size);
+    picture->SetPath(path);
+    return picture;
+}
+
+CGfxBitmapRes* GfxNewBitmapRes(POINT position, POINT size, u32 imageId, bool border)
+{
+    auto* picture = new CGfxBitmapRes;
+    picture->MoveTo(position);
+    picture->SetSize(size);
+    picture->SetImageId(imageId);
+    picture->SetBorder(border);
+    return picture;
 }

@@ -1,35 +1,69 @@
 #pragma once
 
-// A bitmap of the drawing layer as the function model holds it (palette and state pictures, a
-// wizard's icon), and its loader: pictures by number for the current language, or from a file,
-// white made transparent.
+// Pictures on a sheet: one taken from an image file that the user chose, whose bytes the
+// project's image store keeps (the graphic binds itself to its store entry on its first
+// drawing), and one of the program's pictures by number.
 
-#include "fct/drawing/FctBitmapCache.h"
-#include "fct/drawing/IFctBitmap.h"
+#include "gfx/CGfxForme.h"
 
-#include <QPixmap>
+#include <QImage>
 
 #include <string>
 
-class CGfxBitmap : public IFctBitmap
+class CGfxBitmapInfo;
+class CGfxGestBitmap;
+
+class CGfxBitmap : public CGfxForme
 {
 public:
-    explicit CGfxBitmap(QPixmap pixmap) : m_pixmap(std::move(pixmap)) {}
-    const QPixmap& GetPixmap() const { return m_pixmap; }
+    CGfxBitmap();
+    /// Leaves the users of its store entry.
+    ~CGfxBitmap() override;
+
+    /// The shape's record, the path with its NUL, u32 picture id (read only from version 10
+    /// on).
+    bool Serialize(CBaseBuffer& stream) override;
+    /// The shape's style and the picture id.
+    void CopyFrom(const CBaseObjet& other) override;
+    void Draw(CGfxDC& dc) override;
+    u32 GetOccupancyKind() override { return GfxClass::kForme; }
+    void GetFrameStyle(SGfxFrameStyle& style) override { style = SGfxFrameStyle{1, 0, 1}; }
+
+    void SetPath(const std::string& path) { m_path = path; }
+    const std::string& GetPath() const { return m_path; }
+    u32 GetPictureId() const { return m_pictureId; }
+    /// Binds the graphic to its entry in the store (found by id, else added from the path).
+    CGfxBitmapInfo* Bind(CGfxGestBitmap& store);
 
 private:
-    QPixmap m_pixmap;
+    /// The store of the document the graphic is shown in; null when none.
+    CGfxGestBitmap* Store() const;
+
+    u32 m_pictureId = 0;
+    CGfxBitmapInfo* m_entry = nullptr;
+    std::string m_path;
 };
 
-/// The picture file at that path with white transparent; a null pixmap when it cannot be read.
-QPixmap GfxLoadPicture(const std::string& path);
-/// The picture of that number in the current language (the picture folders, then the built-in
-/// ones); a null pixmap when there is none.
-QPixmap GfxLoadPicture(u32 number);
-
-class CGfxBitmapLoader : public IFctBitmapLoader
+/// A picture of the program's own, by number.
+class CGfxBitmapRes : public CGfxForme
 {
 public:
-    std::unique_ptr<IFctBitmap> LoadBitmap(u32 number) override;
-    std::unique_ptr<IFctBitmap> LoadBitmapFile(const std::string& path) override;
+    CGfxBitmapRes();
+
+    /// The shape's record, then u32 image id.
+    bool Serialize(CBaseBuffer& stream) override;
+    void CopyFrom(const CBaseObjet& other) override;
+    /// The picture stretched over the rectangle (loaded on the first drawing), the shape over it.
+    void Draw(CGfxDC& dc) override;
+
+    void SetImageId(u32 id) { m_imageId = id; }
+    u32 GetImageId() const { return m_imageId; }
+
+private:
+    QImage m_bitmap;
+    bool m_loaded = false;
+    u32 m_imageId = 0;
 };
+
+CGfxBitmap* GfxNewBitmapFromFile(POINT position, POINT size, const std::string& path);
+CGfxBitmapRes* GfxNewBitmapRes(POINT position, POINT size, u32 imageId, bool border);

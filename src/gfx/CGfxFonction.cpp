@@ -7,10 +7,11 @@
 #include "fct/core/FctBlockKinds.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/macro/CFctMacro.h"
-#include "gfx/CGfxBitmap.h"
 #include "gfx/CGfxConnexion.h"
 #include "gfx/CGfxDC.h"
 #include "gfx/CGfxGestVue.h"
+#include "gfx/CGfxPixmap.h"
+#include "gfx/CGfxPlotES.h"
 #include "gfx/GfxColours.h"
 #include "gfx/GfxDrawing.h"
 #include "gfx/GfxGeometry.h"
@@ -49,7 +50,7 @@ bool ShowsHighlight(u32 viewType)
 /// The picture as an image; null for a picture the drawing layer did not make.
 QImage PictureImage(const IFctBitmap* picture)
 {
-    const auto* bitmap = dynamic_cast<const CGfxBitmap*>(picture);
+    const auto* bitmap = dynamic_cast<const CGfxPixmap*>(picture);
     return bitmap != nullptr ? bitmap->GetPixmap().toImage() : QImage();
 }
 
@@ -145,6 +146,13 @@ int CGfxFonction::Notify(CBaseObjet* publisher, u32 event, void* payload, u32 si
         else if (from == GfxClass::kPlotES)
         {
             m_terminal = static_cast<CGfxObjet*>(publisher);
+            // The block drives the terminal's connection: its number (from 1) and module.
+            if (const auto* terminal = dynamic_cast<const CGfxPlotES*>(m_terminal);
+                terminal != nullptr && m_block != nullptr)
+            {
+                m_block->SetPhysicalOutput(static_cast<int>(terminal->GetConnectionIndex()) + 1,
+                                           terminal->GetConnectionKind());
+            }
         }
     }
     else if (event == GfxNotify::kUnsubscribed && size == sizeof(void*))

@@ -13,7 +13,6 @@
 #include "gfx/CGfxDC.h"
 #include "gfx/CGfxGestLien.h"
 #include "gfx/CGfxGestVue.h"
-#include "gfx/GfxBlockGraphics.h"
 #include "gfx/GfxDeferredDelete.h"
 #include "gfx/GfxDrawing.h"
 #include "gfx/GfxGeometry.h"
@@ -123,13 +122,16 @@ void CGfxMacroConnexion::OnSubscriberRemoved(CBaseAbonne* subscriber)
     }
     for (CFctBase* instance : instances)
     {
-        GfxRemoveMacroPinGraphic(*instance, external->pinKind, external->macroPinId);
+        if (auto* macro = dynamic_cast<CFctMacro*>(instance))
+        {
+            macro->RemovePinGraphic(static_cast<int>(external->pinKind), external->macroPinId);
+        }
     }
     m_external = nullptr;
     definition->RemoveExternalLink(external);
     for (CFctBase* instance : instances)
     {
-        GfxRebuildPinGraphics(*instance);
+        instance->RebuildPinGraphics();
     }
     m_index = kUnbound;
     m_externalKind = kUnbound;

@@ -3,6 +3,7 @@
 #include "gfx/CGfxDC.h"
 #include "gfx/CGfxGestVue.h"
 #include "gfx/GfxColours.h"
+#include "gfx/GfxFonts.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxText.h"
 #include "gfx/IhmQtText.h"
@@ -100,8 +101,8 @@ RECT CGfxNoteMultiPolices::GetTextRect() const
 template <typename DrawGlyph>
 RECT CGfxNoteMultiPolices::Walk(QPaintDevice* device, const RECT& textRect, DrawGlyph draw) const
 {
-    // Without a view the application's default face stands for the view's text font.
-    SGfxFont viewFont{"", 100, false};
+    // Without a view the program's text face stands for the view's text font.
+    SGfxFont viewFont{kGfxTextFace, 100, false};
     if (const CGfxGestVue* container = GetViewContainer())
     {
         container->GetViewFont(viewFont);

@@ -116,6 +116,11 @@ public:
             m_extraWord = nullptr;
         }
     }
+    /// Stores the logical rectangle as it is, without rescaling (the views place markers so).
+    void SetLogicalRect(s32 left, s32 top, s32 right, s32 bottom)
+    {
+        m_logical = RECT{left, top, right, bottom};
+    }
     /// MoveTo without notification: new top-left, same size; the subscribers stay.
     void PlaceAt(POINT point);
     /// Notification 16: the device rectangle combined into the region when visible, passed on

@@ -1,6 +1,6 @@
 #include "gfx/CGfxPainterSurface.h"
 
-#include "gfx/CGfxBitmap.h"
+#include "gfx/CGfxPixmap.h"
 #include "gfx/IhmQtText.h"
 
 #include <QFont>

@@ -5,13 +5,13 @@
 #include "fct/core/CFctBase.h"
 #include "fct/drawing/FctBitmapCache.h"
 #include "fct/templates/FctPicturePins.h"
-#include "gfx/CGfxBitmap.h"
 #include "gfx/CGfxComment.h"
 #include "gfx/CGfxConnexion.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxGestVue.h"
 #include "gfx/CGfxLien.h"
 #include "gfx/CGfxNumBlock.h"
+#include "gfx/CGfxPixmap.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxViewTypes.h"
 #include "gfx/IGfxView.h"
@@ -177,12 +177,11 @@ CGfxLien* GfxCreateLinkGraphic(const CBaseGestObjet& pins, const SBlocLiens* out
 
 void GfxRedrawBlockFrames(CFctBase& block, int a, int b)
 {
-    for (CGfxFonction* frame : Subscribers<CGfxFonction>(block, 1, GfxClass::kFonction))
+    for (TYPE_OBJET type : {GfxClass::kFonction, GfxClass::kFctSupervision, GfxClass::kLdCellule})
     {
-        frame->UpdateState(a, b);
-        if (CGfxGestVue* container = frame->GetViewContainer())
+        for (CGfxObjet* graphic : Subscribers<CGfxObjet>(block, 1, type))
         {
-            container->InvalidateObject(*frame);
+            graphic->Refresh(static_cast<u32>(a), static_cast<u32>(b));
         }
     }
 }
@@ -266,7 +265,7 @@ void CGfxTypeGraphics::AddPin(CGfxFonction* graphic, CFctBase& block, const SFct
 
 bool CGfxTypeGraphics::GetBitmapSize(const IFctBitmap& bitmap, int& width, int& height)
 {
-    const auto* picture = dynamic_cast<const CGfxBitmap*>(&bitmap);
+    const auto* picture = dynamic_cast<const CGfxPixmap*>(&bitmap);
     if (picture == nullptr)
     {
         return false;
@@ -274,4 +273,58 @@ bool CGfxTypeGraphics::GetBitmapSize(const IFctBitmap& bitmap, int& width, int& 
     width = picture->GetPixmap().width();
     height = picture->GetPixmap().height();
     return true;
+}
+
+CGfxFonction* CGfxBlockGraphics::CreateGraphics(CFctBase& block)
+{
+    return GfxCreateGraphics(block);
+}
+
+bool CGfxBlockGraphics::CreateLabelGraphics(CFctBase& block, CGfxFonction& frame)
+{
+    return GfxCreateLabelGraphics(block, frame);
+}
+
+void CGfxBlockGraphics::RebuildPinGraphics(CFctBase& block)
+{
+    GfxRebuildPinGraphics(block);
+}
+
+CBaseObjet* CGfxBlockGraphics::FindPinGraphic(CGfxFonction& frame, int pinKind, int index)
+{
+    return GfxFindPinGraphic(frame, static_cast<u32>(pinKind), static_cast<u32>(index));
+}
+
+CBaseObjet* CGfxBlockGraphics::FindPinGraphicInView(CBaseObjet& pin, u32 viewType)
+{
+    auto* graphic = dynamic_cast<CGfxConnexion*>(&pin);
+    return graphic != nullptr ? GfxFindPinGraphicInView(*graphic, viewType) : nullptr;
+}
+
+CGfxFonction* CGfxBlockGraphics::FindGraphicInView(CFctBase& block, u32 viewType)
+{
+    return GfxFindGraphicInView(block, viewType);
+}
+
+void CGfxBlockGraphics::RefreshPinGraphic(CFctBase& block, int pinKind, int index)
+{
+    GfxRefreshPinGraphic(block, static_cast<u32>(pinKind), static_cast<u32>(index));
+}
+
+CBaseObjet* CGfxBlockGraphics::CreateLinkGraphic(const CBaseGestObjet& pins,
+                                                 const SBlocLiens* output,
+                                                 const SBlocLiensConsigne* setpoint,
+                                                 const SBlocSource* link)
+{
+    return GfxCreateLinkGraphic(pins, output, setpoint, link);
+}
+
+void CGfxBlockGraphics::RedrawGraphics(CFctBase& block, int a, int b)
+{
+    GfxRedrawBlockFrames(block, a, b);
+}
+
+void CGfxBlockGraphics::RemoveMacroPinGraphic(CFctBase& instance, int pinKind, int number)
+{
+    GfxRemoveMacroPinGraphic(instance, static_cast<u32>(pinKind), static_cast<u32>(number));
 }

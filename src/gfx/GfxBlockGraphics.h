@@ -6,6 +6,7 @@
 // and what the block types ask of the drawing layer (pictures, pins placed on a frame).
 
 #include "base/BaseTypes.h"
+#include "fct/core/IFctBlockGraphics.h"
 #include "fct/templates/IFctTypeGraphics.h"
 
 class CBaseGestObjet;
@@ -38,7 +39,8 @@ void GfxRefreshPinGraphic(CFctBase& block, u32 kind, u32 index);
 /// record is the one given: a new link graphic between them; null when either is missing.
 CGfxLien* GfxCreateLinkGraphic(const CBaseGestObjet& pins, const SBlocLiens* output,
                                const SBlocLiensConsigne* setpoint, const SBlocSource* link);
-/// Every frame of the block repaints with (a, b).
+/// Every frame, supervision panel and ladder cell of the block refreshes with (a, b): depth a,
+/// value b.
 void GfxRedrawBlockFrames(CFctBase& block, int a, int b);
 /// On the frames of a macro instance: the pin of that kind and macro pin number goes (its links
 /// deleted, its area repainted) and the other pins of the kind are numbered 0, 1, 2... again.
@@ -53,4 +55,22 @@ public:
     void GetSize(CGfxFonction* graphic, int& width, int& height) override;
     void AddPin(CGfxFonction* graphic, CFctBase& block, const SFctPinPlacement& pin) override;
     bool GetBitmapSize(const IFctBitmap& bitmap, int& width, int& height) override;
+};
+
+/// What a block asks of the drawing layer for its own graphics; the program registers one.
+class CGfxBlockGraphics : public IFctBlockGraphics
+{
+public:
+    CGfxFonction* CreateGraphics(CFctBase& block) override;
+    bool CreateLabelGraphics(CFctBase& block, CGfxFonction& frame) override;
+    void RebuildPinGraphics(CFctBase& block) override;
+    CBaseObjet* FindPinGraphic(CGfxFonction& frame, int pinKind, int index) override;
+    CBaseObjet* FindPinGraphicInView(CBaseObjet& pin, u32 viewType) override;
+    CGfxFonction* FindGraphicInView(CFctBase& block, u32 viewType) override;
+    void RefreshPinGraphic(CFctBase& block, int pinKind, int index) override;
+    CBaseObjet* CreateLinkGraphic(const CBaseGestObjet& pins, const SBlocLiens* output,
+                                  const SBlocLiensConsigne* setpoint,
+                                  const SBlocSource* link) override;
+    void RedrawGraphics(CFctBase& block, int a, int b) override;
+    void RemoveMacroPinGraphic(CFctBase& instance, int pinKind, int number) override;
 };

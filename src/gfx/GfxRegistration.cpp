@@ -5,14 +5,21 @@
 #include "gfx/CGfxBitmap.h"
 #include "gfx/CGfxComment.h"
 #include "gfx/CGfxConnexion.h"
+#include "gfx/CGfxFctSupervision.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxGestLien.h"
 #include "gfx/CGfxGestSelection.h"
 #include "gfx/CGfxLien.h"
 #include "gfx/CGfxMacroConnexion.h"
 #include "gfx/CGfxNumBlock.h"
+#include "gfx/CGfxPictureStore.h"
+#include "gfx/CGfxPinGraphics.h"
+#include "gfx/CGfxPixmap.h"
+#include "gfx/CGfxPlotES.h"
 #include "gfx/CGfxSelection.h"
+#include "gfx/CGfxShapes.h"
 #include "gfx/CGfxTexte.h"
+#include "gfx/CGfxWizard.h"
 #include "gfx/GfxBlockGraphics.h"
 
 #include <functional>
@@ -21,8 +28,11 @@
 namespace
 {
 
-CGfxBitmapLoader g_bitmapLoader;
+CGfxPixmapLoader g_bitmapLoader;
 CGfxTypeGraphics g_typeGraphics;
+CGfxBlockGraphics g_blockGraphics;
+CGfxPinGraphics g_pinGraphics;
+CGfxPictureStore g_pictureStore;
 
 /// The class codes the loader builds, and what each builds.
 const std::pair<TYPE_OBJET, std::function<CBaseObjet*()>> kRows[] = {
@@ -36,6 +46,14 @@ const std::pair<TYPE_OBJET, std::function<CBaseObjet*()>> kRows[] = {
     {GfxClass::kLien, [] { return new CGfxLien; }},
     {GfxClass::kTexte, [] { return new CGfxTexte; }},
     {GfxClass::kMacroConnexion, [] { return new CGfxMacroConnexion; }},
+    {GfxClass::kBitmap, [] { return new CGfxBitmap; }},
+    {GfxClass::kBitmapRes, [] { return new CGfxBitmapRes; }},
+    {GfxClass::kCarre, [] { return new CGfxCarre; }},
+    {GfxClass::kEllipse, [] { return new CGfxEllipse; }},
+    {GfxClass::kLigne, [] { return new CGfxLigne; }},
+    {GfxClass::kPlotES, [] { return new CGfxPlotES; }},
+    {GfxClass::kFctSupervision, [] { return new CGfxFctSupervision; }},
+    {GfxClass::kWizard, [] { return new CGfxWizard; }},
     {GfxClass::kGestObjet, [] { return new CGfxGestObjet; }},
     // A stored view container is read back as a plain graphic container.
     {GfxClass::kGestVue, [] { return new CGfxGestObjet; }},
@@ -49,6 +67,9 @@ void GfxRegisterWithModel()
 {
     FctSetBitmapLoader(&g_bitmapLoader);
     FctSetTypeGraphics(&g_typeGraphics);
+    FctSetBlockGraphics(&g_blockGraphics);
+    FctSetPinGraphics(&g_pinGraphics);
+    FctSetPictureStore(&g_pictureStore);
 }
 
 void GfxRegisterObjectTypes()

@@ -7,12 +7,12 @@
 // program folder, never in what fontconfig happens to match on a machine.
 #include "templates/FctTypeFixture.h"
 
-#include "fct/mixins/CFctDisplayBase.h"
-#include "fct/mixins/CFctMessageBase.h"
 #include "fct/drawing/FctBlockGeometry.h"
 #include "fct/drawing/FctDrawing.h"
-#include "gfx/CGfxBitmap.h"
+#include "fct/mixins/CFctDisplayBase.h"
+#include "fct/mixins/CFctMessageBase.h"
 #include "gfx/CGfxPainterSurface.h"
+#include "gfx/CGfxPixmap.h"
 #include "gfx/GfxFonts.h"
 #include "shared/FCTMET_DES_PARAM.h"
 
@@ -265,14 +265,14 @@ TEST(GfxBitmap, WhiteIsTransparent)
     picture.setPixel(3, 0, QColor(Qt::red).rgb());
     ASSERT_TRUE(picture.save(path));
 
-    CGfxBitmapLoader loader;
+    CGfxPixmapLoader loader;
     const std::unique_ptr<IFctBitmap> bitmap = loader.LoadBitmapFile(path.toStdString());
     ASSERT_NE(bitmap, nullptr);
     QImage canvas(4, 2, QImage::Format_ARGB32);
     canvas.fill(Qt::blue);
     {
         QPainter painter(&canvas);
-        painter.drawPixmap(0, 0, static_cast<const CGfxBitmap&>(*bitmap).GetPixmap());
+        painter.drawPixmap(0, 0, static_cast<const CGfxPixmap&>(*bitmap).GetPixmap());
     }
     EXPECT_EQ(canvas.pixel(0, 0), QColor(Qt::blue).rgb()) << "white lets the canvas through";
     EXPECT_EQ(canvas.pixel(3, 0), QColor(Qt::red).rgb());

@@ -21,6 +21,7 @@
 
 class CBaseAbonne;
 class CBaseBuffer;
+class CBaseGestObjet;
 class CGfxFonction;
 class CWarning;
 class IFctBitmap;
@@ -346,6 +347,26 @@ public:
     void GetSize(int& width, int& height);
     /// The pin graphics of the block graphic at zoom (a, b), placed by the drawing layer.
     void CreatePinGraphics(CGfxFonction* graphic, int a, int b);
+    /// The graphics the drawing layer makes for the block (nothing or null without one): a
+    /// new frame subscribed to the block with its pins at 1:1 and its labels.
+    CGfxFonction* CreateGraphics();
+    /// The frame's number label and comment box; 1 when the label was made.
+    int CreateLabelGraphics(CGfxFonction* graphic);
+    /// Every frame of the block in a view takes its size and its pins again.
+    void RebuildPinGraphics();
+    /// The pin graphic of that kind and index among the frame's; null when none.
+    CBaseObjet* FindPinGraphic(CGfxFonction* graphic, int pinKind, int index);
+    /// For a pin graphic of the supervision sheet, the same pin in a view of that type.
+    CBaseObjet* FindPinGraphicInView(CBaseObjet* pin, u32 viewType);
+    /// The block's frame in a view of that type; null when none.
+    CGfxFonction* FindGraphicInView(u32 viewType);
+    /// The pin graphics of that kind and index repaint.
+    void RefreshPinGraphic(int pinKind, int index);
+    /// Among the pin graphics, a link graphic from the output (or setpoint output) of that
+    /// record to the input whose record is the link; null when either is missing.
+    static CBaseObjet* CreateLinkGraphic(const CBaseGestObjet& pins, const SBlocLiens* output,
+                                         const SBlocLiensConsigne* setpoint,
+                                         const SBlocSource* link);
     /// Tells the block graphics whether the block is on: an FBD input by its single output's
     /// value (else its single setpoint output's live value), another block by the value that
     /// feeds its input 0.

@@ -4,6 +4,7 @@
 // block's parameters to another, and the physical-output and retention parameters.
 
 #include "fct/core/CFctBase.h"
+#include "fct/core/IFctBlockGraphics.h"
 
 #include "fct/mixins/CFctMessageBase.h"
 
@@ -145,6 +146,10 @@ CFctBase* CFctBase::FindMacroTwin(IFctEditingDocument& document) const
 
 void CFctBase::Redraw(int a, int b)
 {
+    if (IFctBlockGraphics* graphics = FctGetBlockGraphics())
+    {
+        graphics->RedrawGraphics(*this, a, b);
+    }
     if (IFctEditingDocument* document = FctGetEditingDocument())
     {
         document->RedrawBlock(*this, a, b);

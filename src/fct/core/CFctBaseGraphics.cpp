@@ -8,6 +8,7 @@
 #include "fct/drawing/FctBlockGeometry.h"
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/FctEditing.h"
+#include "fct/core/IFctBlockGraphics.h"
 #include "fct/drawing/IFctDrawSurface.h"
 #include "fct/templates/IFctTypeGraphics.h"
 #include "shared/FCTMET_DES_PARAM.h"
@@ -70,6 +71,67 @@ void CFctBase::CreatePinGraphics(CGfxFonction* graphic, int a, int b)
     {
         graphics->AddPin(graphic, *this, pin);
     }
+}
+
+CGfxFonction* CFctBase::CreateGraphics()
+{
+    IFctBlockGraphics* graphics = FctGetBlockGraphics();
+    return graphics != nullptr ? graphics->CreateGraphics(*this) : nullptr;
+}
+
+int CFctBase::CreateLabelGraphics(CGfxFonction* graphic)
+{
+    IFctBlockGraphics* graphics = FctGetBlockGraphics();
+    return graphics != nullptr && graphic != nullptr &&
+                   graphics->CreateLabelGraphics(*this, *graphic)
+               ? 1
+               : 0;
+}
+
+void CFctBase::RebuildPinGraphics()
+{
+    if (IFctBlockGraphics* graphics = FctGetBlockGraphics())
+    {
+        graphics->RebuildPinGraphics(*this);
+    }
+}
+
+CBaseObjet* CFctBase::FindPinGraphic(CGfxFonction* graphic, int pinKind, int index)
+{
+    IFctBlockGraphics* graphics = FctGetBlockGraphics();
+    return graphics != nullptr && graphic != nullptr
+               ? graphics->FindPinGraphic(*graphic, pinKind, index)
+               : nullptr;
+}
+
+CBaseObjet* CFctBase::FindPinGraphicInView(CBaseObjet* pin, u32 viewType)
+{
+    IFctBlockGraphics* graphics = FctGetBlockGraphics();
+    return graphics != nullptr && pin != nullptr ? graphics->FindPinGraphicInView(*pin, viewType)
+                                                 : nullptr;
+}
+
+CGfxFonction* CFctBase::FindGraphicInView(u32 viewType)
+{
+    IFctBlockGraphics* graphics = FctGetBlockGraphics();
+    return graphics != nullptr ? graphics->FindGraphicInView(*this, viewType) : nullptr;
+}
+
+void CFctBase::RefreshPinGraphic(int pinKind, int index)
+{
+    if (IFctBlockGraphics* graphics = FctGetBlockGraphics())
+    {
+        graphics->RefreshPinGraphic(*this, pinKind, index);
+    }
+}
+
+CBaseObjet* CFctBase::CreateLinkGraphic(const CBaseGestObjet& pins, const SBlocLiens* output,
+                                        const SBlocLiensConsigne* setpoint,
+                                        const SBlocSource* link)
+{
+    IFctBlockGraphics* graphics = FctGetBlockGraphics();
+    return graphics != nullptr ? graphics->CreateLinkGraphic(pins, output, setpoint, link)
+                               : nullptr;
 }
 
 void CFctBase::NotifyStateDisplay()

@@ -1,5 +1,6 @@
 #include "fct/core/FctServices.h"
 
+#include "fct/core/IFctBlockGraphics.h"
 #include "fct/core/IFctDocumentServices.h"
 #include "fct/core/IFctEditingDocument.h"
 #include "fct/core/IFctParamPage.h"
@@ -28,6 +29,7 @@ template <class Service> Service* CFctServiceSlot<Service>::Get()
 }
 
 template class CFctServiceSlot<IFctActiveProject>;
+template class CFctServiceSlot<IFctBlockGraphics>;
 template class CFctServiceSlot<IFctDocumentServices>;
 template class CFctServiceSlot<IFctEditingDocument>;
 template class CFctServiceSlot<IFctLadderProject>;

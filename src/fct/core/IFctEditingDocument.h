@@ -35,7 +35,8 @@ public:
 
     /// The document's views redraw (no invalidation, no recomputation).
     virtual void RedrawViews() = 0;
-    /// Every graphic of the block redraws with (a, b), then the program frame refreshes it.
+    /// The program frame refreshes the block (its graphics have redrawn with (a, b) through the
+    /// drawing layer, IFctBlockGraphics).
     virtual void RedrawBlock(CFctBase& block, int a, int b) = 0;
     /// The program frame refreshes when its active view is the ladder parameters view.
     virtual void RefreshLadderParamsView() = 0;

@@ -9,6 +9,7 @@
 #include "dll/DllAllocCallback.h"
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/FctServices.h"
+#include "fct/core/IFctBlockGraphics.h"
 #include "fct/core/IFctEditingDocument.h"
 #include "fct/core/IFctProjectDocument.h"
 #include "fct/diagram/CFctLien.h"
@@ -770,5 +771,13 @@ void CFctMacro::PostLoad(CBaseBuffer&)
     {
         BindPorts();
         SetIconMode(static_cast<int>(m_definition->GetIconMode()));
+    }
+}
+
+void CFctMacro::RemovePinGraphic(int pinKind, int number)
+{
+    if (IFctBlockGraphics* graphics = FctGetBlockGraphics())
+    {
+        graphics->RemoveMacroPinGraphic(*this, pinKind, number);
     }
 }

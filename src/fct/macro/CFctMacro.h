@@ -40,6 +40,10 @@ public:
     IFctMacroDef* GetDefinition() override;
     void AttachDef(IFctMacroDef* definition) override;
     void RenumberInnerBlocks() override { RenumberInner(); }
+    /// On the instance's frames, the pin graphic of that kind and macro pin number goes with its
+    /// links and the others of the kind are numbered 0, 1, 2... again (through the drawing
+    /// layer; nothing without one).
+    void RemovePinGraphic(int pinKind, int number);
     /// The inner blocks of that low byte not yet in done take the new low byte and join it.
     void RenumberInnerBlock(u8 oldIndex, u8 newIndex,
                             std::vector<const CBaseObjet*>& done) override;

@@ -1,0 +1,46 @@
+#include "gfx/CGfxPixmap.h"
+
+#include "app/CBaseRessources.h"
+
+#include <QBitmap>
+#include <QImage>
+
+namespace
+{
+
+std::unique_ptr<IFctBitmap> Wrapped(QPixmap pixmap)
+{
+    return pixmap.isNull() ? nullptr : std::make_unique<CGfxPixmap>(std::move(pixmap));
+}
+
+} // namespace
+
+QPixmap GfxLoadPicture(const std::string& path)
+{
+    const QImage image(QString::fromStdString(path));
+    if (image.isNull())
+    {
+        return QPixmap();
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    // The image marks the white pixels, and a mask made from it hides what it marks.
+    pixmap.setMask(
+        QBitmap::fromImage(image.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskInColor)));
+    return pixmap;
+}
+
+QPixmap GfxLoadPicture(u32 number)
+{
+    const std::optional<std::string> path = g_Ressources.FindBitmapFile(number);
+    return path ? GfxLoadPicture(*path) : QPixmap();
+}
+
+std::unique_ptr<IFctBitmap> CGfxPixmapLoader::LoadBitmap(u32 number)
+{
+    return Wrapped(GfxLoadPicture(number));
+}
+
+std::unique_ptr<IFctBitmap> CGfxPixmapLoader::LoadBitmapFile(const std::string& path)
+{
+    return Wrapped(GfxLoadPicture(path));
+}

@@ -1,0 +1,38 @@
+#include "gfx/CGfxWizard.h"
+
+#include "base/CBaseBuffer.h"
+#include "fct/wizard/CFctGestWizard.h"
+#include "fct/wizard/CFctWizardMacro.h"
+
+namespace
+{
+
+constexpr POINT kWizardSize{36, 36};
+
+} // namespace
+
+CGfxWizard::CGfxWizard()
+{
+    SetType(GfxClass::kWizard);
+    SetSize(kWizardSize);
+}
+
+bool CGfxWizard::Serialize(CBaseBuffer& stream)
+{
+    CGfxObjet::Serialize(stream);
+    if (stream.IsStoring())
+    {
+        stream.WriteU16(m_modelId);
+    }
+    else
+    {
+        stream.ReadU16(m_modelId);
+    }
+    return true;
+}
+
+int CGfxWizard::Run(CIhmProjetDoc* target) const
+{
+    CFctWizardMacro* wizard = FctGetWizardSet().FindWizard(m_modelId);
+    return wizard != nullptr ? wizard->Run(target) : 0;
+}
