@@ -3,17 +3,18 @@
 #include "app/IhmMessages.h"
 #include "dll/CDllDC41.h"
 #include "fct/core/CFctBase.h"
-#include "fct/diagram/CFctGraphe.h"
-#include "fct/diagram/CFctLien.h"
-#include "fct/macro/CFctLienExterne.h"
-#include "fct/macro/CFctMacro.h"
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/FctServices.h"
-#include "fct/drawing/IFctBitmap.h"
-#include "fct/macro/IFctMacroServices.h"
-#include "fct/macro/IFctMacroView.h"
+#include "fct/core/IFctBlockOwner.h"
 #include "fct/core/IFctPicture.h"
 #include "fct/core/IFctProjectDocument.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "fct/diagram/CFctLien.h"
+#include "fct/drawing/IFctBitmap.h"
+#include "fct/macro/CFctLienExterne.h"
+#include "fct/macro/CFctMacro.h"
+#include "fct/macro/IFctMacroServices.h"
+#include "fct/macro/IFctMacroView.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -75,6 +76,37 @@ void CollectBlockLinks(CFctBase& block, CFctGestFonction& manager, CBaseGestObje
                               static_cast<u8>(end.toInput)));
     }
     manager.RemoveInvertedOutputLinks(into);
+}
+
+/// The program's inputs that a block inside a macro instance still feeds through the macro's
+/// pins lose that source: the block is about to go, and its link lists with it.
+void UnlinkProgramInputsFedBy(CFctBase& block, IFctBlockOwner& program)
+{
+    std::vector<SBlocSource*> fed;
+    for (int i = 0; i < block.GetOutputCount(); ++i)
+    {
+        if (const SBlocLiens* links = block.GetOutputLinks(i))
+        {
+            fed.insert(fed.end(), links->links,
+                       links->links + std::clamp<int>(links->count, 0, kBlocMaxLinks));
+        }
+    }
+    for (int i = 0; i < block.GetSetpointCount(); ++i)
+    {
+        if (const SBlocLiensConsigne* links = block.GetSetpointLinks(i))
+        {
+            fed.insert(fed.end(), links->links,
+                       links->links + std::clamp<int>(links->count, 0, kBlocMaxLinks));
+        }
+    }
+    for (SBlocSource* source : fed)
+    {
+        int input = 0;
+        if (CFctBase* owner = program.FindBlockByInputSource(source, input))
+        {
+            owner->Unlink(input, kPinInput, nullptr);
+        }
+    }
 }
 
 } // namespace
@@ -560,6 +592,15 @@ void CFctMacroDef::RemoveBlock(CFctBase* block)
         ApplyLinkRecords(links, false, 0);
     }
     CFctGestFonction::RemoveBlock(block);
+    // The pins of the block go with it: a pin left behind would name whatever block takes its
+    // index when the definition is renumbered.
+    for (CFctLienExterne* link : GetExternalLinks())
+    {
+        if (static_cast<u8>(link->innerNumber) == low)
+        {
+            RemoveExternalLink(link);
+        }
+    }
     const bool withGraph = GraphOf(GetDocument()) != nullptr;
     for (CFctMacro* instance : GetInstances())
     {
@@ -574,6 +615,10 @@ void CFctMacroDef::RemoveBlock(CFctBase* block)
             CBaseGestObjet links(true);
             CollectBlockLinks(*copy, inner, links);
             inner.ApplyLinkRecords(links, false, 0);
+        }
+        if (IFctBlockOwner* const program = instance->GetOwner())
+        {
+            UnlinkProgramInputsFedBy(*copy, *program);
         }
         if (withGraph)
         {

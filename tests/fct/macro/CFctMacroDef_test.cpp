@@ -2,7 +2,7 @@
 // built from the external pins (name keys, pin ids, the library registration, which a deleted
 // definition or a removed last pin must not leave stale), the pin names an instance keeps when
 // a pin goes, the ports of an instance bound to the inner pins, the comparison of two
-// definitions, and the block limits of a definition.
+// definitions, the block limits of a definition, and the pins of a block that leaves it.
 #include "MacroTestSupport.h"
 
 #include "dll/CDllDC41.h"
@@ -472,6 +472,47 @@ TEST_F(MacroDefinition, RenumberingMovesEachPinAndInnerBlockOnce)
     ASSERT_NE(inner.FindByNumberMasked(high | 1, 0xFFFF, 0), nullptr);
     EXPECT_EQ(inner.FindByNumberMasked(high | 0, 0xFFFF, 0)->GetParam(0), 33);
     EXPECT_EQ(inner.FindByNumberMasked(high | 1, 0xFFFF, 0)->GetParam(0), 44);
+}
+
+TEST_F(MacroDefinition, APinLeavesWithItsBlockAndNoPinNamesAnotherBlockAfterRenumbering)
+{
+    // Block 1 carries the macro's output; block 2 the macro's input. Block 1 goes, then the
+    // definition is renumbered: block 2 becomes index 1, where the stale pin of block 1 would
+    // have found it.
+    CFctMacroDef* const definition = Definition(0x32, 3);
+    Pin(*definition, 1, 0, kPinOutput);
+    CFctLienExterne* const input = Pin(*definition, 2, 0, kPinInput);
+    CFctMacro* const instance = Place(*definition);
+    ASSERT_NE(instance, nullptr);
+    // A sheet block fed by the macro's output: it goes with the pin too.
+    CFctBase* const sheet = Gate(5);
+    document.graph.AddPlain(sheet);
+    ASSERT_EQ(instance->AddOutputLink(sheet->GetInputSource(1), 0), 1);
+    sheet->SetInputSourceOutput(instance->GetOutputLinks(0), 1);
+    ASSERT_NE(sheet->GetInputSource(1)->output, nullptr);
+    CFctBase* const carrier = definition->FindInnerBlock(1);
+    CFctBase* const fed = definition->FindInnerBlock(2);
+
+    definition->RemoveBlock(carrier);
+    delete carrier;
+
+    ASSERT_EQ(definition->GetExternalLinks().size(), 1u) << "the output pin left with its block";
+    EXPECT_EQ(definition->GetExternalLinks().front(), input);
+    ASSERT_NE(definition->GetModel(), nullptr);
+    EXPECT_EQ(definition->GetModel()->outputCount, 0);
+    EXPECT_EQ(definition->GetModel()->inputCount, 1);
+    EXPECT_EQ(sheet->GetInputSource(1)->output, nullptr) << "no source into a deleted block";
+
+    document.graph.RenumberMacroDefinitions();
+    for (const CFctLienExterne* link : definition->GetExternalLinks())
+    {
+        EXPECT_EQ(definition->FindInnerBlock(link->innerNumber), fed);
+    }
+    EXPECT_EQ(input->innerNumber, 1);
+    EXPECT_EQ(instance->GetInputSource(0),
+              instance->GetInnerBlocks()
+                  .FindByNumberMasked(static_cast<u16>(instance->GetNumber() | 1), 0xFFFF, 0)
+                  ->GetInputSource(0));
 }
 
 } // namespace
