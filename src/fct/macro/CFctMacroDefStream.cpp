@@ -99,10 +99,9 @@ void CFctMacroDef::StoreRecord(CBaseBuffer& stream)
     }
     CBaseSerialiseList members(*this, GetId());
     members.Serialize(stream);
-    if (stream.GetPurpose() == CBaseBuffer::kPurposeFile)
-    {
-        SerializeMembers(stream, 0);
-    }
+    // The blocks the list names go with it in every stream: a pasted payload that named them
+    // without holding them could not be read back.
+    SerializeMembers(stream, 0);
 }
 
 void CFctMacroDef::LoadRecord(CBaseBuffer& stream)

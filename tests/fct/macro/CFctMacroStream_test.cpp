@@ -1,13 +1,14 @@
 // Guards the stream form of macros: the definition record laid out field by field and read back
 // the same, written once before the first of its instances, refused when its counts, entry
 // sizes or links do not hold together, read without picture fields from minor 17, and an
-// instance read back by the loader with its inner blocks and bound ports.
+// instance read back by the loader with its inner blocks and bound ports, from a project file
+// and from a pasted payload.
 #include "MacroTestSupport.h"
 
 #include "base/BaseLoader.h"
 #include "base/CBaseException.h"
-#include "fct/macro/CFctLienExterne.h"
 #include "fct/diagram/FctObjectTypes.h"
+#include "fct/macro/CFctLienExterne.h"
 
 #include <cstring>
 
@@ -302,6 +303,86 @@ TEST_F(MacroStream, TheLoaderGivesAnInstanceItsInnerBlocksBack)
     EXPECT_EQ(loaded->GetOutputLinks(0), inner0->GetOutputLinks(0));
     delete loaded;
     delete loadedDefinition;
+    FctUnregisterMacroClasses();
+    FctUnregisterObjectTypes();
+}
+
+TEST_F(MacroStream, APastedInstanceBringsItsDefinitionWithItsBlocks)
+{
+    // A copied instance carries its definition, and the definition its blocks: pasted into the
+    // program that holds the definition it becomes a second definition of a type of its own;
+    // pasted into a program without it, the definition of that program. Either way the original
+    // stays as it was and the pasted one holds copies of its blocks and pins (the links between
+    // them travel with the macro view's graphics).
+    FctRegisterObjectTypes();
+    FctRegisterMacroClasses();
+    CFctMacroDef* const definition = Definition(0x25, 2);
+    Pin(*definition, 0, 1, kPinInput);
+    Pin(*definition, 1, 0, kPinOutput);
+    definition->SetIdentifier("PMP");
+    CFctMacro* const instance = Place(*definition);
+    ASSERT_NE(instance, nullptr);
+    CFctGestFonction& innerOfCopied = instance->GetInnerBlocks();
+    innerOfCopied.GetBlocks().back()->SetParam(0, 77);
+    definition->GetBlocks().front()->SetParam(0, 55);
+    const std::vector<u8> bytes =
+        StoreWith(CBaseBuffer::kPurposePayload, [&](CBaseBuffer& s) { instance->Serialize(s); });
+
+    CFakeProjectDocument elsewhere;
+    ASSERT_EQ(elsewhere.graph.InitDiagramme(&elsewhere), 1);
+    struct Case
+    {
+        const char* name;
+        IFctProjectDocument* target;
+        u16 type;
+    };
+    const Case cases[] = {
+        {"into the program that holds the definition", &document, 0xFB01},
+        {"into a program without it", &elsewhere, 0xFB01},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        services.active = c.target;
+        CReadStream read(bytes, CBaseBuffer::kPurposePayload, 3, 32);
+        CFctMacro* pasted = nullptr;
+        CFctMacroDef* pastedDefinition = nullptr;
+        try
+        {
+            BaseLoadObjects(read.Get(), 0, nullptr);
+            pasted = dynamic_cast<CFctMacro*>(BaseFindLoadedObject(instance->GetId()));
+            pastedDefinition =
+                dynamic_cast<CFctMacroDef*>(BaseFindLoadedObject(definition->GetId()));
+            BaseEndLoad(read.Get());
+        }
+        catch (const CBaseException& error)
+        {
+            BaseCancelLoad();
+            FAIL() << "the paste was refused: " << error.what();
+        }
+        ASSERT_NE(pasted, nullptr);
+        ASSERT_NE(pastedDefinition, nullptr);
+        EXPECT_NE(pastedDefinition, definition);
+        EXPECT_EQ(pasted->GetMacroDef(), pastedDefinition);
+        EXPECT_EQ(pastedDefinition->GetMacroType(), c.type);
+        EXPECT_EQ(pastedDefinition->GetIdentifier(), "PMP");
+        ASSERT_EQ(pastedDefinition->GetBlockCount(), 2u);
+        EXPECT_EQ(pastedDefinition->FindInnerBlock(0)->GetParam(0), 55);
+        EXPECT_EQ(pastedDefinition->GetExternalLinks().size(), 2u);
+        CFctGestFonction& inner = pasted->GetInnerBlocks();
+        ASSERT_EQ(inner.GetBlockCount(), 2u);
+        EXPECT_EQ(inner.GetBlocks().back()->GetParam(0), 77);
+        ASSERT_NE(inner.FindByNumberMasked(0, 0x00FF, 0), nullptr);
+        EXPECT_EQ(pasted->GetInputSource(0),
+                  inner.FindByNumberMasked(0, 0x00FF, 0)->GetInputSource(1));
+        // The original is untouched.
+        EXPECT_EQ(definition->GetMacroType(), 0xFB25);
+        EXPECT_EQ(definition->GetBlockCount(), 2u);
+        EXPECT_EQ(instance->GetMacroDef(), definition);
+        delete pasted;
+        FctDeleteMacroDef(pastedDefinition);
+    }
+    services.active = &document;
     FctUnregisterMacroClasses();
     FctUnregisterObjectTypes();
 }
