@@ -7,9 +7,12 @@
 #include "CHeadlessRunner.h"
 #include "CRunnerProgram.h"
 #include "RunnerFailure.h"
+#include "blocklibs/00409/Library00409.h"
 #include "blocklibs/00413/C00413Library.h"
+#include "blocklibs/00419/Library00419.h"
 #include "blocklibs/00422/WeeklySteps.h"
 #include "blocklibs/00530/C00530Library.h"
+#include "blocklibs/01010/Library01010.h"
 #include "fct/core/CFctBase.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -492,4 +496,133 @@ TEST_F(CPlainRunTest, ThePiecewiseCurveOnASupportedModel)
     SetWord(1, 229);
     Tick();
     EXPECT_EQ(Word(1), 96);
+}
+
+// ---- 409, 1010, 419 ----
+
+namespace
+{
+class CLinearisationRunTest : public CPlainRunTest
+{
+protected:
+    /// The block with its offset setpoint, its input on integer input 1 and its output on
+    /// integer output 1, on a model that runs it.
+    void Build(u16 type, s32 offset)
+    {
+        CFctBase* block = program->Add(type, 1);
+        ASSERT_NE(block, nullptr);
+        CRunnerProgram::SetSetpoint(*block, 0, offset);
+        WordIn(*block, 0, 1);
+        WordOut(*block, 0, 1);
+        Start();
+        Model(kSupportedModel);
+    }
+    int Convert(int16_t input)
+    {
+        SetWord(1, input);
+        Tick();
+        return Word(1);
+    }
+};
+} // namespace
+
+TEST_F(CLinearisationRunTest, TheTablesHoldTheirRowsAndNeverDecrease)
+{
+    struct Case
+    {
+        const char* name;
+        SLinearisationTable table;
+        int32_t first;
+        int32_t last;
+        std::vector<std::pair<int32_t, int32_t>> rows;
+    };
+    const Case cases[] = {
+        {"409",
+         Table00409(),
+         36,
+         955,
+         {{36, -5054},
+          {136, -2483},
+          {336, -105},
+          {536, 1875},
+          {736, 4323},
+          {936, 9343},
+          {955, 10401}}},
+        {"1010",
+         Table01010(),
+         37,
+         1008,
+         {{37, 30},
+          {137, 2895},
+          {337, 5673},
+          {537, 7912},
+          {737, 10719},
+          {937, 15832},
+          {1008, 20000}}},
+        {"419",
+         Table00419(),
+         48,
+         1023,
+         {{48, -3565},
+          {148, -1618},
+          {348, 407},
+          {548, 2067},
+          {748, 4147},
+          {948, 7599},
+          {1023, 12000}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.table.first, c.first);
+        EXPECT_EQ(c.table.Last(), c.last);
+        for (const auto& [index, value] : c.rows)
+            EXPECT_EQ(c.table.At(index), value) << index;
+        for (int32_t i = c.first; i < c.last; ++i)
+            EXPECT_LE(c.table.At(i), c.table.At(i + 1)) << i;
+    }
+}
+
+TEST_F(CLinearisationRunTest, Block409CorrectsTheRawValueThenLooksItUp)
+{
+    Build(409, 7);
+    const SLinearisationTable table = Table00409();
+    // 100: no correction; 1000: corrected by 30 to 970, past the table; 20: below it.
+    EXPECT_EQ(Convert(100), table.At(100) + 70);
+    EXPECT_EQ(Convert(1000), table.At(955) + 70);
+    EXPECT_EQ(Convert(20), 0);
+    EXPECT_EQ(Convert(36), table.At(37) + 70); // corrected by -1 to 37
+    program = std::make_unique<CRunnerProgram>(false);
+    Build(409, -100);
+    EXPECT_EQ(Convert(100), table.At(100) - 1000);
+    Model(kUnsupportedModel);
+    EXPECT_EQ(Convert(100), 0);
+}
+
+TEST_F(CLinearisationRunTest, Block1010AveragesEightSamplesAndEndsWithoutItsOffset)
+{
+    Build(1010, 5);
+    const SLinearisationTable table = Table01010();
+    // The average of n samples of 1023 and 8 - n zeros: (1023 n) >> 3.
+    for (int n = 1; n <= 7; ++n)
+    {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Convert(1023), table.At((1023 * n) >> 3) + 50);
+    }
+    EXPECT_EQ(Convert(1023), 20000);
+    EXPECT_EQ(Convert(4000), 20000); // an average far past the table stays in it
+    Model(kUnsupportedModel);
+    EXPECT_EQ(Convert(1023), 0);
+}
+
+TEST_F(CLinearisationRunTest, Block419KeepsItsOffsetAboveTheTable)
+{
+    Build(419, 3);
+    const SLinearisationTable table = Table00419();
+    EXPECT_EQ(Convert(0), -3565); // below the table: its first entry, no offset
+    for (int n = 1; n < 8; ++n)
+        Convert(4000);
+    // Eight samples of 4000 average 4000, past the table's 1023.
+    EXPECT_EQ(Convert(4000), table.At(1023) + 30);
+    EXPECT_EQ(table.At(1023), 12000);
 }
