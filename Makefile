@@ -50,7 +50,9 @@ test: deps
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Release -DJ9_BUILD_TESTS=OFF -DJ9_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@for b in $(BENCH_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b" || true; done
+	@failed=; for b in $(BENCH_DIR)/bench/*_bench; do \
+	    echo "== $$(basename $$b)"; "$$b" || failed="$$failed $$(basename $$b)"; \
+	done; if [ -n "$$failed" ]; then echo "benchmarks that failed:$$failed"; exit 1; fi
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJ9_BUILD_TESTS=OFF -DJ9_FUZZ=ON \
