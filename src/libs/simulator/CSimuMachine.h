@@ -67,7 +67,7 @@ public:
     void WriteGlobalBit(uint32_t bitAddress, uint32_t v);
     /// The same on the block-internal bits `IS161_BitsInt`.
     uint32_t LitBitVi(uint32_t off) { return ReadBit(m_vars.IS161_BitsInt, BitAddress(off)); }
-    void EcritBitVi(uint32_t off, uint32_t v) { WriteBitOperand(m_vars.IS161_BitsInt, off, v); }
+    void EcritBitVi(uint32_t off, uint32_t v);
 
     // Pointer operands (4-byte controller address at Index + off); values little-endian.
     /// 16-bit value zero-extended (lit_s16_ext, lit_s16_var, lit_s16_ps, lit_u16_vi).
@@ -133,8 +133,16 @@ public:
     /// Gives the forced places written since the forcings were last due their forced values.
     void RestoreForcedPlaces();
 
-    /// Marks the running instruction as faulty: the pass ends with error 180 after it.
-    void Refuse() { m_vars.AccesRefuse = 1; }
+    /// Marks the running instruction as faulty: the pass ends with error 180 after it. The
+    /// rest of the instruction reads and writes through the address map, which checks the
+    /// refusal before every write, so that the fast paths below never need to.
+    void Refuse()
+    {
+        m_vars.AccesRefuse = 1;
+        m_atIndex = nullptr;
+        m_bitWriteAt = nullptr;
+        m_entries = m_writeEntries = kNoEntries;
+    }
     bool Refused() const { return m_vars.AccesRefuse != 0; }
 
 private:
@@ -190,8 +198,12 @@ private:
     const uint8_t* m_code = nullptr;
     uint32_t m_codeBase = 0;
     uint32_t m_codeSize = 0;
-    /// Host bytes at `Index` while the code holds kOperandReach bytes from there, else null.
+    /// Host bytes at `Index` while the code holds kOperandReach bytes from there and nothing
+    /// was refused, else null.
     const uint8_t* m_atIndex = nullptr;
+    /// m_atIndex while no forced global bit is watched: the bit operands written from there
+    /// need no note.
+    const uint8_t* m_bitWriteAt = nullptr;
     CSimuOperandCache* m_operands = nullptr;
     /// The cache's entries from the code's first byte; null without a cache.
     const uint32_t* m_entryBase = nullptr;
@@ -199,6 +211,9 @@ private:
     static constexpr uint32_t kNoEntries[256] = {};
     /// The cache's entries at `Index` while m_atIndex is set, else kNoEntries.
     const uint32_t* m_entries = kNoEntries;
+    /// m_entries while no forced byte of the words is watched: the writes through them need no
+    /// note.
+    const uint32_t* m_writeEntries = kNoEntries;
 
     /// The watched forcings and their maps of the bits and the words; null while no forcing is
     /// watched.
@@ -214,10 +229,13 @@ private:
     static constexpr uint32_t kForcedWritesHeld = 32;
     static constexpr uint32_t kRestoreAll = kForcedWritesHeld + 1;
     static constexpr uint32_t kFullForcingDue = kForcedWritesHeld + 2;
+    /// A forced byte written (left uninitialised until noted: the machine of every operand
+    /// function of a library routine is built anew).
     struct SForcedWrite
     {
         uint8_t* byte;
-        SForcedByte forced;
+        uint8_t mask;
+        uint8_t value;
     };
     std::array<SForcedWrite, kForcedWritesHeld> m_forcedWrites;
     uint32_t m_forcedWriteCount = 0;
@@ -230,8 +248,12 @@ inline void CSimuMachine::FollowIndex()
 
 inline void CSimuMachine::FollowCodeOffset(uint32_t offset)
 {
-    m_atIndex = uint64_t{offset} + kOperandReach <= m_codeSize ? m_code + offset : nullptr;
+    // After a refusal every access goes through the address map (see Refuse).
+    m_atIndex =
+        uint64_t{offset} + kOperandReach <= m_codeSize && !Refused() ? m_code + offset : nullptr;
     m_entries = m_atIndex != nullptr && m_entryBase != nullptr ? m_entryBase + offset : kNoEntries;
+    m_bitWriteAt = m_forcedBits == nullptr ? m_atIndex : nullptr;
+    m_writeEntries = m_forcedWordsFrom == UINTPTR_MAX ? m_entries : kNoEntries;
 }
 
 inline uint8_t* CSimuMachine::At(uint32_t address, uint32_t length)
@@ -340,16 +362,16 @@ template <uint32_t Length> inline uint32_t CSimuMachine::ReadInRecord(uint32_t o
     return ReadInRecordThroughOperand(off, k, Length);
 }
 
+// An entry is there only while nothing was refused (Refuse drops them).
 template <uint32_t Length> inline void CSimuMachine::WriteThroughPointer(uint32_t off, uint32_t v)
 {
-    if (const uint32_t place = m_entries[off & 0xFF]; place != CSimuOperandCache::kNone) [[likely]]
+    if (const uint32_t place = m_writeEntries[off & 0xFF]; place != CSimuOperandCache::kNone)
+        [[likely]]
+        return StoreLittleEndian<Length>(VarsBytes() + place, v);
+    if (const uint32_t place = m_entries[off & 0xFF]; place != CSimuOperandCache::kNone)
     {
-        if (!Refused())
-        {
-            StoreLittleEndian<Length>(VarsBytes() + place, v);
-            NoteWordWrite<Length>(VarsBytes() + place);
-        }
-        return;
+        StoreLittleEndian<Length>(VarsBytes() + place, v);
+        return NoteWordWrite<Length>(VarsBytes() + place);
     }
     WriteThroughOperand(off, Length, v);
 }
@@ -369,9 +391,18 @@ inline void CSimuMachine::WriteBitOperand(uint8_t* memory, uint32_t off, uint32_
 
 inline void CSimuMachine::EcritBitExt(uint32_t off, uint32_t v)
 {
+    if (const uint8_t* const at = m_bitWriteAt; at != nullptr) [[likely]]
+        return WriteBit(m_vars.IS161_Bits, LoadLittleEndian<2>(at + (off & 0xFF)), v);
     const uint32_t bit = BitAddress(off);
     if (!Refused())
         WriteGlobalBit(bit, v);
+}
+
+inline void CSimuMachine::EcritBitVi(uint32_t off, uint32_t v)
+{
+    if (const uint8_t* const at = m_atIndex; at != nullptr) [[likely]]
+        return WriteBit(m_vars.IS161_BitsInt, LoadLittleEndian<2>(at + (off & 0xFF)), v);
+    WriteBitOperand(m_vars.IS161_BitsInt, off, v);
 }
 
 inline void CSimuMachine::WriteGlobalBit(uint32_t bitAddress, uint32_t v)
@@ -383,7 +414,7 @@ inline void CSimuMachine::WriteGlobalBit(uint32_t bitAddress, uint32_t v)
 inline void CSimuMachine::NoteForcedPlace(uint8_t* byte, SForcedByte forced)
 {
     if (m_forcedWriteCount < kForcedWritesHeld)
-        m_forcedWrites[m_forcedWriteCount++] = {byte, forced};
+        m_forcedWrites[m_forcedWriteCount++] = {byte, forced.mask, forced.value};
     else if (m_forcedWriteCount == kForcedWritesHeld)
         m_forcedWriteCount = kRestoreAll;
 }
@@ -395,8 +426,7 @@ inline void CSimuMachine::RestoreForcedPlaces()
         for (uint32_t i = 0; i < m_forcedWriteCount; ++i)
         {
             const SForcedWrite& write = m_forcedWrites[i];
-            *write.byte =
-                static_cast<uint8_t>((*write.byte & ~write.forced.mask) | write.forced.value);
+            *write.byte = static_cast<uint8_t>((*write.byte & ~write.mask) | write.value);
         }
     }
     else if (m_forcings != nullptr && m_forcedWriteCount == kRestoreAll)
@@ -430,9 +460,14 @@ template <uint32_t Length> inline void CSimuMachine::NoteWordWrite(uint8_t* byte
 // refusal flag between the bits.
 inline void CSimuMachine::EcritBitsExt(uint32_t off, uint32_t count, uint32_t bits)
 {
-    if (Refused())
+    if (const uint8_t* const at = m_bitWriteAt; at != nullptr) [[likely]]
+    {
+        uint8_t* const memory = m_vars.IS161_Bits;
+        for (uint32_t k = 0; k < count; ++k)
+            WriteBit(memory, LoadLittleEndian<2>(at + ((off + 2 * k) & 0xFF)), (bits >> k) & 1);
         return;
-    if (const uint8_t* const at = m_atIndex; at != nullptr) [[likely]]
+    }
+    if (const uint8_t* const at = m_atIndex; at != nullptr)
     {
         uint8_t* const memory = m_vars.IS161_Bits;
         const SForcedByte* const forced = m_forcedBits;
@@ -454,12 +489,15 @@ inline void CSimuMachine::EcritBitsExt(uint32_t off, uint32_t count, uint32_t bi
 inline void CSimuMachine::IncIndex(uint32_t n)
 {
     m_vars.Index += n & 0xFF;
-    m_atIndex = nullptr;
-    m_entries = kNoEntries;
+    m_atIndex = m_bitWriteAt = nullptr;
+    m_entries = m_writeEntries = kNoEntries;
 }
 
 inline uint32_t CSimuMachine::HeadByte(uint32_t k)
 {
+    // The head lies just before the operands in the code.
+    if (k < 3 && m_atIndex != nullptr && m_atIndex - m_code >= 3) [[likely]]
+        return m_atIndex[static_cast<int>(k) - 3];
     const uint32_t address = m_vars.Index - 3 + k;
     const uint32_t offset = address - m_codeBase;
     if (offset < m_codeSize)
