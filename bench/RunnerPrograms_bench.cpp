@@ -13,6 +13,7 @@
 // the document's compile of each program against its goal of 5 ms.
 #include "BenchGoal.h"
 #include "CHeadlessRunner.h"
+#include "CNativeFbdProgram.h"
 #include "CRunnerProgram.h"
 #include "RunnerFailure.h"
 
@@ -42,6 +43,8 @@ constexpr double kCompileGoalMs = 5;
 /// Goals of the days, in simulated seconds per CPU second.
 constexpr double kFbdTimesRealTimeGoal = 10000;
 constexpr double kLadderTimesRealTimeGoal = 5000;
+/// Goal of the FBD day's CPU time against the native program's.
+constexpr double kTimesNativeGoal = 4;
 
 constexpr unsigned kCycleMs = 10;
 constexpr int kSecondsPerDay = 24 * 3600;
@@ -363,6 +366,13 @@ std::unique_ptr<CHeadlessRunner> Start(benchmark::State& state, bool ladder,
     return runner;
 }
 
+/// The inputs before tick t (from 1) of a run: the physical inputs count the ticks.
+void SetTickInputs(SInterfVariables& v, int t)
+{
+    v.IS135_In_1_8 = static_cast<uint8_t>(t);
+    v.IS135_In_9_G = static_cast<uint8_t>(t >> 3);
+}
+
 /// Runs `ticks` more ticks with the physical inputs counting the ticks run so far (`elapsed`);
 /// false (benchmark stopped) when the kernel stopped the run.
 bool RunTicks(benchmark::State& state, CHeadlessRunner& runner, int ticks, int& elapsed)
@@ -372,11 +382,7 @@ bool RunTicks(benchmark::State& state, CHeadlessRunner& runner, int ticks, int& 
     elapsed += ticks;
     const std::string record = runner.Run(
         ticks,
-        [&](int t)
-        {
-            v.IS135_In_1_8 = static_cast<uint8_t>(start + t);
-            v.IS135_In_9_G = static_cast<uint8_t>((start + t) >> 3);
-        },
+        [&](int t) { SetTickInputs(v, start + t); },
         [&] { return static_cast<char>(v.IS143_Out_1_8); });
     benchmark::DoNotOptimize(record.data());
     if (static_cast<int>(record.size()) == ticks)
@@ -460,13 +466,37 @@ struct SDayRun
     uint32_t digest = 0;
 };
 
+/// The same day as the native program of the FBD program, from the state the simulator's
+/// day starts from.
+std::optional<SDayRun> RunNativeDay(benchmark::State& state, const SInterfVariables& start)
+{
+    CNativeFbdProgram native;
+    uint8_t unknown = 0;
+    if (!native.Build(start, unknown))
+    {
+        state.SkipWithError(("no native block for code " + std::to_string(unknown)).c_str());
+        return std::nullopt;
+    }
+    const double begin = ThreadCpuSeconds();
+    for (int t = 1; t <= kTicksPerDay; ++t)
+    {
+        SetTickInputs(native.Vars(), t);
+        native.RunCycles(kCyclesPerTick);
+    }
+    return SDayRun{ThreadCpuSeconds() - begin, kTicksPerDay * kCyclesPerTick,
+                   native.BlockCount(), MemoryDigest(native.Vars())};
+}
+
 std::optional<SDayRun> RunOneDay(benchmark::State& state, bool ladder,
-                                 void (*build)(CRunnerProgram&), int forcings)
+                                 void (*build)(CRunnerProgram&), int forcings,
+                                 std::optional<SDayRun>* native = nullptr)
 {
     const std::unique_ptr<CHeadlessRunner> runner = Start(state, ladder, build);
     if (runner == nullptr)
         return std::nullopt;
     SetLatchedForcings(runner->Vars(), forcings);
+    if (native != nullptr)
+        *native = RunNativeDay(state, runner->Vars());
     int elapsed = 0;
     const double start = ThreadCpuSeconds();
     if (!RunTicks(state, *runner, kTicksPerDay, elapsed))
@@ -493,17 +523,29 @@ void ReportDay(benchmark::State& state, const SDayRun& day)
 }
 
 /// The day without forcings (one iteration): the simulated seconds per CPU second against the
-/// goal of times real time.
+/// goal of times real time. For the FBD program, the same day of its native program beside it:
+/// the simulator's CPU time against at most 4 times the native program's, and whether both
+/// left the same memories (same_result 1).
 void RunDay(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&),
             double timesRealTimeGoal)
 {
+    std::optional<SDayRun> native;
     for (auto _ : state)
-        PlainDay(ladder) = RunOneDay(state, ladder, build, 0);
+        PlainDay(ladder) = RunOneDay(state, ladder, build, 0, ladder ? nullptr : &native);
     if (!PlainDay(ladder))
         return;
-    ReportDay(state, *PlainDay(ladder));
-    ReportGoal(state, "x_real_time", kSecondsPerDay / PlainDay(ladder)->seconds, timesRealTimeGoal,
+    const SDayRun& day = *PlainDay(ladder);
+    ReportDay(state, day);
+    ReportGoal(state, "x_real_time", kSecondsPerDay / day.seconds, timesRealTimeGoal,
                BenchGoal::AtLeast);
+    if (!native)
+        return;
+    state.counters["native_ns_per_block"] = native->seconds * 1e9 /
+                                            static_cast<double>(native->cycles) /
+                                            static_cast<double>(native->blocks);
+    state.counters["same_result"] = native->digest == day.digest ? 1 : 0;
+    ReportGoal(state, "x_native", day.seconds / native->seconds, kTimesNativeGoal,
+               BenchGoal::AtMost);
 }
 
 /// The day with monitoring on and state.range(0) latched forcings (one iteration): its CPU time
