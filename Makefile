@@ -18,10 +18,10 @@ TSAN_DIR  := build/tsan
 BENCH_DIR := build/bench
 FUZZ_DIR  := build/fuzz
 
-# The threads around the loader lock also run under ThreadSanitizer, in a build of their own
-# (it cannot share a process with AddressSanitizer).
-TSAN_TESTS  := dll_polling_tests
-TSAN_FILTER := ^DllPollingPattern\.
+# The threads around the loader lock and the progress relay also run under ThreadSanitizer, in
+# a build of their own (it cannot share a process with AddressSanitizer).
+TSAN_TESTS  := dll_polling_tests ihm_doc_dialog_logic_tests
+TSAN_FILTER := ^(DllPollingPattern\.|TransferProgressTest\.Race)
 
 FUZZ_SECONDS  ?= auto
 FUZZ_BUDGET   ?= 720

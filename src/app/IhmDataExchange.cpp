@@ -84,6 +84,12 @@ bool IhmDdvFailRange(CIhmDataExchange& exchange, long minimum, long maximum,
     return false;
 }
 
+std::string IhmIntRangePrompt(long minimum, long maximum)
+{
+    return FormatRangePrompt(kPromptIntRange, FormatNumber("%ld", minimum),
+                             FormatNumber("%ld", maximum));
+}
+
 bool IhmDdvIntRangeNonZero(CIhmDataExchange& exchange, int value, int minimum, int maximum)
 {
     if (!exchange.IsSaving())

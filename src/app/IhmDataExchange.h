@@ -3,6 +3,7 @@
 // Exchange of integers with the edit fields of a dialog, with the empty field allowed (it keeps
 // the value), and the range checks of the program, among them the one that refuses 0.
 
+#include <string>
 #include <string_view>
 
 class CIhmDataExchange;
@@ -20,6 +21,9 @@ bool IhmDdxTextFormat(CIhmDataExchange& exchange, int controlId, std::string_vie
 
 /// IhmDdxTextFormat with "%d" and the prompt for an unreadable integer.
 bool IhmDdxInt(CIhmDataExchange& exchange, int controlId, int& value);
+
+/// The text of the prompt for an integer out of minimum..maximum, the bounds written in decimal.
+std::string IhmIntRangePrompt(long minimum, long maximum);
 
 /// When saving: the prompt formatted with both bounds (each written with the format) is shown
 /// with the exclamation icon and the exchange fails; returns FALSE then. Loading does nothing.

@@ -1,5 +1,6 @@
 #include "gfx/IhmQtText.h"
 
+#include "app/IhmMessages.h"
 #include "platform/Cp1252.h"
 
 QString IhmToQString(const std::string& text)
@@ -10,4 +11,9 @@ QString IhmToQString(const std::string& text)
 std::string IhmFromQString(const QString& text)
 {
     return Utf8ToCp1252(text.toStdString());
+}
+
+QString IhmLoadQString(unsigned id)
+{
+    return IhmToQString(IhmLoadString(id));
 }

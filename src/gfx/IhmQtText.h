@@ -9,3 +9,5 @@
 QString IhmToQString(const std::string& text);
 /// The Windows-1252 bytes of a widget's text; a character without one becomes '?'.
 std::string IhmFromQString(const QString& text);
+/// The program's text of that number, for a widget.
+QString IhmLoadQString(unsigned id);

@@ -3,6 +3,7 @@
 #include "app/IhmMessages.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/IhmDialogServices.h"
+#include "ihm/dialogs/IhmDialogUnits.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -14,14 +15,6 @@ constexpr unsigned kTextOk = 36060;
 constexpr unsigned kTextYes = 38061;
 constexpr unsigned kTextNo = 38049;
 
-/// Dialog units of the template (8-point font) to pixels.
-QRect Units(int x, int y, int width, int height)
-{
-    auto px = [](int u) { return u * 3 / 2; };
-    auto py = [](int u) { return u * 13 / 8; };
-    return {px(x), py(y), px(width), py(height)};
-}
-
 } // namespace
 
 CIhmDlgListBox::CIhmDlgListBox(const std::vector<std::string>& strings, QWidget* parent)
@@ -30,18 +23,18 @@ CIhmDlgListBox::CIhmDlgListBox(const std::vector<std::string>& strings, QWidget*
       m_yes(new QPushButton(this)), m_no(new QPushButton(this))
 {
     IhmHideSplash();
-    setFixedSize(Units(0, 0, 186, 216).size());
-    m_list->setGeometry(Units(5, 22, 174, 149));
-    m_heading->setGeometry(Units(5, 3, 176, 17));
+    setFixedSize(IhmDialogUnits(0, 0, 186, 216).size());
+    m_list->setGeometry(IhmDialogUnits(5, 22, 174, 149));
+    m_heading->setGeometry(IhmDialogUnits(5, 3, 176, 17));
     m_heading->setAlignment(Qt::AlignCenter);
     m_heading->setWordWrap(true);
-    m_question->setGeometry(Units(7, 176, 172, 17));
+    m_question->setGeometry(IhmDialogUnits(7, 176, 172, 17));
     m_question->setAlignment(Qt::AlignCenter);
     m_question->setWordWrap(true);
-    m_ok->setGeometry(Units(68, 184, 50, 20));
+    m_ok->setGeometry(IhmDialogUnits(68, 184, 50, 20));
     m_ok->setDefault(true);
-    m_yes->setGeometry(Units(22, 195, 46, 16));
-    m_no->setGeometry(Units(116, 195, 46, 16));
+    m_yes->setGeometry(IhmDialogUnits(22, 195, 46, 16));
+    m_no->setGeometry(IhmDialogUnits(116, 195, 46, 16));
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_yes, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_no, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,7 @@
 #include "ihm/doc/CIhmHeadlessDialogs.h"
 
+#include "platform/Event.h"
+
 bool CIhmHeadlessDialogs::ShowList(const std::string&, const std::string&,
                                    const std::vector<std::string>& items, const std::string&)
 {
@@ -34,4 +36,18 @@ bool CIhmHeadlessDialogs::AskMacroPassword(int& number)
 CDevJ9* CIhmHeadlessDialogs::RunControllerChange(const CDevCatalogue&, const CDevJ9&)
 {
     return nullptr;
+}
+
+void CIhmHeadlessDialogs::WaitForTransfer(unsigned textId,
+                                          const std::function<bool(int timeoutMs)>& ended)
+{
+    transfersWaited.push_back(textId);
+    ended(Event::kWaitForever);
+}
+
+bool CIhmHeadlessDialogs::RunWriteOptions(SIhmWriteOptions& options,
+                                          const SIhmWriteOptionsContext& context)
+{
+    ++writeOptionsShown;
+    return writeOptions == nullptr || writeOptions(options, context);
 }

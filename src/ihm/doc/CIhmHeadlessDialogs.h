@@ -2,7 +2,8 @@
 
 // The dialogs of a project document without a display (tests, the batch compile), answered
 // at once: a list is accepted, the macro password is not given (the macros stay locked), the
-// configuration sheet and the controller choice are cancelled. Tests set other answers.
+// configuration sheet and the controller choice are cancelled, a loader operation is waited
+// for without a box and the write options are accepted as proposed. Tests set other answers.
 
 #include "ihm/doc/IDocumentDialogs.h"
 
@@ -20,6 +21,9 @@ public:
     bool RunConfigurationSheet(SIhmProgramSettings& settings, EConfigurationPage page) override;
     bool AskMacroPassword(int& number) override;
     CDevJ9* RunControllerChange(const CDevCatalogue& catalogue, const CDevJ9& current) override;
+    void WaitForTransfer(unsigned textId, const std::function<bool(int timeoutMs)>& ended) override;
+    bool RunWriteOptions(SIhmWriteOptions& options,
+                         const SIhmWriteOptionsContext& context) override;
 
     /// The answer to the list dialog.
     bool listAnswer = true;
@@ -31,4 +35,10 @@ public:
     /// Edits the settings as the user would and answers OK (true) or Cancel; null cancels.
     std::function<bool(SIhmProgramSettings&, EConfigurationPage)> configurationSheet;
     std::vector<EConfigurationPage> sheetsShown;
+    /// The text numbers of the loader operations waited for.
+    std::vector<unsigned> transfersWaited;
+    /// Edits the options as the user would and answers OK (true) or Cancel; null accepts them
+    /// as proposed.
+    std::function<bool(SIhmWriteOptions&, const SIhmWriteOptionsContext&)> writeOptions;
+    int writeOptionsShown = 0;
 };
