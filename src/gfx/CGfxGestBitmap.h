@@ -35,6 +35,11 @@ public:
     /// Entries with at least one user.
     u32 CountUsed() const;
     u32 GetCount() const { return static_cast<u32>(m_entries.size()); }
+    /// The entry at that place, in the store's order; null past the count.
+    CGfxBitmapInfo* GetEntry(u32 index) const
+    {
+        return index < m_entries.size() ? m_entries[index].get() : nullptr;
+    }
     /// Takes an entry made elsewhere (a picture read from a payload).
     CGfxBitmapInfo* Append(std::unique_ptr<CGfxBitmapInfo> entry);
 

@@ -3,6 +3,7 @@
 #include "base/BaseSubscriptions.h"
 #include "base/CBaseListAbonne.h"
 #include "base/CBaseSubscriptionRegistry.h"
+#include "gfx/CGfxFonction.h"
 #include "gfx/CGfxObjet.h"
 #include "gfx/CGfxSelection.h"
 #include "gfx/GfxGeometry.h"
@@ -193,6 +194,28 @@ void CGfxGestObjet::UnionInvalidRects(RECT& rect, u32 depth) const
             graphic->GetInvalidRect(area, depth);
             rect = GfxUnionRect(rect, area);
         }
+    }
+}
+
+void CGfxGestObjet::UnionInvalidRectsOfClass(RECT& rect, TYPE_OBJET type, u32 depth,
+                                             bool skip) const
+{
+    for (POSITION position = GetHeadPosition(); position != nullptr;)
+    {
+        CGfxObjet* graphic = GfxAsGraphic(GetNext(position));
+        if (graphic == nullptr || graphic->GetType() != type)
+        {
+            continue;
+        }
+        if (skip && (type == GfxClass::kPlotES ||
+                     (type == GfxClass::kFonction &&
+                      static_cast<CGfxFonction*>(graphic)->HasPhysicalOutput())))
+        {
+            continue;
+        }
+        RECT area{};
+        graphic->GetInvalidRect(area, depth);
+        rect = GfxUnionRect(rect, area);
     }
 }
 

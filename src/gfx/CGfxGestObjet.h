@@ -44,6 +44,9 @@ public:
     CGfxObjet* NextContainedInRect(POSITION& position, const RECT& rect) const;
     /// Head to tail, each member's area (from an empty rectangle, with the depth) united in.
     void UnionInvalidRects(RECT& rect, u32 depth) const;
+    /// The same for the members of one class; with `skip`, frames whose block has a physical
+    /// output and every terminal are left out.
+    void UnionInvalidRectsOfClass(RECT& rect, TYPE_OBJET type, u32 depth, bool skip) const;
     /// The subscribers of every member, head to tail.
     void CollectSubscribers(CBaseGestObjet& into, u32 depth, TYPE_OBJET filter) const;
     /// The first member among whose direct subscribers the graphic is; null if none.

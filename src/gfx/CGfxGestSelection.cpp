@@ -5,11 +5,16 @@
 #include "base/CBaseException.h"
 #include "base/CBaseLoadException.h"
 #include "base/CBaseSerialiseList.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGestFonction.h"
+#include "gfx/CGfxFonction.h"
 #include "gfx/CGfxObjet.h"
 #include "gfx/CGfxSelection.h"
+#include "gfx/CGfxTexte.h"
 #include "gfx/CIhmRect.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/IGfxGrid.h"
+#include "gfx/IGfxView.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,6 +26,8 @@ namespace
 /// Step of a paste away from the previous place, logical units.
 constexpr s32 kPasteStep = 11;
 constexpr u32 kWholeTree = 0xFFFF;
+/// The text that stands for a locked macro in a payload.
+constexpr const char* kRejected = "*NOK*";
 
 std::vector<CBaseObjet*> Members(const CBaseGestObjet& container)
 {
@@ -49,6 +56,8 @@ CGfxGestSelection::CGfxGestSelection()
 {
     SetType(GfxClass::kGestSelection);
 }
+
+CGfxGestSelection::~CGfxGestSelection() = default;
 
 void CGfxGestSelection::SetZoomBytes(u8 numerator, u8 denominator)
 {
@@ -122,6 +131,7 @@ void CGfxGestSelection::DeleteAll()
     m_workingWords[0] = 0;
     m_workingWords[1] = 0;
     CBaseGestObjet::DeleteAll();
+    m_rejected.clear();
 }
 
 void CGfxGestSelection::Append(const CBaseGestObjet& other)
@@ -286,6 +296,59 @@ void CGfxGestSelection::PlaceOnSheet(POINT& position, const IGfxGrid* grid, RECT
         {
             const POINT topLeft = graphic->GetTopLeft();
             graphic->MoveTo(POINT{topLeft.x + delta.x, topLeft.y + delta.y});
+        }
+    }
+}
+
+bool CGfxGestSelection::HasTerminalBoundBlock() const
+{
+    CBaseGestObjet framed(false);
+    CollectSubscribers(framed, 1, GfxClass::kFonction);
+    for (CBaseObjet* object : Members(framed))
+    {
+        const auto* frame = dynamic_cast<const CGfxFonction*>(object);
+        if (frame != nullptr && frame->GetTerminal() != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CGfxGestSelection::MarkRejectedBlocks(IGfxView* view)
+{
+    u8 numerator = 1;
+    u8 denominator = 1;
+    if (view != nullptr)
+    {
+        view->GetZoom(numerator, denominator);
+    }
+    for (CBaseObjet* member : Members(*this))
+    {
+        CBaseGestObjet framed(false);
+        BaseCollectSubscribers(member, &framed, 1, GfxClass::kFonction);
+        for (CBaseObjet* object : Members(framed))
+        {
+            auto* frame = dynamic_cast<CGfxFonction*>(object);
+            CFctBase* block = frame != nullptr ? frame->GetBlock() : nullptr;
+            if (block == nullptr || !FctIsMacroType(block->GetType()))
+            {
+                continue;
+            }
+            CBaseGestObjet::Remove(member);
+            int width = 0;
+            int height = 0;
+            block->GetSize(width, height);
+            CGfxTexte* text = GfxNewTexte(frame->GetTopLeft(), POINT{width, height}, kRejected,
+                                          false, true, 1, 0, 0xFFFFFF);
+            m_rejected.emplace_back(text);
+            SGfxFrameStyle style;
+            text->GetFrameStyle(style);
+            CGfxSelection* replacement = GfxNewSelection(&style, 0);
+            replacement->SetZoom(numerator, denominator);
+            replacement->Attach(*text);
+            Add(replacement);
+            break;
         }
     }
 }

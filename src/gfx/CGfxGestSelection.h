@@ -6,14 +6,20 @@
 
 #include "gfx/CGfxGestObjet.h"
 
+#include <memory>
+#include <vector>
+
 class CBaseBuffer;
+class CGfxTexte;
 class CGfxSelection;
 class IGfxGrid;
+class IGfxView;
 
 class CGfxGestSelection : public CGfxGestObjet
 {
 public:
     CGfxGestSelection();
+    ~CGfxGestSelection() override;
 
     /// After the header: u16 count, u32 origin x and y, u32 first graphic kind, bool keep
     /// copies, u8 zoom numerator and denominator; storing then writes the member list record.
@@ -54,6 +60,11 @@ public:
     void MoveContentsTo(POINT target, const IGfxGrid* grid);
     /// Places a pasted set on the sheet, stepping from the position by 11 zoomed units.
     void PlaceOnSheet(POINT& position, const IGfxGrid* grid, RECT bounds);
+    /// One of the framed graphics is a block frame bound to a terminal.
+    bool HasTerminalBoundBlock() const;
+    /// While the macros are locked: every member framing a macro's block leaves the set (not
+    /// deleted) and a frame around a free text "*NOK*" of the block's size takes its place.
+    void MarkRejectedBlocks(IGfxView* view);
     /// Storing only: the set, its members, every graphic they frame with its subscription
     /// lists and subscribers; false when reading.
     bool SerializeWithGraphics(CBaseBuffer& stream);
@@ -66,4 +77,6 @@ private:
     u8 m_zoomDen = 1;
     u32 m_workingWords[2] = {0, 0};
     u32 m_preview = 0;
+    /// The free texts made in place of locked macros; the set owns them.
+    std::vector<std::unique_ptr<CGfxTexte>> m_rejected;
 };

@@ -492,10 +492,16 @@ bool CGfxLien::SegmentHitsOtherLink(POINT p, POINT q) const
     {
         return false;
     }
+    // Only the links are looked at: the class code is read before any cast.
     for (POSITION position = container->GetHeadPosition(); position != nullptr;)
     {
-        const auto* other = dynamic_cast<const CGfxLien*>(container->GetNext(position));
-        if (other != nullptr && other != this && other->OverlapsSegment(p, q))
+        const CBaseObjet* member = container->GetNext(position);
+        if (member->GetType() != GfxClass::kLien)
+        {
+            continue;
+        }
+        const auto* other = static_cast<const CGfxLien*>(member);
+        if (other != this && other->OverlapsSegment(p, q))
         {
             return true;
         }

@@ -1,8 +1,10 @@
-// The records of a sheet's graphics (pins, link sets, links, macro pins, block frames, selection
-// frames and sets, notes, free texts, comments, number labels, shapes, terminals) on any bytes,
-// read through the stream loader as a project file or a payload reaches them: the load either
-// goes through, or stops with a stream error leaving nothing alive. A record read once writes
-// back as it was read. The first input byte chooses the purpose and the format family.
+// The records of the graphic objects on any bytes, read through the stream loader as a project
+// file or a payload reaches them: the sheet's own (pins, link sets, links, macro pins, block
+// frames, selection frames and sets, free texts: target SheetRecords) and the others (notes,
+// comments, number labels, shapes, pictures, terminals, panels, wizard entries: ObjectRecords).
+// The load either goes through, or stops with a stream error leaving nothing alive; a record
+// read once writes its own fields back as it read them. The first input byte chooses the
+// purpose, the format family and the file version.
 
 #include "FuzzSupport.h"
 #include "base/BaseDeletedFunctions.h"
