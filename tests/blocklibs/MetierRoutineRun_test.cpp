@@ -13,11 +13,13 @@
 #include "blocklibs/00422/WeeklySteps.h"
 #include "blocklibs/00530/C00530Library.h"
 #include "blocklibs/01010/Library01010.h"
+#include "blocklibs/sunposition/SunPositionTables.h"
 #include "fct/core/CFctBase.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -625,4 +627,134 @@ TEST_F(CLinearisationRunTest, Block419KeepsItsOffsetAboveTheTable)
     // Eight samples of 4000 average 4000, past the table's 1023.
     EXPECT_EQ(Convert(4000), table.At(1023) + 30);
     EXPECT_EQ(table.At(1023), 12000);
+}
+
+// ---- 1000, 1003 ----
+
+namespace
+{
+class CSunPositionRunTest : public CPlainRunTest
+{
+protected:
+    /// Blocks 1003 and 1000 side by side on the same inputs: latitude, longitude and time offset
+    /// on integer inputs 1-3; 1003's elevation and azimuth on integer outputs 1 and 2, 1000's
+    /// azimuth on 3.
+    void SetUp() override
+    {
+        CFctBase* both = program->Add(1003, 1);
+        CFctBase* azimuth = program->Add(1000, 2);
+        ASSERT_TRUE(both && azimuth);
+        for (int pin = 1; pin <= 3; ++pin)
+        {
+            WordIn(*both, pin, pin);
+            CFctBase* input = program->Add(kIntegerInput, m_number++);
+            ASSERT_NE(input, nullptr);
+            input->SetParam(0, kIntegerNumber | pin);
+            program->Link(*input, 0, *azimuth, pin);
+        }
+        WordOut(*both, 0, 1);
+        WordOut(*both, 1, 2);
+        WordOut(*azimuth, 0, 3);
+        Start();
+        Model(kSupportedModel);
+    }
+    /// Elevation and azimuth of 1003 at the time of 1 January 2025 for the latitude; 1000's
+    /// azimuth must be the same.
+    std::pair<int, int> At(int16_t latitude, int hour, int minute, int second, bool summer = false,
+                           std::array<uint8_t, 3> date = {1, 1, 25})
+    {
+        SetWord(1, latitude);
+        EXPECT_TRUE(runner->SetClock({static_cast<uint8_t>(second), static_cast<uint8_t>(minute),
+                                      static_cast<uint8_t>(hour), 2, date[0], date[1], date[2]}));
+        V().IS133_EteHiver = summer ? 1 : 2;
+        Tick();
+        EXPECT_EQ(Word(3), Word(2)) << "the azimuth of 1000";
+        return {Word(1), Word(2)};
+    }
+};
+} // namespace
+
+TEST_F(CSunPositionRunTest, TheSunOnTheFirstOfJanuaryAtFortyFiveDegrees)
+{
+    // Worked out from the Part's steps with the day-0 rows of its tables.
+    EXPECT_EQ(At(4500, 9, 0, 0), std::make_pair(1017, 13775));
+    EXPECT_EQ(At(4500, 12, 0, 0), std::make_pair(2202, 17831));
+    EXPECT_EQ(At(4500, 12, 3, 41).second, 18000); // the hour angle 0: due south
+    EXPECT_EQ(At(4500, 15, 0, 0), std::make_pair(1104, -13929));
+    EXPECT_EQ(At(4500, 13, 0, 0, true), std::make_pair(2202, 17831));
+    // North of the zenith: b = 7979 and c = 19545000 / 10000 rounded up from its half, 1955;
+    // s = 9934 gives 8341.
+    EXPECT_EQ(At(-3000, 12, 3, 41), std::make_pair(8341, 0));
+    EXPECT_EQ(At(-2301, 12, 3, 41).first, 8999); // at the zenith, without dividing by 0
+}
+
+TEST_F(CSunPositionRunTest, CloseToSphericalTrigonometry)
+{
+    // The declination and hour angle the block uses (day 0's rows, its hour angle in degrees),
+    // in the standard formulas: elevation within 0.5 degree, azimuth within 1.5 degrees while
+    // the sun stands below 80 degrees and an hour or more from the meridian. (Within a degree of
+    // the meridian the block's cosine of the azimuth, from its rounded elevation, reaches -1 or
+    // 1: it answers 180 or 0 where the sun stands 2 degrees from it.)
+    const double declination = std::asin(-0.3909);
+    for (int16_t latitude : {4500, 6000, -3000, -4500})
+    {
+        for (int hour = 7; hour <= 17; ++hour)
+        {
+            SCOPED_TRACE(testing::Message() << latitude << " " << hour);
+            const auto [elevation, azimuth] = At(latitude, hour, 0, 0);
+            const double h = ((-371 * 15) / 60 + 500 * (3 * hour - 36)) / 100.0 * M_PI / 180;
+            const double phi = latitude / 100.0 * M_PI / 180;
+            const double e = std::asin(std::sin(phi) * std::sin(declination) +
+                                       std::cos(phi) * std::cos(declination) * std::cos(h));
+            const double a = std::atan2(-std::cos(declination) * std::sin(h),
+                                        std::sin(declination) * std::cos(phi) -
+                                            std::cos(declination) * std::sin(phi) * std::cos(h));
+            EXPECT_NEAR(elevation / 100.0, e * 180 / M_PI, 0.5);
+            if (e * 180 / M_PI < 80 && hour != 12)
+                EXPECT_NEAR(azimuth / 100.0, a * 180 / M_PI, 1.5);
+        }
+    }
+}
+
+TEST_F(CSunPositionRunTest, TheLastDayOfALeapYearIsDay365)
+{
+    // Day 365's declination rows are day 0's: only its equation of time differs, which moves
+    // the hour angle of 31 December 2024 at noon to that of 1 January at a few seconds past.
+    const auto t = [](int d) { return (kSunEquationOfTime[d] * 15) / 60; };
+    int second = 0;
+    while (second < 60 && (second * 1500) / 3600 != t(365) - t(0))
+        ++second;
+    ASSERT_LT(second, 60);
+    EXPECT_EQ(At(4500, 12, 0, 0, false, {31, 12, 24}), At(4500, 12, 0, second));
+    EXPECT_NE(At(4500, 12, 0, 0, false, {31, 12, 24}), At(4500, 12, 0, 0, false, {30, 12, 24}));
+}
+
+TEST(SunPositionTablesTest, TheTablesAreTheMathLibrarysButTheirKeptEntries)
+{
+    const auto rounded = [](double x) { return static_cast<int>(std::lround(x)); };
+    const double degree = M_PI / 180;
+    for (int j = 0; j < kSunCoarseEntries; ++j)
+        EXPECT_EQ(kSunCoarseCosine[j],
+                  j == 709 ? 241 : rounded(10000 * std::cos(j * 0.125 * degree)))
+            << j;
+    for (int a = 0; a < kSunFineEntries; ++a)
+        EXPECT_EQ(kSunFineSine[a], a == 0     ? 1
+                                   : a == 139 ? 262
+                                              : rounded(10000 * std::sin(a * 0.01 * degree)))
+            << a;
+    for (int i = 0; i <= 1000; ++i)
+    {
+        EXPECT_EQ(kSunArcsine[i], rounded(100 * std::asin(i / 1000.0) / degree)) << i;
+        EXPECT_EQ(kSunArccosine[1000 + i], rounded(100 * std::acos(i / 1000.0) / degree)) << i;
+        EXPECT_EQ(kSunArccosine[1000 - i], rounded(100 * std::acos(-i / 1000.0) / degree)) << i;
+    }
+    for (int x = 9900; x <= 10000; ++x)
+        EXPECT_EQ(kSunArcsineNearOne[x - 9900], rounded(100 * std::asin(x / 10000.0) / degree));
+    // The day tables hold the rows of the block's description.
+    EXPECT_EQ(kSunEquationOfTime[0], -371);
+    EXPECT_EQ(kSunEquationOfTime[304], 1644);
+    EXPECT_EQ(kSunDeclinationSine[355], -3979);
+    EXPECT_EQ(kSunDeclinationCosine[79], 10000);
+    // Day 365 continues the ephemeris: about -3 minutes, not 0.
+    EXPECT_LT(kSunEquationOfTime[365], -200);
 }
