@@ -5,13 +5,13 @@
 // factory for the length of a test.
 
 #include "FctTestBlock.h"
+#include "fct/core/IFctProjectDocument.h"
 #include "fct/diagram/CFctGestFonction.h"
 #include "fct/diagram/CFctGraphe.h"
-#include "fct/registry/CFctModeFonc.h"
 #include "fct/diagram/IFctLadderGrid.h"
 #include "fct/library/IFctLibraryBlock.h"
 #include "fct/macro/IFctMacro.h"
-#include "fct/core/IFctProjectDocument.h"
+#include "fct/registry/CFctModeFonc.h"
 
 #include <array>
 #include <memory>
@@ -51,19 +51,22 @@ public:
     CFctGraphe graph; ///< destroyed first: its blocks count out of the limits above
 };
 
-/// A block of a function-block library needing `slots` slots in every category.
+/// A block of a function-block library needing `slots` slots in every category, of the library
+/// given (none by default).
 class CTestLibraryBlock : public CTestBlock, public IFctLibraryBlock
 {
 public:
-    CTestLibraryBlock(u16 type, const SModeleLogique* model, u32 slots)
-        : CTestBlock(type, model, kKindLibrary), m_slots(slots)
+    CTestLibraryBlock(u16 type, const SModeleLogique* model, u32 slots,
+                      CDllMetier* library = nullptr)
+        : CTestBlock(type, model, kKindLibrary), m_slots(slots), m_library(library)
     {
     }
     u32 GetSlotCount(u8) const override { return m_slots; }
-    CDllMetier* GetLibrary() const override { return nullptr; }
+    CDllMetier* GetLibrary() const override { return m_library; }
 
 private:
     u32 m_slots;
+    CDllMetier* m_library;
 };
 
 class CTestMacroDef;

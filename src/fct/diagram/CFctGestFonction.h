@@ -131,6 +131,12 @@ public:
     void UnlinkFromAll(SBlocSource* link);
     /// Removes and deletes the records whose source output's name starts with "INV".
     void RemoveInvertedOutputLinks(CBaseGestObjet& links);
+    /// Adds to result the graphics of every block whose label (its upper-case form) or comment
+    /// holds the pattern, both upper-cased unless matchCase, as a whole word when wholeWord:
+    /// its ladder cells for view kind 1, its block graphics otherwise. A macro instance is
+    /// searched through its definition's blocks too. Nothing when result is null.
+    void FindText(const std::string& pattern, CBaseGestObjet* result, bool matchCase,
+                  bool wholeWord, int viewKind);
     /// AdaptToController of every block.
     void ResetAfterLoad();
 

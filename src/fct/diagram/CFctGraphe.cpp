@@ -4,11 +4,13 @@
 #include "base/BaseObjectFactory.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseException.h"
+#include "dll/CDllMetier.h"
 #include "fct/core/CFctBase.h"
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/IFctProjectDocument.h"
 #include "fct/diagram/FctLoadTakings.h"
 #include "fct/diagram/FctOldFormatHooks.h"
+#include "fct/library/IFctLibraryBlock.h"
 #include "fct/macro/IFctMacro.h"
 
 #include <algorithm>
@@ -514,6 +516,25 @@ void CFctGraphe::CollectMacroInstances(CBaseGestObjet* container, const IFctMacr
             instance->GetDefinition() == definition)
         {
             container->Add(block);
+        }
+    }
+}
+
+void CFctGraphe::CollectUsedLibraries(CBaseGestObjet* container)
+{
+    if (container == nullptr)
+    {
+        return;
+    }
+    CBaseGestObjet blocks;
+    CollectByKind(&blocks, kKindLibrary);
+    for (POSITION at = blocks.GetHeadPosition(); at != nullptr;)
+    {
+        const auto* block = dynamic_cast<const IFctLibraryBlock*>(blocks.GetNext(at));
+        CDllMetier* const library = block != nullptr ? block->GetLibrary() : nullptr;
+        if (library != nullptr && container->Find(library) == nullptr)
+        {
+            container->Add(library);
         }
     }
 }

@@ -73,6 +73,9 @@ public:
     u16 CountAllBlocks();
     u32 CountMacroInstances();
     void CollectMacroInstances(CBaseGestObjet* container, const IFctMacroDef* definition);
+    /// Adds, once each, the installed library (CDllMetier) of every library block of the
+    /// program, those inside the macro instances included; nothing when the container is null.
+    void CollectUsedLibraries(CBaseGestObjet* container);
     IFctMacroDef* FindMacroDef(u16 type) const;
     /// The definition the instance uses from now on: its own when the graph has it, else an
     /// equal one of the graph, else its own, which joins the graph.

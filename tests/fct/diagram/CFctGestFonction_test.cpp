@@ -2,12 +2,15 @@
 // would be duplicates (37669, 37672 instead), the 256th block of a sheet and the blocks the
 // mode limits or the library slots refuse are added with their reason and leave at the flush,
 // library slots are taken once per type and given back with its last block, and the diagram
-// table stays packed and sorted.
+// table stays packed and sorted; a text is found in the labels and comments of the blocks and
+// of the macros' blocks.
 #include "../FctManagerTestSupport.h"
 
 #include "app/CRecordingMessageSink.h"
 #include "app/IhmMessages.h"
 #include "base/BaseDeletedFunctions.h"
+#include "base/BaseSubscriptions.h"
+#include "base/CBaseAbonne.h"
 #include "fct/registry/CFctInfo.h"
 #include "platform/Cp1252.h"
 
@@ -209,7 +212,8 @@ TEST_F(FctManager, AModeLimitCountsItsTypeInAndOut)
     ASSERT_NE(manager.AddBlock(kept, true), 0);
     ASSERT_NE(manager.AddBlock(refused, true), 0);
     EXPECT_EQ(kept->GetPendingMessage(), nullptr);
-    EXPECT_EQ(Pending(*refused), "Le nombre maximum d'exemplaire de la fonction AND a été atteint.");
+    EXPECT_EQ(Pending(*refused),
+              "Le nombre maximum d'exemplaire de la fonction AND a été atteint.");
     EXPECT_EQ(info->instances, 2u);
     manager.FlushPendingBlocks();
     EXPECT_EQ(info->instances, 1u) << "the refused block counts out again";
@@ -233,8 +237,8 @@ TEST_F(FctManager, TheDiagramTableStaysPackedAndSorted)
 
     EXPECT_EQ(manager.RemoveFromDiagramme(blocks[2]), 1);
     const std::vector<SBlocDiagramme*> expected = {
-        blocks[0]->GetBlocDiagramme(), blocks[1]->GetBlocDiagramme(),
-        blocks[3]->GetBlocDiagramme(), blocks[4]->GetBlocDiagramme()};
+        blocks[0]->GetBlocDiagramme(), blocks[1]->GetBlocDiagramme(), blocks[3]->GetBlocDiagramme(),
+        blocks[4]->GetBlocDiagramme()};
     EXPECT_EQ(std::vector<SBlocDiagramme*>(table, table + 4), expected);
     EXPECT_EQ(table[4], nullptr);
 
@@ -288,6 +292,86 @@ TEST_F(FctManager, SearchesFindBlocksByNumberLabelAndPinRecord)
     EXPECT_EQ(manager.FindOutputOwner(nullptr, &index), nullptr);
     EXPECT_EQ(manager.FindByLabel(a->GetLabel(true), 0), a);
     EXPECT_EQ(manager.FindByLabel(a->GetLabel(true), 3), nullptr);
+}
+
+/// A graphic of a block: its block graphic or one of its ladder cells.
+class CSearchedGraphic : public CBaseAbonne
+{
+public:
+    explicit CSearchedGraphic(TYPE_OBJET type) { SetType(type); }
+    int Notify(CBaseObjet*, u32, void*, u32) override { return 0; }
+};
+
+TEST_F(FctManager, FindingATextGivesTheGraphicsOfTheBlocksWhoseLabelOrCommentHoldsIt)
+{
+    auto* pump = NewBlock();
+    auto* valve = NewBlock();
+    pump->SetNumber(0);
+    valve->SetNumber(12);
+    pump->SetComment("Pompe de relevage");
+    valve->SetComment("Vanne \xc9T\xc9 2");
+    manager.AddPlain(pump);
+    manager.AddPlain(valve);
+    CSearchedGraphic pumpGraphic(kTypeBlockGraphic);
+    CSearchedGraphic valveGraphic(kTypeBlockGraphic);
+    CSearchedGraphic valveCell(kTypeLadderCell);
+    BaseSubscribe(pump, &pumpGraphic);
+    BaseSubscribe(valve, &valveGraphic);
+    BaseSubscribe(valve, &valveCell);
+
+    struct Case
+    {
+        const char* name;
+        std::string pattern;
+        bool matchCase;
+        bool wholeWord;
+        int viewKind;
+        std::vector<const CBaseObjet*> found;
+    };
+    const Case cases[] = {
+        {"a label", "b12", false, false, 0, {&valveGraphic}},
+        {"a comment whatever its case", "POMPE", false, false, 0, {&pumpGraphic}},
+        {"accented letters upper-cased", "\xe9t\xe9", false, true, 0, {&valveGraphic}},
+        {"a case that differs", "POMPE", true, false, 0, {}},
+        {"the case it has", "Pompe", true, false, 0, {&pumpGraphic}},
+        {"part of a word", "releva", false, false, 0, {&pumpGraphic}},
+        {"part of a word, as a whole word", "releva", false, true, 0, {}},
+        {"a whole word", "de", false, true, 0, {&pumpGraphic}},
+        {"in both", "E", false, false, 0, {&pumpGraphic, &valveGraphic}},
+        {"the ladder view gives the cells", "B12", false, false, 1, {&valveCell}},
+        {"nothing", "", false, false, 0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CBaseGestObjet result;
+        manager.FindText(c.pattern, &result, c.matchCase, c.wholeWord, c.viewKind);
+        std::vector<const CBaseObjet*> found;
+        for (POSITION at = result.GetHeadPosition(); at != nullptr;)
+        {
+            found.push_back(result.GetNext(at));
+        }
+        EXPECT_EQ(found, c.found);
+    }
+}
+
+TEST_F(FctManager, FindingATextLooksIntoTheDefinitionOfEachMacroInstance)
+{
+    auto* definition = new CTestMacroDef(0xFB01, 1);
+    auto* inside = NewBlock();
+    inside->SetComment("filtre");
+    definition->AddPlain(inside);
+    auto* macro = new CTestMacro(0xFB01, definition);
+    macro->SetNumber(256);
+    manager.AddPlain(macro);
+    CSearchedGraphic insideGraphic(kTypeBlockGraphic);
+    BaseSubscribe(inside, &insideGraphic);
+    CBaseGestObjet result;
+    manager.FindText("FILTRE", &result, false, false, 0);
+    ASSERT_EQ(result.GetCount(), 1u);
+    EXPECT_EQ(result.GetHead(), &insideGraphic);
+    manager.DeleteAll();
+    delete definition;
 }
 
 } // namespace

@@ -2,12 +2,13 @@
 // flattening for the compiler shifts execution orders by n + 2 and fails (with a message) rather
 // than leave a record out of a full table, equal macro definitions merge, and a decompiled
 // diagram is adopted with its ladder cell flags repaired and every record it does not take
-// freed.
+// freed, and the program's used libraries are listed once each, macros included.
 #include "../FctManagerTestSupport.h"
 
 #include "app/CRecordingMessageSink.h"
 #include "app/IhmMessages.h"
 #include "base/BaseDeletedFunctions.h"
+#include "dll/CDllMetier.h"
 #include "dll/DllAllocCallback.h"
 #include "platform/Cp1252.h"
 
@@ -44,8 +45,7 @@ protected:
     }
     /// A macro instance of the definition with inner blocks of the given execution orders,
     /// added to the graph with a number.
-    CTestMacro* Macro(CTestMacroDef* definition, const std::vector<u32>& innerOrders,
-                      u32 order)
+    CTestMacro* Macro(CTestMacroDef* definition, const std::vector<u32>& innerOrders, u32 order)
     {
         auto* macro = new CTestMacro(definition->GetMacroType(), definition);
         for (u32 inner : innerOrders)
@@ -129,7 +129,7 @@ TEST_F(FctGraph, NumbersInsideAMacroAreFoundThroughItsInstance)
         CFctBase* expected;
     };
     const Case cases[] = {
-        {257, 0xFFFF, inner[1]}, {0x0105, 0xFF00, macro}, {259, 0xFFFF, nullptr},
+        {257, 0xFFFF, inner[1]}, {0x0105, 0xFF00, macro},   {259, 0xFFFF, nullptr},
         {1, 0xFFFF, one},        {0x0201, 0xFF00, nullptr},
     };
     for (const Case& c : cases)
@@ -157,8 +157,8 @@ TEST_F(FctGraph, FlatteningReplacesAMacroByItsInnerRecordsShiftedByNPlusTwo)
     int result = 0;
     ASSERT_TRUE(graph.FillDiagrammeForCompile(&result));
     // Orders 5 and more move by 3 + 2; the inner records take the macro's order on theirs.
-    const std::vector<std::pair<u16, u32>> expected = {
-        {0, 2}, {1, 10}, {2, 12}, {256, 5}, {257, 6}, {258, 7}};
+    const std::vector<std::pair<u16, u32>> expected = {{0, 2},   {1, 10},  {2, 12},
+                                                       {256, 5}, {257, 6}, {258, 7}};
     EXPECT_EQ(Table(), expected);
     EXPECT_EQ(definition->checks, 1);
     EXPECT_TRUE(definition->hadDiagramAtCheck);
@@ -214,7 +214,8 @@ TEST_F(FctGraph, AFullTableFailsTheCompileWithAMessage)
     Sheet(0, 0);
     EXPECT_FALSE(graph.FillDiagrammeForCompile(&result));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "Le programme compte plus de 1024 blocs : il ne peut pas être compilé.");
+    EXPECT_EQ(Messages()[0],
+              "Le programme compte plus de 1024 blocs : il ne peut pas être compilé.");
 }
 
 TEST_F(FctGraph, AMacroWhoseInnerRecordsDoNotFitFailsTheCompile)
@@ -328,6 +329,25 @@ TEST_F(FctGraph, TheGraphHeaderTravelsInItsRecord)
     EXPECT_EQ(read.dateFormat, 1);
     EXPECT_EQ(read.password, 0xBEEF);
     EXPECT_EQ(read.versionMinor, 4);
+}
+
+TEST_F(FctGraph, TheUsedLibrariesAreThoseOfItsLibraryBlocksOnceEachMacrosIncluded)
+{
+    CDllMetier first;
+    CDllMetier second;
+    graph.AddPlain(new CTestLibraryBlock(500, model.get(), 1, &first));
+    graph.AddPlain(new CTestLibraryBlock(500, model.get(), 1, &first));
+    graph.AddPlain(new CTestLibraryBlock(501, model.get(), 1)); // its library is not installed
+    CTestMacro* macro = Macro(new CTestMacroDef(0xFB01, 1), {0}, 0);
+    macro->inner.AddPlain(new CTestLibraryBlock(502, model.get(), 1, &second));
+
+    CBaseGestObjet used;
+    graph.CollectUsedLibraries(&used);
+    ASSERT_EQ(used.GetCount(), 2u);
+    EXPECT_EQ(used.GetHead(), &first);
+    EXPECT_EQ(used.GetTail(), &second);
+    graph.CollectUsedLibraries(nullptr);
+    graph.DeleteAll();
 }
 
 } // namespace
