@@ -343,6 +343,7 @@ int CFabriumApp::ExitInstance()
     CIhmSplashWnd::HideSplash();
     BaseClearSubscriptions();
     g_GestModele.Clear();
+    g_GestModele.ClearWizards();
     FctGetWizardSet().DeleteAll();
     FctUnregisterMacroClasses();
     FctSetLibraryBlockCreator(nullptr);

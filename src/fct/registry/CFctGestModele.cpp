@@ -7,6 +7,8 @@
 #include "fct/core/SBlocLettres.h"
 #include "fct/diagram/FctNewBlock.h"
 #include "fct/templates/CFctStandardFBD.h"
+#include "fct/wizard/CFctGestWizard.h"
+#include "fct/wizard/CFctWizardTimer.h"
 #include "platform/IniFile.h"
 
 #include <cstdio>
@@ -18,6 +20,8 @@ namespace
 
 constexpr u16 kBitPinType = 0xFB41;
 constexpr u16 kWordPinType = 0xFB42;
+/// The kind of RegisterWizard that makes the timer wizard.
+constexpr u32 kTimerWizardKind = 1;
 
 } // namespace
 
@@ -34,6 +38,7 @@ CFctGestModele::CFctGestModele() = default;
 CFctGestModele::~CFctGestModele()
 {
     Clear();
+    ClearWizards();
 }
 
 const std::vector<u16>& CFctGestModele::FbdPaletteOrder()
@@ -91,7 +96,9 @@ int CFctGestModele::RegisterFbdTypes()
             m_outsidePalettes.Add(block);
         }
     }
+    RegisterWizard(kTimerWizardKind);
     RegisterLibraryBlocks(IhmGetExeDir() + kVisibilityFile);
+    AddFolderWizards();
     if (m_bitPinBlock == nullptr)
     {
         m_bitPinBlock = FctNewMacroPinBlock(kBitPinType);
@@ -177,4 +184,61 @@ void CFctGestModele::Clear()
             *pin = nullptr;
         }
     }
+}
+
+void CFctGestModele::RegisterWizard(u32 kind)
+{
+    if (kind != kTimerWizardKind)
+    {
+        return;
+    }
+    m_ownWizards.push_back(std::make_unique<CFctWizardTimer>());
+    m_wizards.Add(m_ownWizards.back().get());
+}
+
+void CFctGestModele::AddFolderWizards()
+{
+    const CFctGestWizard& folders = FctGetWizardSet();
+    for (POSITION at = folders.GetHeadPosition(); at != nullptr;)
+    {
+        if (auto* wizard = dynamic_cast<CFctBaseWizard*>(folders.GetNext(at)))
+        {
+            m_wizards.Add(wizard);
+        }
+    }
+}
+
+void CFctGestModele::CollectWizardsOfKind(CBaseGestObjet* container, u32 kind) const
+{
+    if (container == nullptr)
+    {
+        return;
+    }
+    for (POSITION at = m_wizards.GetHeadPosition(); at != nullptr;)
+    {
+        auto* const wizard = dynamic_cast<CFctBaseWizard*>(m_wizards.GetNext(at));
+        if (wizard != nullptr && wizard->GetKind() == kind)
+        {
+            container->Add(wizard);
+        }
+    }
+}
+
+CFctBaseWizard* CFctGestModele::FindWizard(u16 id) const
+{
+    for (POSITION at = m_wizards.GetHeadPosition(); at != nullptr;)
+    {
+        auto* const wizard = dynamic_cast<CFctBaseWizard*>(m_wizards.GetNext(at));
+        if (wizard != nullptr && wizard->GetId() == id)
+        {
+            return wizard;
+        }
+    }
+    return nullptr;
+}
+
+void CFctGestModele::ClearWizards()
+{
+    m_wizards.RemoveAll();
+    m_ownWizards.clear();
 }

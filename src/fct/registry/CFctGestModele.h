@@ -10,9 +10,11 @@
 #include "fct/diagram/CFctGestFonction.h"
 #include "fct/registry/IFctPrototypes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class CFctBaseWizard;
 class IniFile;
 
 /// The visibility of a library in the visibility file: key "%05u" of its number's low 16 bits
@@ -40,9 +42,10 @@ public:
     /// Creates a block of the type and has it load its model; appended and returned when that
     /// succeeds, else deleted and null.
     CFctBase* RegisterType(u16 type);
-    /// The FBD palette's types, the types outside the palettes, the installed libraries
-    /// (visibility read from "FMVis.ini" in the program folder), then the two macro pin
-    /// blocks when missing. The word pin block's model load result (1 when it existed).
+    /// The FBD palette's types, the types outside the palettes, the timer wizard, the installed
+    /// libraries (visibility read from "FMVis.ini" in the program folder), the folder wizards,
+    /// then the two macro pin blocks when missing. The word pin block's model load result (1
+    /// when it existed).
     int RegisterFbdTypes();
     void RegisterLadderTypes();
     /// One library block per installed library, in the set's order, each library's visibility
@@ -61,11 +64,31 @@ public:
     /// Every prototype frees its model and is deleted, the pin blocks too.
     void Clear();
 
+    // ---- Wizards of the palettes ----
+
+    /// Kind 1 makes the timer wizard and appends it to the wizards; any other kind makes none.
+    void RegisterWizard(u32 kind);
+    /// Appends every wizard of the program's set of folder wizards, in the set's order.
+    void AddFolderWizards();
+    /// Adds the wizards of that kind (CFctBaseWizard::GetKind), in their order; nothing when the
+    /// container is null.
+    void CollectWizardsOfKind(CBaseGestObjet* container, u32 kind) const;
+    /// The wizard of that id; null when none.
+    CFctBaseWizard* FindWizard(u16 id) const;
+    /// Empties the wizard list and deletes the wizards the registry made (the timer wizard);
+    /// the folder wizards belong to the program's wizard set, which deletes them.
+    void ClearWizards();
+
 private:
     CFctBase* m_bitPinBlock = nullptr;
     CFctBase* m_wordPinBlock = nullptr;
     /// Prototypes outside the palettes: found by type, never listed by kind.
     CFctGestFonction m_outsidePalettes;
+    /// The wizards of the palettes in registration order, the timer wizard and the folder
+    /// wizards; owns none of them.
+    CBaseGestObjet m_wizards;
+    /// The wizards the registry made.
+    std::vector<std::unique_ptr<CFctBaseWizard>> m_ownWizards;
 };
 
 /// Never destroyed: the shut-down empties it while the libraries are there; after an exit()

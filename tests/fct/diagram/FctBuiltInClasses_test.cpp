@@ -1,7 +1,8 @@
 // Guards the factory table against the block classes as they land: every class entered for a
 // type builds a block of that type, never an unknown block by mistake, over a description the
 // logic model library gives; the registry then offers each of them in palette order, with the
-// fast counter 84 and the two macro pin blocks outside the palette; and a diagram of one block
+// fast counter 84 and the two macro pin blocks outside the palette, and the timer wizard; and a
+// diagram of one block
 // of every type, FBD and ladder, reads back with every block of its own class and writes the
 // same bytes.
 #include "../FctManagerTestSupport.h"
@@ -12,10 +13,11 @@
 #include "fct/diagram/FctObjectTypes.h"
 
 #include "dll/CDllDC41.h"
-#include "fct/registry/CFctGestModele.h"
+#include "fct/blocks/FctRegisterBlockClasses.h"
 #include "fct/core/CFctInconnue.h"
 #include "fct/diagram/FctNewBlock.h"
-#include "fct/blocks/FctRegisterBlockClasses.h"
+#include "fct/registry/CFctGestModele.h"
+#include "fct/wizard/CFctBaseWizard.h"
 #include "platform/ProgramFolders.h"
 #include "shared/ModLogEntries.h"
 
@@ -72,6 +74,7 @@ protected:
     static void TearDownTestSuite()
     {
         g_GestModele.Clear();
+        g_GestModele.ClearWizards();
         g_DllModLog.Unload();
         ProgramFolders::SetProgramFolder("");
     }
@@ -173,7 +176,10 @@ TEST_F(FctBuiltInClasses, TheRegistryOffersTheRegisteredTypesInPaletteOrder)
     ASSERT_NE(g_GestModele.GetWordPinBlock(), nullptr);
     EXPECT_EQ(g_GestModele.GetWordPinBlock()->GetType(), 0xFB42);
     EXPECT_EQ(g_GestModele.FindByType(0xFB41), nullptr) << "the pin blocks are not in the list";
+    ASSERT_NE(g_GestModele.FindWizard(1), nullptr) << "the palette offers the timer wizard";
+    EXPECT_EQ(g_GestModele.FindWizard(1)->GetKind(), 4097u);
     g_GestModele.Clear();
+    g_GestModele.ClearWizards();
     EXPECT_EQ(g_GestModele.GetBitPinBlock(), nullptr);
 }
 

@@ -2,21 +2,27 @@
 // files hold registered for its description but kept out of the palette, the visibility file
 // ("0" and "FALSE" hide, "False" does not), and the unknown blocks made for types without class
 // with the reason each reports (37063, 37690 for the previous generation, 37545 for a
-// registered type the controller refused).
+// registered type the controller refused); the palettes' wizards: the timer wizard, then the
+// folder wizards, listed by kind and found by id, the folder wizards left to their set.
 #include "../FctManagerTestSupport.h"
+
+#include "../../platform/TemporaryFolder.h"
 
 #include "app/CRecordingMessageSink.h"
 #include "app/IhmMessages.h"
 #include "base/BaseDeletedFunctions.h"
-#include "fct/registry/CFctGestModele.h"
 #include "fct/core/CFctInconnue.h"
 #include "fct/diagram/FctNewBlock.h"
+#include "fct/registry/CFctGestModele.h"
+#include "fct/wizard/CFctGestWizard.h"
+#include "fct/wizard/CFctWizardMacro.h"
 #include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace
 {
@@ -28,6 +34,7 @@ protected:
     void TearDown() override
     {
         g_GestModele.Clear();
+        g_GestModele.ClearWizards();
         BaseClearDeletedFunctions();
     }
     std::unique_ptr<SModeleLogique> model = MakeGateModel(2, "AND");
@@ -98,7 +105,7 @@ TEST(FctLibraryVisibility, OnlyExactlyZeroOrFalseHidesALibrary)
         {"[FM]\n00123=False\n", 123, true},
         {"[FM]\n00123=false\n", 123, true},
         {"[FM]\n00123=1\n", 123, true},
-        {"[FM]\n123=0\n", 123, true}, // written without leading zeros: another key
+        {"[FM]\n123=0\n", 123, true},        // written without leading zeros: another key
         {"[FM]\n00123=0\n", 0x1007B, false}, // the low 16 bits of the number
         {"", 123, true},
     };
@@ -183,6 +190,53 @@ TEST_F(FctRegistry, MacroTypesGoToTheMacroClass)
     std::unique_ptr<CFctBase> macro(FctNewBlock(0xFB40));
     EXPECT_NE(dynamic_cast<CTestMacro*>(macro.get()), nullptr);
     FctSetMacroCreator(nullptr);
+}
+
+TEST_F(FctRegistry, TheWizardsAreTheTimerWizardThenTheFolderWizardsByKindAndId)
+{
+    g_GestModele.RegisterWizard(2);
+    EXPECT_EQ(g_GestModele.FindWizard(1), nullptr) << "only kind 1 makes a wizard";
+    g_GestModele.RegisterWizard(1);
+    CFctBaseWizard* const timer = g_GestModele.FindWizard(1);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->GetKind(), 4097u);
+    EXPECT_EQ(Cp1252ToUtf8(timer->GetTooltip()), "Temporisateurs");
+
+    // A folder wizard of the logic palette, and one that keeps its first kind.
+    TemporaryFolder folder;
+    std::ofstream(folder / "text_0.ini") << "[COMMUN]\nTOOLTIP=Logique\nTYPE=LOGIC\n";
+    auto* const logic = new CFctWizardMacro(1001);
+    auto* const fbd = new CFctWizardMacro(1002);
+    ASSERT_TRUE(logic->Load(folder.Path()));
+    FctGetWizardSet().Add(logic);
+    FctGetWizardSet().Add(fbd);
+    g_GestModele.AddFolderWizards();
+    EXPECT_EQ(g_GestModele.FindWizard(1001), logic);
+    EXPECT_EQ(g_GestModele.FindWizard(1002), fbd);
+    EXPECT_EQ(g_GestModele.FindWizard(1003), nullptr);
+
+    const auto ofKind = [](u32 kind)
+    {
+        CBaseGestObjet found;
+        g_GestModele.CollectWizardsOfKind(&found, kind);
+        std::vector<const CBaseObjet*> wizards;
+        for (POSITION at = found.GetHeadPosition(); at != nullptr;)
+        {
+            wizards.push_back(found.GetNext(at));
+        }
+        return wizards;
+    };
+    EXPECT_EQ(ofKind(4097), (std::vector<const CBaseObjet*>{timer, fbd}));
+    EXPECT_EQ(ofKind(4100), (std::vector<const CBaseObjet*>{logic}));
+    EXPECT_TRUE(ofKind(4099).empty());
+    g_GestModele.CollectWizardsOfKind(nullptr, 4097);
+
+    // The folder wizards stay with their set.
+    g_GestModele.ClearWizards();
+    EXPECT_EQ(g_GestModele.FindWizard(1), nullptr);
+    EXPECT_EQ(g_GestModele.FindWizard(1001), nullptr);
+    EXPECT_EQ(FctGetWizardSet().FindWizard(1001), logic);
+    FctGetWizardSet().DeleteAll();
 }
 
 } // namespace
