@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -245,12 +246,30 @@ TEST_F(CMetierLibrariesTest, EveryLibraryBuiltAnswersItsRowOfTheTable)
 
 namespace
 {
-/// Whether a library's routine reaches every pointer operand it has when all its bit inputs are
-/// 1 (enabled, every edge and mode asked for) on a supported model: a routine that reads none
-/// (530 runs in the controller only) never meets a bad one.
-bool ReadsEveryOperand(const std::string& id)
+/// Whether a library's routine leaves the pointer operand at `offset` alone when all its bit
+/// inputs are 1 (enabled, every edge and mode asked for) on a supported model: a routine that
+/// reads none (530 runs in the controller only, 64040 is not simulated) never meets a bad one;
+/// 580 writes only the output its index names (the first), and 64030 never reads its record.
+bool LeavesAlone(const std::string& id, uint32_t offset)
 {
-    return id != "00530";
+    struct SLeft
+    {
+        const char* id;
+        std::vector<uint32_t> offsets; ///< empty: every operand
+    };
+    static const SLeft kLeft[] = {
+        {"00530", {}},
+        {"64040", {}},
+        {"00580", {14, 18, 22}},
+        {"64030", {14}},
+    };
+    for (const SLeft& left : kLeft)
+    {
+        if (id == left.id)
+            return left.offsets.empty() || std::find(left.offsets.begin(), left.offsets.end(),
+                                                     offset) != left.offsets.end();
+    }
+    return false;
 }
 
 /// One instruction of the library's slot 0 at the start of the cyclic program, its operands
@@ -340,7 +359,7 @@ TEST_F(CMetierLibrariesTest, ARoutineWithAnOperandOutsideEveryMemoryEndsThePassW
             std::memcpy(saved, operand, 4);
             const uint32_t outside = 0xFFFFFF00;
             std::memcpy(operand, &outside, 4);
-            EXPECT_EQ(run(), ReadsEveryOperand(id) ? 180 : 0);
+            EXPECT_EQ(run(), LeavesAlone(id, offset) ? 0 : 180);
             std::memcpy(operand, saved, 4);
         }
     }

@@ -4,9 +4,7 @@
 // values are worked out by hand from the blocks' laws: a routine reading the wrong operand,
 // a wrong operand length (the blocks after it would read garbage) or a slot the loader does not
 // take shows as a wrong output.
-#include "CHeadlessRunner.h"
-#include "CRunnerProgram.h"
-#include "RunnerFailure.h"
+#include "CMetierRoutineRunTest.h"
 #include "blocklibs/00409/Library00409.h"
 #include "blocklibs/00413/C00413Library.h"
 #include "blocklibs/00419/Library00419.h"
@@ -27,92 +25,6 @@
 
 namespace
 {
-constexpr u16 kDiscreteInput = 35;
-constexpr u16 kDiscreteOutput = 38;
-constexpr u16 kIntegerInput = 60;
-constexpr u16 kIntegerOutput = 61;
-constexpr s32 kIntegerNumber = 0x40;
-
-class CMetierRoutineRunTest : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        SetRunnerFailureHandler(FailTest);
-        std::string error;
-        ASSERT_TRUE(CRunnerProgram::LoadLibraries(J9_PROGRAM_DIR, error)) << error;
-        ASSERT_TRUE(CRunnerProgram::LoadBlockLibraries(error)) << error;
-    }
-    static void FailTest(const std::string& message) { ADD_FAILURE() << message; }
-
-    /// The block's input `pin` fed by discrete input n (bit) or integer input k (word).
-    void BitIn(CFctBase& block, int pin, int n)
-    {
-        CFctBase* input = program->Add(kDiscreteInput, m_number++);
-        ASSERT_NE(input, nullptr);
-        input->SetParam(0, n);
-        program->Link(*input, 0, block, pin);
-    }
-    void WordIn(CFctBase& block, int pin, int k)
-    {
-        CFctBase* input = program->Add(kIntegerInput, m_number++);
-        ASSERT_NE(input, nullptr);
-        input->SetParam(0, kIntegerNumber | k);
-        program->Link(*input, 0, block, pin);
-    }
-    /// The block's output `pin` onto discrete output n (bit) or integer output k (word).
-    void BitOut(CFctBase& block, int pin, int n)
-    {
-        CFctBase* output = program->Add(kDiscreteOutput, m_number++);
-        ASSERT_NE(output, nullptr);
-        output->SetParam(0, n);
-        program->Link(block, pin, *output, 0);
-    }
-    void WordOut(CFctBase& block, int pin, int k)
-    {
-        CFctBase* output = program->Add(kIntegerOutput, m_number++);
-        ASSERT_NE(output, nullptr);
-        output->SetParam(0, kIntegerNumber | k);
-        program->Link(block, pin, *output, 0);
-    }
-
-    void Start()
-    {
-        ASSERT_EQ(program->Compile(*image), 0);
-        runner = std::make_unique<CHeadlessRunner>(false);
-        ASSERT_EQ(runner->Load(*image), 0);
-        ASSERT_TRUE(runner->PowerUp());
-    }
-    SInterfVariables& V() { return runner->Vars(); }
-    void SetWord(int k, int16_t value)
-    {
-        V().IS136_XdIn[2 * k - 1] = static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8);
-        V().IS136_XdIn[2 * k] = static_cast<uint8_t>(value & 0xFF);
-    }
-    int16_t Word(int k)
-    {
-        return static_cast<int16_t>(V().IS171_XdOut[2 * k] << 8 | V().IS171_XdOut[2 * k + 1]);
-    }
-    void SetBit(int n, bool on)
-    {
-        const uint8_t mask = static_cast<uint8_t>(1u << (n - 1));
-        V().IS135_In_1_8 = on ? V().IS135_In_1_8 | mask : V().IS135_In_1_8 & ~mask;
-    }
-    int Bit(int n) { return (V().IS143_Out_1_8 >> (n - 1)) & 1; }
-    /// One tick of the program.
-    void Tick()
-    {
-        const std::string record = runner->Run(
-            1, [](int) {}, [] { return '.'; });
-        ASSERT_EQ(record, ".");
-    }
-
-    std::unique_ptr<CRunnerProgram> program = std::make_unique<CRunnerProgram>(false);
-    std::unique_ptr<SProgImage> image = std::make_unique<SProgImage>();
-    std::unique_ptr<CHeadlessRunner> runner;
-    u16 m_number = 20;
-};
-
 // ---- 413 ----
 
 class C00413RunTest : public CMetierRoutineRunTest
