@@ -1,0 +1,7 @@
+// The module J9DC1A01007.so: its one library.
+#include "blocklibs/01007/Library01007.h"
+
+CMetierLibrary& MetierThisLibrary()
+{
+    return Library01007();
+}
