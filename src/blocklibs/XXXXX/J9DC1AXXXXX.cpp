@@ -1,0 +1,7 @@
+// The module J9DC1AXXXXX.so: its one library.
+#include "blocklibs/XXXXX/LibraryXXXXX.h"
+
+CMetierLibrary& MetierThisLibrary()
+{
+    return LibraryXXXXX();
+}
