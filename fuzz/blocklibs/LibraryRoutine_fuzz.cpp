@@ -1,9 +1,10 @@
 // Fuzz target of the block libraries' routines over operands and memories from outside (a
 // program image that a controller or a file gave): any built library's routine, chosen by the
 // first byte, runs once on the instruction's operands and the clock, words, internal words,
-// bits and parameter records the input fills. The routine must move `Index` by exactly its
-// operand length, or its pass must be refused (an access the address map turned away), and
-// reach nothing outside the simulated memories (the sanitizers watch).
+// bits, parameter records, model reference, supervision buffer, first-cycle flag and
+// millisecond counter the input fills. The routine must move `Index` by exactly its operand
+// length, or its pass must be refused (an access the address map turned away), and reach
+// nothing outside the simulated memories (the sanitizers watch).
 #include "libs/interf/SInterfVariables.h"
 #include "libs/simulator/CSimuAddressMap.h"
 #include "platform/DynamicLibrary.h"
@@ -81,6 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memset(vars.IS162_ParamNormal, 0, 512);
     std::memset(vars.IS161_Bits, 0, 64);
     std::memset(vars.IS161_BitsInt, 0, 64);
+    std::memset(vars.IS131_Eeprom, 0, kEepromSize);
+    std::memset(vars.IS223_Buffers_Supervision, 0, sizeof vars.IS223_Buffers_Supervision);
+    vars.DC27_Ctrl = 0;
+    vars.milliseconde = 0;
     vars.CiblePC = CSimuAddressMap::SimulatorTarget();
 
     // The instruction's operands first, so that the seeds' operands keep their place.
@@ -93,6 +98,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Take(data, size, vars.IS161_Mots, 256);
     Take(data, size, vars.IS161_MotsInt, 256);
     Take(data, size, vars.IS162_ParamNormal, 512);
+    // What some routines read besides their operands: the model reference of the
+    // identification, the supervision buffer, the first-cycle flag, the millisecond counter.
+    Take(data, size, vars.IS131_Eeprom + 12, 8);
+    Take(data, size, vars.IS223_Buffers_Supervision, sizeof vars.IS223_Buffers_Supervision);
+    uint8_t control = 0;
+    Take(data, size, &control, 1);
+    vars.DC27_Ctrl = control;
+    uint8_t counter[2] = {};
+    Take(data, size, counter, sizeof counter);
+    vars.milliseconde = static_cast<uint16_t>(counter[0] | counter[1] << 8);
 
     const uint32_t start = CSimuAddressMap::kProgBase + 3;
     vars.Index = start;

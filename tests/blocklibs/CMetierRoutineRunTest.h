@@ -65,6 +65,18 @@ protected:
         program->Link(block, pin, *output, 0);
     }
 
+    /// Discrete input n copied onto discrete output q by two built-in blocks: a block after a
+    /// library's shows whether the routine left `Index` at the next instruction.
+    void InputToOutput(int n, int q)
+    {
+        CFctBase* input = program->Add(kDiscreteInput, m_number++);
+        CFctBase* output = program->Add(kDiscreteOutput, m_number++);
+        ASSERT_TRUE(input != nullptr && output != nullptr);
+        input->SetParam(0, n);
+        output->SetParam(0, q);
+        program->Link(*input, 0, *output, 0);
+    }
+
     void Start()
     {
         ASSERT_EQ(program->Compile(*image), 0);

@@ -4,6 +4,7 @@
 // description under its number, and its operand length is both the sum of its operand widths
 // and how far one call of its routine moves `Index`; a routine meeting a pointer operand outside
 // every memory of the simulated controller ends the pass with error 180.
+#include "CMetierLaidInstruction.h"
 #include "app/CBaseRessources.h"
 #include "app/CLanguageModule.h"
 #include "app/CRecordingMessageSink.h"
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -271,50 +273,6 @@ bool LeavesAlone(const std::string& id, uint32_t offset)
     }
     return false;
 }
-
-/// One instruction of the library's slot 0 at the start of the cyclic program, its operands
-/// laid out from its description: bit operands on bits 16.., pointer operands on the words,
-/// the parameter-block operand on the parameter records. The offsets of its pointer operands.
-std::vector<uint32_t> LayInstruction(SInterfVariables& vars, const SModeleLogique& model)
-{
-    std::vector<uint32_t> pointers;
-    uint8_t* code = vars.IS160_ProgNormal;
-    std::memset(code, 0, 512);
-    code[0] = 192;
-    uint32_t at = 3;
-    uint32_t bit = 16;
-    uint32_t word = 0;
-    const auto place = [&](uint32_t dataType)
-    {
-        if (dataType == kTypeBit || dataType == kTypeToken)
-        {
-            code[at] = static_cast<uint8_t>(bit);
-            code[at + 1] = static_cast<uint8_t>(bit >> 8);
-            ++bit;
-            at += 2;
-            return;
-        }
-        const uint32_t address = CSimuAddressMap::kMotsBase + 4 * word++;
-        std::memcpy(code + at, &address, 4);
-        pointers.push_back(at - 3);
-        at += 4;
-    };
-    for (int i = 0; i < model.inputCount; ++i)
-        place(model.inputs[i].dataType);
-    for (int i = 0; i < model.outputCount; ++i)
-        place(model.outputs[i].dataType);
-    for (int i = 0; i < model.setpointCount; ++i)
-        place(model.setpoints[i].dataType);
-    for (int i = 0; i < model.variableCount; ++i)
-        place(model.variables[i].dataType);
-    if (model.paramCount > 0)
-    {
-        const uint32_t address = CSimuAddressMap::kParamBase;
-        std::memcpy(code + at, &address, 4);
-        pointers.push_back(at - 3);
-    }
-    return pointers;
-}
 } // namespace
 
 TEST_F(CMetierLibrariesTest, ARoutineWithAnOperandOutsideEveryMemoryEndsThePassWith180)
@@ -336,7 +294,8 @@ TEST_F(CMetierLibrariesTest, ARoutineWithAnOperandOutsideEveryMemoryEndsThePassW
         vars.CiblePC = CSimuAddressMap::SimulatorTarget();
         SInitMetier init{};
         ASSERT_TRUE(library->GetSlotInfo(&init, &vars.IS184_Slot[0]));
-        const std::vector<uint32_t> pointers = LayInstruction(vars, *model);
+        const CMetierLaidInstruction laid(vars, *model);
+        const std::vector<uint32_t>& pointers = laid.Pointers();
         const auto run = [&]
         {
             // A set clock: the time program reads its steps only on a set date.
@@ -362,5 +321,143 @@ TEST_F(CMetierLibrariesTest, ARoutineWithAnOperandOutsideEveryMemoryEndsThePassW
             EXPECT_EQ(run(), LeavesAlone(id, offset) ? 0 : 180);
             std::memcpy(operand, saved, 4);
         }
+    }
+}
+
+TEST_F(CMetierLibrariesTest, TheMendedFaultsStayInsideTheSimulatedMemory)
+{
+    m_set.Scan(true);
+    CSimuHandlerTable handlers(SimuBuild::Fbd);
+    RegisterFbdHandlers(handlers);
+    struct Case
+    {
+        const char* name;
+        uint16_t block;
+        std::function<void(CMetierLaidInstruction&)> prepare;
+        std::function<void(CMetierLaidInstruction&)> check;
+    };
+    // Block 2003: bits IN1 .. IN4 0 .. 3, OUT1 .. OUT8 4 .. 11, VI1 12, VI2 13; words OUT9 0,
+    // VI3 1, VI4 2, VI5 3, VI6 4.
+    const auto selector = [](int16_t count, uint16_t position, bool down)
+    {
+        return [=](CMetierLaidInstruction& at)
+        {
+            at.Record()[0] = static_cast<uint8_t>(count & 0xFF);
+            at.Record()[1] = static_cast<uint8_t>(static_cast<uint16_t>(count) >> 8);
+            at.SetBit(0, true);
+            at.SetBit(2, down);
+            at.SetWord(2, position);
+            at.SetWord(3, 0x01FF);
+            at.SetWord(4, position);
+        };
+    };
+    // Block 340: bits IN1 .. IN4 0 .. 3, OUT1 .. OUT4 4 .. 7; word OUT5 0.
+    const auto rotation = [](uint8_t active)
+    {
+        return [=](CMetierLaidInstruction& at)
+        {
+            at.Record()[0] = active;
+            for (int i = 0; i < 4; ++i)
+                at.SetBit(i, true);
+        };
+    };
+    const auto lit = [](const CMetierLaidInstruction& at) {
+        return std::array<int, 4>{at.Bit(4), at.Bit(5), at.Bit(6), at.Bit(7)};
+    };
+    // Block 720: bits IN1 .. IN12 0 .. 11 (IN12 the next input); words OUT2 0, OUT3 1, VI1 ..
+    // VI10 2 .. 11. Channels 3 and 7, calls 3 and 7 released, 1 2 4 5 6 waiting, S = 2.
+    const auto dispatcher = [](uint16_t count)
+    {
+        return [=](CMetierLaidInstruction& at)
+        {
+            std::memcpy(at.Vars().IS131_Eeprom + 12, "FJ920D24", 8);
+            at.SetWord(0, 3);
+            at.SetWord(1, 7);
+            const uint16_t waiting[5] = {1, 2, 4, 5, 6};
+            for (int i = 0; i < 4; ++i)
+                at.SetWord(2 + i, waiting[i]);
+            at.SetWord(11, waiting[4]);
+            at.SetWord(8, count);
+            at.SetWord(9, 2 << 8);
+            at.SetBit(11, true);
+        };
+    };
+    const Case cases[] = {
+        {"2003 with N = -1 and a stored position 200", 2003, selector(-1, 200, false),
+         [](CMetierLaidInstruction& at)
+         {
+             EXPECT_EQ(at.Word(0), 200); // nothing changed
+             EXPECT_EQ(at.Word(2), 200);
+             EXPECT_EQ(at.Bit(4), 1);
+         }},
+        {"2003 with N = 5, a stored position 200 and a down edge", 2003, selector(5, 200, true),
+         [](CMetierLaidInstruction& at) { EXPECT_EQ(at.Word(3) & 0x1FF, 0x1FF); }},
+        {"2003 with N = 8 and a stored position 9", 2003, selector(8, 9, false),
+         [](CMetierLaidInstruction& at) { EXPECT_EQ(at.Word(0), 9); }},
+        {"340 with P = 0 rotates two", 340, rotation(0),
+         [&](CMetierLaidInstruction& at)
+         {
+             EXPECT_EQ(lit(at), (std::array<int, 4>{1, 1, 0, 0}));
+             EXPECT_EQ(at.Word(0), 1);
+         }},
+        {"340 with P = 7 rotates four", 340, rotation(7),
+         [&](CMetierLaidInstruction& at) {
+             EXPECT_EQ(lit(at), (std::array<int, 4>{1, 1, 1, 1}));
+         }},
+        {"406 with P1 = 250 at a start", 406,
+         [](CMetierLaidInstruction& at)
+         {
+             at.Record()[0] = 250;
+             at.Vars().DC27_Ctrl |= 1;
+             for (int i = 0; i < 8; ++i)
+                 at.SetWord(i, static_cast<uint16_t>(0x1111 * (i + 1)));
+             std::memset(at.Vars().IS223_Buffers_Supervision, 0x5A, 256);
+             std::memset(at.Vars().IS210_ALARM_EVENTS, 0xA5, 128);
+         },
+         [](CMetierLaidInstruction& at)
+         {
+             for (int i = 0; i < 8; ++i)
+                 EXPECT_EQ(at.Word(i), 0x1111 * (i + 1));
+             for (uint8_t byte : at.Vars().IS223_Buffers_Supervision)
+                 EXPECT_EQ(byte, 0x5A);
+             for (uint8_t byte : at.Vars().IS210_ALARM_EVENTS)
+                 EXPECT_EQ(byte, 0xA5);
+         }},
+        {"720 with L = 9 in VI7", 720, dispatcher(9),
+         [](CMetierLaidInstruction& at)
+         {
+             // Five waiting: channel 1 takes the fifth entry, channel 2 the fourth.
+             EXPECT_EQ(at.Word(0), 6);
+             EXPECT_EQ(at.Word(1), 5);
+             EXPECT_EQ(at.Word(8) & 0xFF, 3);
+         }},
+        {"720 with L = 0 in VI7 and calls waiting", 720, dispatcher(0),
+         [](CMetierLaidInstruction& at)
+         {
+             // The count stays 0: channel 1 takes the first entry, and the list is empty.
+             EXPECT_EQ(at.Word(0), 1);
+             EXPECT_EQ(at.Word(1), 0);
+             EXPECT_EQ(at.Word(8) & 0xFF, 0);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CDllMetier* library = m_set.FindByNumber(c.block);
+        ASSERT_NE(library, nullptr);
+        auto model = std::make_unique<SModeleLogique>();
+        ASSERT_TRUE(library->GetModel(false, model.get()));
+        SInterfVariables& vars = J9DC4c_Variables;
+        std::memset(&vars, 0, sizeof vars);
+        vars.CiblePC = CSimuAddressMap::SimulatorTarget();
+        SInitMetier init{};
+        ASSERT_TRUE(library->GetSlotInfo(&init, &vars.IS184_Slot[0]));
+        CMetierLaidInstruction at(vars, *model);
+        c.prepare(at);
+        // The pass runs the instruction and ends at the zero code after it.
+        CSimuInterpreter(vars, handlers).RunCyclicProgram();
+        EXPECT_EQ(vars.IS175_Erreur, 0);
+        EXPECT_EQ(vars.Index, CSimuAddressMap::kProgBase + 3 + vars.IS184_Slot[0].operandLength);
+        c.check(at);
     }
 }
