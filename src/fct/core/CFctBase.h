@@ -429,6 +429,10 @@ public:
 protected:
     /// The port of a pin; null for another kind or past the record's count.
     SBlocPort* FindPort(int i, int pinKind) const;
+    /// Before a stream's parameters are matched by name: a block whose parameters are its
+    /// content, past what its description names, makes the entries of the stored count so that
+    /// each stored name finds its own. Nothing in the base.
+    virtual void OpenStoredParams(int count);
 
 private:
     /// Sets the count of a time-program record (3 to the record's size) and makes the entries

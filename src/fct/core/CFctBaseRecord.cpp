@@ -264,13 +264,14 @@ int CFctBase::AdoptBlocDiagramme(SBlocDiagramme** recordHolder)
         FreeName(record->setpoints[i].name);
     }
     // Every parameter the block names points at its description's name; the entries of a time
-    // program past its description are the program's, with names of their own.
+    // program past its description are the program's, with names of their own. A description
+    // may name entries past its count (the ladder grid names every word).
     const int names = FctIsTimeProgramType(GetType()) ? GetModelParamCount() : GetParamSpan();
     const SModeleLogique* model = GetModele();
     for (int i = 0; i < names; ++i)
     {
         FreeName(record->params[i].name);
-        if (model != nullptr && i < GetModelParamCount())
+        if (model != nullptr && (i < GetModelParamCount() || model->params[i].name[0] != 0))
         {
             record->params[i].name = DescriptionName(*model, i);
         }

@@ -403,6 +403,7 @@ void CFctBase::LoadParams(CBaseBuffer& stream, bool quiet)
         // Every parameter it names is read into its place, whatever its count was so far.
         SetParamCount(static_cast<u16>(GetParamSpan()));
     }
+    OpenStoredParams(static_cast<int>(count));
     for (u32 k = 0; k < count; ++k)
     {
         const int i = static_cast<int>(k);
@@ -490,6 +491,8 @@ void CFctBase::RestoreStoredParamCount(u32 stored)
     }
     SetParamCount(static_cast<u16>(kept));
 }
+
+void CFctBase::OpenStoredParams(int) {}
 
 void CFctBase::ReportParamError(unsigned textId, const std::string& name)
 {

@@ -5,8 +5,11 @@
 #include "DocFixture.h"
 
 #include "base/CBaseObjectIdMap.h"
+#include "fct/blocks/ladder/CFctLdDispatcher.h"
 #include "fct/core/CFctBase.h"
+#include "fct/core/FctLabels.h"
 #include "fct/diagram/CFctGraphe.h"
+#include "fct/templates/CFctStandardLD.h"
 #include "ihm/doc/IhmProjectFiles.h"
 
 #include <algorithm>
@@ -190,18 +193,56 @@ TEST_F(ProjectFile, ReadingAnotherFileLeavesTheOpenProjectAsItWas)
     }
 }
 
-TEST_F(ProjectFile, ALadderProjectsElementsSaveReopenAndSaveTheSame)
+TEST_F(ProjectFile, ALadderProjectWithAGridOfSeveralRungsSavesReopensAndSavesTheSame)
 {
     const u32 firstId = g_NextObjectId + 1;
     SDocHarness harness(true);
     ASSERT_TRUE(harness.document->OnNewDocument());
     CIhmProjetDoc& document = *harness.document;
-    // The ladder grid block (159) is left out: the words its rungs add have no names, and the
-    // block reader matches parameters by name.
     for (u16 type : {161, 166, 162, 175})
     {
         EXPECT_NE(AddBlock(document, type), nullptr) << type;
     }
+    auto* grid = dynamic_cast<CFctLdDispatcher*>(AddBlock(document, 159));
+    ASSERT_NE(grid, nullptr);
+    grid->SetKind(0xFFFF);
+    // The grid as a new program has it: rungs, one record per element kind, base codes.
+    ASSERT_TRUE(grid->SetRungCount(5));
+    std::vector<SLdElementRecord> kinds;
+    for (const SLdElementRecord& part :
+         {CFctStandardLD<161>::GetLetterPair(), CFctStandardLD<166>::GetLetterPair(),
+          CFctStandardLD<162>::GetLetterPair(), CFctStandardLD<175>::GetLetterPair()})
+    {
+        SLdElementRecord kind = part;
+        kind.elementCount = 8;
+        kind.firstIndexChar = '1';
+        ASSERT_TRUE(grid->AddElementRecord(kind));
+        kinds.push_back(kind);
+    }
+    grid->TrimParams();
+    SLdElementTable table;
+    ASSERT_EQ(grid->GetElementTable(table), 0);
+    int position = grid->GetRecordsStart();
+    for (SLdElementRecord kind : kinds)
+    {
+        const u16 key = static_cast<u16>(kind.symbol << 8 | FctLdIndexOfChar('1'));
+        kind.baseCode = CFctLdDispatcher::ComputeElementCode(table, key, 0);
+        ASSERT_TRUE(grid->WriteElementRecord(position, kind));
+        position += 6 + kind.coilCount;
+    }
+    grid->SetCellContact(0, 0, 'I', 0);
+    grid->SetCellContact(0, 1, 'i', 1);
+    for (int column = 2; column < 5; ++column)
+    {
+        grid->SetCellWire(0, column, true);
+    }
+    grid->SetCellCoil(0, 5, 'O', 0, 0);
+    grid->SetLinkDown(0, 0, true);
+    grid->SetLinkUp(1, 0, true);
+    grid->SetCellContact(1, 1, 'T', 0);
+    grid->SetCellCoil(1, 5, 'O', 1, 2);
+    grid->SetCellContact(4, 0, 'z', 3);
+    grid->SetCellCoil(4, 5, 'T', 0, 1);
     document.SetComment("ladder");
     ASSERT_TRUE(document.OnSaveDocument(TempPath("first.pj9")));
     EXPECT_EQ(FileBytes(TempPath("first.pj9"))[11], 1);
@@ -213,6 +254,14 @@ TEST_F(ProjectFile, ALadderProjectsElementsSaveReopenAndSaveTheSame)
     EXPECT_EQ(reopened.document->GetLanguage(), 1);
     EXPECT_EQ(reopened.document->GetGraphe()->GetBlockCount(),
               document.GetGraphe()->GetBlockCount());
+    const auto* read =
+        dynamic_cast<const CFctLdDispatcher*>(reopened.document->GetGraphe()->FindDispatcher());
+    ASSERT_NE(read, nullptr) << "the grid is kept";
+    ASSERT_EQ(read->GetParamCount(), grid->GetParamCount());
+    for (int i = 0; i < grid->GetParamCount(); ++i)
+    {
+        EXPECT_EQ(read->GetParam(i), grid->GetParam(i)) << "word " << i;
+    }
     ASSERT_TRUE(reopened.document->OnSaveDocument(TempPath("second.pj9")));
     const u32 lastId = g_NextObjectId;
     EXPECT_EQ(WithStableIds(FileBytes(TempPath("second.pj9")), firstId, lastId),

@@ -6,6 +6,7 @@
 #include "shared/SModeleLogique.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace
@@ -57,13 +58,72 @@ void CFctLdDispatcher::PostLoad(CBaseBuffer& stream)
 {
     CFctBase::PostLoad(stream);
     TrimParams();
-    if (GetPendingMessage() == nullptr && !IsGridSound())
+    if (GetPendingMessage() != nullptr)
+    {
+        return;
+    }
+    if (!IsGridSound())
     {
         std::string name;
         GetModelName(name);
         SetPendingMessage(
             IhmFormat(kTextFunctionError, {name, static_cast<int>(GetType()),
                                            IhmFormat(kTextParamNotRead, {GetParamName(1)})}));
+        return;
+    }
+    RestoreWordTypes();
+}
+
+int CFctLdDispatcher::LoadModele()
+{
+    if (CFctStandard<159>::LoadModele() == 0)
+    {
+        return 0;
+    }
+    static_assert(kMaxWords <= kModelMaxParams);
+    for (int i = 0; i < kMaxWords; ++i)
+    {
+        SModeleParam& entry = s_modele->params[i];
+        std::snprintf(entry.name, sizeof entry.name, "P%d", i + 1);
+    }
+    return 1;
+}
+
+void CFctLdDispatcher::OpenStoredParams(int count)
+{
+    SBlocDiagramme* record = GetBlocDiagramme();
+    const int words = std::clamp(count, 0, kMaxWords);
+    if (record != nullptr && OpenWords(words))
+    {
+        record->paramCount = static_cast<u16>(words);
+    }
+}
+
+void CFctLdDispatcher::RestoreWordTypes()
+{
+    SBlocDiagramme* record = GetBlocDiagramme();
+    if (record == nullptr)
+    {
+        return;
+    }
+    const int end = StoredEnd();
+    const int cellsEnd = std::min(GetRecordsStart(), end);
+    for (int i = 0; i < cellsEnd; ++i)
+    {
+        record->params[i].dataType = i < 2 ? kCountDataType : kCodeDataType;
+    }
+    SLdElementRecord element;
+    for (int position = GetRecordsStart(); position != 0;)
+    {
+        const int at = position;
+        if (!ReadNextElementRecord(position, element))
+        {
+            break;
+        }
+        for (int w = 0; w < RecordWords(element); ++w)
+        {
+            record->params[at + w].dataType = w == 4 ? kCodeDataType : kCountDataType;
+        }
     }
 }
 
@@ -83,17 +143,18 @@ u16 CFctLdDispatcher::Word(int i) const
     return static_cast<u16>(GetParam(i) & 0xFFFF);
 }
 
-bool CFctLdDispatcher::PutWord(int i, u16 value, u32 dataType)
+bool CFctLdDispatcher::OpenWords(int end)
 {
     SBlocDiagramme* record = GetBlocDiagramme();
-    if (record == nullptr || i < 0 || i >= kMaxWords)
+    const SModeleLogique* model = GetModele();
+    if (record == nullptr || end > kMaxWords)
     {
         return false;
     }
     // Entries past the count (trimmed, or never stored by the file) are made on demand, so that
-    // a record added after a trim or a load is kept.
-    const SModeleLogique* model = GetModele();
-    while (record->paramCount <= i)
+    // a record added after a trim or a load is kept. Like every block's, the names point into
+    // the description, which names all the words.
+    while (record->paramCount < end)
     {
         SBlocPort& port = record->params[record->paramCount];
         if (port.value == nullptr)
@@ -105,12 +166,20 @@ bool CFctLdDispatcher::PutWord(int i, u16 value, u32 dataType)
             }
             port.value->state = kForceCreated;
         }
-        port.name = model != nullptr && record->paramCount < GetModelParamCount()
-                        ? const_cast<char*>(model->params[record->paramCount].name)
-                        : nullptr;
+        port.name =
+            model != nullptr ? const_cast<char*>(model->params[record->paramCount].name) : nullptr;
         ++record->paramCount;
     }
-    SBlocPort& port = record->params[i];
+    return true;
+}
+
+bool CFctLdDispatcher::PutWord(int i, u16 value, u32 dataType)
+{
+    if (i < 0 || i >= kMaxWords || !OpenWords(i + 1))
+    {
+        return false;
+    }
+    SBlocPort& port = GetBlocDiagramme()->params[i];
     port.dataType = dataType;
     port.value->programmed = value;
     return true;

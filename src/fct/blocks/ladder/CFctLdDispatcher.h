@@ -32,9 +32,14 @@ public:
     /// Its letters: 16 for both symbols, no coil.
     static const SLdElementRecord& GetLetterPair();
 
-    /// The base fix-ups, then TrimParams; a grid whose words do not hold together is refused
-    /// with a pending message, so that the load drops it.
+    /// The base fix-ups, then TrimParams and the data types of the words, which a stream does
+    /// not hold, given back from the layout; a grid whose words do not hold together is
+    /// refused with a pending message, so that the load drops it.
     void PostLoad(CBaseBuffer& stream) override;
+    /// The type's description, its 2048 parameter entries named after their position ("P1"
+    /// for word 0): the names under which a stream stores the words and finds them again.
+    /// 0 when the logic model has no description.
+    int LoadModele() override;
     const IFctBitmap* GetBitmap() override { return nullptr; }
     const IFctBitmap* GetPictureBitmap(int) override { return nullptr; }
     const IFctBitmap* GetPictureBitmapOn(int) override { return nullptr; }
@@ -115,8 +120,18 @@ public:
     /// True when the rung count, the records and their positions hold together.
     bool IsGridSound() const;
 
+protected:
+    /// The stored count of words, each entry made with its name.
+    void OpenStoredParams(int count) override;
+
 private:
     u16 Word(int i) const;
+    /// Makes the entries up to end (exclusive) that are past the count, each with its name
+    /// and a value; false when one cannot be made.
+    bool OpenWords(int end);
+    /// The data type of every stored word from the layout: 7 for the counts and the record
+    /// fields, 8 for the cells and the base codes.
+    void RestoreWordTypes();
     /// Writes word i with its data type, creating the entries up to it; false past 2047 or
     /// without compile record.
     bool PutWord(int i, u16 value, u32 dataType);

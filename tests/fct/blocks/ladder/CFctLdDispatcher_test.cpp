@@ -6,10 +6,13 @@
 #include "templates/FctTypeFixture.h"
 
 #include "base/CBaseBuffer.h"
+#include "dll/DllAllocCallback.h"
 #include "fct/core/FctLabels.h"
 #include "fct/blocks/ladder/CFctLdDispatcher.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -383,6 +386,116 @@ TEST_F(LdGridTest, RungCountIsTheLowByte)
     SLdElementTable table;
     ASSERT_EQ(grid->GetElementTable(table), 0);
     EXPECT_EQ(table.entries[0].symbol, 'I');
+}
+
+/// The data types of the stored words, which a stream does not hold.
+std::vector<u32> WordTypes(const CFctLdDispatcher& grid)
+{
+    std::vector<u32> types;
+    for (int i = 0; i < grid.GetParamCount(); ++i)
+    {
+        types.push_back(grid.GetBlocDiagramme()->params[i].dataType);
+    }
+    return types;
+}
+
+TEST_F(LdGridTest, AGridOfSeveralRungsIsStoredUnderItsWordNamesAndReadBackWhole)
+{
+    auto grid = BuildGrid(6, kController);
+    grid->SetCellContact(0, 0, 'I', 2);
+    grid->SetCellContact(0, 1, 'm', 4);
+    grid->SetCellWire(0, 2, true);
+    grid->SetCellCoil(0, 5, 'M', 1, 2);
+    grid->SetLinkDown(0, 0, true);
+    grid->SetLinkUp(1, 0, true);
+    grid->SetCellCoil(5, 5, 'C', 15, 1);
+    const int words = grid->GetParamCount();
+    ASSERT_EQ(words, 2 + 36 + 6 + 10 + 8 + 9);
+    const std::vector<u8> stored = StoreBlock(*grid, CBaseBuffer::kPurposeFile);
+
+    // Word i goes under the name "P<i + 1>", as "P1" (word 0) starts the parameter section.
+    const std::vector<u8> first = {2, 0, 0, 0, 'P', '1', 0};
+    auto at = std::search(stored.begin(), stored.end(), first.begin(), first.end());
+    ASSERT_NE(at, stored.end());
+    ASSERT_GE(at - stored.begin(), 4);
+    std::size_t offset = static_cast<std::size_t>(at - stored.begin());
+    auto u32At = [&stored](std::size_t o)
+    {
+        return static_cast<u32>(stored[o] | stored[o + 1] << 8 | stored[o + 2] << 16 |
+                                stored[o + 3] << 24);
+    };
+    EXPECT_EQ(u32At(offset - 4), static_cast<u32>(words));
+    for (int i = 0; i < words; ++i)
+    {
+        const std::string name = "P" + std::to_string(i + 1);
+        ASSERT_EQ(u32At(offset), name.size()) << i;
+        ASSERT_EQ(std::string(reinterpret_cast<const char*>(&stored[offset + 4])), name);
+        offset += 4 + name.size() + 1;
+        EXPECT_EQ(u32At(offset), static_cast<u32>(grid->GetParam(i))) << name;
+        offset += 4;
+    }
+
+    // A new grid, as a load makes it, takes every word back with its data type.
+    auto read = MakeGrid();
+    CReadStream stream(std::vector<u8>(stored.begin() + 10, stored.end()),
+                       CBaseBuffer::kPurposeFile, 3, 32);
+    read->Serialize(stream.Get());
+    read->PostLoad(stream.Get());
+    EXPECT_TRUE(stream.Get().IsAtEnd());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(read->GetPendingMessage(), nullptr);
+    ASSERT_EQ(read->GetParamCount(), words);
+    for (int i = 0; i < words; ++i)
+    {
+        EXPECT_EQ(read->GetParam(i), grid->GetParam(i)) << i;
+    }
+    EXPECT_EQ(WordTypes(*read), WordTypes(*grid));
+    s32 letter = 0;
+    u8 number = 0;
+    u8 sub = 0;
+    ASSERT_EQ(read->DecodeCell(5, 5, letter, number, &sub), 1);
+    EXPECT_EQ(letter, 'C');
+    EXPECT_EQ(number, 15);
+    EXPECT_EQ(sub, 2);
+    const std::vector<u8> again = StoreBlock(*read, CBaseBuffer::kPurposeFile);
+    EXPECT_EQ(std::vector<u8>(again.begin() + 10, again.end()),
+              std::vector<u8>(stored.begin() + 10, stored.end()))
+        << "the same after the object header";
+}
+
+TEST_F(LdGridTest, AGridRecordReadBackFromTheControllerIsStoredUnderItsWordNames)
+{
+    auto grid = BuildGrid(6, kController);
+    grid->SetCellContact(2, 0, 'I', 5);
+    grid->SetCellCoil(2, 5, 'T', 3, 1);
+    const int words = grid->GetParamCount();
+    // The record as the decompiler rebuilds it: values and data types, no names.
+    auto* record = static_cast<SBlocDiagramme*>(DllAllocCallback(sizeof(SBlocDiagramme)));
+    ASSERT_NE(record, nullptr);
+    record->type = 159;
+    record->paramCount = static_cast<u16>(words);
+    for (int i = 0; i < words; ++i)
+    {
+        record->params[i].dataType = grid->GetBlocDiagramme()->params[i].dataType;
+        record->params[i].value = static_cast<SBlocValeur*>(DllAllocCallback(sizeof(SBlocValeur)));
+        ASSERT_NE(record->params[i].value, nullptr);
+        record->params[i].value->programmed = grid->GetParam(i);
+    }
+    auto adopter = MakeGrid();
+    ASSERT_EQ(adopter->AdoptBlocDiagramme(&record), 1);
+
+    const std::vector<u8> stored = StoreBlock(*adopter, CBaseBuffer::kPurposeFile);
+    auto read = MakeGrid();
+    CReadStream stream(std::vector<u8>(stored.begin() + 10, stored.end()),
+                       CBaseBuffer::kPurposeFile, 3, 32);
+    read->Serialize(stream.Get());
+    read->PostLoad(stream.Get());
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    ASSERT_EQ(read->GetParamCount(), words);
+    for (int i = 0; i < words; ++i)
+    {
+        EXPECT_EQ(read->GetParam(i), grid->GetParam(i)) << i;
+    }
 }
 
 TEST_F(LdGridTest, SoundGridLoadsWithoutMessage)
