@@ -42,6 +42,7 @@ class CIhmImageStore;
 class CIhmViewObject;
 class IDocumentDialogs;
 class IDocumentHost;
+class IDocumentTransferHost;
 class IDocumentViews;
 struct SProgImage;
 
@@ -227,6 +228,51 @@ public:
     bool AreMacrosLocked() const override { return m_macrosLocked; }
     bool IsMacroPasswordChecked() const { return m_macroPasswordChecked; }
 
+    // ---- Controller operations (CIhmProjetDocCompile.cpp, CIhmProjetDocRun.cpp,
+    //      CIhmProjetDocCompare.cpp, CIhmProjetDocWrite.cpp) ----
+
+    /// What the controller operations reach above the document; it must outlive it.
+    void AttachTransfer(IDocumentTransferHost& transfer);
+    IDocumentTransferHost& Transfer() const { return *m_transfer; }
+
+    /// Compiles the program into the image and the compile result: the diagram rebuilt first
+    /// when asked, the FBD check pass, then the generation pass repeated while a cycle
+    /// adjustment is accepted. `detailTextId` is added to the message of result 90 (38021
+    /// makes it a question), `ask` makes results 70-74 use 38021, `presetAnswer` is 13 to ask
+    /// before a cycle adjustment or the answer given in advance (6 yes, 7 no), and the
+    /// animation has that style. True unless the compile failed or a resource is exceeded.
+    bool Compile(int* result, bool rebuild, unsigned detailTextId, bool ask, int presetAnswer,
+                 int animationStyle);
+    bool CompileWithStyle(int animationStyle, int* result, bool rebuild, unsigned detailTextId,
+                          bool ask, int presetAnswer);
+    /// Posts the current command again when a re-post is pending (then forgets it).
+    void ReplayPendingCommand();
+    /// The slow-compile dialog's choice of the accelerated compile: the option becomes 2, the
+    /// document modified, the command re-posted when the compile it interrupts has ended.
+    void SwitchToAcceleratedCompile();
+    /// Command 32916.
+    void OnCheckProgram();
+    /// Command 32828.
+    void OnRenumberBlocks();
+    /// Command 32932.
+    void OnProjectColours();
+    /// The program frame's bars 59628, 59627 and 59636.
+    void ToggleFrameBar();
+    void ToggleAnalogInputBar();
+    void ToggleFunctionListBar();
+    /// Enabled outside simulation.
+    bool OnUpdateOutsideSimulation() const { return m_mode != kModeSimulation; }
+    /// The compile-result dialog, forced or as the user's setting says.
+    virtual void ShowCompilationResult(int result, bool force);
+    /// The 100-byte result record of the last compile; null before EnsureAllocated.
+    const u8* GetCompileResult() const
+    {
+        return m_compileResult != nullptr ? m_compileResult->data() : nullptr;
+    }
+    u32 GetCurrentCommand() const { return m_currentCommand; }
+    void SetCurrentCommand(u32 command) { m_currentCommand = command; }
+    bool IsRepostPending() const { return m_repostPending; }
+
     // ---- Accessors ----
 
     CFctGraphe* GetGraphe() override { return m_graphe.get(); }
@@ -385,6 +431,17 @@ private:
         const CIhmProjetDoc& m_document;
     };
 
+    /// How a compile pass ended.
+    enum class ECompilePass
+    {
+        kEnded,
+        kCancelled,
+        kNotStarted,
+    };
+    ECompilePass RunCompilePass(int command, bool slowQuestion, int animationStyle, int* result);
+    /// The message blocks take their numbers 1, 2, ... in the program's order.
+    void NumberMessageBlocks();
+
     bool ConfirmPendingVersionWarning();
     bool SaveUnderWaitCursor(const std::string& path);
     void LeaveFrontPanelOnClose();
@@ -452,6 +509,7 @@ private:
     IDocumentViews* m_views = nullptr;
     IDocumentHost* m_host = nullptr;
     IDocumentDialogs* m_dialogs = nullptr;
+    IDocumentTransferHost* m_transfer = nullptr;
     std::string m_pathName;
     std::string m_title;
     bool m_modified = false;
