@@ -103,3 +103,13 @@ void CIhmHeadlessTransferHost::DrawFrontPanel(const SFaceAvant& panel)
     ++frontPanelDraws;
     frontPanelScreen.assign(panel.screen, sizeof panel.screen);
 }
+
+void CIhmHeadlessTransferHost::BuildCommModuleImage(const std::string& station,
+                                                    std::array<u8, 29300>& image)
+{
+    moduleImagesBuilt.push_back(station);
+    if (moduleImageBuilder)
+    {
+        moduleImageBuilder(station, image);
+    }
+}

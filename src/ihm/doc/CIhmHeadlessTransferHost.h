@@ -33,6 +33,7 @@ public:
     const CBaseStation* FindStation(const std::string& name) const override;
     bool StartsSimulationStopped() const override { return startStopped; }
     IIhmSimulationPacing* GetSimulationPacing() override { return pacing; }
+    IIhmTickTimer* GetTickTimer() override { return tickTimer; }
     void SimulationClockCommand(int command) override { clockCommands.push_back(command); }
 
     bool RunCompileAnimation(int style) override;
@@ -40,6 +41,7 @@ public:
     void ShowCompilationResult(const SIhmCompileSummary& summary, bool force) override;
     bool ShowLibraryDifferences(const std::vector<SIhmLibraryDifference>& list) override;
     bool EditProjectColours(std::array<u32, 6>& colours, bool ladder) override;
+    void BuildCommModuleImage(const std::string& station, std::array<u8, 29300>& image) override;
     void WriteCommReport(const std::string& station) override { reports.push_back(station); }
 
     bool StartRefreshTimer(ERunView view) override;
@@ -61,6 +63,8 @@ public:
     bool passwordAccepted = true;
     /// What the software update does; null: refused.
     std::function<bool(int language)> softwareUpdate;
+    /// The module image builder: null leaves the image as it is.
+    std::function<void(const std::string&, std::array<u8, 29300>&)> moduleImageBuilder;
     bool libraryDifferencesAccepted = true;
     /// The colour dialog: null cancels.
     std::function<bool(std::array<u32, 6>&)> colourDialog;
@@ -69,6 +73,7 @@ public:
     std::vector<const CBaseStation*> stations;
     bool startStopped = false;
     IIhmSimulationPacing* pacing = nullptr;
+    IIhmTickTimer* tickTimer = nullptr;
 
     // ---- What the document asked for ----
 
@@ -86,6 +91,7 @@ public:
     std::vector<bool> compileResultsForced;
     std::vector<std::vector<SIhmLibraryDifference>> differencesShown;
     std::vector<std::string> reports;
+    std::vector<std::string> moduleImagesBuilt;
     std::optional<ERunView> timerView;
     bool frontPanelShown = false;
     std::string frontPanelScreen;

@@ -17,11 +17,14 @@
 #include "fct/registry/CFctModeFonc.h"
 #include "fct/templates/IFctActiveProject.h"
 #include "gfx/IGfxDocument.h"
+#include "ihm/doc/CIhmMonitorThread.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmUndoHistory.h"
+#include "ihm/doc/IIhmMonitorLink.h"
 #include "ihm/doc/IIhmSnapshotSource.h"
 #include "ihm/doc/SIhmCommSettings.h"
 #include "shared/SDiagramme.h"
+#include "shared/SValeursCible.h"
 
 #include <array>
 #include <ctime>
@@ -44,6 +47,8 @@ class IDocumentDialogs;
 class IDocumentHost;
 class IDocumentTransferHost;
 class IDocumentViews;
+struct SBlocDiagramme;
+struct SModeleControleur;
 struct SProgImage;
 
 class CIhmProjetDoc : public IFctProjectDocument,
@@ -273,6 +278,58 @@ public:
     void SetCurrentCommand(u32 command) { m_currentCommand = command; }
     bool IsRepostPending() const { return m_repostPending; }
 
+    // ---- Compare and read-back support (CIhmProjetDocCompare.cpp) ----
+
+    /// Command 32928.
+    void OnCompare();
+    /// True when the target (0, the controller) holds this very program; the differences are
+    /// told, the identity only when `interactive`.
+    bool CompareWithController(bool interactive, int target);
+    /// 2 without diagram, else IhmCompareProgramHeaders of the header read and the document's.
+    int CompareProgramHeaders(const u8* readHeader) const;
+    /// The read-back of parameters only: the header fields and the extensions' settings.
+    void CopyHeaderFromReadProgram(const u8* readHeader);
+    /// True when the communication module holds the document's module image.
+    bool CompareCommModule(bool interactive);
+
+    // ---- Runs (CIhmProjetDocRun.cpp) ----
+
+    /// Main frame's mode commands 32811 (edition), 32812 (simulation), 32813 (monitoring).
+    void OnModeCommand(u32 command);
+    /// Loads the program into the simulator and starts the refresh timer and the polling
+    /// thread; true when the run started.
+    bool StartSimulation(bool report);
+    /// Opens a link session, checks that the controller holds this very program and starts
+    /// monitoring it; true when the run started.
+    bool StartMonitoring();
+    bool StartMonitoringRun(const CDevJ9* model);
+    /// Ends the run on the target: forcings released (unless a failed poll ended it), timer
+    /// and thread stopped, the live parameters offered as initial values (38096); true.
+    bool LeaveRun(int target);
+    /// The refresh timer on that view (an IDocumentTransferHost::ERunView; the program view
+    /// when none is said).
+    bool StartRefreshTimer(int view = -1);
+    /// Stops the timer and the polling thread; the wrappers report their errors again.
+    void StopRefreshTimer();
+    // The refresh timer's consumer, in this order; RefreshLiveValues when all three are true.
+    bool CheckPollResults(bool report);
+    bool TrackRunState(bool report);
+    bool RefreshFrontPanel(bool report);
+    void RefreshLiveValues() override;
+    /// A block's pin (kind 0 input, 2 output) or the whole block (255) redraws its live value.
+    void RefreshPin(SBlocDiagramme* record, int kind, int index, int state);
+    /// Every forced value of the program is released, in the target when the thread runs.
+    void ReleaseAllForcings(int target);
+    /// Command 32893 (38022).
+    void OnReleaseAllForcings();
+    /// The ladder editor's front-panel pane runs on the ladder simulator while it is active.
+    bool StartLadderPanelRun();
+    bool StopLadderPanelRun();
+    void AfterRunRefresh();
+    /// The simulator of the program language: 2 FBD, 3 ladder.
+    int GetSimulatorTarget() const;
+    CIhmMonitorThread& GetMonitorThread() { return *m_monitorThread; }
+
     // ---- Accessors ----
 
     CFctGraphe* GetGraphe() override { return m_graphe.get(); }
@@ -367,13 +424,14 @@ public:
     void RefreshLadderParamsView() override;
     void RebuildAnalogueSliders() override {}
     CFctBase* FindMacroInstanceBlock(const CFctBase& block) override;
-    void SetSending(bool) override {}
-    void TakeNewestValues() override {}
-    void SendChangesAndReadBack() override {}
-    bool IsPollingRunning() const override { return false; }
-    bool QueueWrite(const SFctWriteRequest&) override { return false; }
-    bool SetStateValue(int, int, u32, s32) override { return false; }
-    bool GetStateValue(int, int, u32, s32&) override { return false; }
+    // The blocks' writes during a run (CIhmProjetDocRun.cpp).
+    void SetSending(bool sending) override { m_sending = sending; }
+    void TakeNewestValues() override;
+    void SendChangesAndReadBack() override;
+    bool IsPollingRunning() const override;
+    bool QueueWrite(const SFctWriteRequest& request) override;
+    bool SetStateValue(int code, int index, u32 dataType, s32 value) override;
+    bool GetStateValue(int code, int index, u32 dataType, s32& value) override;
 
     // ---- IFctDocumentServices ----
 
@@ -389,8 +447,6 @@ public:
     SGfxProjectColours GetColours() const override;
     void SetForcing(bool forcing) override { m_forcing = forcing; }
     void SetRunPaused(bool paused) override { m_runPaused = paused; }
-    /// The polling thread's values: there is none while the project is edited.
-    void RefreshLiveValues() override {}
     void ResyncAnalogueSliders() override {}
     /// The sheet pictures' store of the graphics; the document keeps its pictures as the file
     /// holds them (GetPictures) until the graphics' store takes them.
@@ -441,6 +497,17 @@ private:
     ECompilePass RunCompilePass(int command, bool slowQuestion, int animationStyle, int* result);
     /// The message blocks take their numbers 1, 2, ... in the program's order.
     void NumberMessageBlocks();
+    /// The catalogue controller of the connected controller's identity; null (37105) when the
+    /// catalogue has none.
+    CDevJ9* FindCatalogueController(const class IDevIdentity& identity) const;
+    /// The controller model handed to the loader during a run; null without one.
+    const SModeleControleur* RunModel() const;
+    /// A simulated controller that stopped by itself starts again from its data
+    /// initialisation, its clock kept.
+    bool RestartSimulatedController();
+    /// A failed poll ends the run: a front-panel document goes back to edition itself, any
+    /// other asks the main frame to.
+    void LeaveRunOnClose();
 
     bool ConfirmPendingVersionWarning();
     bool SaveUnderWaitCursor(const std::string& path);
@@ -510,6 +577,14 @@ private:
     IDocumentHost* m_host = nullptr;
     IDocumentDialogs* m_dialogs = nullptr;
     IDocumentTransferHost* m_transfer = nullptr;
+    // A run.
+    std::unique_ptr<IIhmMonitorLink> m_monitorLink;
+    std::unique_ptr<CIhmMonitorThread> m_monitorThread;
+    std::unique_ptr<SValeursCible> m_runValues; ///< the snapshot taken by the consumer
+    int m_previousRunState = 22;
+    int m_refreshView = 0;
+    bool m_ladderPanelActive = false;
+    bool m_sending = false;
     std::string m_pathName;
     std::string m_title;
     bool m_modified = false;

@@ -106,11 +106,6 @@ u16 IhmProposeCycleFactor(u32 estimatedUs, u32 availableUs, u16 current, u16 max
 
 } // namespace
 
-void CIhmProjetDoc::AttachTransfer(IDocumentTransferHost& transfer)
-{
-    m_transfer = &transfer;
-}
-
 bool CIhmProjetDoc::CompileWithStyle(int animationStyle, int* result, bool rebuild,
                                      unsigned detailTextId, bool ask, int presetAnswer)
 {

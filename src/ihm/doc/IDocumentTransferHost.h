@@ -19,6 +19,7 @@ class CDevJ9;
 class CIhmProjetDoc;
 class IDllCompileWaitSink;
 class IIhmSimulationPacing;
+class IIhmTickTimer;
 struct SFaceAvant;
 
 /// What the compile-result dialog shows.
@@ -87,6 +88,8 @@ public:
     virtual bool StartsSimulationStopped() const = 0;
     /// The simulation clock window's pacing, read by the polling thread; null: none.
     virtual IIhmSimulationPacing* GetSimulationPacing() = 0;
+    /// The polling thread's time base; null: the steady clock.
+    virtual IIhmTickTimer* GetTickTimer() = 0;
     /// Commands of the simulation clock window (3 rewind, 6 stop).
     virtual void SimulationClockCommand(int command) = 0;
 
@@ -103,6 +106,9 @@ public:
     virtual bool ShowLibraryDifferences(const std::vector<SIhmLibraryDifference>& list) = 0;
     /// The project-colour dialog; true on OK, the colours then hold the user's choice.
     virtual bool EditProjectColours(std::array<u32, 6>& colours, bool ladder) = 0;
+    /// The communication module's image of the document for that station (identification
+    /// block, message area, command book).
+    virtual void BuildCommModuleImage(const std::string& station, std::array<u8, 29300>& image) = 0;
     /// The text report of the module configuration for that station.
     virtual void WriteCommReport(const std::string& station) = 0;
 
