@@ -4,14 +4,11 @@
 #include "app/IhmMessageTypes.h"
 #include "app/gui/CIhmSplashWnd.h"
 #include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmDlgSplash.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QLabel>
 #include <QMetaObject>
 #include <QThread>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace
 {
@@ -124,12 +121,9 @@ void CQtMessageBoxSink::ShowSplash(const std::string& text, unsigned durationMs)
             Qt::BlockingQueuedConnection);
         return;
     }
-    QDialog window(QApplication::activeWindow(), Qt::Dialog | Qt::FramelessWindowHint);
+    CIhmDlgSplash window(QApplication::activeWindow());
     window.setWindowTitle(Caption());
-    auto* layout = new QVBoxLayout(&window);
-    auto* label = new QLabel(IhmToQString(text), &window);
-    label->setTextFormat(Qt::PlainText);
-    layout->addWidget(label);
-    QTimer::singleShot(static_cast<int>(durationMs), &window, &QDialog::accept);
+    window.SetText(IhmToQString(text));
+    window.SetDelay(durationMs);
     window.exec();
 }
