@@ -50,6 +50,7 @@ bool CSimuHandlerTable::Set(uint8_t code, SimuHandler handler)
     if (code == 0 || code > LastCode() || handler == nullptr)
         return false;
     m_handlers[code] = handler;
+    ++m_version;
     return true;
 }
 

@@ -35,6 +35,8 @@ public:
     bool Set(uint8_t code, SimuHandler handler);
     /// The handler of a code; null when it has none (Set fills no entry above LastCode()).
     SimuHandler Get(uint8_t code) const { return m_handlers[code]; }
+    /// Counts the handlers registered: what was decoded with the table holds while it lasts.
+    uint32_t Version() const { return m_version; }
 
     /// Bytes after the 3-byte head of an instruction of the code in that build; 0 for a code
     /// the build never emits (and for 79, whose handler advances by 3 bytes of its own).
@@ -46,4 +48,5 @@ private:
 
     SimuBuild m_build;
     std::array<SimuHandler, 256> m_handlers{};
+    uint32_t m_version = 0;
 };

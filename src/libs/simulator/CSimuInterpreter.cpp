@@ -9,18 +9,18 @@ constexpr uint32_t kHeadLength = 3;
 } // namespace
 
 CSimuInterpreter::CSimuInterpreter(SInterfVariables& vars, const CSimuHandlerTable& handlers)
-    : m_vars(vars), m_handlers(handlers)
+    : m_vars(vars), m_handlers(handlers), m_cyclicSteps(kProgNormalSize, handlers)
 {
 }
 
 void CSimuInterpreter::RunCyclicProgram()
 {
-    RunPass(CSimuAddressMap::kProgBase, kProgNormalSize, &m_cyclicOperands);
+    RunPass(CSimuAddressMap::kProgBase, kProgNormalSize, &m_cyclicOperands, &m_cyclicSteps);
 }
 
 void CSimuInterpreter::RunInitProgram()
 {
-    RunPass(CSimuAddressMap::kInitBase, kInitNormalSize, nullptr);
+    RunPass(CSimuAddressMap::kInitBase, kInitNormalSize, nullptr, nullptr);
 }
 
 void CSimuInterpreter::ApplyForcings()
@@ -30,7 +30,8 @@ void CSimuInterpreter::ApplyForcings()
 
 // Every instruction moves `Index` forward by at least its head, and a code is read only inside
 // the program's own memory, so a pass always ends: at a zero code or with error 180.
-void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache* operands)
+void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache* operands,
+                               CSimuProgramSteps* steps)
 {
     // Held in locals: the handlers' byte stores could otherwise alias the members, and they
     // would be read again for every instruction.
@@ -42,17 +43,44 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache*
     // The code may have been written since the last pass (a new program, the initialisation
     // program), and a library routine may write it during this one.
     if (operands != nullptr)
+    {
         operands->Check(program);
+        steps->Check(*operands);
+    }
     CSimuMachine machine(vars, start, program, size, operands);
     // Only a library routine can switch the monitoring on or off during a pass.
     if ((vars.IS163_EtatJ9 & kMonitoring) != 0)
         machine.RequestFullForcing();
     vars.AccesRefuse = 0;
     vars.Index = start;
+    // The step expected next. An instruction starts with nothing refused: the pass ends after
+    // the first that refuses an access.
+    std::size_t next = 0;
     for (;;)
     {
         // The memory ends far below 2^32, so an `Index` below start wraps round past its size.
         const uint32_t offset = vars.Index - start;
+        if (steps != nullptr)
+        {
+            const CSimuProgramSteps::SStep* step = steps->Next(next, offset);
+            if (step == nullptr)
+                step = steps->At(program, offset, *operands, next);
+            if (step != nullptr && step->handler != nullptr) [[likely]]
+            {
+                const SimuHandler handler = step->handler;
+                ++next;
+                if (machine.ForcingsDue()) [[unlikely]]
+                    ApplyDueForcings(machine);
+                vars.Index += kHeadLength;
+                machine.EnterOperands(offset + kHeadLength);
+                handler(machine);
+                if (vars.AccesRefuse != 0)
+                    return Stop();
+                continue;
+            }
+        }
+        // The general way: the end, a library code, a code without handler, an instruction near
+        // the end of the code, or a pass without steps.
         if (offset >= size)
             return Stop();
         const uint8_t code = program[offset];
@@ -66,7 +94,10 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache*
             if (!RunLibraryRoutine(code))
                 return Stop();
             if (operands != nullptr)
+            {
                 operands->Check(program);
+                steps->Check(*operands);
+            }
             if ((vars.IS163_EtatJ9 & kMonitoring) != 0)
                 machine.RequestFullForcing();
             else

@@ -9,6 +9,7 @@
 #include "libs/simulator/CSimuForcings.h"
 #include "libs/simulator/CSimuHandlerTable.h"
 #include "libs/simulator/CSimuOperandCache.h"
+#include "libs/simulator/CSimuProgramSteps.h"
 
 #include <cstdint>
 
@@ -32,8 +33,10 @@ public:
     void ApplyForcings();
 
 private:
-    /// With `operands`, the pointer operands decoded in earlier passes are taken from there.
-    void RunPass(uint32_t start, uint32_t size, CSimuOperandCache* operands);
+    /// With `operands` and `steps`, the pointer operands and the instructions decoded in earlier
+    /// passes are taken from there.
+    void RunPass(uint32_t start, uint32_t size, CSimuOperandCache* operands,
+                 CSimuProgramSteps* steps);
     /// Applies the forcings that the machine says are due before the next instruction.
     void ApplyDueForcings(CSimuMachine& machine);
     /// Runs the routine bound to a library code's slot; false when the slot has none.
@@ -42,8 +45,10 @@ private:
 
     SInterfVariables& m_vars;
     const CSimuHandlerTable& m_handlers;
-    /// The cyclic program's pointer operands; the initialisation program runs once a start.
+    /// The cyclic program's pointer operands and steps; the initialisation program runs once a
+    /// start.
     CSimuOperandCache m_cyclicOperands{kProgNormalSize};
+    CSimuProgramSteps m_cyclicSteps;
     /// What the forcings hold, mapped at the start of each pass run with monitoring.
     CSimuForcings m_forcings;
 };

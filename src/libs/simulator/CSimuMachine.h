@@ -54,6 +54,10 @@ public:
     /// FollowIndex for the pass's interpreter, which knows `Index`'s offset in the code: the
     /// offset is not worked out again from `Index` and the code's base.
     void FollowCodeOffset(uint32_t offset);
+    /// FollowCodeOffset for an instruction of the pass's decoded steps: a machine with an
+    /// operand cache, nothing refused, and the code holding every operand the instruction can
+    /// reach from `offset`.
+    void EnterOperands(uint32_t offset);
 
     // Bit operands (2 bytes at Index + off: bit address = byte x 8 + bit).
     /// Global bit (`IS161_Bits`): 1 when set, else 0.
@@ -252,6 +256,14 @@ inline void CSimuMachine::FollowCodeOffset(uint32_t offset)
     m_atIndex =
         uint64_t{offset} + kOperandReach <= m_codeSize && !Refused() ? m_code + offset : nullptr;
     m_entries = m_atIndex != nullptr && m_entryBase != nullptr ? m_entryBase + offset : kNoEntries;
+    m_bitWriteAt = m_forcedBits == nullptr ? m_atIndex : nullptr;
+    m_writeEntries = m_forcedWordsFrom == UINTPTR_MAX ? m_entries : kNoEntries;
+}
+
+inline void CSimuMachine::EnterOperands(uint32_t offset)
+{
+    m_atIndex = m_code + offset;
+    m_entries = m_entryBase + offset;
     m_bitWriteAt = m_forcedBits == nullptr ? m_atIndex : nullptr;
     m_writeEntries = m_forcedWordsFrom == UINTPTR_MAX ? m_entries : kNoEntries;
 }

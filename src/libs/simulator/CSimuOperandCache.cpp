@@ -5,14 +5,19 @@
 
 void CSimuOperandCache::Record(const uint8_t* code, uint32_t offset, uint32_t place)
 {
-    // The bytes up to the operand's end are kept as they are now; those before the earlier
-    // entries' end are the ones those entries were decoded from.
     const std::size_t end = std::size_t{offset} + 4;
     if (end > m_places.size())
         return;
-    if (end > m_decodedFrom.size())
-        m_decodedFrom.insert(m_decodedFrom.end(), code + m_decodedFrom.size(), code + end);
+    Cover(code, static_cast<uint32_t>(end));
     m_places[offset] = place;
+}
+
+// The bytes up to `end` are kept as they are now; those before the earlier end are the ones
+// decoded before.
+void CSimuOperandCache::Cover(const uint8_t* code, uint32_t end)
+{
+    if (end > m_decodedFrom.size() && end <= m_places.size())
+        m_decodedFrom.insert(m_decodedFrom.end(), code + m_decodedFrom.size(), code + end);
 }
 
 void CSimuOperandCache::Check(const uint8_t* code)
@@ -26,4 +31,5 @@ void CSimuOperandCache::Clear()
 {
     std::fill(m_places.begin(), m_places.begin() + m_decodedFrom.size(), kNone);
     m_decodedFrom.clear();
+    ++m_generation;
 }

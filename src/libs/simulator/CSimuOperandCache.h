@@ -27,8 +27,15 @@ public:
     /// 4 bytes all lie in one of the memories of words, internal words or parameters.
     void Record(const uint8_t* code, uint32_t offset, uint32_t place);
 
+    /// Keeps the code bytes [0, end) as they are now among those the entries stand for: what
+    /// else was decoded from them (the program's steps) holds while the generation lasts.
+    void Cover(const uint8_t* code, uint32_t end);
+
     /// Drops every entry when a code byte that an entry was decoded from has changed.
     void Check(const uint8_t* code);
+
+    /// Counts the drops: what was decoded from the code at one generation holds until the next.
+    uint32_t Generation() const { return m_generation; }
 
 private:
     void Clear();
@@ -36,4 +43,5 @@ private:
     std::vector<uint32_t> m_places;
     /// The code bytes [0, size) as they were when the entries were decoded.
     std::vector<uint8_t> m_decodedFrom;
+    uint32_t m_generation = 0;
 };
