@@ -48,8 +48,9 @@ public:
         std::vector<CGfxConnexion*> inputs;
         for (int i = 0; i < kBlocks; ++i)
         {
-            m_blocks.push_back(std::make_unique<CTestBlock>(2, m_model.get()));
-            CFctBase& block = *m_blocks.back();
+            // Deleting a frame of an FBD view deletes its block.
+            auto* owned = new CTestBlock(2, m_model.get());
+            CFctBase& block = *owned;
             block.AllocBlocDiagramme();
             CGfxFonction* frame = GfxCreateGraphics(block);
             frame->MoveTo(POINT{48 + 132 * (i % kColumns), 48 + 84 * (i / kColumns)});
@@ -108,7 +109,6 @@ private:
     CFakeGfxGrid m_grid{RECT{0, 0, 2100, 1500}, 12};
     CIhmZone m_zone;
     CGfxGestVue m_container;
-    std::vector<std::unique_ptr<CTestBlock>> m_blocks;
     std::vector<std::unique_ptr<CGfxFonction>> m_frames;
     std::vector<std::unique_ptr<CGfxLien>> m_links;
 };

@@ -205,6 +205,11 @@ bool CGfxObjet::ContainsOrInside(const RECT& rect)
 
 void CGfxObjet::SetSize(POINT size)
 {
+    if (GfxWidth(m_logical) == size.x && GfxHeight(m_logical) == size.y &&
+        m_device == GfxToDevice(m_logical, m_zoomNum, m_zoomDen))
+    {
+        return;
+    }
     ReleaseCells();
     m_logical.right = m_logical.left + size.x;
     m_logical.bottom = m_logical.top + size.y;

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace
 {
@@ -83,6 +84,36 @@ QPaintDevice* GfxMeasureDevice()
     return &device;
 }
 
+namespace
+{
+
+/// What a measure depends on: the fonts are whole pixels of the 96-dpi sheet on every device.
+struct SMeasureKey
+{
+    QString font;
+    u32 format = 0;
+    int width = 0;
+    std::string text;
+
+    bool operator==(const SMeasureKey&) const = default;
+};
+
+struct SMeasureKeyHash
+{
+    std::size_t operator()(const SMeasureKey& key) const
+    {
+        return qHash(key.font) ^ std::hash<std::string>()(key.text) ^
+               (static_cast<std::size_t>(key.format) << 1) ^
+               (static_cast<std::size_t>(key.width) << 17);
+    }
+};
+
+/// The measures made so far; emptied when it grows past its limit.
+constexpr std::size_t kMostMeasuresKept = 4096;
+std::unordered_map<SMeasureKey, RECT, SMeasureKeyHash> g_measures;
+
+} // namespace
+
 RECT GfxMeasureText(const QFont& font, QPaintDevice* device, const std::string& text, u32 format,
                     int width)
 {
@@ -90,12 +121,23 @@ RECT GfxMeasureText(const QFont& font, QPaintDevice* device, const std::string& 
     {
         return RECT{};
     }
+    SMeasureKey key{font.key(), format, width, text};
+    if (const auto found = g_measures.find(key); found != g_measures.end())
+    {
+        return found->second;
+    }
+    if (g_measures.size() >= kMostMeasuresKept)
+    {
+        g_measures.clear();
+    }
     const QFontMetrics metrics(font, device != nullptr ? device : GfxMeasureDevice());
     const int limit = (format & GfxDT::kWordBreak) != 0 && width > 0 ? width : kMeasureLimit;
     const QRect bounds =
         metrics.boundingRect(QRect(0, 0, limit, kMeasureLimit),
                              GfxQtTextFlags(format) & ~Qt::TextDontClip, IhmToQString(text));
-    return RECT{0, 0, bounds.width(), bounds.height()};
+    const RECT measured{0, 0, bounds.width(), bounds.height()};
+    g_measures.emplace(std::move(key), measured);
+    return measured;
 }
 
 void GfxDrawText(QPainter& painter, const std::string& text, const RECT& rect, u32 format)
