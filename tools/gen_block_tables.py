@@ -145,6 +145,7 @@ def main():
     sine_cosine_1002(folder)
     linearisation(folder)
     sun_position(folder)
+    sunrise_416(folder)
 
 
 if __name__ == '__main__':

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -623,7 +624,9 @@ TEST_F(CSunPositionRunTest, CloseToSphericalTrigonometry)
                                             std::cos(declination) * std::sin(phi) * std::cos(h));
             EXPECT_NEAR(elevation / 100.0, e * 180 / M_PI, 0.5);
             if (e * 180 / M_PI < 80 && hour != 12)
+            {
                 EXPECT_NEAR(azimuth / 100.0, a * 180 / M_PI, 1.5);
+            }
         }
     }
 }
@@ -669,4 +672,130 @@ TEST(SunPositionTablesTest, TheTablesAreTheMathLibrarysButTheirKeptEntries)
     EXPECT_EQ(kSunDeclinationCosine[79], 10000);
     // Day 365 continues the ephemeris: about -3 minutes, not 0.
     EXPECT_LT(kSunEquationOfTime[365], -200);
+}
+
+// ---- 416 ----
+
+namespace
+{
+class C00416RunTest : public CMetierRoutineRunTest
+{
+protected:
+    /// Block 416 with its twelve parameters: longitude, latitude and time offset on integer
+    /// inputs 1-3, sunrise and sunset hours and minutes on integer outputs 1-4, the morning and
+    /// evening windows on Q1 and Q2.
+    void Build(std::array<s32, 12> parameters = {0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1})
+    {
+        CFctBase* block = program->Add(416, 1);
+        ASSERT_NE(block, nullptr);
+        for (int i = 0; i < 12; ++i)
+            block->SetParam(i, parameters[static_cast<std::size_t>(i)]);
+        for (int pin = 0; pin < 3; ++pin)
+            WordIn(*block, pin, pin + 1);
+        for (int pin = 0; pin < 4; ++pin)
+            WordOut(*block, pin, pin + 1);
+        BitOut(*block, 4, 1);
+        BitOut(*block, 5, 2);
+        Start();
+    }
+    /// Sunrise and sunset as "hh:mm hh:mm" on 1 January 2025 at `time` (hours, minutes).
+    std::string Times(int16_t latitude, int16_t longitude = 0, int16_t offset = 0,
+                      bool summer = false, std::array<uint8_t, 2> time = {12, 0})
+    {
+        SetWord(1, longitude);
+        SetWord(2, latitude);
+        SetWord(3, offset);
+        EXPECT_TRUE(runner->SetClock({0, time[1], time[0], 2, 1, 1, 25}));
+        V().IS133_EteHiver = summer ? 1 : 2;
+        Tick();
+        char text[48];
+        std::snprintf(text, sizeof text, "%02d:%02d %02d:%02d", Word(1), Word(2), Word(3), Word(4));
+        return text;
+    }
+    /// Q1 and Q2 at hh:mm at latitude 45 degrees (sunrise 07:38, sunset 16:28).
+    std::string Windows(int hour, int minute)
+    {
+        Times(4500, 0, 0, false, {static_cast<uint8_t>(hour), static_cast<uint8_t>(minute)});
+        return std::string{static_cast<char>('0' + Bit(1)), static_cast<char>('0' + Bit(2))};
+    }
+};
+} // namespace
+
+TEST_F(C00416RunTest, SunriseAndSunsetOnTheFirstOfJanuary)
+{
+    // Worked out from the Part's steps with day 0's rows: at 45 degrees x = 402, the arc 6630,
+    // J = 4420, noon at 723540 thousandths of a minute.
+    Build();
+    EXPECT_EQ(Times(4500), "07:38 16:28");
+    EXPECT_EQ(Times(4500, 0, 0, true), "08:38 17:28");
+    EXPECT_EQ(Times(0), "06:00 18:06");
+    EXPECT_EQ(Times(4500, -235, 60), "08:28 17:19"); // 2.35 degrees east, an hour ahead
+    EXPECT_EQ(Times(7000), "12:03 12:03");           // the sun does not set: x held at 1000
+    EXPECT_EQ(Times(-8000), "00:03 00:03");          // x held at -1000, the arc 18000
+
+    // The unset clock (1 January of year 1) writes nothing.
+    SetWord(2, 4500);
+    EXPECT_TRUE(runner->SetClock({0, 0, 12, 0, 1, 1, 1}));
+    Tick();
+    EXPECT_EQ(Word(1), 0);
+    EXPECT_EQ(Word(3), 0);
+}
+
+TEST_F(C00416RunTest, WithinTwoMinutesOfTheSunriseEquation)
+{
+    // The standard sunrise equation cos H0 = (sin(-0.833) - sin(lat) sin(decl)) / (cos(lat)
+    // cos(decl)) with a standard declination and equation of time, in minutes of the day.
+    Build();
+    struct Case
+    {
+        int16_t latitude;
+        int16_t longitude;
+        int16_t offset;
+        double rise;
+        double set;
+    };
+    for (const Case& c : {Case{4500, 0, 0, 7 * 60 + 38.1, 16 * 60 + 27.8},
+                          Case{0, 0, 0, 5 * 60 + 59.3, 18 * 60 + 6.5},
+                          Case{4500, -235, 60, 8 * 60 + 28.7, 17 * 60 + 18.4}})
+    {
+        SCOPED_TRACE(c.latitude);
+        Times(c.latitude, c.longitude, c.offset);
+        EXPECT_NEAR(60 * Word(1) + Word(2), c.rise, 2.0);
+        EXPECT_NEAR(60 * Word(3) + Word(4), c.set, 2.0);
+    }
+}
+
+TEST_F(C00416RunTest, TheDefaultWindowsHoldTheSunriseAndSunsetMinutes)
+{
+    Build();
+    EXPECT_EQ(Windows(7, 37), "00");
+    EXPECT_EQ(Windows(7, 38), "10");
+    EXPECT_EQ(Windows(7, 39), "00");
+    EXPECT_EQ(Windows(16, 28), "01");
+    EXPECT_EQ(Windows(16, 29), "00");
+}
+
+TEST_F(C00416RunTest, FixedTimesAlwaysHoldTheEventsMinute)
+{
+    // A fixed start at 08:00, after sunrise, becomes 07:37; the end one minute after sunrise.
+    // A fixed evening end at 16:00, before sunset, becomes 16:29; its start 30 minutes before.
+    Build({8, 0, 0, 1, 0, 1, 0, 30, 16, 0, 1, 0});
+    EXPECT_EQ(Windows(7, 36), "00");
+    EXPECT_EQ(Windows(7, 37), "10");
+    EXPECT_EQ(Windows(7, 38), "10");
+    EXPECT_EQ(Windows(7, 39), "00");
+    EXPECT_EQ(Windows(15, 57), "00");
+    EXPECT_EQ(Windows(15, 58), "01");
+    EXPECT_EQ(Windows(16, 28), "01");
+    EXPECT_EQ(Windows(16, 29), "00");
+}
+
+TEST_F(C00416RunTest, AnEndPastMidnightLastsToTheEndOfTheDay)
+{
+    // The evening window from sunset to 10 hours after it, past 23:59.
+    Build({0, 0, 0, 1, 1, 1, 0, 0, 10, 0, 1, 1});
+    EXPECT_EQ(Windows(16, 27), "00");
+    EXPECT_EQ(Windows(16, 28), "01");
+    EXPECT_EQ(Windows(23, 59), "01");
+    EXPECT_EQ(Windows(0, 0), "00");
 }
