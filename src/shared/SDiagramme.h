@@ -30,8 +30,8 @@ struct SDiagrammeExtension
 struct SDiagramme
 {
     char text[128];  ///< image area: carried between the program image and the diagram
-    char author[32]; ///< NUL-terminated
-    char title[24];  ///< NUL-terminated
+    char author[32]; ///< fixed text, NUL-padded; all 32 characters when it fills the field
+    char title[24];  ///< fixed text, NUL-padded; all 24 characters when it fills the field
     uint8_t versionMajor;
     uint8_t versionMinor;
     char controllerReference[8]; ///< without NUL; written before each compile

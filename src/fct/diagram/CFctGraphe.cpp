@@ -122,11 +122,10 @@ bool CFctGraphe::Serialize(CBaseBuffer& stream)
     else
     {
         stream.ReadU32(m_macroDefListId);
+        // Fixed fields: a text that fills its field has no NUL, and every reader of them stops
+        // at the field's end.
         stream.ReadBytes(diagram.author, sizeof diagram.author);
         stream.ReadBytes(diagram.title, sizeof diagram.title);
-        // Texts from a file: their last byte stays a NUL whatever the file holds.
-        diagram.author[sizeof diagram.author - 1] = 0;
-        diagram.title[sizeof diagram.title - 1] = 0;
         stream.ReadU8(diagram.versionMajor);
         stream.ReadU8(diagram.versionMinor);
         stream.ReadU8(diagram.frontPanelOptions);

@@ -350,4 +350,31 @@ TEST_F(FctGraph, TheUsedLibrariesAreThoseOfItsLibraryBlocksOnceEachMacrosInclude
     graph.DeleteAll();
 }
 
+TEST_F(FctGraph, ATitleAndAnAuthorThatFillTheirFieldsReadBackWhole)
+{
+    // The two are fixed fields of 32 and 24 characters, with no NUL when the text fills them.
+    const std::string author = "Bureau d'etudes, atelier nord 7";
+    const std::string title = "Station de pompage n. 12";
+    ASSERT_EQ(author.size() + 1, 32u);
+    ASSERT_EQ(title.size(), 24u);
+    SDiagramme& diagram = *graph.GetDiagramme();
+    std::memcpy(diagram.author, (author + "X").data(), 32);
+    std::memcpy(diagram.title, title.data(), 24);
+    std::vector<u8> bytes(1 << 16);
+    CBaseBuffer out(true, CBaseBuffer::kPurposeFile);
+    out.Attach(bytes.data(), static_cast<u32>(bytes.size()));
+    out.SetVersionByte(2, 3);
+    out.SetVersionByte(3, 32);
+    graph.Serialize(out);
+    bytes.resize(out.GetPosition());
+
+    CFakeProjectDocument other;
+    CReadStream in(std::vector<u8>(bytes.begin() + 8, bytes.end()), CBaseBuffer::kPurposeFile, 3,
+                   32);
+    other.graph.Serialize(in.Get());
+    const SDiagramme& read = *other.graph.GetDiagramme();
+    EXPECT_EQ(std::string(read.author, 32), author + "X");
+    EXPECT_EQ(std::string(read.title, 24), title);
+}
+
 } // namespace

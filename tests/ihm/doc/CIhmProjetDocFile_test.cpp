@@ -52,6 +52,26 @@ TEST_F(ProjectFile, TheHeaderIsThatOfToday)
     EXPECT_EQ(Header(FileBytes(TempPath("new.pj9"))), expected);
 }
 
+TEST_F(ProjectFile, ATitleAndAnAuthorThatFillTheirFieldsReopenWhole)
+{
+    // 24 and 32 characters, as the configuration sheet writes them back: no NUL in the field.
+    const std::string title = "Station de pompage n. 12";
+    const std::string author = "Bureau d'etudes, atelier nord 7X";
+    ASSERT_EQ(title.size(), 24u);
+    ASSERT_EQ(author.size(), 32u);
+    SDocHarness harness;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    SDiagramme& diagram = *harness.document->GetGraphe()->GetDiagramme();
+    std::memcpy(diagram.title, title.data(), title.size());
+    std::memcpy(diagram.author, author.data(), author.size());
+    ASSERT_TRUE(harness.document->OnSaveDocument(TempPath("full.pj9")));
+
+    SDocHarness reopened;
+    ASSERT_TRUE(reopened.document->OnOpenDocument(TempPath("full.pj9")));
+    EXPECT_EQ(reopened.document->GetTitle(), title);
+    EXPECT_EQ(reopened.document->GetAuthor(), author);
+}
+
 TEST_F(ProjectFile, TheSummerTimeRuleIsWrittenInItsFileOrder)
 {
     SDocHarness harness;
