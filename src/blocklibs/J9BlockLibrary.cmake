@@ -54,8 +54,12 @@ function(j9_block_library id)
         target_compile_options(${part} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
     endforeach()
     set(map ${J9_BLOCK_LIBRARY_DIR}/framework/MetierLibrary.map)
-    # Every symbol resolved when the module is linked, not when it is loaded.
-    target_link_options(${name} PRIVATE "LINKER:--version-script=${map}" "LINKER:-z,defs")
+    # Every symbol resolved when the module is linked, not when it is loaded; but for the fuzz
+    # build, whose sanitizer runtime a shared object takes from the fuzz target at load time.
+    target_link_options(${name} PRIVATE "LINKER:--version-script=${map}")
+    if(NOT J9_FUZZ)
+        target_link_options(${name} PRIVATE "LINKER:-z,defs")
+    endif()
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
 
     set(language_files)
