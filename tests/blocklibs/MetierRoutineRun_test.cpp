@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -798,4 +799,81 @@ TEST_F(C00416RunTest, AnEndPastMidnightLastsToTheEndOfTheDay)
     EXPECT_EQ(Windows(16, 28), "01");
     EXPECT_EQ(Windows(23, 59), "01");
     EXPECT_EQ(Windows(0, 0), "00");
+}
+
+// ---- 1012 ----
+
+namespace
+{
+class C01012RunTest : public CPlainRunTest
+{
+protected:
+    /// Block 1012 with the points given (the others repeating the last), its input on integer
+    /// input 1 and its output on integer output 1, on a supported model.
+    void Build(const std::vector<std::pair<int16_t, int16_t>>& points)
+    {
+        CFctBase* block = program->Add(1012, 1);
+        ASSERT_NE(block, nullptr);
+        for (int i = 0; i < 50; ++i)
+        {
+            const auto& point =
+                points[std::min<std::size_t>(static_cast<std::size_t>(i), points.size() - 1)];
+            block->SetParam(i, point.first);
+            block->SetParam(50 + i, point.second);
+        }
+        block->SetParam(100, static_cast<s32>(points.size()));
+        WordIn(*block, 0, 1);
+        WordOut(*block, 0, 1);
+        Start();
+        Model(kSupportedModel);
+    }
+    int Convert(int16_t x)
+    {
+        SetWord(1, x);
+        Tick();
+        return Word(1);
+    }
+};
+} // namespace
+
+TEST_F(C01012RunTest, TwoPointsInterpolatedAndHeldAtTheirEnds)
+{
+    Build({{0, 0}, {100, 1000}});
+    EXPECT_EQ(Convert(50), 500);
+    EXPECT_EQ(Convert(-10), 0);
+    EXPECT_EQ(Convert(200), 1000);
+    EXPECT_EQ(Convert(100), 1000);
+    Model(kUnsupportedModel);
+    EXPECT_EQ(Convert(50), 1000); // another model: the output keeps its value
+}
+
+TEST_F(C01012RunTest, TheInterpolationRoundsUpPastHalfTheSpan)
+{
+    Build({{0, 0}, {3, 2}});
+    EXPECT_EQ(Convert(1), 1); // 2/3
+    EXPECT_EQ(Convert(2), 1); // 4/3
+    EXPECT_EQ(Convert(-1), 0);
+}
+
+TEST_F(C01012RunTest, TheSearchStaysWithinTheFiftyPoints)
+{
+    // x = 10 i, y = 10 i - 1000: 455 lies between points 45 and 46.
+    std::vector<std::pair<int16_t, int16_t>> points;
+    for (int i = 0; i < 50; ++i)
+        points.push_back({static_cast<int16_t>(10 * i), static_cast<int16_t>(10 * i - 1000)});
+    Build(points);
+    EXPECT_EQ(Convert(455), -545);
+    EXPECT_EQ(Convert(485), -515);
+    EXPECT_EQ(Convert(490), -510);
+    EXPECT_EQ(Convert(600), -510);
+    EXPECT_EQ(Convert(0), -1000);
+    EXPECT_EQ(Convert(123), -877);
+}
+
+TEST_F(C01012RunTest, AWideSpanIsInterpolatedOverItsWholeProduct)
+{
+    // 1000 x 50000 / 60000 = 833, not the slope 0 rounded against half of itself.
+    Build({{-30000, 0}, {30000, 1000}});
+    EXPECT_EQ(Convert(20000), 833);
+    EXPECT_EQ(Convert(-29999), 0);
 }
