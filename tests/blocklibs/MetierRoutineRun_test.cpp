@@ -590,7 +590,7 @@ protected:
 
 TEST_F(CSunPositionRunTest, TheSunOnTheFirstOfJanuaryAtFortyFiveDegrees)
 {
-    // Worked out from the Part's steps with the day-0 rows of its tables.
+    // Worked out by hand from the routine's steps with the day-0 rows of its tables.
     EXPECT_EQ(At(4500, 9, 0, 0), std::make_pair(1017, 13775));
     EXPECT_EQ(At(4500, 12, 0, 0), std::make_pair(2202, 17831));
     EXPECT_EQ(At(4500, 12, 3, 41).second, 18000); // the hour angle 0: due south
@@ -724,7 +724,7 @@ protected:
 
 TEST_F(C00416RunTest, SunriseAndSunsetOnTheFirstOfJanuary)
 {
-    // Worked out from the Part's steps with day 0's rows: at 45 degrees x = 402, the arc 6630,
+    // Worked out by hand from the routine's steps with day 0's rows: at 45 degrees x = 402, the arc 6630,
     // J = 4420, noon at 723540 thousandths of a minute.
     Build();
     EXPECT_EQ(Times(4500), "07:38 16:28");
