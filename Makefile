@@ -6,11 +6,20 @@
 # FUZZ_SECONDS (by default a share of FUZZ_BUDGET seconds for the whole run), FUZZ_PARALLEL at
 # a time, then prints a table of what they found.
 
-PACKAGES := g++ cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-qpa-plugins \
-            fonts-liberation2 clang-14 libclang-rt-14-dev ccache
+PACKAGES := g++ cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev qt6-base-dev qt6-qpa-plugins \
+            fonts-liberation2 ccache
+# Only the benchmarks and the fuzzing need these, so that `make test` installs no more than it uses.
+BENCH_PACKAGES := libbenchmark-dev
+FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev
 JOBS ?= $(shell nproc)
-# Compiler cache, when installed (it is in PACKAGES; a first build on a fresh machine runs without it).
-LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Compiler cache, when installed (it is in PACKAGES; a first build on a fresh machine runs without
+# it). Not under CI: a clean clone on a fresh machine only fills the cache, and its disk is small.
+LAUNCHER := $(if $(CI),,$(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache))
+
+# The test builds keep line tables only and pack their relative relocations: with the
+# sanitizers every object carries much data of theirs, and a fresh CI machine has little disk.
+LEAN_FLAGS := -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+              $(foreach kind,EXE SHARED MODULE,-DCMAKE_$(kind)_LINKER_FLAGS=-Wl,-z,pack-relative-relocs)
 
 RUN_DIR   := build
 TEST_DIR  := build/sanitize
@@ -40,14 +49,15 @@ run: build
 	"$(RUN_DIR)/bin/FabriumWorkbenchJ9"
 
 test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug -DJ9_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja $(LAUNCHER) $(LEAN_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DJ9_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(TSAN_DIR) -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug -DJ9_TSAN=ON
+	cmake -S . -B $(TSAN_DIR) -G Ninja $(LAUNCHER) $(LEAN_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DJ9_TSAN=ON
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_TESTS)
 	cd $(TSAN_DIR) && ctest --output-on-failure --no-tests=error -R '$(TSAN_FILTER)'
 
 bench: deps
+	@tools/install-deps.sh $(BENCH_PACKAGES)
 	cmake -S . -B $(BENCH_DIR) -G Ninja $(LAUNCHER) -DCMAKE_BUILD_TYPE=Release -DJ9_BUILD_TESTS=OFF -DJ9_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@failed=; for b in $(BENCH_DIR)/bench/*_bench; do \
@@ -55,6 +65,7 @@ bench: deps
 	done; if [ -n "$$failed" ]; then echo "benchmarks that failed:$$failed"; exit 1; fi
 
 fuzz: deps
+	@tools/install-deps.sh $(FUZZ_PACKAGES)
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJ9_BUILD_TESTS=OFF -DJ9_FUZZ=ON \
 	    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target j9_fuzz_targets

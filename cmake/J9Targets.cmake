@@ -1,10 +1,17 @@
 # Helpers shared by every CMakeLists of the project.
 
-# A Qt-free library of the model or of the run-time layer: one folder of src/, one static target.
-#   j9_model_library(<name> SOURCES <files...> [DEPS <targets...>])
+# A Qt-free library of the model or of the run-time layer: one folder of src/, one target.
+# A layer of the program itself (SHARED) is one shared library of the program folder, which the
+# program, every test and every run-time library that use it load once per process; a logic that
+# a run-time library or a block library carries inside itself stays a static library.
+#   j9_model_library(<name> [SHARED] SOURCES <files...> [DEPS <targets...>])
 function(j9_model_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-    add_library(${name} STATIC ${ARG_SOURCES})
+    cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPS" ${ARGN})
+    if(ARG_SHARED)
+        add_library(${name} SHARED ${ARG_SOURCES})
+    else()
+        add_library(${name} STATIC ${ARG_SOURCES})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
