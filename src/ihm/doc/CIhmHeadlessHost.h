@@ -32,6 +32,7 @@ public:
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
     const CDevCatalogue* GetCatalogue() const override { return catalogue; }
+    const CDllGestMetier* GetExtensionLibraries() const override { return extensionLibraries; }
     u32 GetUiLanguageIndex() const override { return uiLanguageIndex; }
     bool MayPlaceViews() const override { return true; }
     std::array<u32, 6> GetDefaultColours() const override { return defaultColours; }
@@ -48,6 +49,7 @@ public:
     u32 gaugeUsed = 0;
     std::vector<u32> postedCommands;
     const CDevCatalogue* catalogue = nullptr;
+    const CDllGestMetier* extensionLibraries = nullptr;
     u32 uiLanguageIndex = 0;
     std::array<u32, 6> defaultColours;
     std::array<std::string, 6> defaultTemplates;

@@ -17,6 +17,7 @@
 #include "fct/registry/CFctModeFonc.h"
 #include "fct/templates/IFctActiveProject.h"
 #include "gfx/IGfxDocument.h"
+#include "ihm/doc/CIhmLdModeRebuild.h"
 #include "ihm/doc/CIhmMonitorThread.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmUndoHistory.h"
@@ -39,6 +40,7 @@ class CDevCatalogue;
 class CDevExtension;
 class CDevJ9;
 class CDevModeFonc;
+class CDllMetier;
 class CFctMacro;
 class CFctMacroDef;
 class CIhmImageStore;
@@ -175,6 +177,9 @@ public:
     bool RemoveBlocksNotInMode(const CDevModeFonc* mode);
     /// The controller's identity in the diagram header; the diagram, or null.
     SDiagramme* WriteModelToDiagramme();
+    /// After a load: the extension blocks without their extension leave the graph; each
+    /// extension with a sub-key is bound to its block, made from the extension libraries
+    /// when the graph has none.
     void BindExtensionBlocks();
     CDevExtension* FindExtensionByKey(u16 key, u8 position) const;
     CDevExtension* FindCommExtension() const;
@@ -528,8 +533,18 @@ private:
     bool AfterSnapshotRead();
     /// The mode restrictions of the program from the block limits of the mode.
     void ApplyModeRestrictions(const CDevModeFonc* mode);
-    /// RemoveBlocksNotInMode for the controller model that will hold the mode.
-    bool RemoveBlocksNotInMode(const CDevModeFonc* mode, const CDevJ9* model);
+    /// A new block of the extension library at that position, in the graph's instance blocks;
+    /// null when it cannot be made.
+    CFctBase* AddExtensionBlock(CDllMetier& library, u8 position);
+    /// RemoveBlocksNotInMode for the controller model that will hold the mode; a ladder
+    /// program's blocks go in that order.
+    bool RemoveBlocksNotInMode(const CDevModeFonc* mode, const CDevJ9* model,
+                               CIhmLdModeRebuild::EOrder order);
+    /// The ladder form: the elements of the mode rebuilt aside, applied once the user agreed
+    /// to lose the blocks it does not keep.
+    bool RebuildLadderElements(const CDevModeFonc& mode, CIhmLdModeRebuild::EOrder order);
+    /// The list of blocks the mode does not allow (37226, 37225); true on OK or when empty.
+    bool ConfirmIncompatibleBlocks(const std::vector<CFctBase*>& blocks);
     /// The parts of the document that the body holds.
     struct SIhmProjectContent MakeContent(bool snapshot);
     void ReadFileDate(const std::string& path);

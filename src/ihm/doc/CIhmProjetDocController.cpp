@@ -8,9 +8,12 @@
 #include "dev/CDevModeFonc.h"
 #include "dev/CDevRemarqBloc.h"
 #include "dev/DevCompatibilityChecks.h"
+#include "dll/CDllGestMetier.h"
 #include "fct/core/CFctBase.h"
 #include "fct/core/FctBlockKinds.h"
 #include "fct/diagram/CFctGraphe.h"
+#include "fct/library/CFctMetier.h"
+#include "fct/library/CFctMetierDef.h"
 #include "fct/registry/CFctInfo.h"
 #include "ihm/doc/CIhmViewObject.h"
 #include "ihm/doc/IDocumentDialogs.h"
@@ -325,7 +328,8 @@ bool CIhmProjetDoc::ChangeControllerModel(const CDevJ9& model, bool withExtensio
     {
         taken->DeleteAll();
     }
-    if (!RemoveBlocksNotInMode(taken->GetCurrentMode(), taken.get()))
+    if (!RemoveBlocksNotInMode(taken->GetCurrentMode(), taken.get(),
+                               CIhmLdModeRebuild::EOrder::kRebuildOrder))
     {
         return false;
     }
@@ -371,14 +375,19 @@ void CIhmProjetDoc::ApplyModeRestrictions(const CDevModeFonc* mode)
 
 bool CIhmProjetDoc::RemoveBlocksNotInMode(const CDevModeFonc* mode)
 {
-    return RemoveBlocksNotInMode(mode, m_controller.get());
+    return RemoveBlocksNotInMode(mode, m_controller.get(), CIhmLdModeRebuild::EOrder::kRebuildOrder);
 }
 
-bool CIhmProjetDoc::RemoveBlocksNotInMode(const CDevModeFonc* mode, const CDevJ9* model)
+bool CIhmProjetDoc::RemoveBlocksNotInMode(const CDevModeFonc* mode, const CDevJ9* model,
+                                          CIhmLdModeRebuild::EOrder order)
 {
     if (mode == nullptr)
     {
         return false;
+    }
+    if (m_programLanguage == IFctProjectDocument::kLanguageLadder)
+    {
+        return RebuildLadderElements(*mode, order);
     }
     // The blocks are only collected: nothing changes before the user agreed.
     std::vector<CFctBase*> refused;
@@ -406,27 +415,52 @@ bool CIhmProjetDoc::RemoveBlocksNotInMode(const CDevModeFonc* mode, const CDevJ9
             refused.insert(refused.end(), ofType.begin(), ofType.end());
         }
     }
-    if (!refused.empty())
+    if (!ConfirmIncompatibleBlocks(refused))
     {
-        std::vector<std::string> lines;
-        for (CFctBase* block : refused)
-        {
-            lines.push_back(block->GetName() + " (" + block->GetLabel(false) + ")");
-        }
-        if (!m_dialogs->ShowList(IhmLoadString(kTextModeIncompatible),
-                                 IhmLoadString(kTextBlocksIncompatible), lines,
-                                 IhmLoadString(kTextBlocksIncompatible)))
-        {
-            return false;
-        }
-        for (CFctBase* block : refused)
-        {
-            m_graphe->RemoveBlock(block);
-            delete block;
-        }
+        return false;
+    }
+    for (CFctBase* block : refused)
+    {
+        m_graphe->RemoveBlock(block);
+        delete block;
     }
     ApplyModeRestrictions(mode);
     return true;
+}
+
+bool CIhmProjetDoc::RebuildLadderElements(const CDevModeFonc& mode,
+                                          CIhmLdModeRebuild::EOrder order)
+{
+    // Built aside: Cancel leaves the program as it was.
+    CIhmLdModeRebuild rebuild(m_graphe->GetBlocks(), mode);
+    if (!rebuild.IsBuilt() || !ConfirmIncompatibleBlocks(rebuild.GetRefused()))
+    {
+        return false;
+    }
+    rebuild.Apply(*m_graphe, m_modeRestrictions, order);
+    for (CFctBase* block : rebuild.GetRefused())
+    {
+        delete block;
+    }
+    delete rebuild.GetOldGrid();
+    ApplyModeRestrictions(&mode);
+    return true;
+}
+
+bool CIhmProjetDoc::ConfirmIncompatibleBlocks(const std::vector<CFctBase*>& blocks)
+{
+    if (blocks.empty())
+    {
+        return true;
+    }
+    std::vector<std::string> lines;
+    for (CFctBase* block : blocks)
+    {
+        lines.push_back(block->GetName() + " (" + block->GetLabel(false) + ")");
+    }
+    return m_dialogs->ShowList(IhmLoadString(kTextModeIncompatible),
+                               IhmLoadString(kTextBlocksIncompatible), lines,
+                               IhmLoadString(kTextBlocksIncompatible));
 }
 
 // ---- After a load ----
@@ -437,6 +471,10 @@ void CIhmProjetDoc::BindExtensionBlocks()
     {
         return;
     }
+    m_graphe->PurgeInstanceBlocks();
+    const CDllGestMetier* libraries =
+        m_host != nullptr ? m_host->GetExtensionLibraries() : nullptr;
+    const u32 language = m_host != nullptr ? m_host->GetUiLanguageIndex() : 0;
     for (CDevExtension* extension : ExtensionsOf(*m_controller))
     {
         extension->SetLinkedBlock(nullptr);
@@ -444,13 +482,29 @@ void CIhmProjetDoc::BindExtensionBlocks()
         {
             continue;
         }
-        const u32 language = m_host != nullptr ? m_host->GetUiLanguageIndex() : 0;
         const u16 type = static_cast<u16>(extension->GetSubKey() + language);
-        if (CFctBase* block = m_graphe->FindInstanceBlock(type, extension->GetPosition()))
+        CFctBase* block = m_graphe->FindInstanceBlock(type, extension->GetPosition());
+        if (block == nullptr && libraries != nullptr)
         {
-            extension->SetLinkedBlock(block);
+            if (CDllMetier* library = libraries->FindByNumber(type))
+            {
+                block = AddExtensionBlock(*library, static_cast<u8>(extension->GetPosition()));
+            }
         }
+        extension->SetLinkedBlock(block);
     }
+}
+
+CFctBase* CIhmProjetDoc::AddExtensionBlock(CDllMetier& library, u8 position)
+{
+    auto block = std::make_unique<CFctMetierExt>(new CFctMetierDef(&library));
+    if (block->LoadModele() == 0 || block->AllocBlocDiagramme() == 0 ||
+        m_graphe->AddBlock(block.get(), false) == 0)
+    {
+        return nullptr;
+    }
+    block->SetPosition(position);
+    return block.release();
 }
 
 bool CIhmProjetDoc::CheckControllerAfterLoad(u8 kind, bool interactive)
@@ -505,7 +559,9 @@ bool CIhmProjetDoc::CheckControllerAfterLoad(u8 kind, bool interactive)
         }
         extension->RefreshFromCatalogue(*catalogue);
     }
-    RemoveBlocksNotInMode(m_controller->GetCurrentMode());
+    // A file keeps the order of its blocks: it saves as it was read.
+    RemoveBlocksNotInMode(m_controller->GetCurrentMode(), m_controller.get(),
+                          CIhmLdModeRebuild::EOrder::kKeepProgramOrder);
     WriteModelToDiagramme();
     return true;
 }

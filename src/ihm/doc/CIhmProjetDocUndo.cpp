@@ -114,6 +114,8 @@ bool CIhmProjetDoc::AfterSnapshotRead()
     {
         return false;
     }
-    RemoveBlocksNotInMode(m_controller->GetCurrentMode());
+    // The snapshot's blocks stay in the order they were saved in.
+    RemoveBlocksNotInMode(m_controller->GetCurrentMode(), m_controller.get(),
+                          CIhmLdModeRebuild::EOrder::kKeepProgramOrder);
     return true;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 class CDevCatalogue;
+class CDllGestMetier;
 class CIhmProjetDoc;
 
 class IDocumentHost
@@ -59,6 +60,9 @@ public:
 
     /// The controller catalogue the workbench loaded; null when it has none.
     virtual const CDevCatalogue* GetCatalogue() const = 0;
+    /// The block libraries of the extensions that need a block of their own; null when the
+    /// workbench has none.
+    virtual const CDllGestMetier* GetExtensionLibraries() const = 0;
     /// The workbench's user-interface language index (saved in the project file, added to
     /// extension sub-keys).
     virtual u32 GetUiLanguageIndex() const = 0;
