@@ -306,7 +306,10 @@ u32 CIhmProjetDoc::GetBaseCycleMs() const
 
 bool CIhmProjetDoc::SupportsInstanceBlock(const CFctBase& block)
 {
-    return !IsUnmatchedExtensionElement(block, m_controller.get());
+    // An extension block keeps the extension's position in parameter 0.
+    const s32 position = block.GetParam(0);
+    return position >= 0 && position <= 0xFF &&
+           FindExtensionByKey(block.GetType(), static_cast<u8>(position)) != nullptr;
 }
 
 void CIhmProjetDoc::RedrawBlock(CFctBase&, int, int)

@@ -1,6 +1,7 @@
 // Guards the controller model of a project: its identity and extensions written into the
-// diagram header, the library slots a smaller controller lacks (37112), and a mode that
-// forbids used blocks: they are listed, and Cancel keeps program, restrictions and controller.
+// diagram header, the library slots a smaller controller lacks (37112), a mode that forbids
+// used blocks: they are listed, and Cancel keeps program, restrictions and controller; and the
+// extension blocks kept only with an extension of their type at their position.
 
 #include "DocFixture.h"
 
@@ -12,6 +13,8 @@
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/registry/CFctInfo.h"
 #include "platform/Cp1252.h"
+
+#include "FctTestBlock.h"
 
 #include <cstring>
 
@@ -43,11 +46,12 @@ std::unique_ptr<CDevJ9> MakeController(u8 librarySlots)
     return controller;
 }
 
-void FitExtension(CDevJ9& controller, s32 position, const char* reference, u8 first)
+void FitExtension(CDevJ9& controller, s32 position, const char* reference, u8 first, u16 subKey = 0)
 {
     auto extension = std::make_unique<CDevExtension>();
     SModeleExtension& model = extension->GetModel();
     model.positionCode = position;
+    model.subKey = subKey;
     std::memcpy(model.reference, reference, 8);
     model.hardwareVersion[0] = first;
     model.hardwareVersion[1] = static_cast<u8>(first + 1);
@@ -182,4 +186,36 @@ TEST_F(Controller, AModeThatForbidsUsedBlocksListsThemAndCancelKeepsAll)
     EXPECT_TRUE(document.ChangeControllerModel(*strict, true));
     EXPECT_EQ(document.GetGraphe()->GetBlockCount(), 0u);
     EXPECT_EQ(document.GetController()->GetReference(), "SR3B101B");
+}
+
+TEST_F(Controller, AnExtensionBlockNeedsAnExtensionOfItsTypeAtItsPosition)
+{
+    SDocHarness harness;
+    // An extension's block type is its sub-key plus the user-interface language index.
+    harness.host.uiLanguageIndex = 1;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    CIhmProjetDoc& document = *harness.document;
+    std::unique_ptr<CDevJ9> model = MakeController(4);
+    FitExtension(*model, 1, "SR3XT141", 20, 600);
+    FitExtension(*model, 2, "SR3XT43B", 40, 700);
+    ASSERT_TRUE(document.ChangeControllerModel(*model, true));
+
+    struct Case
+    {
+        u16 type;
+        s32 position; ///< parameter 0 of the block
+        bool supported;
+    };
+    for (const Case& c :
+         {Case{601, 1, true}, Case{701, 2, true}, Case{601, 2, false}, Case{701, 1, false},
+          Case{600, 1, false}, Case{602, 1, false}, Case{601, 257, false}})
+    {
+        SCOPED_TRACE(::testing::Message() << c.type << " at " << c.position);
+        const auto description = MakeModel(c.type, "EXT", {}, {}, {}, {{"P1", kTypeWord, 0}});
+        CTestBlock block(c.type, description.get());
+        ASSERT_NE(block.AllocBlocDiagramme(), 0);
+        block.SetParam(0, c.position);
+        ASSERT_EQ(block.GetParam(0), c.position);
+        EXPECT_EQ(document.SupportsInstanceBlock(block), c.supported);
+    }
 }
