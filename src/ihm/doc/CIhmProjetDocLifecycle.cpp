@@ -5,12 +5,14 @@
 #include "base/CBaseException.h"
 #include "base/CBaseFile.h"
 #include "dev/CDevJ9.h"
+#include "dll/CDllDC46.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/macro/CFctMacro.h"
 #include "fct/registry/CFctGestModele.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmViewObject.h"
 #include "ihm/doc/IDocumentHost.h"
+#include "ihm/doc/IDocumentTransferHost.h"
 #include "ihm/doc/IDocumentViews.h"
 #include "ihm/doc/IhmDocumentObjectTypes.h"
 #include "ihm/doc/IhmProjectFiles.h"
@@ -29,6 +31,8 @@ constexpr unsigned kTextContinue = 38021;
 constexpr u32 kCommandArrangeIcons = 57649;
 constexpr u32 kCommandEdition = 32811;
 constexpr int kAnimationStopped = 22;
+/// The communication module's command once the controller left monitoring.
+constexpr u32 kModuleCommandRunEnded = 26;
 
 /// The FBD view's page: a margin of 80 on the left and 180 in all, at least 490 wide.
 RECT FbdPageRect(int clientWidth)
@@ -315,6 +319,19 @@ void CIhmProjetDoc::SetMode(int mode)
 {
     const int oldMode = m_mode;
     m_mode = mode;
+    if (oldMode == kModeMonitoring && mode != kModeMonitoring && UsesCommModule())
+    {
+        // The controller is probed, waking the module when it does not answer, and erased;
+        // a module that answered since the session opened is told the run has ended.
+        int result = 0;
+        int recover = 1;
+        g_DllLoader.ProbeWithRecovery(CHARGEUR_CIBLE_CONTROLEUR, &result, &recover, false);
+        g_DllLoader.SendEraseCommand(&result);
+        if (g_DllLoader.HasModuleAnswered() && m_transfer != nullptr)
+        {
+            m_transfer->SendCommModuleCommand(kModuleCommandRunEnded);
+        }
+    }
     if (mode == kModeEdition && oldMode != kModeEdition)
     {
         if (CIhmViewObject* macroView = FindMacroView())
