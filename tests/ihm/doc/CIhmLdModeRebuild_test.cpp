@@ -1,11 +1,12 @@
 // Guards the ladder elements that an operating mode gives a program: the grid's rung count,
 // one record per limit with its base code, the inputs and outputs numbered across the limits
 // of the controller and from 1 on each extension, the key masks, the program's blocks taken
-// again by number and type, the old cells kept, and a Cancel that leaves program, restrictions
-// and controller as they were.
+// again by number and type, the old cells kept, a Cancel that leaves program, restrictions
+// and controller as they were, and a program reopened or undone that keeps its blocks' order.
 
 #include "DocFixture.h"
 
+#include "dev/CDevCatalogue.h"
 #include "dev/CDevJ9.h"
 #include "dev/CDevModeFonc.h"
 #include "dev/CDevRemarqBloc.h"
@@ -270,4 +271,54 @@ TEST_F(LadderRebuild, CancelKeepsProgramRestrictionsAndController)
     EXPECT_EQ(FctParamValueByPattern("N0_SORTIE_PHYSIQUE", *before[3]), inputNumbers[1]);
     EXPECT_EQ(document.GetController()->GetReference(), "LD000001");
     EXPECT_EQ(document.GetModeRestrictions().GetGroupCount(), 2u);
+}
+
+TEST_F(LadderRebuild, AReopenedOrUndoneProgramKeepsTheOrderOfItsBlocks)
+{
+    // The load and the undo rebuild the elements of the catalogue's mode as well.
+    CDevCatalogue catalogue;
+    ASSERT_TRUE(catalogue.LoadCatalogue(std::string(J9_SOURCE_DIR) +
+                                        "/tests/data/dev/small/J9dc15_ctlg.tj9"));
+    const auto* listed = dynamic_cast<const CDevJ9*>(catalogue.FindDevice("FJ9T20A"));
+    ASSERT_NE(listed, nullptr);
+    CDevJ9 model;
+    model.CopyFrom(*listed);
+    model.SelectMode(1);
+
+    const u32 firstId = g_NextObjectId + 1;
+    SDocHarness harness(true);
+    harness.host.catalogue = &catalogue;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    CIhmProjetDoc& document = *harness.document;
+    ASSERT_TRUE(document.ChangeControllerModel(model, false));
+    ASSERT_EQ(document.GetGraphe()->GetBlockCount(), 25u) << "the grid, 20 inputs, 4 outputs";
+    // Out of the rebuild's order: the grid last, the first input after it.
+    CFctGraphe& graph = *document.GetGraphe();
+    CFctBase* grid = graph.FindDispatcher();
+    CFctBase* input1 = graph.GetBlocks()[1];
+    for (CFctBase* block : {grid, input1})
+    {
+        graph.RemoveBlock(block);
+        ASSERT_NE(graph.AddBlock(block, false), 0);
+    }
+    ASSERT_TRUE(document.OnSaveDocument(TempPath("first.pj9")));
+
+    SDocHarness reopened(true);
+    reopened.host.catalogue = &catalogue;
+    ASSERT_TRUE(reopened.document->OnOpenDocument(TempPath("first.pj9")))
+        << ::testing::PrintToString(Messages());
+    EXPECT_TRUE(reopened.dialogs.listsShown.empty());
+    ASSERT_TRUE(reopened.document->OnSaveDocument(TempPath("reopened.pj9")));
+
+    const int action = document.BeginUndoableAction("comment");
+    ASSERT_NE(action, 0);
+    document.GetGraphe()->GetBlocks()[3]->SetComment("changed");
+    document.EndUndoableAction(action, false);
+    ASSERT_TRUE(document.Undo());
+    ASSERT_TRUE(document.OnSaveDocument(TempPath("undone.pj9")));
+
+    const u32 lastId = g_NextObjectId;
+    const std::vector<u8> first = WithStableIds(FileBytes(TempPath("first.pj9")), firstId, lastId);
+    EXPECT_EQ(WithStableIds(FileBytes(TempPath("reopened.pj9")), firstId, lastId), first);
+    EXPECT_EQ(WithStableIds(FileBytes(TempPath("undone.pj9")), firstId, lastId), first);
 }
