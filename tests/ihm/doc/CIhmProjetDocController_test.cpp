@@ -1,7 +1,8 @@
 // Guards the controller model of a project: its identity and extensions written into the
 // diagram header, the library slots a smaller controller lacks (37112), a mode that forbids
-// used blocks: they are listed, and Cancel keeps program, restrictions and controller; and the
-// extension blocks kept only with an extension of their type at their position.
+// used blocks: they are listed, and Cancel keeps program, restrictions and controller; the
+// extension blocks kept only with an extension of their type at their position, and made from
+// the extension libraries for an extension that has none.
 
 #include "DocFixture.h"
 
@@ -10,6 +11,9 @@
 #include "dev/CDevJ9.h"
 #include "dev/CDevModeFonc.h"
 #include "dev/CDevRemarqBloc.h"
+#include "dll/CDllDC44.h"
+#include "dll/CDllGestMetier.h"
+#include "dll/CDllMetier.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/registry/CFctInfo.h"
 #include "platform/Cp1252.h"
@@ -17,6 +21,8 @@
 #include "FctTestBlock.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -218,4 +224,55 @@ TEST_F(Controller, AnExtensionBlockNeedsAnExtensionOfItsTypeAtItsPosition)
         ASSERT_EQ(block.GetParam(0), c.position);
         EXPECT_EQ(document.SupportsInstanceBlock(block), c.supported);
     }
+}
+
+TEST_F(Controller, AnExtensionWithoutItsBlockGetsOneFromTheExtensionLibraries)
+{
+    // The fixture block library of number 601 needs the fixture FBD simulator.
+    const std::string fakes = std::string(J9_METIER_FAKES_DIR) + "/";
+    ASSERT_TRUE(g_DllSimuFbd.Load(fakes + "FakeSimuFbd.so"));
+    const std::filesystem::path folder = TempPath("J9DC1A00601");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "J9DC1A00601.so";
+    std::filesystem::copy_file(fakes + "FakeBlockLibrary.so", path);
+    std::ofstream(folder / "J9DC1A00601.fake") << "number=601\nparams=1\n";
+    CDllGestMetier libraries;
+    std::unique_ptr<CDllMetier> library = CDllMetier::CreateFromFile(path.string(), true);
+    ASSERT_NE(library, nullptr);
+    libraries.Add(library.release());
+    {
+        SDocHarness harness;
+        harness.host.uiLanguageIndex = 1;
+        harness.host.extensionLibraries = &libraries;
+        ASSERT_TRUE(harness.document->OnNewDocument());
+        CIhmProjetDoc& document = *harness.document;
+        std::unique_ptr<CDevJ9> model = MakeController(4);
+        FitExtension(*model, 1, "SR3XT141", 20, 600);
+        FitExtension(*model, 2, "SR3XT43B", 40, 700); // no library 701
+        ASSERT_TRUE(document.ChangeControllerModel(*model, true));
+
+        document.BindExtensionBlocks();
+        const CBaseGestObjet& instances = document.GetGraphe()->GetInstanceBlocks();
+        ASSERT_EQ(instances.GetCount(), 1u);
+        CFctBase* made = document.GetController()->GetExtensionPos1()->GetLinkedBlock();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(instances.GetHead(), made);
+        EXPECT_EQ(made->GetType(), 601);
+        EXPECT_EQ(made->GetParam(0), 1) << "its position";
+        EXPECT_EQ(document.GetController()->GetExtensionPos2()->GetLinkedBlock(), nullptr);
+
+        // Bound again: the block is found, not made twice.
+        document.BindExtensionBlocks();
+        EXPECT_EQ(instances.GetCount(), 1u);
+        EXPECT_EQ(document.GetController()->GetExtensionPos1()->GetLinkedBlock(), made);
+
+        // Its extension gone, the block leaves the program.
+        std::unique_ptr<CDevJ9> without = MakeController(4);
+        FitExtension(*without, 2, "SR3XT43B", 40, 700);
+        ASSERT_TRUE(document.ChangeControllerModel(*without, true));
+        document.BindExtensionBlocks();
+        EXPECT_EQ(instances.GetCount(), 0u);
+    }
+    libraries.UnloadAll();
+    g_DllSimuFbd.Unload();
 }
