@@ -1,5 +1,6 @@
 #include "ihm/doc/CIhmHeadlessViews.h"
 
+#include "base/CBaseGestObjet.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmMacroViewObject.h"
 
@@ -53,8 +54,27 @@ void CIhmHeadlessViews::DestroyMacroView(CIhmViewObject& view)
     {
         m_macroFrameView = nullptr;
     }
+    std::erase_if(m_macroGraphics, [&view](const auto& held) { return held.first == &view; });
     std::erase_if(m_views, [&view](const std::unique_ptr<CIhmViewObject>& held)
                   { return held.get() == &view; });
+}
+
+void CIhmHeadlessViews::MoveGraphicsToMacroView(CIhmViewObject& view, CBaseGestObjet& graphics)
+{
+    for (POSITION at = graphics.GetHeadPosition(); at != nullptr;)
+    {
+        m_macroGraphics.emplace_back(&view, graphics.GetNext(at));
+    }
+}
+
+void CIhmHeadlessViews::TakeGraphicsFromMacroView(CIhmViewObject& view, CBaseGestObjet& graphics)
+{
+    for (POSITION at = graphics.GetHeadPosition(); at != nullptr;)
+    {
+        const CBaseObjet* object = graphics.GetNext(at);
+        std::erase_if(m_macroGraphics, [&view, object](const auto& held)
+                      { return held.first == &view && held.second == object; });
+    }
 }
 
 void CIhmHeadlessViews::SetTitleBlockButton(u32 commandId, bool usable)

@@ -51,15 +51,24 @@ public:
     void SetMacroFrameState(int showCommand) override { m_macroFrameState = showCommand; }
     void SwitchMacroFrameTo(CIhmViewObject& view) override { m_macroFrameView = &view; }
     void RefillMacroList() override {}
+    void MoveGraphicsToMacroView(CIhmViewObject& view, CBaseGestObjet& graphics) override;
+    void TakeGraphicsFromMacroView(CIhmViewObject& view, CBaseGestObjet& graphics) override;
 
     /// What the document asked last, for tests.
     int GetMacroFrameState() const { return m_macroFrameState; }
     CIhmViewObject* GetMacroFrameView() const { return m_macroFrameView; }
     bool GetTitleBlockButton(u32 commandId) const;
+    /// The graphics the macro views hold (not own: a headless view has no graphics of its
+    /// own), with the view that holds each.
+    const std::vector<std::pair<CIhmViewObject*, CBaseObjet*>>& GetMacroViewGraphics() const
+    {
+        return m_macroGraphics;
+    }
 
 private:
     std::vector<std::unique_ptr<CIhmViewObject>> m_views;
     int m_macroFrameState = 0;
     CIhmViewObject* m_macroFrameView = nullptr;
     std::vector<std::pair<u32, bool>> m_buttons;
+    std::vector<std::pair<CIhmViewObject*, CBaseObjet*>> m_macroGraphics;
 };

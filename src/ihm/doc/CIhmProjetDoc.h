@@ -43,6 +43,7 @@ class CDevModeFonc;
 class CDllMetier;
 class CFctMacro;
 class CFctMacroDef;
+class CGfxFonction;
 class CIhmImageStore;
 class CIhmViewObject;
 class IDocumentDialogs;
@@ -233,6 +234,16 @@ public:
     CFctMacro* CreateMacroFromBlocks(const std::vector<CFctBase*>& blocks,
                                      const std::vector<SDescES>& pins, u8 number,
                                      bool& newDefinition);
+    /// The document's part of making a macro of the selected graphics: the blocks of its
+    /// block frames make the macro as CreateMacroFromBlocks does, the graphics go into the
+    /// new macro view and the instance gets its frame, which is returned. Null when any step
+    /// fails, the instance's frame included: the program is as it was and the graphics are
+    /// the selection's again.
+    CGfxFonction* CreateMacroFromSelection(CBaseGestObjet& selection,
+                                           const std::vector<SDescES>& pins, u8 number,
+                                           bool& newDefinition);
+    /// The inner blocks of the macro the macro view shows; null when it shows none.
+    CFctGestFonction* GetShownMacroContents() const;
     void ResyncMacroView(CFctMacro* macro);
     void SyncAllMacros();
     bool AreMacrosLocked() const override { return m_macrosLocked; }
@@ -531,6 +542,11 @@ private:
     /// After a snapshot: the controller refreshed from the catalogue and the blocks its mode
     /// forbids offered for removal.
     bool AfterSnapshotRead();
+    /// CreateMacroFromBlocks, and with a selection CreateMacroFromSelection (its graphics
+    /// moved to the macro view and the instance's frame made into `graphics`).
+    CFctMacro* BuildMacro(const std::vector<CFctBase*>& blocks, const std::vector<SDescES>& pins,
+                          u8 number, bool& newDefinition, CBaseGestObjet* selection,
+                          CGfxFonction** graphics);
     /// The mode restrictions of the program from the block limits of the mode.
     void ApplyModeRestrictions(const CDevModeFonc* mode);
     /// A new block of the extension library at that position, in the graph's instance blocks;

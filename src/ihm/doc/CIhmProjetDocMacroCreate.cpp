@@ -4,6 +4,7 @@
 #include "fct/core/FctBlockKinds.h"
 #include "fct/macro/CFctMacro.h"
 #include "fct/macro/CFctMacroDef.h"
+#include "gfx/CGfxFonction.h"
 #include "ihm/doc/CIhmMacroViewObject.h"
 #include "ihm/doc/IDocumentViews.h"
 
@@ -35,6 +36,37 @@ CFctMacro* CIhmProjetDoc::CreateMacroFromBlocks(const std::vector<CFctBase*>& bl
                                                 const std::vector<SDescES>& pins, u8 number,
                                                 bool& newDefinition)
 {
+    return BuildMacro(blocks, pins, number, newDefinition, nullptr, nullptr);
+}
+
+CGfxFonction* CIhmProjetDoc::CreateMacroFromSelection(CBaseGestObjet& selection,
+                                                      const std::vector<SDescES>& pins, u8 number,
+                                                      bool& newDefinition)
+{
+    newDefinition = false;
+    std::vector<CFctBase*> blocks;
+    for (POSITION at = selection.GetHeadPosition(); at != nullptr;)
+    {
+        CBaseObjet* object = selection.GetNext(at);
+        auto* frame = object != nullptr && object->GetType() == kTypeBlockGraphic
+                          ? dynamic_cast<CGfxFonction*>(object)
+                          : nullptr;
+        if (frame != nullptr && frame->GetBlock() != nullptr)
+        {
+            blocks.push_back(frame->GetBlock());
+        }
+    }
+    CGfxFonction* graphics = nullptr;
+    return BuildMacro(blocks, pins, number, newDefinition, &selection, &graphics) != nullptr
+               ? graphics
+               : nullptr;
+}
+
+CFctMacro* CIhmProjetDoc::BuildMacro(const std::vector<CFctBase*>& blocks,
+                                     const std::vector<SDescES>& pins, u8 number,
+                                     bool& newDefinition, CBaseGestObjet* selection,
+                                     CGfxFonction** graphics)
+{
     newDefinition = false;
     const u16 type = FctAllocMacroTypeId(this, nullptr);
     if (type == CFctMacroDef::kNoMacroType)
@@ -52,6 +84,10 @@ CFctMacro* CIhmProjetDoc::CreateMacroFromBlocks(const std::vector<CFctBase*>& bl
     if (view == nullptr)
     {
         return nullptr;
+    }
+    if (selection != nullptr)
+    {
+        m_views->MoveGraphicsToMacroView(*view, *selection);
     }
     CFctMacroDef* definition = NewMacroDefinition(type);
     definition->SetMacroView(dynamic_cast<IFctMacroView*>(view));
@@ -73,19 +109,43 @@ CFctMacro* CIhmProjetDoc::CreateMacroFromBlocks(const std::vector<CFctBase*>& bl
             instance = nullptr;
         }
     }
+    if (instance != nullptr && graphics != nullptr)
+    {
+        *graphics = instance->CreateGraphics();
+        if (*graphics == nullptr)
+        {
+            // Out of the set first, so that the instance's removal leaves the definition be.
+            m_graphe->GetMacroDefs().Remove(definition);
+            m_graphe->RemoveBlock(instance);
+            delete instance;
+            instance = nullptr;
+        }
+    }
     if (instance == nullptr)
     {
-        // The blocks go back to the sheet; the definition and its type go.
+        // The blocks go back to the sheet, the graphics to the selection; the definition and
+        // its type go.
         for (CFctBase* block : blocks)
         {
             definition->Remove(block);
             m_graphe->AddBlock(block, false);
         }
         FctDeleteMacroDef(definition);
+        if (selection != nullptr)
+        {
+            m_views->TakeGraphicsFromMacroView(*view, *selection);
+        }
         m_views->DestroyMacroView(*view);
         return nullptr;
     }
     newDefinition = instance->GetMacroDef() == definition;
     ShowMacro(instance);
     return instance;
+}
+
+CFctGestFonction* CIhmProjetDoc::GetShownMacroContents() const
+{
+    const CIhmViewObject* view = FindMacroView();
+    CFctMacro* shown = view != nullptr ? view->GetShownMacro() : nullptr;
+    return shown != nullptr ? &shown->GetInnerBlocks() : nullptr;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class CBaseGestObjet;
 class CFctBase;
 class CFctMacro;
 class CIhmViewObject;
@@ -102,4 +103,8 @@ public:
     virtual void SwitchMacroFrameTo(CIhmViewObject& view) = 0;
     /// The macro frame refills its list of macros.
     virtual void RefillMacroList() = 0;
+    /// The graphics of a selection that makes a macro join the graphics of its macro view.
+    virtual void MoveGraphicsToMacroView(CIhmViewObject& view, CBaseGestObjet& graphics) = 0;
+    /// The macro view lets those graphics go again, for the selection they came from.
+    virtual void TakeGraphicsFromMacroView(CIhmViewObject& view, CBaseGestObjet& graphics) = 0;
 };

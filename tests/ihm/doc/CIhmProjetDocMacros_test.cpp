@@ -1,14 +1,23 @@
 // Guards the macros of a project document: a macro made from blocks moves them into its
 // definition and shows its view (control id 0xE900 plus the type's low byte); the 65th
 // definition is refused with 37669 and a set holding a macro makes nothing, both leaving the
-// sheet as it was; locked macros keep the macro frame hidden and show nothing.
+// sheet as it was; locked macros keep the macro frame hidden and show nothing. A macro made
+// from selected graphics moves them into its view and answers the instance's frame; an
+// instance that gets no frame leaves blocks, definitions, type ids and views as they were.
 
 #include "DocFixture.h"
 
+#include "base/CBaseGestObjet.h"
+#include "fct/core/FctBlockKinds.h"
+#include "fct/core/IFctBlockGraphics.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/macro/CFctMacro.h"
 #include "fct/macro/CFctMacroDef.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/GfxBlockGraphics.h"
 #include "ihm/doc/CIhmMacroViewObject.h"
+
+#include <memory>
 
 namespace
 {
@@ -19,6 +28,33 @@ std::size_t ViewCount(SDocHarness& harness)
 {
     return harness.views->GetViews().size();
 }
+
+/// The drawing layer's block frames, or none when told to fail; the rest does nothing.
+class CFrameGraphics : public IFctBlockGraphics
+{
+public:
+    CFrameGraphics() { FctSetBlockGraphics(this); }
+    ~CFrameGraphics() override { FctSetBlockGraphics(nullptr); }
+    CGfxFonction* CreateGraphics(CFctBase& block) override
+    {
+        return fail ? nullptr : GfxCreateGraphics(block);
+    }
+    bool CreateLabelGraphics(CFctBase&, CGfxFonction&) override { return false; }
+    void RebuildPinGraphics(CFctBase&) override {}
+    CBaseObjet* FindPinGraphic(CGfxFonction&, int, int) override { return nullptr; }
+    CBaseObjet* FindPinGraphicInView(CBaseObjet&, u32) override { return nullptr; }
+    CGfxFonction* FindGraphicInView(CFctBase&, u32) override { return nullptr; }
+    void RefreshPinGraphic(CFctBase&, int, int) override {}
+    CBaseObjet* CreateLinkGraphic(const CBaseGestObjet&, const SBlocLiens*,
+                                  const SBlocLiensConsigne*, const SBlocSource*) override
+    {
+        return nullptr;
+    }
+    void RedrawGraphics(CFctBase&, int, int) override {}
+    void RemoveMacroPinGraphic(CFctBase&, int, int) override {}
+
+    bool fail = false;
+};
 
 } // namespace
 
@@ -99,4 +135,75 @@ TEST_F(Macros, LockedMacrosStayHidden)
     EXPECT_EQ(harness.views->GetMacroFrameState(), 0);
     document.ShowMacro(macro);
     EXPECT_EQ(view->GetShownMacro(), nullptr);
+}
+
+TEST_F(Macros, ASelectionsFramesMakeAMacroAndGoToItsView)
+{
+    SDocHarness harness;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    CIhmProjetDoc& document = *harness.document;
+    CFrameGraphics drawing;
+    CFctBase* first = AddBlock(document, 3);
+    CFctBase* second = AddBlock(document, 3);
+    ASSERT_NE(AddBlock(document, 2), nullptr);
+    std::unique_ptr<CGfxFonction> frames[] = {
+        std::unique_ptr<CGfxFonction>(GfxCreateGraphics(*first)),
+        std::unique_ptr<CGfxFonction>(GfxCreateGraphics(*second))};
+    CBaseGestObjet selection(false);
+    for (const auto& frame : frames)
+    {
+        selection.Add(frame.get());
+    }
+
+    bool newDefinition = false;
+    std::unique_ptr<CGfxFonction> made(
+        document.CreateMacroFromSelection(selection, {}, 1, newDefinition));
+    ASSERT_NE(made, nullptr) << ::testing::PrintToString(Messages());
+    EXPECT_TRUE(newDefinition);
+    auto* macro = dynamic_cast<CFctMacro*>(made->GetBlock());
+    ASSERT_NE(macro, nullptr);
+    EXPECT_EQ(macro->GetKind(), kKindMacro);
+    EXPECT_EQ(document.GetGraphe()->GetBlockCount(), 2u);
+    EXPECT_EQ(macro->GetMacroDef()->GetBlockCount(), 2u);
+    CIhmViewObject* view = document.FindMacroView();
+    ASSERT_NE(view, nullptr);
+    const auto& held = harness.views->GetMacroViewGraphics();
+    ASSERT_EQ(held.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(held[i].first, view);
+        EXPECT_EQ(held[i].second, frames[i].get());
+    }
+    EXPECT_EQ(document.GetShownMacroContents(), &macro->GetInnerBlocks());
+}
+
+TEST_F(Macros, AnInstanceWithoutAFrameLeavesTheProgramAsItWas)
+{
+    SDocHarness harness;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    CIhmProjetDoc& document = *harness.document;
+    CFrameGraphics drawing;
+    CFctBase* first = AddBlock(document, 3);
+    CFctBase* second = AddBlock(document, 2);
+    std::unique_ptr<CGfxFonction> frame(GfxCreateGraphics(*first));
+    CBaseGestObjet selection(false);
+    selection.Add(frame.get());
+    const std::size_t views = ViewCount(harness);
+    const u16 freeType = FctAllocMacroTypeId(&document, nullptr);
+
+    drawing.fail = true;
+    bool newDefinition = true;
+    EXPECT_EQ(document.CreateMacroFromSelection(selection, {}, 1, newDefinition), nullptr);
+    EXPECT_FALSE(newDefinition);
+    const std::vector<CFctBase*> blocks = document.GetGraphe()->GetBlocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_NE(std::find(blocks.begin(), blocks.end(), first), blocks.end());
+    EXPECT_NE(std::find(blocks.begin(), blocks.end(), second), blocks.end());
+    EXPECT_EQ(first->GetOwner(), document.GetGraphe());
+    EXPECT_EQ(document.GetGraphe()->GetMacroDefs().GetCount(), 0u);
+    EXPECT_EQ(FctAllocMacroTypeId(&document, nullptr), freeType);
+    EXPECT_EQ(ViewCount(harness), views);
+    EXPECT_TRUE(harness.views->GetMacroViewGraphics().empty());
+    EXPECT_EQ(selection.GetCount(), 1u);
+    EXPECT_EQ(document.GetShownMacroContents(), nullptr);
 }
