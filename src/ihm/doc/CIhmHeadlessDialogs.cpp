@@ -45,6 +45,13 @@ void CIhmHeadlessDialogs::WaitForTransfer(unsigned textId,
     ended(Event::kWaitForever);
 }
 
+bool CIhmHeadlessDialogs::RunCheckProgress(const std::string& text,
+                                           const std::function<bool(int timeoutMs)>& ended)
+{
+    checksShown.push_back(text);
+    return !giveUpCheck && ended(Event::kWaitForever);
+}
+
 bool CIhmHeadlessDialogs::RunWriteOptions(SIhmWriteOptions& options,
                                           const SIhmWriteOptionsContext& context)
 {

@@ -22,6 +22,8 @@ public:
     bool AskMacroPassword(int& number) override;
     CDevJ9* RunControllerChange(const CDevCatalogue& catalogue, const CDevJ9& current) override;
     void WaitForTransfer(unsigned textId, const std::function<bool(int timeoutMs)>& ended) override;
+    bool RunCheckProgress(const std::string& text,
+                          const std::function<bool(int timeoutMs)>& ended) override;
     bool RunWriteOptions(SIhmWriteOptions& options,
                          const SIhmWriteOptionsContext& context) override;
 
@@ -37,6 +39,10 @@ public:
     std::vector<EConfigurationPage> sheetsShown;
     /// The text numbers of the loader operations waited for.
     std::vector<unsigned> transfersWaited;
+    /// The texts of the check progress boxes; a check is given up when `giveUpCheck` is set,
+    /// else waited for to its end.
+    std::vector<std::string> checksShown;
+    bool giveUpCheck = false;
     /// Edits the options as the user would and answers OK (true) or Cancel; null accepts them
     /// as proposed.
     std::function<bool(SIhmWriteOptions&, const SIhmWriteOptionsContext&)> writeOptions;

@@ -4,6 +4,7 @@
 // objects of the document's templates with no window and no frame. Frames do nothing; the
 // macro views made live here until the document goes.
 
+#include "fct/drawing/IFctBitmap.h"
 #include "ihm/doc/CIhmViewObject.h"
 #include "ihm/doc/IDocumentViews.h"
 
@@ -53,11 +54,16 @@ public:
     void RefillMacroList() override {}
     void MoveGraphicsToMacroView(CIhmViewObject& view, CBaseGestObjet& graphics) override;
     void TakeGraphicsFromMacroView(CIhmViewObject& view, CBaseGestObjet& graphics) override;
+    void ShowFaultyBlocksInMacroView(CIhmViewObject& view) override { m_faultyShown = &view; }
+    /// No drawing without a display.
+    std::unique_ptr<IFctBitmap> DrawMacroIcon(const std::string&) override { return nullptr; }
 
     /// What the document asked last, for tests.
     int GetMacroFrameState() const { return m_macroFrameState; }
     CIhmViewObject* GetMacroFrameView() const { return m_macroFrameView; }
     bool GetTitleBlockButton(u32 commandId) const;
+    /// The macro view last asked to show its faulty blocks.
+    CIhmViewObject* GetFaultyBlocksView() const { return m_faultyShown; }
     /// The graphics the macro views hold (not own: a headless view has no graphics of its
     /// own), with the view that holds each.
     const std::vector<std::pair<CIhmViewObject*, CBaseObjet*>>& GetMacroViewGraphics() const
@@ -71,4 +77,5 @@ private:
     CIhmViewObject* m_macroFrameView = nullptr;
     std::vector<std::pair<u32, bool>> m_buttons;
     std::vector<std::pair<CIhmViewObject*, CBaseObjet*>> m_macroGraphics;
+    CIhmViewObject* m_faultyShown = nullptr;
 };

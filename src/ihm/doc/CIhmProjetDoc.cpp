@@ -55,6 +55,10 @@ CIhmProjetDoc::~CIhmProjetDoc()
     {
         FctSetActiveProject(nullptr);
     }
+    if (FctGetMacroServices() == this)
+    {
+        FctSetMacroServices(nullptr);
+    }
 }
 
 void CIhmProjetDoc::RegisterAsActive()
@@ -63,6 +67,7 @@ void CIhmProjetDoc::RegisterAsActive()
     FctSetEditingDocument(this);
     FctSetDocumentServices(this);
     FctSetActiveProject(this);
+    FctSetMacroServices(this);
 }
 
 SGfxProjectColours CIhmProjetDoc::GetColours() const
@@ -348,11 +353,14 @@ void CIhmProjetDoc::RefreshLadderBlock(const CFctBase&)
 
 void CIhmProjetDoc::BeginUndoAction(const std::string& label)
 {
-    m_openUndoAction = BeginUndoableAction(label);
+    m_openUndoAction = m_undoActionInProgress ? 0 : BeginUndoableAction(label);
 }
 
 void CIhmProjetDoc::EndUndoAction()
 {
-    EndUndoableAction(m_openUndoAction, false);
+    if (m_openUndoAction != 0)
+    {
+        EndUndoableAction(m_openUndoAction, false);
+    }
     m_openUndoAction = 0;
 }

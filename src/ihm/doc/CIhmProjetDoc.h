@@ -59,7 +59,8 @@ class CIhmProjetDoc : public IFctProjectDocument,
                       public IFctDocumentServices,
                       public IFctActiveProject,
                       public IIhmSnapshotSource,
-                      public IGfxDocument
+                      public IGfxDocument,
+                      public IFctMacroServices
 {
 public:
     /// Modes of the project.
@@ -475,6 +476,18 @@ public:
     /// the destructor unregisters it when it still is.
     void RegisterAsActive();
 
+    // ---- IFctMacroServices (CIhmProjetDocMacroServices.cpp) ----
+
+    /// This document: RegisterAsActive makes it the macros' services.
+    IFctProjectDocument* GetActiveDocument() override;
+    bool GetCompileTarget(IFctProjectDocument& document, SMacroCompileTarget& target) override;
+    bool RunCheckProgress(const std::string& text, CDllDC42& compiler) override;
+    void RunDeferredCommand(IFctProjectDocument& document) override;
+    void ShowFaultyBlocks(CFctMacroDef& definition, CFctMacro& instance) override;
+    std::unique_ptr<IFctBitmap> DrawMacroIcon(const std::string& identifier) override;
+    bool IsUndoActionInProgress(IFctProjectDocument& document) override;
+    void SetUndoActionInProgress(IFctProjectDocument& document, bool inProgress) override;
+
     // ---- IIhmSnapshotSource ----
 
     void WriteSnapshot(CBaseFile& stream) override;
@@ -624,5 +637,6 @@ private:
     bool m_forcing = false;
     bool m_runPaused = false;
     int m_openUndoAction = 0;
+    bool m_undoActionInProgress = false; ///< the blocks' changes record no undo step
     CActiveDocument m_activeDocument{*this};
 };

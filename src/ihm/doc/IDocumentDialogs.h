@@ -48,6 +48,10 @@ public:
     /// it takes more than 100 ms, the progress box shows meanwhile with that text (0: 41230).
     virtual void WaitForTransfer(unsigned textId,
                                  const std::function<bool(int timeoutMs)>& ended) = 0;
+    /// The progress box of a macro definition's check, with that text, until the compile has
+    /// ended (true; `ended` as for WaitForTransfer) or the user gives the check up (false).
+    virtual bool RunCheckProgress(const std::string& text,
+                                  const std::function<bool(int timeoutMs)>& ended) = 0;
     /// The write-options dialog before a program write; true on OK, the options then holding
     /// the user's answers.
     virtual bool RunWriteOptions(SIhmWriteOptions& options,

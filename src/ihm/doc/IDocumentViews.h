@@ -8,6 +8,7 @@
 
 #include "base/BaseTypes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class CBaseGestObjet;
 class CFctBase;
 class CFctMacro;
 class CIhmViewObject;
+class IFctBitmap;
 
 class IDocumentViews
 {
@@ -107,4 +109,10 @@ public:
     virtual void MoveGraphicsToMacroView(CIhmViewObject& view, CBaseGestObjet& graphics) = 0;
     /// The macro view lets those graphics go again, for the selection they came from.
     virtual void TakeGraphicsFromMacroView(CIhmViewObject& view, CBaseGestObjet& graphics) = 0;
+    /// The macro view marks the blocks its definition's check found faulty and its frame is
+    /// activated.
+    virtual void ShowFaultyBlocksInMacroView(CIhmViewObject& view) = 0;
+    /// The 36 x 36 icon of a macro with its identifier drawn in the middle; null when it
+    /// cannot be drawn.
+    virtual std::unique_ptr<IFctBitmap> DrawMacroIcon(const std::string& identifier) = 0;
 };

@@ -3,9 +3,17 @@
 // definition is refused with 37669 and a set holding a macro makes nothing, both leaving the
 // sheet as it was; locked macros keep the macro frame hidden and show nothing. A macro made
 // from selected graphics moves them into its view and answers the instance's frame; an
-// instance that gets no frame leaves blocks, definitions, type ids and views as they were.
+// instance that gets no frame leaves blocks, definitions, type ids and views as they were. As
+// the macros' services the document gives its controller and compile option for a check, keeps
+// undo steps out while its mark is set and shows a definition's faulty blocks in its view.
 
 #include "DocFixture.h"
+
+#include "dev/CDevExtension.h"
+#include "dev/CDevJ9.h"
+#include "dll/CDllDC42.h"
+#include "fct/core/FctServices.h"
+#include "fct/macro/IFctMacroServices.h"
 
 #include "base/CBaseGestObjet.h"
 #include "fct/core/FctBlockKinds.h"
@@ -206,4 +214,69 @@ TEST_F(Macros, AnInstanceWithoutAFrameLeavesTheProgramAsItWas)
     EXPECT_TRUE(harness.views->GetMacroViewGraphics().empty());
     EXPECT_EQ(selection.GetCount(), 1u);
     EXPECT_EQ(document.GetShownMacroContents(), nullptr);
+}
+
+TEST_F(Macros, TheDocumentGivesItsControllerAndCompileOptionToACheck)
+{
+    SDocHarness harness;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    CIhmProjetDoc& document = *harness.document;
+    EXPECT_EQ(FctGetMacroServices(), &document);
+    for (s32 position : {1, 2})
+    {
+        auto extension = std::make_unique<CDevExtension>();
+        extension->GetModel().positionCode = position;
+        document.GetController()->Add(extension.release());
+    }
+    document.SetCompileOption(1);
+
+    SMacroCompileTarget target;
+    ASSERT_TRUE(document.GetCompileTarget(document, target));
+    const CDevJ9& controller = *document.GetController();
+    EXPECT_EQ(target.controller, &controller.GetModel());
+    EXPECT_EQ(target.extensions[0], &controller.GetExtensionPos1()->GetModel());
+    EXPECT_EQ(target.extensions[1], &controller.GetExtensionPos2()->GetModel());
+    EXPECT_EQ(target.extensions[2], nullptr);
+    EXPECT_EQ(target.programMode, 1);
+
+    CIhmProjetDoc withoutController;
+    EXPECT_FALSE(document.GetCompileTarget(withoutController, target));
+}
+
+TEST_F(Macros, WhileTheUndoMarkIsSetTheBlocksRecordNoUndoStep)
+{
+    SDocHarness harness;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    CIhmProjetDoc& document = *harness.document;
+    const int depth = document.GetUndoDepth();
+    document.SetUndoActionInProgress(document, true);
+    EXPECT_TRUE(document.IsUndoActionInProgress(document));
+    document.BeginUndoAction("marked");
+    document.EndUndoAction();
+    EXPECT_EQ(document.GetUndoDepth(), depth);
+    document.SetUndoActionInProgress(document, false);
+    document.BeginUndoAction("recorded");
+    document.EndUndoAction();
+    EXPECT_EQ(document.GetUndoDepth(), depth + 1);
+}
+
+TEST_F(Macros, ACheckShowsItsFaultyBlocksInTheMacroViewOrIsGivenUp)
+{
+    SDocHarness harness;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    CIhmProjetDoc& document = *harness.document;
+    CFctBase* block = AddBlock(document, 3);
+    bool newDefinition = false;
+    CFctMacro* macro = document.CreateMacroFromBlocks({block}, {}, 1, newDefinition);
+    ASSERT_NE(macro, nullptr);
+    CIhmViewObject* view = document.FindMacroView();
+    view->SetShownMacro(nullptr);
+    document.ShowFaultyBlocks(*macro->GetMacroDef(), *macro);
+    EXPECT_EQ(view->GetShownMacro(), macro);
+    EXPECT_EQ(harness.views->GetFaultyBlocksView(), view);
+
+    harness.dialogs.giveUpCheck = true;
+    CDllDC42 compiler;
+    EXPECT_FALSE(document.RunCheckProgress("check M01", compiler));
+    EXPECT_EQ(harness.dialogs.checksShown, std::vector<std::string>{"check M01"});
 }
