@@ -1,15 +1,33 @@
 // Guards the life of a project document: the FBD page of a new project never narrower than
-// 490 units, the simulation state flags, a mode change told to the host and the views, and a
-// close that returns the main frame to edition and forgets the project.
+// 490 units, the simulation state flags, a mode change told to the host and the views, leaving
+// monitoring with the communication module (the controller probed and erased, the module told
+// when it answered), and a close that returns the main frame to edition and forgets the
+// project.
 
 #include "DocFixture.h"
 
+#include "FakeEntries.h"
+#include "dll/CDllDC46.h"
+#include "fct/diagram/CFctGraphe.h"
 #include "gfx/GfxViewTypes.h"
+#include "ihm/doc/CIhmHeadlessTransferHost.h"
+#include "platform/DynamicLibrary.h"
 
 namespace
 {
 
 using Lifecycle = DocTest;
+
+/// The loader's commands that reached the fixture loader: (target, command).
+std::vector<std::pair<int, int>> LoaderCommands(FakeChargeurControl& control)
+{
+    std::vector<std::pair<int, int>> commands;
+    for (const SFakeChargeurCall& call : control.Calls())
+    {
+        commands.emplace_back(call.target, call.command);
+    }
+    return commands;
+}
 
 } // namespace
 
@@ -97,4 +115,55 @@ TEST_F(Lifecycle, AClosingRefusedKeepsTheProject)
     harness.host.SetActiveProject(harness.document.get());
     EXPECT_FALSE(harness.document->OnFileClose([] { return false; }));
     EXPECT_EQ(harness.host.activeProject, harness.document.get());
+}
+
+TEST_F(Lifecycle, LeavingMonitoringWithTheModuleProbesErasesAndTellsTheModule)
+{
+    ASSERT_TRUE(g_DllLoader.Load(std::string(J9_DLL_FAKES_DIR) + "/J9DC46_Chargeur.so"));
+    using Getter = FakeChargeurControl* (*)();
+    auto getter = reinterpret_cast<Getter>(
+        DynamicLibrary::FindSymbol(g_DllLoader.GetModule(), kFakeChargeurControl));
+    ASSERT_NE(getter, nullptr);
+    FakeChargeurControl& control = *getter();
+    struct Case
+    {
+        const char* name;
+        int from;
+        int to;
+        bool commModule;
+        bool moduleAnswered; ///< the module answered a probe since the session opened
+        std::vector<std::pair<int, int>> commands;
+        std::vector<u32> moduleCommands;
+    };
+    const std::vector<std::pair<int, int>> probeAndErase = {{0, 45}, {0, 49}};
+    const Case cases[] = {
+        {"module answered", 1, 3, true, true, probeAndErase, {26}},
+        {"module silent", 1, 2, true, false, probeAndErase, {}},
+        {"no module", 1, 3, false, true, {}, {}},
+        {"not from monitoring", 2, 3, true, true, {}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SDocHarness harness;
+        CIhmHeadlessTransferHost transfer;
+        harness.document->AttachTransfer(transfer);
+        ASSERT_TRUE(harness.document->OnNewDocument());
+        harness.document->GetGraphe()->GetDiagramme()->commModulePresent = c.commModule ? 1 : 0;
+        harness.document->SetMode(c.from);
+        g_DllLoader.ClearModuleAnswered();
+        if (c.moduleAnswered)
+        {
+            int result = 0;
+            ASSERT_TRUE(
+                g_DllLoader.ProbeWithRecovery(CHARGEUR_CIBLE_MODULE, &result, nullptr, false));
+        }
+        control.Reset();
+        harness.document->SetMode(c.to);
+        EXPECT_EQ(harness.document->GetMode(), c.to);
+        EXPECT_EQ(LoaderCommands(control), c.commands);
+        EXPECT_EQ(transfer.moduleCommands, c.moduleCommands);
+    }
+    g_DllLoader.ClearModuleAnswered();
+    g_DllLoader.Unload();
 }
