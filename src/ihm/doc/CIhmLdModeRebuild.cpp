@@ -18,6 +18,8 @@ namespace
 {
 
 constexpr u16 kTypeGrid = 159;
+/// The kind of a grid the document built.
+constexpr u32 kKindBuiltGrid = 0xFFFF;
 constexpr u16 kTypeInput = 161;
 constexpr u16 kTypeKey = 162;
 constexpr u16 kTypeOutput = 166;
@@ -117,6 +119,7 @@ void CIhmLdModeRebuild::Build(const std::vector<CFctBase*>& programBlocks, const
     }
     grid.release();
     m_grid->SetNumber(0);
+    m_grid->SetKind(kKindBuiltGrid);
     s32 rungs = kDefaultRungs;
     if (const CDevRemarqBloc* gridLimit = mode.FindBlockLimit(kTypeGrid))
     {

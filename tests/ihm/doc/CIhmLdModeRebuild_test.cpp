@@ -137,6 +137,7 @@ TEST_F(LadderRebuild, ElementsAreNumberedAcrossLimitsAndFromOneOnEachExtension)
     const CFctLdDispatcher* grid = Grid(document);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetRungCount(), 50);
+    EXPECT_EQ(grid->GetKind(), 0xFFFFu) << "the kind of a grid the document built";
     struct Record
     {
         s32 symbol;
