@@ -130,66 +130,10 @@ void CIhmLdModeRebuild::Build(const std::vector<CFctBase*>& programBlocks, const
     // Inputs and outputs of the controller itself are numbered across their limits.
     int nextInput = 1;
     int nextOutput = 1;
-    std::size_t sheetBlocks = 1;
     std::size_t position = 0;
     while (const CDevRemarqBloc* limit = mode.NextBlockLimit(position))
     {
-        const u16 type = static_cast<u16>(limit->GetBlockType());
-        const SLdElementRecord* part = TypePart(type);
-        s32 letter = 0;
-        s32 first = 0;
-        if (type == kTypeGrid || limit->GetRule() != CDevRemarqBloc::kRuleLimited ||
-            part == nullptr || limit->GetCount() <= 0 ||
-            !limit->FindProperty(CDevRemarqBloc::kPropLetter, letter) ||
-            !limit->FindProperty(CDevRemarqBloc::kPropFirstNumber, first) || letter <= 0 ||
-            letter > 0xFF || first < 0 || first >= kLadderIndexCount)
-        {
-            continue;
-        }
-        s32 extension = 0;
-        limit->GetExtensionProperty(extension);
-        // The element numbers are index characters and a sheet holds 255 blocks.
-        const int count =
-            std::min<int>({limit->GetCount(), kLadderIndexCount - first,
-                           static_cast<int>(CFctGestFonction::kMaxBlocksPerSheet - sheetBlocks)});
-        if (count <= 0)
-        {
-            continue;
-        }
-        int& running = type == kTypeInput ? nextInput : nextOutput;
-        for (int i = 0; i < count; ++i)
-        {
-            const u16 number =
-                FctMakeBlockNumber(static_cast<u8>(letter), static_cast<u8>(first + i));
-            SElement element = TakeOrCreate(remaining, type, number);
-            if (element.block == nullptr)
-            {
-                continue;
-            }
-            if (type == kTypeInput || type == kTypeOutput)
-            {
-                element.physicalNumber = extension == 1 || extension == 2 ? i + 1 : running++;
-                element.module = extension == 1   ? kModuleExtension1
-                                 : extension == 2 ? kModuleExtension2
-                                                  : kModuleController;
-            }
-            else if (type == kTypeModuleInput || type == kTypeModuleOutput)
-            {
-                element.physicalNumber = i + 1;
-                element.module = kModuleExtension1;
-            }
-            else if (type == kTypeKey)
-            {
-                element.keyMask = KeyMask(i);
-            }
-            m_elements.push_back(element);
-            ++sheetBlocks;
-        }
-        SLdElementRecord record = *part;
-        record.elementCount = static_cast<u8>(count);
-        record.firstIndexChar = static_cast<u8>(FctLdIndexChar(first));
-        m_grid->AddElementRecord(record);
-        m_groups.push_back({type, static_cast<u32>(letter)});
+        AddLimit(*limit, remaining, nextInput, nextOutput);
     }
     WriteBaseCodes();
     if (const auto* old = dynamic_cast<const CFctLdDispatcher*>(m_oldGrid))
@@ -197,6 +141,65 @@ void CIhmLdModeRebuild::Build(const std::vector<CFctBase*>& programBlocks, const
         m_grid->CopyGridFrom(*old);
     }
     m_refused = remaining;
+}
+
+void CIhmLdModeRebuild::AddLimit(const CDevRemarqBloc& limit, std::vector<CFctBase*>& remaining,
+                                 int& nextInput, int& nextOutput)
+{
+    const u16 type = static_cast<u16>(limit.GetBlockType());
+    const SLdElementRecord* part = TypePart(type);
+    s32 letter = 0;
+    s32 first = 0;
+    if (type == kTypeGrid || limit.GetRule() != CDevRemarqBloc::kRuleLimited || part == nullptr ||
+        limit.GetCount() <= 0 || !limit.FindProperty(CDevRemarqBloc::kPropLetter, letter) ||
+        !limit.FindProperty(CDevRemarqBloc::kPropFirstNumber, first) || letter <= 0 ||
+        letter > 0xFF || first < 0 || first >= kLadderIndexCount)
+    {
+        return;
+    }
+    s32 extension = 0;
+    limit.GetExtensionProperty(extension);
+    // The element numbers are index characters, and a sheet holds 255 blocks with the grid.
+    const int count = std::min<int>(
+        {limit.GetCount(), kLadderIndexCount - first,
+         static_cast<int>(CFctGestFonction::kMaxBlocksPerSheet - 1 - m_elements.size())});
+    if (count <= 0)
+    {
+        return;
+    }
+    int& running = type == kTypeInput ? nextInput : nextOutput;
+    for (int i = 0; i < count; ++i)
+    {
+        SElement element =
+            TakeOrCreate(remaining, type,
+                         FctMakeBlockNumber(static_cast<u8>(letter), static_cast<u8>(first + i)));
+        if (element.block == nullptr)
+        {
+            continue;
+        }
+        if (type == kTypeInput || type == kTypeOutput)
+        {
+            element.physicalNumber = extension == 1 || extension == 2 ? i + 1 : running++;
+            element.module = extension == 1   ? kModuleExtension1
+                             : extension == 2 ? kModuleExtension2
+                                              : kModuleController;
+        }
+        else if (type == kTypeModuleInput || type == kTypeModuleOutput)
+        {
+            element.physicalNumber = i + 1;
+            element.module = kModuleExtension1;
+        }
+        else if (type == kTypeKey)
+        {
+            element.keyMask = KeyMask(i);
+        }
+        m_elements.push_back(element);
+    }
+    SLdElementRecord record = *part;
+    record.elementCount = static_cast<u8>(count);
+    record.firstIndexChar = static_cast<u8>(FctLdIndexChar(first));
+    m_grid->AddElementRecord(record);
+    m_groups.push_back({type, static_cast<u32>(letter)});
 }
 
 CIhmLdModeRebuild::SElement CIhmLdModeRebuild::TakeOrCreate(std::vector<CFctBase*>& remaining,

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CDevModeFonc;
+class CDevRemarqBloc;
 class CFctBase;
 class CFctGestFonction;
 class CFctLdDispatcher;
@@ -67,6 +68,10 @@ private:
     };
 
     void Build(const std::vector<CFctBase*>& programBlocks, const CDevModeFonc& mode);
+    /// The elements and the record of one limit of kind 2; controller inputs and outputs
+    /// take their numbers from the running counts.
+    void AddLimit(const CDevRemarqBloc& limit, std::vector<CFctBase*>& remaining, int& nextInput,
+                  int& nextOutput);
     /// The program's block of that number and type not taken yet, else a new one.
     SElement TakeOrCreate(std::vector<CFctBase*>& remaining, u16 type, u16 number);
     void WriteBaseCodes();
