@@ -175,7 +175,9 @@ public:
     /// program uses more library slots than it has (37112) or the user keeps blocks its mode
     /// forbids.
     bool ChangeControllerModel(const CDevJ9& model, bool withExtensions);
-    /// The blocks the mode does not allow, listed and deleted on OK; false on Cancel.
+    /// The blocks the mode does not allow, listed and deleted on OK; false on Cancel or
+    /// without mode. A ladder program's elements are first rebuilt for the mode, and applied
+    /// only on OK.
     bool RemoveBlocksNotInMode(const CDevModeFonc* mode);
     /// The controller's identity in the diagram header; the diagram, or null.
     SDiagramme* WriteModelToDiagramme();

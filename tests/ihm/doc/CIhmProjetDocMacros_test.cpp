@@ -183,6 +183,19 @@ TEST_F(Macros, ASelectionsFramesMakeAMacroAndGoToItsView)
         EXPECT_EQ(held[i].second, frames[i].get());
     }
     EXPECT_EQ(document.GetShownMacroContents(), &macro->GetInnerBlocks());
+
+    // A selection holding the macro's frame makes nothing.
+    CFctBase* third = document.GetGraphe()->GetBlocks()[0];
+    ASSERT_NE(third, macro);
+    std::unique_ptr<CGfxFonction> thirdFrame(GfxCreateGraphics(*third));
+    CBaseGestObjet nested(false);
+    nested.Add(made.get());
+    nested.Add(thirdFrame.get());
+    const std::size_t views = ViewCount(harness);
+    EXPECT_EQ(document.CreateMacroFromSelection(nested, {}, 2, newDefinition), nullptr);
+    EXPECT_EQ(document.GetGraphe()->GetBlockCount(), 2u);
+    EXPECT_EQ(ViewCount(harness), views);
+    EXPECT_EQ(harness.views->GetMacroViewGraphics().size(), 2u);
 }
 
 TEST_F(Macros, AnInstanceWithoutAFrameLeavesTheProgramAsItWas)
