@@ -375,7 +375,8 @@ void CIhmProjetDoc::ApplyModeRestrictions(const CDevModeFonc* mode)
 
 bool CIhmProjetDoc::RemoveBlocksNotInMode(const CDevModeFonc* mode)
 {
-    return RemoveBlocksNotInMode(mode, m_controller.get(), CIhmLdModeRebuild::EOrder::kRebuildOrder);
+    return RemoveBlocksNotInMode(mode, m_controller.get(),
+                                 CIhmLdModeRebuild::EOrder::kRebuildOrder);
 }
 
 bool CIhmProjetDoc::RemoveBlocksNotInMode(const CDevModeFonc* mode, const CDevJ9* model,
@@ -428,8 +429,7 @@ bool CIhmProjetDoc::RemoveBlocksNotInMode(const CDevModeFonc* mode, const CDevJ9
     return true;
 }
 
-bool CIhmProjetDoc::RebuildLadderElements(const CDevModeFonc& mode,
-                                          CIhmLdModeRebuild::EOrder order)
+bool CIhmProjetDoc::RebuildLadderElements(const CDevModeFonc& mode, CIhmLdModeRebuild::EOrder order)
 {
     // Built aside: Cancel leaves the program as it was.
     CIhmLdModeRebuild rebuild(m_graphe->GetBlocks(), mode);
@@ -472,8 +472,7 @@ void CIhmProjetDoc::BindExtensionBlocks()
         return;
     }
     m_graphe->PurgeInstanceBlocks();
-    const CDllGestMetier* libraries =
-        m_host != nullptr ? m_host->GetExtensionLibraries() : nullptr;
+    const CDllGestMetier* libraries = m_host != nullptr ? m_host->GetExtensionLibraries() : nullptr;
     const u32 language = m_host != nullptr ? m_host->GetUiLanguageIndex() : 0;
     for (CDevExtension* extension : ExtensionsOf(*m_controller))
     {
@@ -483,12 +482,13 @@ void CIhmProjetDoc::BindExtensionBlocks()
             continue;
         }
         const u16 type = static_cast<u16>(extension->GetSubKey() + language);
-        CFctBase* block = m_graphe->FindInstanceBlock(type, extension->GetPosition());
-        if (block == nullptr && libraries != nullptr)
+        const s32 position = extension->GetPosition();
+        CFctBase* block = m_graphe->FindInstanceBlock(type, position);
+        if (block == nullptr && libraries != nullptr && position > 0 && position <= 0xFF)
         {
             if (CDllMetier* library = libraries->FindByNumber(type))
             {
-                block = AddExtensionBlock(*library, static_cast<u8>(extension->GetPosition()));
+                block = AddExtensionBlock(*library, static_cast<u8>(position));
             }
         }
         extension->SetLinkedBlock(block);
