@@ -15,6 +15,7 @@
 #include "fct/core/SFctLinkEnds.h"
 #include "shared/SBlocDiagramme.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,9 +32,11 @@ class IFctEditingDocument;
 class IFctParamPage;
 class IFctValuePage;
 class IFctPicture;
+class IParamPage;
 struct FCTMET_DES_PARAM;
 struct SBlocLettres;
 struct SBlocValeurs;
+struct SFctCommonPage;
 struct SModeleLogique;
 
 class CFctBase : public CBaseObjet
@@ -299,6 +302,16 @@ public:
     /// with the common page's comment, picture and display flags, as one undo action in edition
     /// ("Paramètres" when a parameter changed, else "Changer texte"); nothing on cancel.
     void EditParameters(const std::string& title, const std::vector<IFctParamPage*>& pages);
+    /// The parameter dialog over the pages a block library made (the common page first). The
+    /// record holds the block's parameters the library was given; on OK the common page is
+    /// applied as EditParameters applies it, `readBack` puts the library's edited parameters
+    /// into the record and the record is applied. Nothing on cancel.
+    void EditLibraryPages(const std::string& title, const std::vector<IParamPage*>& pages,
+                          FCTMET_DES_PARAM& record,
+                          const std::function<void(FCTMET_DES_PARAM&)>& readBack);
+    /// The dialog of the pages alone, without the common page: the pages get the block's
+    /// record and on OK their record is applied; no comment, no display flag.
+    void EditPagesAlone(const std::string& title, const std::vector<IFctParamPage*>& pages);
     /// The values dialog of simulation and monitoring; on OK the changed outputs are written.
     void EditValues(const std::string& title, const std::vector<IFctValuePage*>& pages);
     /// Every page stores itself into the record, then the record is applied. The message
@@ -444,6 +457,16 @@ private:
     bool IsMacroInnerBlock() const;
     /// The block's twin inside the macro instance; null for another block.
     CFctBase* FindMacroTwin(IFctEditingDocument& document) const;
+    /// What the common page shows of the block.
+    SFctCommonPage GetCommonPage();
+    /// The common page's choices after an accepted dialog: a changed comment or picture (its
+    /// own undo action "Changer texte" unless the dialog recorded one since `depthBefore`),
+    /// both display flags, the change notified.
+    void ApplyCommonPage(IFctEditingDocument& document, const SFctCommonPage& common,
+                         int depthBefore);
+    /// After an accepted parameter dialog: the block's twin in its macro instance takes the
+    /// edit, and the views redraw.
+    void ShareParamEdit(IFctEditingDocument& document);
     void ApplyParamRecordInEdition(IFctEditingDocument& document, const FCTMET_DES_PARAM& record);
     void ApplyParamRecordLive(IFctEditingDocument& document, const FCTMET_DES_PARAM& record);
     void StoreBlockPart(CBaseBuffer& stream);

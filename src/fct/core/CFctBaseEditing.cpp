@@ -171,21 +171,73 @@ void CFctBase::EditParameters(const std::string& title, const std::vector<IFctPa
         page->LoadParams(*record);
     }
     const int depth = document->GetUndoDepth();
-    SFctCommonPage common{GetComment(), IsCommentVisible(), IsNumberVisible(), GetIconMode()};
+    SFctCommonPage common = GetCommonPage();
     if (!dialog->RunParams(*this, title, pages, common))
     {
         return;
     }
     ApplyParamPages(*record, pages);
+    ApplyCommonPage(*document, common, depth);
+    ShareParamEdit(*document);
+}
 
+void CFctBase::EditLibraryPages(const std::string& title, const std::vector<IParamPage*>& pages,
+                                FCTMET_DES_PARAM& record,
+                                const std::function<void(FCTMET_DES_PARAM&)>& readBack)
+{
+    IFctEditingDocument* document = ActiveEditingDocument();
+    IFctParamDialog* dialog = FctGetParamDialog();
+    if (document == nullptr || dialog == nullptr)
+    {
+        return;
+    }
+    const int depth = document->GetUndoDepth();
+    SFctCommonPage common = GetCommonPage();
+    if (!dialog->RunLibraryPages(*this, title, pages, common))
+    {
+        return;
+    }
+    ApplyCommonPage(*document, common, depth);
+    readBack(record);
+    ApplyParamRecord(record);
+    ShareParamEdit(*document);
+}
+
+void CFctBase::EditPagesAlone(const std::string& title, const std::vector<IFctParamPage*>& pages)
+{
+    IFctParamDialog* dialog = FctGetParamDialog();
+    if (ActiveEditingDocument() == nullptr || dialog == nullptr)
+    {
+        return;
+    }
+    auto record = std::make_unique<FCTMET_DES_PARAM>();
+    FillParamRecord(*record);
+    for (IFctParamPage* page : pages)
+    {
+        page->LoadParams(*record);
+    }
+    if (dialog->RunPages(*this, title, pages))
+    {
+        ApplyParamPages(*record, pages);
+    }
+}
+
+SFctCommonPage CFctBase::GetCommonPage()
+{
+    return SFctCommonPage{GetComment(), IsCommentVisible(), IsNumberVisible(), GetIconMode()};
+}
+
+void CFctBase::ApplyCommonPage(IFctEditingDocument& document, const SFctCommonPage& common,
+                               int depthBefore)
+{
     const bool commentChanged =
         NormaliseLineEnds(common.comment) != NormaliseLineEnds(GetComment());
     const bool pictureChanged = common.iconMode != GetIconMode();
     if (commentChanged || pictureChanged)
     {
         // A parameter change already made this dialog's action; the text rides on it.
-        UndoAction action(*document, kTextUndoText);
-        if (document->GetUndoDepth() == depth)
+        UndoAction action(document, kTextUndoText);
+        if (document.GetUndoDepth() == depthBefore)
         {
             action.Begin();
         }
@@ -200,18 +252,21 @@ void CFctBase::EditParameters(const std::string& title, const std::vector<IFctPa
     SetCommentVisible(common.commentVisible);
     SetNumberVisible(common.numberVisible);
     NotifyChanged();
+}
 
-    if (CFctBase* twin = FindMacroTwin(*document))
+void CFctBase::ShareParamEdit(IFctEditingDocument& document)
+{
+    if (CFctBase* twin = FindMacroTwin(document))
     {
         twin->CopyFrom(*this);
         twin->CopyDisplayFrom(*this);
-        document->RefreshLadderParamsView();
+        document.RefreshLadderParamsView();
     }
     if (!IsEdition())
     {
         Redraw(2, 1);
     }
-    document->RedrawViews();
+    document.RedrawViews();
 }
 
 void CFctBase::EditValues(const std::string& title, const std::vector<IFctValuePage*>& pages)

@@ -3,8 +3,9 @@
 // The block's side of the parameter and value pages: a page takes a copy of the block's records
 // before the dialog, and writes its controls back into them when the dialog is accepted. The
 // dialog that shows the pages, with the common page of every block (comment, its visibility,
-// the number's visibility, the picture), is run through IFctParamDialog. The widgets implement
-// these; tests give fakes.
+// the number's visibility, the picture), is run through IFctParamDialog, which also hosts the
+// pages a block library makes and the generic page of a library's parameter description. The
+// widgets implement these; tests give fakes.
 
 #include "fct/core/FctServices.h"
 
@@ -13,8 +14,10 @@
 #include <vector>
 
 class CFctBase;
+class IParamPage;
 struct FCTMET_DES_PARAM;
 struct SBlocValeurs;
+struct SDescParamMetier;
 
 class IFctParamPage
 {
@@ -60,6 +63,19 @@ public:
                            const std::vector<IFctValuePage*>& pages) = 0;
     /// A new time-switch program page, for copying the variable event list of a time program.
     virtual std::unique_ptr<IFctParamPage> CreateTimeSwitchPage() = 0;
+    /// Runs the parameter dialog, the common page first (filled from common), then the pages a
+    /// block library made for the block, which hear OK and Cancel themselves; true on OK with
+    /// the common page's choices in common.
+    virtual bool RunLibraryPages(CFctBase& block, const std::string& title,
+                                 const std::vector<IParamPage*>& pages, SFctCommonPage& common) = 0;
+    /// A new generic page presenting a block library's parameter description, titled with the
+    /// model name; the description must outlive the page. Null when none can be made.
+    virtual std::unique_ptr<IFctParamPage>
+    CreateDescriptionPage(const SDescParamMetier& description, const std::string& modelName) = 0;
+    /// Runs the dialog with the pages alone, without the common page, its first tab titled
+    /// "Paramètres" (text 34005); true on OK.
+    virtual bool RunPages(CFctBase& block, const std::string& title,
+                          const std::vector<IFctParamPage*>& pages) = 0;
 };
 
 /// Registers the dialog runner (null: none; a dialog is then not run). The pointer must outlive

@@ -4,19 +4,22 @@
 #include "base/BaseSubscriptions.h"
 #include "base/CBaseBuffer.h"
 #include "dll/CDllMetier.h"
-#include "fct/registry/CFctGestModele.h"
-#include "fct/library/CFctMetierDef.h"
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/FctLabels.h"
-#include "fct/library/FctMetierSummary.h"
+#include "fct/core/IFctParamPage.h"
 #include "fct/diagram/FctNewBlock.h"
 #include "fct/drawing/IFctDrawSurface.h"
+#include "fct/library/CFctMetierDef.h"
+#include "fct/library/FctMetierSummary.h"
+#include "fct/registry/CFctGestModele.h"
 #include "fct/templates/FctTypeSupport.h"
 #include "shared/FCTMET_DES_PARAM.h"
+#include "shared/SParamPageList.h"
 
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace
 {
@@ -26,6 +29,30 @@ constexpr unsigned kTextSeeFurther = 38206;
 /// "Pas de paramètres"
 constexpr unsigned kTextNoParameters = 38129;
 constexpr u32 kStoredKind = kKindLibrary;
+
+/// The pages a library put into the list: the first `count` that are set, a count past the
+/// list's size taken as its size.
+std::vector<IParamPage*> ListedPages(const SParamPageList& list)
+{
+    std::vector<IParamPage*> pages;
+    const u32 count = std::min<u32>(list.count, kParamPageListSize);
+    for (u32 i = 0; i < count; ++i)
+    {
+        if (list.pages[i] != nullptr)
+        {
+            pages.push_back(list.pages[i]);
+        }
+    }
+    return pages;
+}
+
+/// Whether the description has an item to show on its page.
+bool HasItems(const SDescParamMetier& description)
+{
+    const int items = description.secondTextCount + 2 * description.listCount +
+                      description.textCount + description.numericCount + description.choiceCount;
+    return items != 0;
+}
 
 } // namespace
 
@@ -107,6 +134,67 @@ u32 CFctMetier::GetSlotCount(u8 performanceCategory) const
         return 0;
     }
     return FctMetierSlotCount(record);
+}
+
+// ---- Parameters ----
+
+void CFctMetier::OpenParameters(int)
+{
+    CDllMetier* const library = GetLibrary();
+    SInitMetier init{};
+    if (library == nullptr || !library->GetSlotInfo(&init, nullptr))
+    {
+        return;
+    }
+    if (init.hasOwnPage == 1)
+    {
+        EditWithLibraryPages(*library);
+    }
+    else
+    {
+        EditWithDescription();
+    }
+}
+
+void CFctMetier::EditWithLibraryPages(CDllMetier& library)
+{
+    auto record = std::make_unique<FCTMET_DES_PARAM>();
+    FillParamRecord(*record);
+    // A failed call was reported by the wrapper; the dialog still runs with what the list holds.
+    library.SetParameters(record.get());
+    SParamPageList list{};
+    library.CreateParameterPage(&list);
+    EditLibraryPages(GetName(), ListedPages(list), *record,
+                     [&library](FCTMET_DES_PARAM& edited) { library.GetParameters(&edited); });
+}
+
+std::unique_ptr<SDescParamMetier> CFctMetier::ReadParameterDescription()
+{
+    CDllMetier* const library = GetLibrary();
+    auto description = std::make_unique<SDescParamMetier>();
+    if (library == nullptr || !library->GetParameterDescription(description.get()))
+    {
+        return nullptr;
+    }
+    return description;
+}
+
+void CFctMetier::EditWithDescription()
+{
+    IFctParamDialog* const dialog = FctGetParamDialog();
+    const std::unique_ptr<SDescParamMetier> description = ReadParameterDescription();
+    if (dialog == nullptr || description == nullptr)
+    {
+        return;
+    }
+    const std::string title = GetName();
+    const std::unique_ptr<IFctParamPage> page = dialog->CreateDescriptionPage(*description, title);
+    std::vector<IFctParamPage*> pages;
+    if (page != nullptr && HasItems(*description))
+    {
+        pages.push_back(page.get());
+    }
+    EditParameters(title, pages);
 }
 
 // ---- Pictures ----
@@ -215,8 +303,7 @@ void CFctMetier::GetSummaryText(std::string& out, bool shortForm)
                 }
             }
         }
-        else if (auto description = std::make_unique<SDescParamMetier>();
-                 library->GetParameterDescription(description.get()))
+        else if (const std::unique_ptr<SDescParamMetier> description = ReadParameterDescription())
         {
             out = FctMetierDescriptionSummary(
                 *description,
@@ -358,6 +445,22 @@ void CFctMetierExt::SetPosition(u8 position)
 u8 CFctMetierExt::GetPosition() const
 {
     return static_cast<u8>(GetParam(0));
+}
+
+void CFctMetierExt::EditWithDescription()
+{
+    IFctParamDialog* const dialog = FctGetParamDialog();
+    const std::unique_ptr<SDescParamMetier> description = ReadParameterDescription();
+    if (dialog == nullptr || description == nullptr)
+    {
+        return;
+    }
+    const std::string title = GetName();
+    const std::unique_ptr<IFctParamPage> page = dialog->CreateDescriptionPage(*description, title);
+    if (page != nullptr)
+    {
+        EditPagesAlone(title, {page.get()});
+    }
 }
 
 // ---- Factory ----

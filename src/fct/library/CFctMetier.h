@@ -40,6 +40,9 @@ public:
     bool Serialize(CBaseBuffer& stream) override;
     void SerializeExtra(CBaseBuffer& stream) override;
     u16 GetType() const override;
+    /// The library's own pages beside the common page when it has them, else the page of its
+    /// parameter description; nothing when the library cannot say which.
+    void OpenParameters(int pictureIndex) override;
     void OpenValues(int) override {}
     const IFctBitmap* GetBitmap() override;
     const IFctBitmap* GetPictureBitmap(int index) override;
@@ -79,6 +82,10 @@ public:
     /// Draws what MeasureSummary measures, in the rectangle; nothing when the library cannot be
     /// asked.
     void DrawSummary(IFctDrawSurface& dc, const RECT& rect, bool shortForm);
+    /// The parameters on the generic page of the library's parameter description, beside the
+    /// common page (the common page alone when the description has no item); nothing when the
+    /// description cannot be read.
+    virtual void EditWithDescription();
 
     // ---- IFctLibraryBlock ----
 
@@ -88,7 +95,14 @@ public:
 
     CFctMetierDef* GetDefinition() const { return m_definition; }
 
+protected:
+    /// The library's description of the block's parameters; null when it cannot be read.
+    std::unique_ptr<SDescParamMetier> ReadParameterDescription();
+
 private:
+    /// The library's own pages: the library gets the block's parameters, makes its pages, and
+    /// gives the edited parameters back on OK.
+    void EditWithLibraryPages(CDllMetier& library);
     const IFctBitmap* Wrap(int slot, MetierPicture picture);
     /// Gives the library the block's parameter record, for a library with its own page.
     bool HandParametersTo(CDllMetier& library);
@@ -121,4 +135,7 @@ public:
     explicit CFctMetierExt(CFctMetierDef* definition);
     void SetPosition(u8 position);
     u8 GetPosition() const;
+    /// The page of the parameter description alone, without the common page: an extension's
+    /// block has no comment of its own.
+    void EditWithDescription() override;
 };

@@ -5,7 +5,10 @@
 // leaves "<library>.loaded" beside itself as soon as its code runs, which shows whether the
 // program loaded it, and "<library>.released" when it is told to free its resources.
 #include "FakeMetierLog.h"
+#include "shared/FCTMET_DES_PARAM.h"
+#include "shared/IParamPage.h"
 #include "shared/MetierEntry.h"
+#include "shared/SParamPageList.h"
 
 #include <cstdio>
 #include <cstring>
@@ -99,6 +102,21 @@ const Behaviour& Settings()
 SFakeMetierLog g_log;
 bool g_initialised = false;
 int g_pictureStore[kMetierPictureCount];
+
+/// A page without widget, as a library's page is in a process without display.
+class FakePage : public IParamPage
+{
+public:
+    QWidget* GetWidget() override { return nullptr; }
+    void SetHost(IParamPageHost*) override {}
+    bool OnOK() override { return true; }
+    void OnCancel() override {}
+    bool OnApply() override { return true; }
+};
+
+FakePage g_pages[kParamPageListSize];
+/// The working record of a library with a page, as the program last gave it.
+FCTMET_DES_PARAM g_record;
 
 /// The result the behaviour file sets for a command ("fail=<command>:<result>"), else 0.
 int ConfiguredFailure(uint32_t command)
@@ -219,10 +237,40 @@ int Answer(uint32_t command, SVersionDll* version, SParamPageList* pages, SDessi
     case METIER_LIT_DESC_PARAMETRES:
         return ReadDescription(description);
     case METIER_CREE_PAGE:
-        return !HasPage() ? METIER_ERR_COMMANDE : pages == nullptr ? METIER_ERR_POINTEUR : 0;
+    {
+        if (!HasPage())
+            return METIER_ERR_COMMANDE;
+        if (pages == nullptr)
+            return METIER_ERR_POINTEUR;
+        // "pages=<n>" announces n pages, of which the list can hold the first five.
+        const unsigned count = Settings().Number("pages", 0);
+        for (unsigned i = 0; i < count && i < kParamPageListSize; ++i)
+            pages->pages[i] = &g_pages[i];
+        pages->count = count;
+        return METIER_OK;
+    }
     case METIER_LIT_PARAMETRES:
+    {
+        if (!HasPage())
+            return METIER_ERR_COMMANDE;
+        if (parameters == nullptr)
+            return METIER_ERR_POINTEUR;
+        // "edit=<parameter>:<value>" is what the user typed on the library's page.
+        *parameters = g_record;
+        unsigned parameter = 0;
+        int value = 0;
+        if (std::sscanf(Settings().Text("edit", "").c_str(), "%u:%d", &parameter, &value) == 2 &&
+            parameter < kBlocMaxParams)
+            parameters->params[parameter].value = value;
+        return METIER_OK;
+    }
     case METIER_ECRIT_PARAMETRES:
-        return !HasPage() ? METIER_ERR_COMMANDE : parameters == nullptr ? METIER_ERR_POINTEUR : 0;
+        if (!HasPage())
+            return METIER_ERR_COMMANDE;
+        if (parameters == nullptr)
+            return METIER_ERR_POINTEUR;
+        g_record = *parameters;
+        return METIER_OK;
     case METIER_LIT_BITMAPS:
         if (pictures == nullptr)
             return METIER_ERR_POINTEUR;

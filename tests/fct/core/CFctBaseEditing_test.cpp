@@ -140,6 +140,20 @@ public:
         return accept;
     }
     std::unique_ptr<IFctParamPage> CreateTimeSwitchPage() override { return nullptr; }
+    bool RunLibraryPages(CFctBase&, const std::string&, const std::vector<IParamPage*>&,
+                         SFctCommonPage&) override
+    {
+        return false;
+    }
+    std::unique_ptr<IFctParamPage> CreateDescriptionPage(const SDescParamMetier&,
+                                                         const std::string&) override
+    {
+        return nullptr;
+    }
+    bool RunPages(CFctBase&, const std::string&, const std::vector<IFctParamPage*>&) override
+    {
+        return false;
+    }
 
     bool accept = true;
     std::string comment;

@@ -3,18 +3,26 @@
 // summary from its parameter description or the reference text, measured and drawn beside and
 // under the block as text or as the library's own face (a face size that cannot be is refused),
 // the output labels without
-// their pin code, the stream form's kind word, and a definition shared by the blocks of one
-// type that only its prototype frees.
+// their pin code, the stream form's kind word, a definition shared by the blocks of one
+// type that only its prototype frees, and the opening of the parameters: the library's own
+// pages beside the common page with the parameters the library gives back, the page of its
+// parameter description (the common page alone without items), that page alone for an
+// extension's block, and no dialog when the library cannot be asked.
+#include "../CNullEditingDocument.h"
 #include "../CRecordingSurface.h"
-#include "DllMetierTestFixture.h"
 #include "../FctTestBlock.h"
+#include "DllMetierTestFixture.h"
 
+#include "app/IActiveDocument.h"
+#include "app/IhmSimulationSettings.h"
 #include "base/CBaseException.h"
-#include "fct/registry/CFctGestModele.h"
+#include "fct/core/IFctParamPage.h"
+#include "fct/diagram/FctNewBlock.h"
 #include "fct/library/CFctMetier.h"
 #include "fct/library/CFctMetierDef.h"
-#include "fct/diagram/FctNewBlock.h"
+#include "fct/registry/CFctGestModele.h"
 #include "platform/Cp1252.h"
+#include "shared/FCTMET_DES_PARAM.h"
 
 #include <memory>
 
@@ -292,6 +300,334 @@ TEST_F(LibraryBlock, BlocksOfOneTypeShareThePrototypesDefinition)
     EXPECT_EQ(prototype->GetType(), 441);
     g_GestModele.Clear();
     FctSetLibraryBlockCreator(nullptr);
+}
+
+// ---- Opening the parameters ----
+
+class CEditionDocument : public IActiveDocument, public IActiveDocumentSource
+{
+public:
+    int GetMode() const override { return kModeEdition; }
+    int GetProgramLanguage() const override { return kLanguageFbd; }
+    const IActiveDocument* GetActiveDocument() const override { return this; }
+};
+
+class CUndoDocument : public CNullEditingDocument
+{
+public:
+    int GetUndoDepth() const override { return static_cast<int>(actions.size()); }
+    void BeginUndoAction(const std::string& label) override { pending = label; }
+    void EndUndoAction() override { actions.push_back(Cp1252ToUtf8(pending)); }
+
+    std::vector<std::string> actions;
+    std::string pending;
+};
+
+/// The generic page of a description: it shows parameter 0 and writes its value there.
+class CDescriptionPage : public IFctParamPage
+{
+public:
+    explicit CDescriptionPage(s32 stored) : m_stored(stored) {}
+    void LoadParams(const FCTMET_DES_PARAM& record) override { loaded = record.params[0].value; }
+    void StoreParams(FCTMET_DES_PARAM& record) override { record.params[0].value = m_stored; }
+    void SetBlock(CFctBase*) override {}
+
+    s32 loaded = -1;
+
+private:
+    s32 m_stored;
+};
+
+/// Records which dialog ran with what; OK or Cancel as the test says.
+class CRecordingDialog : public IFctParamDialog
+{
+public:
+    bool RunParams(CFctBase&, const std::string& title, const std::vector<IFctParamPage*>& pages,
+                   SFctCommonPage& common) override
+    {
+        return Run("common and pages", title, pages.size(), &common);
+    }
+    bool RunValues(CFctBase&, const std::string&, const std::vector<IFctValuePage*>&) override
+    {
+        return false;
+    }
+    std::unique_ptr<IFctParamPage> CreateTimeSwitchPage() override { return nullptr; }
+    bool RunLibraryPages(CFctBase&, const std::string& title, const std::vector<IParamPage*>& pages,
+                         SFctCommonPage& common) override
+    {
+        libraryPages = pages;
+        return Run("common and library pages", title, pages.size(), &common);
+    }
+    std::unique_ptr<IFctParamPage> CreateDescriptionPage(const SDescParamMetier& description,
+                                                         const std::string& modelName) override
+    {
+        describedNumerics = description.numericCount;
+        describedName = modelName;
+        auto page = std::make_unique<CDescriptionPage>(pageValue);
+        descriptionPage = page.get();
+        return page;
+    }
+    bool RunPages(CFctBase&, const std::string& title,
+                  const std::vector<IFctParamPage*>& pages) override
+    {
+        return Run("pages alone", title, pages.size(), nullptr);
+    }
+
+    bool accept = true;
+    std::string comment; ///< typed on the common page, empty to keep it
+    s32 pageValue = 0;   ///< what the description page stores
+
+    std::string ran;
+    std::string title;
+    size_t pageCount = 0;
+    std::vector<IParamPage*> libraryPages;
+    int describedNumerics = -1;
+    std::string describedName;
+    CDescriptionPage* descriptionPage = nullptr;
+    s32 loadedByPage = -1;
+
+private:
+    bool Run(const char* which, const std::string& shownTitle, size_t pages, SFctCommonPage* common)
+    {
+        ran = which;
+        title = shownTitle;
+        pageCount = pages;
+        if (descriptionPage != nullptr)
+            loadedByPage = descriptionPage->loaded;
+        if (accept && common != nullptr && !comment.empty())
+            common->comment = comment;
+        return accept;
+    }
+};
+
+class LibraryBlockParameters : public LibraryBlock
+{
+protected:
+    void SetUp() override
+    {
+        LibraryBlock::SetUp();
+        IhmSetActiveDocumentSource(&m_active);
+        FctSetEditingDocument(&document);
+        FctSetParamDialog(&dialog);
+    }
+    void TearDown() override
+    {
+        FctSetParamDialog(nullptr);
+        FctSetEditingDocument(nullptr);
+        IhmSetActiveDocumentSource(nullptr);
+        LibraryBlock::TearDown();
+    }
+
+    /// The commands the library received since the log was last cleared.
+    static std::vector<u32> Commands(const CDllMetier& library)
+    {
+        std::vector<u32> commands;
+        for (const SFakeMetierCall& call : Log(library)->calls)
+            commands.push_back(call.command);
+        return commands;
+    }
+
+    CEditionDocument m_active;
+    CUndoDocument document;
+    CRecordingDialog dialog;
+};
+
+TEST_F(LibraryBlockParameters, TheLibrarysOwnPagesOpenBesideTheCommonPage)
+{
+    struct Case
+    {
+        const char* name;
+        std::string behaviour;
+        bool accept;
+        std::string comment;
+        size_t pages; ///< handed to the dialog
+        s32 first;    ///< parameter 0 afterwards
+        std::vector<std::string> actions;
+    };
+    const Case cases[] = {
+        {"a parameter changed on the page",
+         "pages=2\nedit=0:77\n",
+         true,
+         "",
+         2,
+         77,
+         {"Paramètres"}},
+        {"the comment changed too: its own step first",
+         "pages=1\nedit=0:77\n",
+         true,
+         "note",
+         1,
+         77,
+         {"Changer texte", "Paramètres"}},
+        {"nothing changed", "pages=1\n", true, "", 1, 12, {}},
+        {"cancelled", "pages=1\nedit=0:77\n", false, "note", 1, 12, {}},
+        {"more pages announced than the list holds", "pages=9\n", true, "", 5, 12, {}},
+        {"no page made", "pages=0\n", true, "", 0, 12, {}},
+    };
+    int number = 470;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto library =
+            Library("number=" + std::to_string(number++) + "\npage=1\nparams=2\n" + c.behaviour);
+        ASSERT_NE(library, nullptr);
+        CFctMetierDef definition(library.get());
+        ASSERT_EQ(definition.LoadModele(), 1);
+        CFctMetier block(&definition);
+        ASSERT_EQ(block.AllocBlocDiagramme(), 1);
+        block.SetParam(0, 12);
+        block.SetParam(1, 5);
+        document.actions.clear();
+        dialog.accept = c.accept;
+        dialog.comment = c.comment;
+        Log(*library)->calls.clear();
+
+        block.OpenParameters(0);
+
+        EXPECT_EQ(dialog.ran, "common and library pages");
+        EXPECT_EQ(dialog.title, block.GetName());
+        EXPECT_EQ(dialog.pageCount, c.pages);
+        for (IParamPage* page : dialog.libraryPages)
+        {
+            EXPECT_NE(page, nullptr);
+        }
+        EXPECT_EQ(block.GetParam(0), c.first);
+        // The library was given the block's parameters, and gave parameter 1 back as it was.
+        EXPECT_EQ(block.GetParam(1), 5);
+        EXPECT_EQ(document.actions, c.actions);
+        EXPECT_EQ(block.GetComment(), c.accept ? c.comment : "");
+        std::vector<u32> expected = {METIER_LIT_SLOT, METIER_ECRIT_PARAMETRES, METIER_CREE_PAGE};
+        if (c.accept)
+            expected.push_back(METIER_LIT_PARAMETRES);
+        EXPECT_EQ(Commands(*library), expected);
+    }
+}
+
+TEST_F(LibraryBlockParameters, APlainLibraryOpensThePageOfItsDescription)
+{
+    struct Case
+    {
+        const char* name;
+        std::string counts;
+        bool accept;
+        size_t pages;
+        s32 first;
+    };
+    const Case cases[] = {
+        {"one numeric item", "0.0.1", true, 1, 40},
+        {"one list item", "0.1.0", true, 1, 40},
+        {"one choice item", "1.0.0", true, 1, 40},
+        {"no item: the common page alone", "0.0.0", true, 0, 12},
+        {"cancelled", "0.0.1", false, 1, 12},
+    };
+    int number = 480;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto library = Library("number=" + std::to_string(number++) +
+                               "\nname=SEUIL\nparams=2\ncounts=" + c.counts + "\n");
+        ASSERT_NE(library, nullptr);
+        CFctMetierDef definition(library.get());
+        ASSERT_EQ(definition.LoadModele(), 1);
+        CFctMetier block(&definition);
+        ASSERT_EQ(block.AllocBlocDiagramme(), 1);
+        block.SetParam(0, 12);
+        document.actions.clear();
+        dialog.accept = c.accept;
+        dialog.pageValue = 40;
+        dialog.descriptionPage = nullptr;
+        dialog.loadedByPage = -1;
+
+        block.OpenParameters(0);
+
+        EXPECT_EQ(dialog.ran, "common and pages");
+        EXPECT_EQ(dialog.title, "SEUIL");
+        EXPECT_EQ(dialog.describedName, "SEUIL");
+        EXPECT_EQ(dialog.pageCount, c.pages);
+        if (c.pages > 0)
+        {
+            EXPECT_EQ(dialog.loadedByPage, 12) << "the page was given the block's parameters";
+        }
+        EXPECT_EQ(block.GetParam(0), c.first);
+        EXPECT_EQ(document.actions.size(), c.first != 12 ? 1u : 0u);
+    }
+}
+
+TEST_F(LibraryBlockParameters, AnExtensionsBlockOpensTheDescriptionPageAlone)
+{
+    struct Case
+    {
+        const char* name;
+        bool accept;
+        u8 position; ///< parameter 0 afterwards
+        std::vector<std::string> actions;
+    };
+    const Case cases[] = {
+        {"accepted", true, 2, {"Paramètres"}},
+        {"cancelled", false, 1, {}},
+    };
+    int number = 490;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto library = Library("number=" + std::to_string(number++) +
+                               "\nname=MODULE\nparams=2\ncounts=0.0.1\n");
+        ASSERT_NE(library, nullptr);
+        auto* definition = new CFctMetierDef(library.get());
+        ASSERT_EQ(definition->LoadModele(), 1);
+        CFctMetierExt block(definition);
+        ASSERT_EQ(block.AllocBlocDiagramme(), 1);
+        block.SetPosition(1);
+        document.actions.clear();
+        dialog.accept = c.accept;
+        dialog.comment = "ignored";
+        dialog.pageValue = 2;
+        dialog.descriptionPage = nullptr;
+        dialog.loadedByPage = -1;
+
+        block.OpenParameters(0);
+
+        EXPECT_EQ(dialog.ran, "pages alone");
+        EXPECT_EQ(dialog.title, "MODULE");
+        EXPECT_EQ(dialog.pageCount, 1u);
+        EXPECT_EQ(dialog.describedNumerics, 1);
+        EXPECT_EQ(dialog.loadedByPage, 1) << "the page was given the block's parameters";
+        EXPECT_EQ(block.GetPosition(), c.position);
+        EXPECT_EQ(document.actions, c.actions);
+        EXPECT_EQ(block.GetComment(), "");
+    }
+}
+
+TEST_F(LibraryBlockParameters, NoDialogOpensWhenTheLibraryCannotBeAsked)
+{
+    struct Case
+    {
+        const char* name;
+        std::string behaviour;
+    };
+    const Case cases[] = {
+        {"slot information refused", "page=1\npages=1\nfail=10:3\n"},
+        {"description refused", "counts=0.0.1\nfail=4:3\n"},
+    };
+    int number = 495;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto library = Library("number=" + std::to_string(number++) + "\nparams=1\n" + c.behaviour);
+        ASSERT_NE(library, nullptr);
+        CFctMetierDef definition(library.get());
+        ASSERT_EQ(definition.LoadModele(), 1);
+        CFctMetier block(&definition);
+        ASSERT_EQ(block.AllocBlocDiagramme(), 1);
+        dialog.ran.clear();
+        block.OpenParameters(0);
+        EXPECT_EQ(dialog.ran, "");
+    }
+    // A block whose library is not installed.
+    CFctMetierDef orphan(nullptr);
+    CFctMetier block(&orphan);
+    block.OpenParameters(0);
+    EXPECT_EQ(dialog.ran, "");
 }
 
 } // namespace
