@@ -24,6 +24,7 @@ public:
     explicit CFakeProjectDocument(u8 language = kLanguageFbd);
     u8 GetProgramLanguage() const override { return language; }
     CFctGraphe* GetGraphe() override { return withGraph ? &graph : nullptr; }
+    CFctGestFonction* GetEditedMacroBlocks() override { return editedMacro; }
     CFctModeFonc* GetModeLimits() override { return &limits; }
     bool HasController() const override { return hasController; }
     bool HasHardwareClock() const override { return hardwareClock; }
@@ -45,6 +46,7 @@ public:
     u32 freeSlots = 10;
     u32 maxSlots = 10;
     u16 maxStationNameLength = 30;
+    CFctGestFonction* editedMacro = nullptr; ///< the macro frame's, not owned
     int refreshes = 0;
     int modified = 0;
     CFctModeFonc limits;

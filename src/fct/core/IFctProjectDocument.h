@@ -8,6 +8,7 @@
 #include "base/BaseTypes.h"
 
 class CFctBase;
+class CFctGestFonction;
 class CFctGraphe;
 class CFctModeFonc;
 
@@ -23,6 +24,8 @@ public:
     virtual u8 GetProgramLanguage() const = 0;
     /// The program graph; null while the document has none.
     virtual CFctGraphe* GetGraphe() = 0;
+    /// The blocks of the macro definition that the macro frame shows; null when it shows none.
+    virtual CFctGestFonction* GetEditedMacroBlocks() = 0;
     /// The operating-mode limits of the program; null when the document keeps none.
     virtual CFctModeFonc* GetModeLimits() = 0;
     /// True when a controller is chosen.

@@ -576,6 +576,14 @@ void CFctGestFonction::ResetAfterLoad()
     }
 }
 
+void CFctGestFonction::RedrawAll()
+{
+    for (CFctBase* block : GetBlocks())
+    {
+        block->Redraw(3, 1);
+    }
+}
+
 CFctBase* CFctGestFonction::CloneBlock(CFctBase& block)
 {
     CFctBase* const clone = FctNewBlock(block.GetType());

@@ -139,6 +139,8 @@ public:
                   bool wholeWord, int viewKind);
     /// AdaptToController of every block.
     void ResetAfterLoad();
+    /// Every block redraws its graphics as a whole (Redraw with 3, 1).
+    void RedrawAll();
 
     // ---- Links ----
 

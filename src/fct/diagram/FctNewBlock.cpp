@@ -4,12 +4,12 @@
 #include "dll/CDllGestMetier.h"
 #include "dll/CDllMetier.h"
 #include "fct/core/CFctBase.h"
-#include "fct/diagram/CFctGestFonction.h"
-#include "fct/diagram/CFctGraphe.h"
 #include "fct/core/CFctInconnue.h"
 #include "fct/core/FctBlockKinds.h"
-#include "fct/library/IFctLibraryBlock.h"
 #include "fct/core/IFctProjectDocument.h"
+#include "fct/diagram/CFctGestFonction.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "fct/library/IFctLibraryBlock.h"
 
 #include <algorithm>
 #include <map>
@@ -124,6 +124,28 @@ CFctBase* FctNewBlock(u16 type)
     return NewUnknown(type);
 }
 
+namespace
+{
+
+/// A library block whose library has no controller binary for the family of the document's
+/// controller is only a warning: the program can be edited, not loaded into the controller.
+void WarnWithoutLibraryBinary(CFctBase& block, IFctProjectDocument& document)
+{
+    if (block.GetKind() != kKindLibrary)
+    {
+        return;
+    }
+    const auto* library = dynamic_cast<IFctLibraryBlock*>(&block);
+    CDllMetier* const dll = library != nullptr ? library->GetLibrary() : nullptr;
+    const u32 family = document.HasController() ? document.GetHardwareFamily() : 0;
+    if (dll == nullptr || !dll->FindBinary(family, nullptr))
+    {
+        IhmMessageBox(IhmFormat(kTextNoLibraryBinary, {static_cast<int>(block.GetType())}), MB_OK);
+    }
+}
+
+} // namespace
+
 CFctBase* FctNewBlockInDocument(u16 type, IFctProjectDocument* document)
 {
     if (document == nullptr)
@@ -137,16 +159,24 @@ CFctBase* FctNewBlockInDocument(u16 type, IFctProjectDocument* document)
         return block;
     }
     block->AllocBlocDiagramme();
-    if (block->GetKind() == kKindLibrary)
-    {
-        const auto* library = dynamic_cast<IFctLibraryBlock*>(block);
-        CDllMetier* const dll = library != nullptr ? library->GetLibrary() : nullptr;
-        const u32 family = document->HasController() ? document->GetHardwareFamily() : 0;
-        if (dll == nullptr || !dll->FindBinary(family, nullptr))
-        {
-            IhmMessageBox(IhmFormat(kTextNoLibraryBinary, {static_cast<int>(type)}), MB_OK);
-        }
-    }
+    WarnWithoutLibraryBinary(*block, *document);
     graph->AddBlock(block, true);
     return block;
+}
+
+CFctBase* FctAddMacroToDocument(CFctBase* instance, IFctProjectDocument* document,
+                                bool intoEditedMacro)
+{
+    CFctGraphe* const graph = document != nullptr ? document->GetGraphe() : nullptr;
+    if (instance == nullptr || graph == nullptr)
+    {
+        return instance;
+    }
+    WarnWithoutLibraryBinary(*instance, *document);
+    CFctGestFonction* const target = intoEditedMacro ? document->GetEditedMacroBlocks() : graph;
+    if (target != nullptr)
+    {
+        target->AddBlock(instance, true);
+    }
+    return instance;
 }

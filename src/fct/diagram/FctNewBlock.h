@@ -60,3 +60,9 @@ CFctBase* FctNewLibraryBlock(u16 type, CDllMetier& library);
 /// added with a number. Without graph the block is returned and not added; null without
 /// document or memory.
 CFctBase* FctNewBlockInDocument(u16 type, IFctProjectDocument* document);
+/// A macro instance built elsewhere, added with a number into the document's program graph, or
+/// with `intoEditedMacro` into the definition of the macro the macro frame shows (after the
+/// same warning as FctNewBlockInDocument for a library block). Returned in any case; not added
+/// without document, graph, or, into the edited macro, a macro shown: the caller keeps it.
+CFctBase* FctAddMacroToDocument(CFctBase* instance, IFctProjectDocument* document,
+                                bool intoEditedMacro);

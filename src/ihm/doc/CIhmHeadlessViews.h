@@ -58,9 +58,11 @@ public:
     /// No drawing without a display.
     std::unique_ptr<IFctBitmap> DrawMacroIcon(const std::string&) override { return nullptr; }
 
+    /// The view the document last switched the macro frame to.
+    CIhmViewObject* GetMacroFrameView() const override { return m_macroFrameView; }
+
     /// What the document asked last, for tests.
     int GetMacroFrameState() const { return m_macroFrameState; }
-    CIhmViewObject* GetMacroFrameView() const { return m_macroFrameView; }
     bool GetTitleBlockButton(u32 commandId) const;
     /// The macro view last asked to show its faulty blocks.
     CIhmViewObject* GetFaultyBlocksView() const { return m_faultyShown; }

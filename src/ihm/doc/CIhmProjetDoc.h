@@ -430,6 +430,8 @@ public:
     bool HasCommExtension() const override { return FindCommExtension() != nullptr; }
     u16 GetMaxStationNameLength() const override { return m_comm.maxStationNameLength; }
     bool SupportsInstanceBlock(const CFctBase& block) override;
+    /// The definition whose view the macro frame shows (CIhmProjetDocMacros.cpp).
+    CFctGestFonction* GetEditedMacroBlocks() override;
     void RefreshAfterUndo() override;
     void MarkModified() override { m_modified = true; }
 

@@ -100,6 +100,26 @@ void CIhmProjetDoc::ResyncMacroView(CFctMacro* macro)
     }
 }
 
+CFctGestFonction* CIhmProjetDoc::GetEditedMacroBlocks()
+{
+    CIhmViewObject* const shown = m_views != nullptr ? m_views->GetMacroFrameView() : nullptr;
+    if (shown == nullptr || m_graphe == nullptr)
+    {
+        return nullptr;
+    }
+    CBaseGestObjet& definitions = m_graphe->GetMacroDefs();
+    for (POSITION cursor = definitions.GetHeadPosition(); cursor != nullptr;)
+    {
+        auto* definition = dynamic_cast<CFctMacroDef*>(definitions.GetNext(cursor));
+        IFctMacroView* const view = definition != nullptr ? definition->GetMacroView() : nullptr;
+        if (view != nullptr && dynamic_cast<CIhmViewObject*>(&view->GetViewObject()) == shown)
+        {
+            return definition;
+        }
+    }
+    return nullptr;
+}
+
 void CIhmProjetDoc::SyncAllMacros()
 {
     for (CFctMacro* macro : MacroInstances(*m_graphe))

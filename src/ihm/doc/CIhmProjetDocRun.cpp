@@ -834,10 +834,7 @@ bool CIhmProjetDoc::LeaveRun(int target)
 
 void CIhmProjetDoc::AfterRunRefresh()
 {
-    for (CFctBase* block : m_graphe->GetBlocks())
-    {
-        block->Redraw(3, 1);
-    }
+    m_graphe->RedrawAll();
     RedrawViews(true, true);
 }
 

@@ -103,6 +103,8 @@ public:
     virtual void SetMacroFrameState(int showCommand) = 0;
     /// The macro frame switches to that view.
     virtual void SwitchMacroFrameTo(CIhmViewObject& view) = 0;
+    /// The macro view the macro frame shows; null without macro frame or view shown.
+    virtual CIhmViewObject* GetMacroFrameView() const = 0;
     /// The macro frame refills its list of macros.
     virtual void RefillMacroList() = 0;
     /// The graphics of a selection that makes a macro join the graphics of its macro view.

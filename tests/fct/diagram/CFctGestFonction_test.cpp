@@ -3,7 +3,8 @@
 // mode limits or the library slots refuse are added with their reason and leave at the flush,
 // library slots are taken once per type and given back with its last block, and the diagram
 // table stays packed and sorted; a text is found in the labels and comments of the blocks and
-// of the macros' blocks.
+// of the macros' blocks; every block redraws as a whole.
+#include "../CNullEditingDocument.h"
 #include "../FctManagerTestSupport.h"
 
 #include "app/CRecordingMessageSink.h"
@@ -372,6 +373,39 @@ TEST_F(FctManager, FindingATextLooksIntoTheDefinitionOfEachMacroInstance)
     EXPECT_EQ(result.GetHead(), &insideGraphic);
     manager.DeleteAll();
     delete definition;
+}
+
+/// Records the blocks the program frame is asked to refresh.
+class CRedrawRecordingDocument : public CNullEditingDocument
+{
+public:
+    int GetUndoDepth() const override { return 0; }
+    void BeginUndoAction(const std::string&) override {}
+    void EndUndoAction() override {}
+    void RedrawBlock(CFctBase& block, int a, int b) override { redrawn.push_back({&block, a, b}); }
+
+    struct SRedraw
+    {
+        const CFctBase* block;
+        int a;
+        int b;
+        bool operator==(const SRedraw&) const = default;
+    };
+    std::vector<SRedraw> redrawn;
+};
+
+TEST_F(FctManager, RedrawingAllRedrawsEveryBlockAsAWhole)
+{
+    CRedrawRecordingDocument editing;
+    FctSetEditingDocument(&editing);
+    auto* first = NewBlock();
+    auto* second = NewBlock();
+    manager.AddPlain(first);
+    manager.AddPlain(second);
+    manager.RedrawAll();
+    FctSetEditingDocument(nullptr);
+    EXPECT_EQ(editing.redrawn,
+              (std::vector<CRedrawRecordingDocument::SRedraw>{{first, 3, 1}, {second, 3, 1}}));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // flattening for the compiler shifts execution orders by n + 2 and fails (with a message) rather
 // than leave a record out of a full table, equal macro definitions merge, and a decompiled
 // diagram is adopted with its ladder cell flags repaired and every record it does not take
-// freed, and the program's used libraries are listed once each, macros included.
+// freed, and the program's used libraries are listed once each, macros included; a macro
+// instance built elsewhere enters the program or the macro the macro frame shows (a library
+// block without controller binary after the warning), and is left to the caller otherwise.
 #include "../FctManagerTestSupport.h"
 
 #include "app/CRecordingMessageSink.h"
@@ -10,6 +12,7 @@
 #include "base/BaseDeletedFunctions.h"
 #include "dll/CDllMetier.h"
 #include "dll/DllAllocCallback.h"
+#include "fct/diagram/FctNewBlock.h"
 #include "platform/Cp1252.h"
 
 #include <gtest/gtest.h>
@@ -375,6 +378,73 @@ TEST_F(FctGraph, ATitleAndAnAuthorThatFillTheirFieldsReadBackWhole)
     const SDiagramme& read = *other.graph.GetDiagramme();
     EXPECT_EQ(std::string(read.author, 32), author + "X");
     EXPECT_EQ(std::string(read.title, 24), title);
+}
+
+TEST_F(FctGraph, AMacroBuiltElsewhereGoesIntoTheProgramOrIntoTheMacroShown)
+{
+    CTestMacroDef shown(0xFB02, 2);
+    shown.SetOwner(&document);
+    enum Where
+    {
+        kNowhere,
+        kProgram,
+        kShownMacro,
+    };
+    struct Case
+    {
+        const char* name;
+        bool withDocument;
+        bool withGraph;
+        bool intoEditedMacro;
+        bool macroShown;
+        Where where;
+    };
+    const Case cases[] = {
+        {"into the program", true, true, false, true, kProgram},
+        {"into the macro the macro frame shows", true, true, true, true, kShownMacro},
+        {"into the edited macro with none shown", true, true, true, false, kNowhere},
+        {"a document without graph", true, false, false, true, kNowhere},
+        {"no document", false, true, false, true, kNowhere},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        document.withGraph = c.withGraph;
+        document.editedMacro = c.macroShown ? &shown : nullptr;
+        auto instance = std::make_unique<CTestMacro>(0xFB01, nullptr);
+        CFctBase* const returned = FctAddMacroToDocument(
+            instance.get(), c.withDocument ? &document : nullptr, c.intoEditedMacro);
+        EXPECT_EQ(returned, instance.get());
+        CFctGestFonction* expectedOwner = nullptr;
+        if (c.where == kProgram)
+            expectedOwner = &graph;
+        else if (c.where == kShownMacro)
+            expectedOwner = &shown;
+        EXPECT_EQ(instance->GetOwner(), static_cast<IFctBlockOwner*>(expectedOwner));
+        EXPECT_EQ(graph.GetBlockCount(), c.where == kProgram ? 1u : 0u);
+        EXPECT_EQ(shown.GetBlockCount(), c.where == kShownMacro ? 1u : 0u);
+        if (expectedOwner != nullptr)
+        {
+            EXPECT_EQ(instance->GetNumber(), 256) << "the first macro number";
+            expectedOwner->RemoveBlock(instance.get());
+        }
+    }
+    document.withGraph = true;
+    EXPECT_EQ(FctAddMacroToDocument(nullptr, &document, false), nullptr);
+    EXPECT_TRUE(sink.GetMessages().empty());
+}
+
+TEST_F(FctGraph, ALibraryBlockWithoutBinaryForTheControllerIsAddedAfterTheWarning)
+{
+    auto block = std::make_unique<CTestLibraryBlock>(600, model.get(), 0);
+    ASSERT_EQ(FctAddMacroToDocument(block.get(), &document, false), block.get());
+    EXPECT_EQ(block->GetOwner(), static_cast<IFctBlockOwner*>(&graph));
+    const std::vector<std::string> messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("de la fonction métier 600.\nSi vous utilisez cette fonction"),
+              std::string::npos)
+        << messages[0];
+    graph.RemoveBlock(block.get());
 }
 
 } // namespace

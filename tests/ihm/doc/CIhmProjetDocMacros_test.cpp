@@ -1,7 +1,8 @@
 // Guards the macros of a project document: a macro made from blocks moves them into its
 // definition and shows its view (control id 0xE900 plus the type's low byte); the 65th
 // definition is refused with 37669 and a set holding a macro makes nothing, both leaving the
-// sheet as it was; locked macros keep the macro frame hidden and show nothing. A macro made
+// sheet as it was; locked macros keep the macro frame hidden and show nothing; the macro the
+// macro frame shows is the one a block inserted into the edited macro joins. A macro made
 // from selected graphics moves them into its view and answers the instance's frame; an
 // instance that gets no frame leaves blocks, definitions, type ids and views as they were. As
 // the macros' services the document gives its controller and compile option for a check, keeps
@@ -19,6 +20,7 @@
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/IFctBlockGraphics.h"
 #include "fct/diagram/CFctGraphe.h"
+#include "fct/diagram/FctNewBlock.h"
 #include "fct/macro/CFctMacro.h"
 #include "fct/macro/CFctMacroDef.h"
 #include "gfx/CGfxFonction.h"
@@ -88,6 +90,27 @@ TEST_F(Macros, AMacroMadeFromBlocksTakesThemAndShowsItsView)
     EXPECT_EQ(harness.views->GetMacroFrameView(), view);
     document.UpdateMacroFrameState();
     EXPECT_EQ(harness.views->GetMacroFrameState(), 8);
+}
+
+TEST_F(Macros, TheEditedMacroIsTheOneTheMacroFrameShows)
+{
+    SDocHarness harness;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    CIhmProjetDoc& document = *harness.document;
+    EXPECT_EQ(document.GetEditedMacroBlocks(), nullptr) << "no macro shown";
+    CFctBase* first = AddBlock(document, 3);
+    CFctBase* second = AddBlock(document, 3);
+    bool newDefinition = false;
+    CFctMacro* macro = document.CreateMacroFromBlocks({first}, {}, 1, newDefinition);
+    ASSERT_NE(macro, nullptr) << ::testing::PrintToString(Messages());
+    CFctMacroDef* const definition = macro->GetMacroDef();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(document.GetEditedMacroBlocks(), definition);
+
+    document.GetGraphe()->RemoveBlock(second);
+    EXPECT_EQ(FctAddMacroToDocument(second, &document, true), second);
+    EXPECT_EQ(definition->GetBlockCount(), 2u);
+    EXPECT_EQ(document.GetGraphe()->GetBlockCount(), 1u) << "the macro instance alone";
 }
 
 TEST_F(Macros, TheSixtyFifthDefinitionIsRefused)
