@@ -101,6 +101,11 @@ u32 ReadU32At(const std::vector<u8>& bytes, std::size_t at)
 
 } // namespace
 
+SDistinctObjectIds::SDistinctObjectIds()
+{
+    g_NextObjectId = std::max(g_NextObjectId, kDistinctIdFloor);
+}
+
 SStored Store(CBaseObjet& object, u32 purpose)
 {
     SStored stored;
@@ -128,7 +133,11 @@ std::vector<u8> Normalized(const SStored& stored, const std::vector<u32>& living
     {
         const u32 value = ReadU32At(bytes, at);
         u32 token = 0;
-        if (const auto found = tokens.find(value); found != tokens.end())
+        if (value < kDistinctIdFloor)
+        {
+            // Content, never an id.
+        }
+        else if (const auto found = tokens.find(value); found != tokens.end())
         {
             token = found->second;
         }

@@ -152,6 +152,19 @@ private:
 /// A description of two bit inputs, two bit outputs, one setpoint output and two parameters.
 std::unique_ptr<SModeleLogique> MakeGateModel(u16 type, const std::string& name);
 
+/// The first object id whose bytes no value of a record holds: the two high bytes 7F 7F stand
+/// in no record (no name, text or value of a block has them), and while the third stays below
+/// 7F no four bytes that straddle an id's start read as one. Smaller ids pass for content: in
+/// the name "P2" (50 32 00 00 ...) the bytes 32 00 00 00 read as id 50 once the ids of a
+/// process have come that far.
+inline constexpr u32 kDistinctIdFloor = 0x7F7F0000u;
+/// Object ids from kDistinctIdFloor on for the objects made from now (those made before keep
+/// theirs). A fixture declares it before any member that is an object.
+struct SDistinctObjectIds
+{
+    SDistinctObjectIds();
+};
+
 /// The bytes of one Serialize; ids given during the write are (first, last].
 struct SStored
 {
@@ -164,5 +177,7 @@ struct SStored
 SStored Store(CBaseObjet& object, u32 purpose);
 
 /// Replaces the ids of the objects that live on (in the order given) and of those the write
-/// made by tokens, so that two writes of equal objects compare equal.
+/// made by tokens, so that two writes of equal objects compare equal. Only values from
+/// kDistinctIdFloor on are taken for ids, so that no content passes for one: the objects must
+/// have been made after SDistinctObjectIds.
 std::vector<u8> Normalized(const SStored& stored, const std::vector<u32>& living);

@@ -39,14 +39,6 @@ u16 ReadU16At(const std::vector<u8>& bytes, std::size_t at)
     return static_cast<u16>(bytes[at] | bytes[at + 1] << 8);
 }
 
-/// Starts the object identifiers of a test far above the counts and numbers a record holds, so
-/// that Normalized, which replaces every 4 bytes equal to an identifier, cannot take a count of 1
-/// or 2 for an object of the test (identifiers start at 1 in a process that made no object yet).
-struct SIdentifiersAboveCounts
-{
-    SIdentifiersAboveCounts() { g_NextObjectId = std::max<u32>(g_NextObjectId, 0x00100000u); }
-};
-
 class FctManagerStream : public ::testing::Test
 {
 protected:
@@ -106,7 +98,7 @@ protected:
         BaseEndLoad(stream.Get());
     }
 
-    SIdentifiersAboveCounts identifiers;
+    SDistinctObjectIds distinctIds; ///< before every object of the fixture
     CRecordingMessageSink sink;
     std::vector<std::string> reports;
     std::unique_ptr<SModeleLogique> model = MakeGateModel(2, "AND");

@@ -35,13 +35,11 @@ u32 U32At(const std::vector<u8>& bytes, std::size_t at)
            static_cast<u32>(bytes[at + 2]) << 16 | static_cast<u32>(bytes[at + 3]) << 24;
 }
 
-/// The ids the bytes hold (values at or above kFirstId), in the order they first appear: the
-/// blocks' own objects as well as the manager's, the blocks and those the write made.
-/// The ids start at 0x7F7F0000: their two high bytes 7F 7F stand in no record (no name, text or
-/// value of a block has them), and while the third stays below 7F no four bytes that straddle
-/// an id's start read as one. From 0x01000000 on, bytes such as the u16 fields 1, 1, 1 of a
-/// block (01 00 01 00 01 00) read as 0x01000100 once the ids had passed it.
-constexpr u32 kFirstId = 0x7F7F0000u;
+/// The ids the bytes hold (values at or above kDistinctIdFloor), in the order they first
+/// appear: the blocks' own objects as well as the manager's, the blocks and those the write
+/// made. From 0x01000000 on, bytes such as the u16 fields 1, 1, 1 of a block
+/// (01 00 01 00 01 00) read as 0x01000100 once the ids had passed it.
+constexpr u32 kFirstId = kDistinctIdFloor;
 std::vector<u32> IdsInOrder(const std::vector<u8>& bytes)
 {
     std::vector<u32> ids;
@@ -215,7 +213,7 @@ TEST_F(FctBuiltInClasses, ADiagramOfOneBlockOfEveryTypeReadsBackAndWritesTheSame
         BaseRegisterObjectType(CFctGestFonction::kTypeCode, row);
 
         // Ids whose bytes no value of a record has, so that no value passes for an id.
-        g_NextObjectId = std::max<u32>(g_NextObjectId, kFirstId);
+        const SDistinctObjectIds distinctIds;
         ASSERT_LT(g_NextObjectId, kFirstId + 0x7F0000u)
             << "the third byte of the ids stays below 7F";
         CFctGestFonction manager;
