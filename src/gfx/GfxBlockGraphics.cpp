@@ -16,6 +16,7 @@
 #include "gfx/GfxViewTypes.h"
 #include "gfx/IGfxView.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -81,16 +82,45 @@ void GfxRebuildPinGraphics(CFctBase& block)
         int height = 0;
         block.GetSize(width, height);
         frame->SetSize(POINT{width, height});
-        // The pins are made again; their links go with them, and the model wiring of the kept
-        // pins is not touched.
-        for (CGfxConnexion* pin : Subscribers<CGfxConnexion>(*frame, 1, GfxClass::kConnexion))
-        {
-            delete pin;
-        }
+        // The pins are laid out again. A pin the block still has (same kind and number) is
+        // kept and moved to its new place, so that its links stay and the model wiring they
+        // stand for is not undone when they go; only a pin the block no longer has goes with
+        // its links.
+        const std::vector<CGfxConnexion*> old =
+            Subscribers<CGfxConnexion>(*frame, 1, GfxClass::kConnexion);
         block.CreatePinGraphics(frame, numerator, denominator);
-        for (CGfxConnexion* pin : Subscribers<CGfxConnexion>(*frame, 1, GfxClass::kConnexion))
+        std::vector<CGfxConnexion*> kept;
+        for (CGfxConnexion* made : Subscribers<CGfxConnexion>(*frame, 1, GfxClass::kConnexion))
         {
-            container->Add(pin);
+            if (std::find(old.begin(), old.end(), made) != old.end())
+            {
+                continue;
+            }
+            const auto same =
+                std::find_if(old.begin(), old.end(),
+                             [&](CGfxConnexion* pin)
+                             {
+                                 return pin->GetKind() == made->GetKind() &&
+                                        pin->GetIndex() == made->GetIndex() &&
+                                        std::find(kept.begin(), kept.end(), pin) == kept.end();
+                             });
+            if (same == old.end())
+            {
+                container->Add(made);
+                continue;
+            }
+            const RECT& place = made->GetLogicalRect();
+            (*same)->SetSize(POINT{GfxWidth(place), GfxHeight(place)});
+            (*same)->MoveTo(made->GetTopLeft());
+            kept.push_back(*same);
+            delete made;
+        }
+        for (CGfxConnexion* pin : old)
+        {
+            if (std::find(kept.begin(), kept.end(), pin) == kept.end())
+            {
+                delete pin;
+            }
         }
         RECT area{};
         frame->GetInvalidRect(area, 0xFFFF);

@@ -1,7 +1,10 @@
 // Guards the deletion of the link of a bound macro pin in the macro view: the macro loses that
 // input in its definition and on every instance (its pin graphic gone from each instance's
 // frame, the other input numbered 0 in its place), and the macro pin deletes itself only once
-// the unsubscription that told it has ended, or stays while it is the view's start pin.
+// the unsubscription that told it has ended, or stays while it is the view's start pin. The
+// block that fed the other input on the sheet still feeds it, in the program and on the sheet:
+// the instances' pins were once all made again, and the renumbered pin's link, deleted with it,
+// took the program's link to that input along.
 #include "FctManagerTestSupport.h"
 #include "GfxFakes.h"
 #include "GfxTestCanvas.h"
@@ -93,15 +96,21 @@ protected:
     {
         CFctMacro* const instance = definition.CreateInstance(0);
         EXPECT_NE(instance, nullptr);
-        EXPECT_NE(m_project.graph.AddBlock(instance, true), 0);
-        CGfxFonction* const frame = GfxCreateGraphics(*instance);
+        Show(*instance);
+        return instance;
+    }
+
+    /// The block added to the graph, its frame shown on the sheet with its pins.
+    void Show(CFctBase& block)
+    {
+        EXPECT_NE(m_project.graph.AddBlock(&block, true), 0);
+        CGfxFonction* const frame = GfxCreateGraphics(block);
         m_sheet.Add(frame);
         for (CGfxConnexion* pin : Pins(*frame))
         {
             m_sheet.Add(pin);
         }
         m_frames.emplace_back(frame);
-        return instance;
     }
 
     static std::vector<CGfxConnexion*> Pins(CBaseObjet& frame)
@@ -114,6 +123,18 @@ protected:
             pins.push_back(dynamic_cast<CGfxConnexion*>(collected.GetNext(position)));
         }
         return pins;
+    }
+
+    static CGfxConnexion* PinOf(CGfxFonction& frame, u32 kind, u32 index)
+    {
+        for (CGfxConnexion* pin : Pins(frame))
+        {
+            if (pin->GetKind() == kind && pin->GetIndex() == index)
+            {
+                return pin;
+            }
+        }
+        return nullptr;
     }
 
     /// The numbers of the frame's input pin graphics, ascending.
@@ -164,6 +185,20 @@ TEST_F(GfxMacroPinTest, DeletingTheLinkOfABoundPinRemovesThatInputFromEveryInsta
         {
             ASSERT_EQ(InputNumbers(*frame), (std::vector<u32>{0, 1}));
         }
+        const std::vector<CGfxFonction*> instanceFrames = {m_frames[0].get(), m_frames[1].get()};
+        // A block of the sheet feeds input 1 of the first instance.
+        CFctBase* const feeder = FctNewBlock(kAnd);
+        ASSERT_NE(feeder->LoadModele(), 0);
+        feeder->AllocBlocDiagramme();
+        Show(*feeder);
+        CGfxConnexion* const feederOutput = PinOf(*m_frames.back(), CGfxConnexion::kOutput, 0);
+        CGfxConnexion* const fedInput = PinOf(*instanceFrames[0], CGfxConnexion::kInput, 1);
+        ASSERT_NE(feederOutput, nullptr);
+        ASSERT_NE(fedInput, nullptr);
+        CGfxLien* const sheetLink = GfxNewLink(feederOutput, fedInput, true);
+        ASSERT_NE(sheetLink, nullptr);
+        const u32 sheetLinkId = sheetLink->GetId();
+        ASSERT_EQ(first->GetInputSource(1)->output, feeder->GetOutputLinks(0));
         // The macro's input 0 on the macro view's edge, linked to the inner block's input 0.
         CFctLienExterne* const bound = definition->FindExternalLinkByPin(kPinInput, 0);
         ASSERT_NE(bound, nullptr);
@@ -194,10 +229,16 @@ TEST_F(GfxMacroPinTest, DeletingTheLinkOfABoundPinRemovesThatInputFromEveryInsta
             EXPECT_EQ(instance->GetInputCount(), 1);
             EXPECT_EQ(instance->GetOutputCount(), 1);
         }
-        for (const auto& frame : m_frames)
+        for (CGfxFonction* frame : instanceFrames)
         {
             EXPECT_EQ(InputNumbers(*frame), (std::vector<u32>{0}));
         }
+        // The feeder still feeds the same input, now input 0, in the program and on the sheet.
+        ASSERT_NE(first->GetInputSource(0), nullptr);
+        EXPECT_EQ(first->GetInputSource(0)->output, feeder->GetOutputLinks(0));
+        EXPECT_EQ(feeder->GetOutputLinks(0)->count, 1);
+        ASSERT_EQ(g_ObjectsById.Find(sheetLinkId), sheetLink);
+        EXPECT_EQ(sheetLink->GetDestination(), PinOf(*instanceFrames[0], CGfxConnexion::kInput, 0));
         // The pin is unbound, and still there until the walk that told it has ended.
         ASSERT_EQ(g_ObjectsById.Find(pinId), pin);
         EXPECT_EQ(pin->GetExternalLink(), nullptr);
