@@ -318,9 +318,11 @@ public:
     int GetUndoDepth() const override { return static_cast<int>(actions.size()); }
     void BeginUndoAction(const std::string& label) override { pending = label; }
     void EndUndoAction() override { actions.push_back(Cp1252ToUtf8(pending)); }
+    CFctBase* FindMacroInstanceBlock(const CFctBase&) override { return twin; }
 
     std::vector<std::string> actions;
     std::string pending;
+    CFctBase* twin = nullptr; ///< the block's copy in its macro instance
 };
 
 /// The generic page of a description: it shows parameter 0 and writes its value there.
@@ -501,6 +503,29 @@ TEST_F(LibraryBlockParameters, TheLibrarysOwnPagesOpenBesideTheCommonPage)
             expected.push_back(METIER_LIT_PARAMETRES);
         EXPECT_EQ(Commands(*library), expected);
     }
+}
+
+TEST_F(LibraryBlockParameters, AnEditOnTheLibrarysPagesReachesTheBlocksTwinInItsMacroInstance)
+{
+    // Showing the macro again copies the instance's blocks over the definition's: an edit the
+    // twin did not take would be lost.
+    auto library = Library("number=478\npage=1\nparams=2\npages=1\nedit=0:77\n");
+    ASSERT_NE(library, nullptr);
+    CFctMetierDef definition(library.get());
+    ASSERT_EQ(definition.LoadModele(), 1);
+    CFctMetier block(&definition);
+    CFctMetier twin(&definition);
+    ASSERT_EQ(block.AllocBlocDiagramme(), 1);
+    ASSERT_EQ(twin.AllocBlocDiagramme(), 1);
+    block.SetNumber(0x0102); // block 2 of macro 1
+    twin.SetNumber(0x0102);
+    document.twin = &twin;
+
+    block.OpenParameters(0);
+
+    EXPECT_EQ(block.GetParam(0), 77);
+    EXPECT_EQ(twin.GetParam(0), 77);
+    document.twin = nullptr;
 }
 
 TEST_F(LibraryBlockParameters, APlainLibraryOpensThePageOfItsDescription)
