@@ -21,6 +21,23 @@ namespace
 
 constexpr unsigned kTextNoLibraryBinary = 37116;
 
+/// A library block whose library has no controller binary for the family of the document's
+/// controller is only a warning: the program can be edited, not loaded into the controller.
+void WarnWithoutLibraryBinary(CFctBase& block, IFctProjectDocument& document)
+{
+    if (block.GetKind() != kKindLibrary)
+    {
+        return;
+    }
+    const auto* library = dynamic_cast<IFctLibraryBlock*>(&block);
+    CDllMetier* const dll = library != nullptr ? library->GetLibrary() : nullptr;
+    const u32 family = document.HasController() ? document.GetHardwareFamily() : 0;
+    if (dll == nullptr || !dll->FindBinary(family, nullptr))
+    {
+        IhmMessageBox(IhmFormat(kTextNoLibraryBinary, {static_cast<int>(block.GetType())}), MB_OK);
+    }
+}
+
 struct SFactory
 {
     std::map<u16, FctBlockCreator> classes;
@@ -123,28 +140,6 @@ CFctBase* FctNewBlock(u16 type)
     }
     return NewUnknown(type);
 }
-
-namespace
-{
-
-/// A library block whose library has no controller binary for the family of the document's
-/// controller is only a warning: the program can be edited, not loaded into the controller.
-void WarnWithoutLibraryBinary(CFctBase& block, IFctProjectDocument& document)
-{
-    if (block.GetKind() != kKindLibrary)
-    {
-        return;
-    }
-    const auto* library = dynamic_cast<IFctLibraryBlock*>(&block);
-    CDllMetier* const dll = library != nullptr ? library->GetLibrary() : nullptr;
-    const u32 family = document.HasController() ? document.GetHardwareFamily() : 0;
-    if (dll == nullptr || !dll->FindBinary(family, nullptr))
-    {
-        IhmMessageBox(IhmFormat(kTextNoLibraryBinary, {static_cast<int>(block.GetType())}), MB_OK);
-    }
-}
-
-} // namespace
 
 CFctBase* FctNewBlockInDocument(u16 type, IFctProjectDocument* document)
 {
