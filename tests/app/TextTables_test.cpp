@@ -1,11 +1,13 @@
 // Guards the installed text tables: an English text whose printf conversions or escapes differ
 // from its French original would print the wrong argument, read a missing one or lose a line
 // break, so every pair is compared over the whole tables; a text that the code asks for and the
-// tables lack shows an empty box (tests that bring their own copies of a text hide it). A block
-// library's texts are checked against its own language files.
+// tables lack shows an empty box (tests that bring their own copies of a text hide it); a text
+// whose bytes are not UTF-8 shows question marks. A block library's texts are checked against
+// its own language files.
 #include "app/CBaseRessources.h"
 #include "app/CTextFormat.h"
 
+#include "platform/Cp1252.h"
 #include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -67,11 +69,10 @@ std::map<std::pair<std::string, unsigned>, std::string> TextNumbersOfTheCode()
         const std::string text = content.str();
         for (const std::regex* pattern : {&constant, &call})
         {
-            for (std::sregex_iterator match(text.begin(), text.end(), *pattern), end;
-                 match != end; ++match)
+            for (std::sregex_iterator match(text.begin(), text.end(), *pattern), end; match != end;
+                 ++match)
                 numbers.emplace(
-                    std::make_pair(tables,
-                                   static_cast<unsigned>(std::stoul((*match)[1].str()))),
+                    std::make_pair(tables, static_cast<unsigned>(std::stoul((*match)[1].str()))),
                     relative.string());
         }
     }
@@ -91,8 +92,7 @@ IniFile Table(const std::string& tables, int language)
 
 TEST(TextTables, EveryTextTheCodeUsesIsInBothTables)
 {
-    const std::map<std::pair<std::string, unsigned>, std::string> numbers =
-        TextNumbersOfTheCode();
+    const std::map<std::pair<std::string, unsigned>, std::string> numbers = TextNumbersOfTheCode();
     ASSERT_GT(numbers.size(), 100u) << "the code's text numbers were not found";
     for (int language : {0, 1})
     {
@@ -148,5 +148,20 @@ TEST(TextTables, EveryKeyIsATextNumber)
                 key.size() <= 9 && !key.empty() &&
                 std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 << key;
+    }
+}
+
+TEST(TextTables, EveryTextIsUtf8)
+{
+    for (const char* name : {"Texts_0.ini", "Texts_1.ini"})
+    {
+        SCOPED_TRACE(name);
+        IniFile table(kTablesFolder + name);
+        const std::vector<std::string> keys = table.KeyNames(CBaseRessources::kTextSection);
+        ASSERT_FALSE(keys.empty());
+        for (const std::string& key : keys)
+            EXPECT_TRUE(
+                IsValidUtf8(table.FindValue(CBaseRessources::kTextSection, key).value_or("")))
+                << "text " << key;
     }
 }
