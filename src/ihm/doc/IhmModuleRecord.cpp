@@ -31,12 +31,17 @@ void CopyPadded(u8* field, std::size_t size, const std::string& text)
 
 } // namespace
 
+std::string IhmModuleRecordText(const u8* record, std::size_t offset, std::size_t size)
+{
+    std::string text(reinterpret_cast<const char*>(record + offset), size);
+    text = text.substr(0, text.find('\0'));
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+}
+
 std::string IhmModuleStationName(const u8* record)
 {
-    std::string name(reinterpret_cast<const char*>(record + kStationName), kStationNameSize);
-    name = name.substr(0, name.find('\0'));
-    const std::size_t last = name.find_last_not_of(' ');
-    return last == std::string::npos ? std::string() : name.substr(0, last + 1);
+    return IhmModuleRecordText(record, kStationName, kStationNameSize);
 }
 
 void IhmFillModuleConfiguration(const CBaseStation& station, u8* record)

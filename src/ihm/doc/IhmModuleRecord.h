@@ -10,6 +10,10 @@
 
 class CBaseStation;
 
+/// The text of a field of the record: its `size` bytes from `offset`, up to a NUL, trailing
+/// blanks removed.
+std::string IhmModuleRecordText(const u8* record, std::size_t offset, std::size_t size);
+
 /// The station name of the record: its 30 bytes from byte 135, up to a NUL, trailing blanks
 /// removed.
 std::string IhmModuleStationName(const u8* record);
