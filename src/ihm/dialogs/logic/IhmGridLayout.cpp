@@ -40,3 +40,30 @@ std::string IhmToggledTruthText(const std::string& text)
 {
     return text == "0" ? "1" : "0";
 }
+
+SIhmGridHeader IhmParseGridHeader(const std::string& text)
+{
+    const auto split = [](const std::string& part)
+    {
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        while (true)
+        {
+            const std::size_t bar = part.find('|', start);
+            fields.push_back(part.substr(start, bar == std::string::npos ? bar : bar - start));
+            if (bar == std::string::npos)
+                return fields;
+            start = bar + 1;
+        }
+    };
+    SIhmGridHeader header;
+    const std::size_t lineFeed = text.find('\n');
+    header.columns = split(text.substr(0, lineFeed));
+    if (lineFeed != std::string::npos)
+    {
+        header.rows = split(text.substr(lineFeed + 1));
+        if (!header.rows.empty() && header.rows.front().empty())
+            header.rows.erase(header.rows.begin());
+    }
+    return header;
+}

@@ -20,6 +20,16 @@ int IhmGridFillLastWidth(int clientWidth, const std::vector<int>& columnWidths);
 /// visible range; 0 when it is visible.
 int IhmGridScrollSteps(int firstVisible, int lastVisible, int target);
 
+/// A grid format text (a numbered text) as the grids take it: the column titles separated by
+/// '|', the first one over the row titles, then after a line feed the row titles, also separated
+/// by '|' and with an empty first field. Either part may be empty.
+struct SIhmGridHeader
+{
+    std::vector<std::string> columns;
+    std::vector<std::string> rows;
+};
+SIhmGridHeader IhmParseGridHeader(const std::string& text);
+
 /// Whether a click on a truth-table cell toggles it: the last column, not column 0, a cell in
 /// the editable colour, and editing turned on by the page.
 bool IhmTruthCellToggles(int column, int columnCount, bool editableColour, bool editingOn);

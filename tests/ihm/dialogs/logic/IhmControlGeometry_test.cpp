@@ -1,6 +1,7 @@
 // Guards what the progress bar, the ladder lines gauge, the property sheet and the grids lay out:
 // integer spans worked out by hand from the control's inner width, the last line reaching the
-// edge, the cursor kept inside, the tab area above the first visible button.
+// edge, the cursor kept inside, the tab area above the first visible button, and a grid's format
+// text split into its column and row titles.
 
 #include "ihm/dialogs/logic/IhmGaugeGeometry.h"
 #include "ihm/dialogs/logic/IhmGridLayout.h"
@@ -125,4 +126,14 @@ TEST(IhmTruthCell, OnlyTheOutputColumnToggles)
     EXPECT_FALSE(IhmTruthCellToggles(0, 1, true, true)); // column 0 never
     EXPECT_EQ(IhmToggledTruthText("0"), "1");
     EXPECT_EQ(IhmToggledTruthText("1"), "0");
+}
+
+TEST(IhmGridLayout, FormatTextGivesColumnsThenRowTitles)
+{
+    const SIhmGridHeader header = IhmParseGridHeader("|Nom|V.R\n|XT1|XT2");
+    EXPECT_EQ(header.columns, (std::vector<std::string>{"", "Nom", "V.R"}));
+    EXPECT_EQ(header.rows, (std::vector<std::string>{"XT1", "XT2"}));
+    const SIhmGridHeader columnsOnly = IhmParseGridHeader("|Utilisés|Disponibles");
+    EXPECT_EQ(columnsOnly.columns, (std::vector<std::string>{"", "Utilisés", "Disponibles"}));
+    EXPECT_TRUE(columnsOnly.rows.empty());
 }
