@@ -17,6 +17,7 @@ namespace
 
 const QColor kErrorBackground(255, 128, 0);
 const QColor kGreyedCells(192, 192, 192);
+constexpr int kCaptionWidth = 220;
 
 QTableWidgetItem* Cell(const std::string& text)
 {
@@ -32,6 +33,8 @@ QLineEdit* IhmAddDiagnosticValue(QGridLayout& layout, int row, unsigned labelId,
 {
     auto* caption = new QLabel(IhmToQString(IhmLoadString(labelId)), parent);
     caption->setWordWrap(true);
+    // Every page's captions take one width, however short its own are.
+    caption->setMinimumWidth(kCaptionWidth);
     auto* value = new QLineEdit(parent);
     value->setReadOnly(true);
     layout.addWidget(caption, row, 0);

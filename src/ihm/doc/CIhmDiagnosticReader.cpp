@@ -12,7 +12,6 @@
 #include "ihm/doc/IDocumentDialogs.h"
 #include "ihm/doc/IDocumentTransferHost.h"
 #include "ihm/doc/IIhmLadderStatisticsBuilder.h"
-#include "platform/Event.h"
 #include "shared/ChargeurEntry.h"
 #include "shared/SImageModuleComm.h"
 #include "shared/SListeMetiers.h"
