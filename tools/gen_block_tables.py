@@ -77,7 +77,8 @@ def linearisation(folder):
 
 def sun(d):
     """(declination in degrees, equation of time in minutes) on day d of 2025 (0 = 1 January)."""
-    n = 9131.0 + d  # days from 1 January 2000, 12:00 UT, to 1 January 2025, 12:00 UT, plus d
+    # 1 January 2000 to 1 January 2025: 25 years, seven of them (2000 .. 2024) of 366 days.
+    n = 9132.0 + d  # days from 1 January 2000, 12:00 UT, to 1 January 2025, 12:00 UT, plus d
     mean_longitude = (280.460 + 0.9856474 * n) % 360.0
     anomaly = math.radians((357.528 + 0.9856003 * n) % 360.0)
     longitude = math.radians(mean_longitude + 1.915 * math.sin(anomaly)

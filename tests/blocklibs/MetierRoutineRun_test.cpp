@@ -7,6 +7,7 @@
 #include "CMetierRoutineRunTest.h"
 #include "blocklibs/00409/Library00409.h"
 #include "blocklibs/00413/C00413Library.h"
+#include "blocklibs/00416/Tables00416.h"
 #include "blocklibs/00419/Library00419.h"
 #include "blocklibs/00422/WeeklySteps.h"
 #include "blocklibs/00530/C00530Library.h"
@@ -21,7 +22,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -699,14 +702,16 @@ protected:
         BitOut(*block, 5, 2);
         Start();
     }
-    /// Sunrise and sunset as "hh:mm hh:mm" on 1 January 2025 at `time` (hours, minutes).
+    /// Sunrise and sunset as "hh:mm hh:mm" at `time` (hours, minutes) on `date` (day, month,
+    /// year - 2000), 1 January 2025 unless given.
     std::string Times(int16_t latitude, int16_t longitude = 0, int16_t offset = 0,
-                      bool summer = false, std::array<uint8_t, 2> time = {12, 0})
+                      bool summer = false, std::array<uint8_t, 2> time = {12, 0},
+                      std::array<uint8_t, 3> date = {1, 1, 25})
     {
         SetWord(1, longitude);
         SetWord(2, latitude);
         SetWord(3, offset);
-        EXPECT_TRUE(runner->SetClock({0, time[1], time[0], 2, 1, 1, 25}));
+        EXPECT_TRUE(runner->SetClock({0, time[1], time[0], 2, date[0], date[1], date[2]}));
         V().IS133_EteHiver = summer ? 1 : 2;
         Tick();
         char text[48];
@@ -724,8 +729,8 @@ protected:
 
 TEST_F(C00416RunTest, SunriseAndSunsetOnTheFirstOfJanuary)
 {
-    // Worked out by hand from the routine's steps with day 0's rows: at 45 degrees x = 402, the arc 6630,
-    // J = 4420, noon at 723540 thousandths of a minute.
+    // Worked out by hand from the routine's steps with day 0's rows: at 45 degrees x = 402, the arc
+    // 6630, J = 4420, noon at 723540 thousandths of a minute.
     Build();
     EXPECT_EQ(Times(4500), "07:38 16:28");
     EXPECT_EQ(Times(4500, 0, 0, true), "08:38 17:28");
@@ -764,6 +769,109 @@ TEST_F(C00416RunTest, WithinTwoMinutesOfTheSunriseEquation)
         EXPECT_NEAR(60 * Word(1) + Word(2), c.rise, 2.0);
         EXPECT_NEAR(60 * Word(3) + Word(4), c.set, 2.0);
     }
+}
+
+namespace
+{
+/// The sun's half-day arc in degrees from the sunrise equation, for a latitude in degrees and a
+/// declination in radians.
+double HalfDayArc(double latitude, double declination)
+{
+    const double phi = latitude * M_PI / 180;
+    const double c = (std::sin(-0.833 * M_PI / 180) - std::sin(phi) * std::sin(declination)) /
+                     (std::cos(phi) * std::cos(declination));
+    return std::acos(std::clamp(c, -1.0, 1.0)) * 180 / M_PI;
+}
+
+/// The declination of day d in the block's table, in radians.
+double TableDeclination(int d)
+{
+    return std::asin(k416DeclinationSine[std::clamp(d, 0, k416Days - 1)] / 10000.0);
+}
+} // namespace
+
+TEST_F(C00416RunTest, WithinAnIndependentEphemerisOverTheYear)
+{
+    // tests/data/blocklibs/sunrise_ephem.txt (tools/gen_sunrise_reference.py): sunrise and
+    // sunset of 2025 at longitude 0 from another solar theory, the sun taken at the event
+    // itself. How far the block may be from it follows from how it computes:
+    // - it shows the minute, truncated: up to 1 minute early;
+    // - 0.5 minute for its fixed-point steps and tables: the cosine of the arc truncated to a
+    //   thousandth (0.06 degree / sin(arc), 0.25 minute near 90 degrees), the half day truncated
+    //   to 60 thousandths of a minute, the day tables' rounding and their rows fixed by the
+    //   block's description (up to 0.15 minute from a smooth ephemeris), the two theories a
+    //   few seconds apart;
+    // - it takes one declination, the day's at 12:00 UT, for the whole day: by the event the
+    //   declination has moved by its daily rate times the time from noon, and the arc with it.
+    //   The rate is the block's own table's, over the day before and the day after.
+    Build();
+    constexpr int kMonthStart[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    std::ifstream file(std::string(J9_TEST_DATA_DIR) + "/blocklibs/sunrise_ephem.txt");
+    ASSERT_TRUE(file.is_open());
+    int rows = 0;
+    for (std::string line; std::getline(file, line);)
+    {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream in(line);
+        int month = 0;
+        int day = 0;
+        int latitude = 0;
+        double rise = 0;
+        double set = 0;
+        ASSERT_TRUE(in >> month >> day >> latitude >> rise >> set) << line;
+        ASSERT_TRUE(month >= 1 && month <= 12) << line;
+        SCOPED_TRACE(line);
+        const int d = kMonthStart[month - 1] + day - 1;
+        const double declination = TableDeclination(d);
+        const double rate = std::max(std::abs(TableDeclination(d + 1) - declination),
+                                     std::abs(declination - TableDeclination(d - 1)));
+        const auto tolerance = [&](double event)
+        {
+            const double moved = rate * std::abs(event - 720) / 1440;
+            const double arc = HalfDayArc(latitude / 100.0, declination);
+            const double drift =
+                std::max(std::abs(HalfDayArc(latitude / 100.0, declination + moved) - arc),
+                         std::abs(HalfDayArc(latitude / 100.0, declination - moved) - arc));
+            return 1.0 + 0.5 + 4 * drift; // 4 minutes per degree of arc
+        };
+        Times(static_cast<int16_t>(latitude), 0, 0, false, {12, 0},
+              {static_cast<uint8_t>(day), static_cast<uint8_t>(month), 25});
+        EXPECT_NEAR(60 * Word(1) + Word(2), rise, tolerance(rise));
+        EXPECT_NEAR(60 * Word(3) + Word(4), set, tolerance(set));
+        ++rows;
+    }
+    EXPECT_EQ(rows, 72); // six days, latitudes -50 to 60 degrees
+}
+
+TEST(Sunrise416TablesTest, TheTablesHoldTheirRowsAndTheMathLibrarysValues)
+{
+    // The day rows the block's description fixes, taken exactly.
+    struct Row
+    {
+        const int16_t* table;
+        int d;
+        int value;
+    };
+    for (const Row& row :
+         {Row{k416NoonCorrection, 0, 3540}, Row{k416NoonCorrection, 31, 13587},
+          Row{k416NoonCorrection, 120, -2905}, Row{k416NoonCorrection, 181, 3814},
+          Row{k416NoonCorrection, 304, -16404}, Row{k416NoonCorrection, 364, 2942},
+          Row{k416NoonCorrection, 365, 3417}, Row{k416DeclinationSine, 0, -3907},
+          Row{k416DeclinationSine, 171, 3977}, Row{k416DeclinationSine, 355, -3978},
+          Row{k416DeclinationCosine, 0, 9205}, Row{k416DeclinationCosine, 171, 9174}})
+        EXPECT_EQ(row.table[row.d], row.value) << row.d;
+    // Steps of 0.125 degree, the cosine of 90 degrees held as 1; the arccosine in hundredths of
+    // a degree.
+    const auto rounded = [](double x) { return static_cast<int>(std::lround(x)); };
+    const double degree = M_PI / 180;
+    for (int j = 0; j < k416StepEntries; ++j)
+    {
+        EXPECT_EQ(k416Cosine[j], j == 720 ? 1 : rounded(10000 * std::cos(j * 0.125 * degree))) << j;
+        EXPECT_EQ(k416Sine[j], rounded(10000 * std::sin(j * 0.125 * degree))) << j;
+    }
+    for (int i = 0; i < k416ArccosineEntries; ++i)
+        EXPECT_EQ(k416Arccosine[i], rounded(100 * std::acos(i / 1000.0) / degree)) << i;
 }
 
 TEST_F(C00416RunTest, TheDefaultWindowsHoldTheSunriseAndSunsetMinutes)
