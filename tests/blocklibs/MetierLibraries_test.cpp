@@ -461,3 +461,84 @@ TEST_F(CMetierLibrariesTest, TheMendedFaultsStayInsideTheSimulatedMemory)
         c.check(at);
     }
 }
+
+TEST_F(CMetierLibrariesTest, AClockDateOutsideTheCalendarWritesNothing)
+{
+    // The sun blocks index their day tables by the date: a month or day outside the calendar
+    // reaches no table and leaves every output as it was. A date of the calendar, run first
+    // on the same operands, writes them.
+    m_set.Scan(true);
+    CSimuHandlerTable handlers(SimuBuild::Fbd);
+    RegisterFbdHandlers(handlers);
+    struct SBlock
+    {
+        uint16_t block;
+        int latitude;                ///< the latitude's word operand
+        std::vector<int> outputs;    ///< the word outputs' operands
+        std::vector<int> outputBits; ///< the bit outputs' operands
+        int enable;                  ///< the enable input's bit operand, -1 without one
+    };
+    // 416: words IN1 .. IN3 0 .. 2, OUT1 .. OUT4 3 .. 6, bits OUT5, OUT6 0, 1. 1000 and 1003:
+    // bit IN1 0, words IN2 .. IN4 0 .. 2, OUT1 (and OUT2) 3 (and 4).
+    const SBlock blocks[] = {
+        {416, 1, {3, 4, 5, 6}, {0, 1}, -1}, {1000, 0, {3}, {}, 0}, {1003, 0, {3, 4}, {}, 0}};
+    struct SDate
+    {
+        uint8_t day;
+        uint8_t month;
+    };
+    const SDate outside[] = {{0, 1}, {32, 1}, {15, 0}, {15, 13}, {255, 255}};
+    constexpr uint16_t kUntouched = 0x7777;
+    for (const SBlock& b : blocks)
+    {
+        CDllMetier* library = m_set.FindByNumber(b.block);
+        ASSERT_NE(library, nullptr);
+        auto model = std::make_unique<SModeleLogique>();
+        ASSERT_TRUE(library->GetModel(false, model.get()));
+        const auto run = [&](SDate date)
+        {
+            SInterfVariables& vars = J9DC4c_Variables;
+            std::memset(&vars, 0, sizeof vars);
+            vars.CiblePC = CSimuAddressMap::SimulatorTarget();
+            SInitMetier init{};
+            EXPECT_TRUE(library->GetSlotInfo(&init, &vars.IS184_Slot[0]));
+            CMetierLaidInstruction at(vars, *model);
+            std::memcpy(vars.IS131_Eeprom + 12, "FJ920D24", 8);
+            const uint8_t clock[7] = {0, 30, 12, 3, date.day, date.month, 25};
+            std::memcpy(vars.IS133_Horloge, clock, sizeof clock);
+            at.SetWord(b.latitude, 4500);
+            if (b.enable >= 0)
+                at.SetBit(b.enable, true);
+            for (int word : b.outputs)
+                at.SetWord(word, kUntouched);
+            for (int bit : b.outputBits)
+                at.SetBit(bit, true);
+            CSimuInterpreter(vars, handlers).RunCyclicProgram();
+            EXPECT_EQ(vars.IS175_Erreur, 0);
+            EXPECT_EQ(vars.Index,
+                      CSimuAddressMap::kProgBase + 3 + vars.IS184_Slot[0].operandLength);
+            std::vector<int> outputs;
+            for (int word : b.outputs)
+                outputs.push_back(at.Word(word));
+            for (int bit : b.outputBits)
+                outputs.push_back(at.Bit(bit));
+            return outputs;
+        };
+        SCOPED_TRACE(b.block);
+        // 15 January at 45 degrees: no output keeps the untouched value (416's morning window,
+        // fixed times 00:00 to sunrise + 1, is off at 12:30).
+        const std::vector<int> written = run({15, 1});
+        for (std::size_t i = 0; i < b.outputs.size(); ++i)
+        {
+            EXPECT_NE(written[i], kUntouched) << "output " << i;
+        }
+        if (!b.outputBits.empty())
+        {
+            EXPECT_EQ(written[b.outputs.size()], 0);
+        }
+        std::vector<int> untouched(b.outputs.size(), kUntouched);
+        untouched.resize(b.outputs.size() + b.outputBits.size(), 1);
+        for (const SDate& date : outside)
+            EXPECT_EQ(run(date), untouched) << int{date.day} << "/" << int{date.month};
+    }
+}
