@@ -9,6 +9,8 @@
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxGestLien.h"
 #include "gfx/CGfxGestSelection.h"
+#include "gfx/CGfxLdCellule.h"
+#include "gfx/CGfxLdTexte.h"
 #include "gfx/CGfxLien.h"
 #include "gfx/CGfxMacroConnexion.h"
 #include "gfx/CGfxNumBlock.h"
@@ -54,6 +56,8 @@ const std::pair<TYPE_OBJET, std::function<CBaseObjet*()>> kRows[] = {
     {GfxClass::kPlotES, [] { return new CGfxPlotES; }},
     {GfxClass::kFctSupervision, [] { return new CGfxFctSupervision; }},
     {GfxClass::kWizard, [] { return new CGfxWizard; }},
+    {GfxClass::kLdCellule, [] { return new CGfxLdCellule; }},
+    {GfxClass::kLdTexte, [] { return new CGfxLdTexte; }},
     {GfxClass::kGestObjet, [] { return new CGfxGestObjet; }},
     // A stored view container is read back as a plain graphic container.
     {GfxClass::kGestVue, [] { return new CGfxGestObjet; }},

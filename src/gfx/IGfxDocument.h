@@ -8,6 +8,7 @@
 
 #include "base/BaseTypes.h"
 
+class CFctBase;
 class CFctGraphe;
 class CFctModeFonc;
 class CGfxGestBitmap;
@@ -33,6 +34,12 @@ public:
     static constexpr int kModeSimulation = 2;
     static constexpr int kModeEdition = 3;
 
+    /// The target's run state while it runs (22: stopped).
+    static constexpr int kRunStateRunning = 21;
+    static constexpr int kRunStateStopped = 22;
+    /// Entries of the program graph's table of coil values.
+    static constexpr int kCoilValueCount = 2048;
+
     virtual ~IGfxDocument() = default;
 
     /// 1 monitoring, 2 simulation, 3 edition.
@@ -49,6 +56,16 @@ public:
     /// (nothing when the program frame has no such window).
     virtual void ResyncAnalogueSliders() = 0;
 
+    /// The run state of the target of the current run (21 running), as last read.
+    virtual int GetRunState() const = 0;
+    /// The value of a ladder coil by its cell code in the program graph's table of coil values;
+    /// 0 past the table.
+    virtual u8 GetCoilValue(u16 code) const = 0;
+    /// The element passes the document's operating-mode filter (the elements the controller's
+    /// operating mode offers).
+    virtual bool IsElementAllowed(const CFctBase& element) = 0;
+    /// Raised when ladder elements changed in a way that the find-element list shows.
+    virtual void SetElementsChanged() = 0;
     /// The program graph; null while the document has none.
     virtual CFctGraphe* GetGraphe() = 0;
     /// The operating-mode limits of the program; null when the document keeps none.

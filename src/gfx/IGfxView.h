@@ -11,6 +11,7 @@
 class CFctMacro;
 class CFctMacroDef;
 class CGfxConnexion;
+class CGfxLdFond;
 class CGfxObjet;
 class IGfxDocument;
 class IGfxGrid;
@@ -31,6 +32,9 @@ public:
     virtual SGfxFont GetFontSmall() const = 0;
     /// The view's LCD character font at the current zoom.
     virtual SGfxFont GetFontLcd() const = 0;
+    /// The second LCD font (the coil-type characters only it shows); the first one in views
+    /// that keep no second.
+    virtual SGfxFont GetFontLcd2() const { return GetFontLcd(); }
     /// The scroll position: device coordinates of the client area's top-left corner.
     virtual POINT GetScrollPosition() const = 0;
     /// The client rectangle from screen coordinates (the area a dialog covered).
@@ -65,4 +69,6 @@ public:
     /// when none is shown.
     virtual CFctMacro* GetShownMacro() const { return nullptr; }
     virtual CFctMacroDef* GetShownMacroDefinition() const { return nullptr; }
+    /// The ladder view: the ladder sheet it shows; null in other views.
+    virtual CGfxLdFond* GetLadderSheet() const { return nullptr; }
 };

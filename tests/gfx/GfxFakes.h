@@ -70,6 +70,8 @@ public:
     CGfxConnexion* GetStartPin() const override { return m_startPin; }
     CFctMacro* GetShownMacro() const override { return m_shownMacro; }
     CFctMacroDef* GetShownMacroDefinition() const override { return m_shownDefinition; }
+    SGfxFont GetFontLcd2() const override { return m_lcdFont2; }
+    CGfxLdFond* GetLadderSheet() const override { return m_ladderSheet; }
 
     struct SInvalidation
     {
@@ -84,6 +86,8 @@ public:
     SGfxFont m_normalFont{"Liberation Sans", 100, false};
     SGfxFont m_smallFont{"Liberation Sans", 85, false};
     SGfxFont m_lcdFont{"J9normalFont", 100, false};
+    SGfxFont m_lcdFont2{"J9specialFont", 100, false};
+    CGfxLdFond* m_ladderSheet = nullptr;
     POINT m_scroll;
     IGfxDocument* m_document = nullptr;
     IGfxGrid* m_grid = nullptr;
@@ -108,6 +112,16 @@ public:
     void SetRunPaused(bool paused) override { m_pausedChanges.push_back(paused); }
     void RefreshLiveValues() override { ++m_liveRefreshes; }
     void ResyncAnalogueSliders() override { ++m_sliderResyncs; }
+    int GetRunState() const override { return m_runState; }
+    u8 GetCoilValue(u16 code) const override
+    {
+        return code < kCoilValueCount ? m_coilValues[code] : 0;
+    }
+    bool IsElementAllowed(const CFctBase& element) override
+    {
+        return m_refused.count(&element) == 0;
+    }
+    void SetElementsChanged() override { ++m_elementsChanged; }
     CFctGraphe* GetGraphe() override { return m_graphe; }
     CFctModeFonc* GetModeLimits() override { return m_modeLimits; }
     bool AreMacrosLocked() const override { return m_macrosLocked; }
@@ -125,6 +139,10 @@ public:
     }
 
     int m_mode = kModeEdition;
+    int m_runState = kRunStateRunning;
+    u8 m_coilValues[kCoilValueCount] = {};
+    std::set<const CFctBase*> m_refused;
+    int m_elementsChanged = 0;
     SGfxProjectColours m_colours{0x0000FF, 0xFF0000, 0x000000, 0x008000, 0x800080, 0x00FFFF};
     std::vector<bool> m_forcingChanges;
     std::vector<bool> m_pausedChanges;

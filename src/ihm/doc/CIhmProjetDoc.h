@@ -473,6 +473,16 @@ public:
     /// holds them (GetPictures) until the graphics' store takes them.
     CGfxGestBitmap* GetImageStore() override { return nullptr; }
     IGfxView* FindView(u32 viewType) override;
+    int GetRunState() const override { return m_previousRunState; }
+    /// The document keeps no table of coil values yet: every coil reads 0.
+    u8 GetCoilValue(u16 /*code*/) const override { return 0; }
+    bool IsElementAllowed(const CFctBase& element) override
+    {
+        return SupportsInstanceBlock(element);
+    }
+    void SetElementsChanged() override { m_elementsChanged = true; }
+    /// The ladder elements changed since the find-element list was last built; cleared by it.
+    bool TakeElementsChanged() { return std::exchange(m_elementsChanged, false); }
     bool IsForcing() const { return m_forcing; }
     bool IsRunPaused() const { return m_runPaused; }
 
@@ -630,6 +640,7 @@ private:
     std::unique_ptr<CIhmMonitorThread> m_monitorThread;
     std::unique_ptr<SValeursCible> m_runValues; ///< the snapshot taken by the consumer
     int m_previousRunState = 22;
+    bool m_elementsChanged = false;
     int m_refreshView = 0;
     bool m_ladderPanelActive = false;
     bool m_sending = false;
