@@ -80,7 +80,9 @@ public:
     // IFctLadderCell
     int GetRow() const override { return static_cast<int>((m_place >> 16) & 0xFF); }
     int GetColumn() const override { return static_cast<int>(m_place & 0xFF); }
-    bool IsDragCell() const override { return false; }
+    bool IsDragCell() const override { return m_dragCell; }
+    /// A cell dragged from the element palette, not placed in the grid.
+    void SetDragCell(bool drag) { m_dragCell = drag; }
 
     /// The ladder sheet of the ladder view that holds the cell; null elsewhere.
     CGfxLdFond* GetSheet() const;
@@ -89,6 +91,7 @@ public:
     u32 GetPlace() const { return m_place; }
     void SetPlace(u32 place) { m_place = place; }
     u16 GetVariant() const { return m_variant; }
+    void SetVariant(u16 variant) { m_variant = variant; }
     u32 GetPendingBits() const { return m_pendingBits; }
     CFctBase* GetElement() const { return m_element; }
     bool HasElement() const { return m_element != nullptr; }
@@ -197,4 +200,5 @@ private:
     u32 m_valueSnapshot = 0;
     u32 m_visited = 0; ///< walks of the current pass that entered the cell (bits 1, 2, 4)
     std::string m_tooltipText;
+    bool m_dragCell = false;
 };

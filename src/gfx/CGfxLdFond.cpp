@@ -11,6 +11,7 @@
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxLdTexte.h"
 #include "gfx/GfxColours.h"
+#include "gfx/GfxDrawing.h"
 #include "gfx/GfxFonts.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxText.h"
@@ -50,19 +51,6 @@ QPen Pen(u32 colour, int width, Qt::PenStyle style = Qt::SolidLine)
     pen.setWidth(width);
     pen.setStyle(style);
     return pen;
-}
-
-/// A box with a light top-left edge and a dark bottom-right edge (right and bottom excluded).
-void Draw3dRect(QPainter& painter, const RECT& box, u32 light, u32 shadow)
-{
-    const s32 right = box.right - 1;
-    const s32 bottom = box.bottom - 1;
-    painter.setPen(Pen(light, 1));
-    painter.drawLine(box.left, box.top, right - 1, box.top);
-    painter.drawLine(box.left, box.top, box.left, bottom - 1);
-    painter.setPen(Pen(shadow, 1));
-    painter.drawLine(right, box.top, right, bottom);
-    painter.drawLine(box.left, bottom, right, bottom);
 }
 
 void FillBox(QPainter& painter, const RECT& box, u32 colour)
@@ -913,7 +901,7 @@ void CGfxLdFond::Draw(CGfxDC& dc)
         }
         box.bottom += GetRowHeight(i);
         FillBox(painter, box, GfxBrushColour(EGfxBrush::LadderFace));
-        Draw3dRect(painter, box, kBoxLight, kBoxShadow);
+        GfxDraw3dRect(painter, box, kBoxLight, kBoxShadow);
         char number[8];
         std::snprintf(number, sizeof number, "%03d", (i + 1) % 1000);
         painter.setPen(GfxColour(GfxSystemColours().windowText));
@@ -961,7 +949,7 @@ void CGfxLdFond::DrawColumnHeaders(CGfxDC& dc, const RECT& band)
     const u32 text = GfxSystemColours().windowText;
     const RECT corner{band.left, band.top + 1, band.left + kMargin, band.top + kHeaderHeight};
     FillBox(painter, corner, GfxBrushColour(EGfxBrush::LadderFace));
-    Draw3dRect(painter, corner, kBoxLight, kBoxShadow);
+    GfxDraw3dRect(painter, corner, kBoxLight, kBoxShadow);
     painter.setPen(GfxColour(text));
     GfxDrawText(painter, IhmLoadString(kCornerTitle),
                 RECT{corner.left + 5, corner.top, corner.right, corner.bottom},
@@ -975,7 +963,7 @@ void CGfxLdFond::DrawColumnHeaders(CGfxDC& dc, const RECT& band)
                          : c == kCoilColumn ? kHeaderCoilFill
                                             : GfxBrushColour(EGfxBrush::LadderFace);
         FillBox(painter, box, fill);
-        Draw3dRect(painter, box, kBoxLight, kBoxShadow);
+        GfxDraw3dRect(painter, box, kBoxLight, kBoxShadow);
         painter.setPen(GfxColour(text));
         GfxDrawText(painter, GetColumnTitle(c), RECT{box.left + 5, box.top, box.right, box.bottom},
                     GfxDT::kVCenter | GfxDT::kSingleLine | GfxDT::kEndEllipsis);

@@ -219,3 +219,17 @@ QImage GfxRenderPicture(const QImage& picture, int width, int height)
     }
     return rendered;
 }
+
+void GfxDraw3dRect(QPainter& painter, const RECT& rect, u32 light, u32 shadow)
+{
+    const s32 right = rect.right - 1;
+    const s32 bottom = rect.bottom - 1;
+    painter.save();
+    painter.setPen(QPen(GfxColour(light), 1));
+    painter.drawLine(rect.left, rect.top, right - 1, rect.top);
+    painter.drawLine(rect.left, rect.top, rect.left, bottom - 1);
+    painter.setPen(QPen(GfxColour(shadow), 1));
+    painter.drawLine(right, rect.top, right, bottom);
+    painter.drawLine(rect.left, bottom, right, bottom);
+    painter.restore();
+}

@@ -21,6 +21,9 @@ inline constexpr u8 kGfxShapeEllipse = 2;
 /// noFill, outlined with a solid pen of that width (0 is one pixel) unless border is false.
 void GfxDrawShape(QPainter& painter, const RECT& rect, u8 shapeKind, u8 penWidth, bool noFill,
                   bool border, u32 penColour, u32 fillColour);
+/// A box with a light top and left edge and a dark bottom and right edge, 1 pixel wide, inside
+/// the rectangle (right and bottom excluded).
+void GfxDraw3dRect(QPainter& painter, const RECT& rect, u32 light, u32 shadow);
 /// A polyline through the points with a solid pen of that width (0 is one pixel); count and
 /// width are taken as bytes.
 void GfxDrawPolyline(QPainter& painter, const POINT* points, int count, int width, u32 colour);
