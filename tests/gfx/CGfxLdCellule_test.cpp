@@ -7,6 +7,9 @@
 #include "GfxRecords.h"
 
 #include "base/CBaseException.h"
+#include "gfx/GfxBlockGraphics.h"
+#include "gfx/GfxGeometry.h"
+#include "gfx/GfxLadderStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +329,78 @@ TEST_F(GfxLdCelluleTest, ForcingInSimulation)
     EXPECT_EQ(m_document.m_liveRefreshes, 1);
     GfxSetForcingDialogs(nullptr);
     EXPECT_EQ(*Cell(0, 0).GetTooltip(), i1->GetLabel(true));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GfxLdCelluleTest, RedrawingAnElementRepaintsEachOfItsCells)
+{
+    Build(3);
+    CFctBase* i1 = Contact(0, 0, 0, 1);
+    BaseSubscribe(i1, &Cell(3, 2));
+    m_sheet->UpdatePowerFlow();
+    m_view.m_invalidated.clear();
+    m_view.m_updateRegion.clear();
+    GfxRedrawBlockFrames(*i1, 2, 0);
+    auto touched = [&](const CGfxLdCellule& cell)
+    {
+        for (const auto& invalidation : m_view.m_invalidated)
+        {
+            if (GfxPtInRect(cell.GetDeviceRect(),
+                            POINT{invalidation.rect.left, invalidation.rect.top}))
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(touched(Cell(0, 0)));
+    EXPECT_TRUE(touched(Cell(3, 2)));
+    EXPECT_FALSE(touched(Cell(1, 1)));
+    EXPECT_TRUE(m_view.m_updateRegion.empty()) << "no forcing changed since the last pass";
+
+    // A forcing that appeared since the last pass repaints the symbol and the label with
+    // erasing and adds them to the update region.
+    i1->SetPinForceState(i1->FindNthBitPin(kPinOutput, 0), kPinOutput, 2);
+    m_view.m_invalidated.clear();
+    Cell(0, 0).Refresh(1, 0);
+    EXPECT_EQ(m_view.m_updateRegion.size(), 2u);
+
+    // The element's display changed: its comment icon and strip repaint.
+    m_view.m_invalidated.clear();
+    i1->NotifyChanged();
+    bool icon = false;
+    for (const auto& invalidation : m_view.m_invalidated)
+    {
+        icon = icon || invalidation.rect == Cell(0, 0).GetCommentIconBox();
+    }
+    EXPECT_TRUE(icon);
+}
+
+TEST_F(GfxLdCelluleTest, TheSymbolStyleIsOneOfThree)
+{
+    for (u32 style : {0u, 1u, 2u})
+    {
+        GfxSetLadderSymbolStyle(style);
+        EXPECT_EQ(GfxGetLadderSymbolStyle(), style);
+    }
+    GfxSetLadderSymbolStyle(7);
+    EXPECT_EQ(GfxGetLadderSymbolStyle(), GfxLdSymbol::kElectrical);
+    // The symbol spans of a 100 × 70 cell: 20 wide, three fifths, 15 wide.
+    Build(1);
+    const s32 widths[] = {20, 60, 15};
+    for (u32 style : {0u, 1u, 2u})
+    {
+        SCOPED_TRACE(style);
+        GfxSetLadderSymbolStyle(style);
+        Contact(0, 0, 0, 0);
+        const RECT symbol = Cell(5, 0).GetSymbolRect();
+        EXPECT_EQ(symbol.left, 530 + (100 - widths[style]) / 2);
+    }
+    GfxSetLadderSymbolStyle(GfxLdSymbol::kElectrical);
 }
 
 } // namespace
