@@ -10,6 +10,7 @@
 #include "gfx/CGfxDC.h"
 #include "gfx/CGfxIcone.h"
 #include "gfx/CGfxIconeEnTete.h"
+#include "gfx/CGfxPixmap.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxText.h"
 
@@ -181,6 +182,33 @@ TEST_F(GfxIconeTest, ScreenshotOfTheElementPalette)
     EXPECT_EQ(icons[1].HitItem(&dc, POINT{reset.left + 2, reset.top + 2}),
               static_cast<u32>(items.size() - 1));
     canvas.Save("gfx_ladder_palette_icons");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GfxIconeTest, ABlockIconDrawsItsPictureCentredInABlackFrame)
+{
+    const QPixmap picture = GfxLoadPicture(357);
+    ASSERT_FALSE(picture.isNull());
+    CGfxPixmap bitmap(picture);
+    CGfxIcone icon;
+    icon.SetPicture(&bitmap);
+    icon.SetRect(RECT{10, 10, 70 + picture.width(), 70 + picture.height()});
+    CGfxTestCanvas canvas(100 + picture.width(), 100 + picture.height());
+    CGfxDC dc(canvas.Painter());
+    icon.Draw(dc);
+    const QImage& image = canvas.Finish();
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(69 + picture.width(), 40), QColor(Qt::black));
+    // Centred: the 30 units on each side stay white inside the frame.
+    EXPECT_EQ(image.pixelColor(25, 25), QColor(Qt::white));
+    const QRect ink = canvas.InkBounds();
+    EXPECT_EQ(ink.left(), 10);
+    EXPECT_EQ(icon.GetTooltip(), nullptr) << "no block and no wizard";
+    EXPECT_EQ(icon.HitItem(nullptr, POINT{40, 40}), 0u);
 }
 
 } // namespace
