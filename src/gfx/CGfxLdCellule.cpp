@@ -1025,7 +1025,7 @@ void CGfxLdCellule::Draw(CGfxDC& dc)
     const u16 word = Word();
     if (m_element != nullptr)
     {
-        DrawElement(dc, background);
+        DrawElement(dc);
     }
     else if (column <= 4)
     {
@@ -1070,7 +1070,7 @@ void CGfxLdCellule::Draw(CGfxDC& dc)
     painter.restore();
 }
 
-void CGfxLdCellule::DrawElement(CGfxDC& dc, u32 /*background*/)
+void CGfxLdCellule::DrawElement(CGfxDC& dc)
 {
     QPainter& painter = dc.Painter();
     const RECT& c = m_device;

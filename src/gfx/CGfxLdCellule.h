@@ -184,7 +184,7 @@ private:
     /// The symbol's horizontal span.
     void GetSymbolSpan(s32& xs, s32& xe) const;
     s32 GetSymbolWidth() const;
-    void DrawElement(CGfxDC& dc, u32 background);
+    void DrawElement(CGfxDC& dc);
     void DrawContactSymbol(CGfxDC& dc, s32 xs, s32 xe);
     void DrawLabel(CGfxDC& dc);
     void DrawComment(CGfxDC& dc);

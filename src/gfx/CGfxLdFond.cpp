@@ -902,8 +902,8 @@ void CGfxLdFond::Draw(CGfxDC& dc)
         box.bottom += GetRowHeight(i);
         FillBox(painter, box, GfxBrushColour(EGfxBrush::LadderFace));
         GfxDraw3dRect(painter, box, kBoxLight, kBoxShadow);
-        char number[8];
-        std::snprintf(number, sizeof number, "%03d", (i + 1) % 1000);
+        char number[12];
+        std::snprintf(number, sizeof number, "%03d", i + 1);
         painter.setPen(GfxColour(GfxSystemColours().windowText));
         GfxDrawText(painter, number, box, GfxDT::kCenter | GfxDT::kVCenter | GfxDT::kSingleLine);
         box.top += GetRowHeight(i);
