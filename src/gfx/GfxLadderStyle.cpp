@@ -1,18 +1,18 @@
 #include "gfx/GfxLadderStyle.h"
 
-namespace
-{
+#include "app/SAppSettings.h"
 
-u32 g_ladderSymbolStyle = GfxLdSymbol::kElectrical;
-
-} // namespace
+// The style is the settings file's ladder cell style, so that it is kept from one run to the
+// next with the other settings.
 
 void GfxSetLadderSymbolStyle(u32 style)
 {
-    g_ladderSymbolStyle = style <= GfxLdSymbol::kLadder ? style : GfxLdSymbol::kElectrical;
+    g_AppSettings.ladderCursorStyle =
+        style <= GfxLdSymbol::kLadder ? style : GfxLdSymbol::kElectrical;
 }
 
 u32 GfxGetLadderSymbolStyle()
 {
-    return g_ladderSymbolStyle;
+    const u32 style = g_AppSettings.ladderCursorStyle;
+    return style <= GfxLdSymbol::kLadder ? style : GfxLdSymbol::kElectrical;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The ladder symbol style, one setting for the whole application: how the ladder cells draw
-// their contacts and coils. The main window sets it from the settings file and its three
-// commands; the cells read it when they draw.
+// The ladder symbol style, one setting for the whole application kept in the settings file:
+// how the ladder cells draw their contacts and coils. The main window's three commands set it;
+// the cells read it when they draw.
 
 #include "base/BaseTypes.h"
 
@@ -15,4 +15,5 @@ inline constexpr u32 kLadder = 2;     ///< bars and a coil in parentheses
 
 /// Takes the style; a value other than 0, 1 or 2 is taken as 0.
 void GfxSetLadderSymbolStyle(u32 style);
+/// The style; a value other than 0, 1 or 2 read from the settings file is taken as 0.
 u32 GfxGetLadderSymbolStyle();

@@ -6,6 +6,7 @@
 #include "GfxLadderFixture.h"
 #include "GfxRecords.h"
 
+#include "app/SAppSettings.h"
 #include "base/CBaseException.h"
 #include "gfx/GfxBlockGraphics.h"
 #include "gfx/GfxGeometry.h"
@@ -388,6 +389,13 @@ TEST_F(GfxLdCelluleTest, TheSymbolStyleIsOneOfThree)
         EXPECT_EQ(GfxGetLadderSymbolStyle(), style);
     }
     GfxSetLadderSymbolStyle(7);
+    EXPECT_EQ(GfxGetLadderSymbolStyle(), GfxLdSymbol::kElectrical);
+    // It is the settings file's value, a damaged one taken as 0.
+    GfxSetLadderSymbolStyle(GfxLdSymbol::kBlock);
+    EXPECT_EQ(g_AppSettings.ladderCursorStyle, 1u);
+    g_AppSettings.ladderCursorStyle = 2;
+    EXPECT_EQ(GfxGetLadderSymbolStyle(), GfxLdSymbol::kLadder);
+    g_AppSettings.ladderCursorStyle = 9;
     EXPECT_EQ(GfxGetLadderSymbolStyle(), GfxLdSymbol::kElectrical);
     // The symbol spans of a 100 × 70 cell: 20 wide, three fifths, 15 wide.
     Build(1);
