@@ -1049,7 +1049,10 @@ void CGfxLdFond::ShiftRows(int first, int last, int direction, RECT* area)
             {
                 if (c < kCellColumns)
                 {
-                    static_cast<CGfxLdCellule*>(cell)->Clear(false);
+                    // The joins of the deleted row go with it on both sides: a join left in
+                    // the row below would join the rows around the deleted one once it moves
+                    // up.
+                    static_cast<CGfxLdCellule*>(cell)->Clear(true);
                 }
                 else
                 {

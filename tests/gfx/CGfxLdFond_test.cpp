@@ -174,6 +174,10 @@ TEST_F(GfxLdFondTest, InsertingARowMovesEveryRungDownAndDeletingMovesThemUp)
     EXPECT_EQ(m_sheet->GetCommentCell(1)->GetText(), "second");
     EXPECT_FALSE(m_sheet->IsRowUsed(2));
     EXPECT_EQ(BaseCountSubscribers(i1, GfxClass::kLdCellule), 0u) << "row 1 was emptied";
+    // The join from the deleted row 1 to row 2 went with row 1: no join appears between row 0
+    // and the row moved up.
+    EXPECT_EQ(m_grid->GetCell(0, 1), 0);
+    EXPECT_EQ(m_grid->GetCell(1, 1), 0);
 }
 
 TEST_F(GfxLdFondTest, RecordKeepsZoomAndOneCommentPerRung)
