@@ -2,6 +2,7 @@
 
 #include "base/BaseSubscriptions.h"
 #include "base/CBaseBuffer.h"
+#include "base/CBaseGestObjet.h"
 #include "fct/blocks/ladder/CFctLdDispatcher.h"
 #include "fct/core/CFctBase.h"
 #include "fct/core/FctBlockKinds.h"
@@ -1290,4 +1291,20 @@ void CGfxLdCellule::DrawComment(CGfxDC& dc)
     painter.setPen(GfxColour(0x000000));
     GfxDrawText(painter, comment, strip,
                 GfxDT::kBottom | GfxDT::kSingleLine | GfxDT::kNoPrefix | GfxDT::kEndEllipsis);
+}
+
+void GfxClearLdCells(const CBaseGestObjet& container)
+{
+    for (POSITION position = container.GetHeadPosition(); position != nullptr;)
+    {
+        CBaseObjet* object = container.GetNext(position);
+        if (object->GetType() == GfxClass::kLdCellule)
+        {
+            static_cast<CGfxLdCellule*>(object)->Clear(true);
+        }
+        else if (object->GetType() == GfxClass::kLdTexte)
+        {
+            static_cast<CGfxObjet*>(object)->Clear();
+        }
+    }
 }

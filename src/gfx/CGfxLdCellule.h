@@ -11,6 +11,7 @@
 
 #include <string>
 
+class CBaseGestObjet;
 class CFctBase;
 class CFctLdDispatcher;
 class CGfxLdFond;
@@ -202,3 +203,7 @@ private:
     std::string m_tooltipText;
     bool m_dragCell = false;
 };
+
+/// Empties every ladder cell (with the neighbours' joins towards it) and every comment cell of
+/// the container.
+void GfxClearLdCells(const CBaseGestObjet& container);

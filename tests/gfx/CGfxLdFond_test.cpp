@@ -7,6 +7,7 @@
 #include "GfxRecords.h"
 
 #include "base/CBaseException.h"
+#include "gfx/GfxGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,19 @@ TEST_F(GfxLdFondTest, GeometryAtOneToOneAndTwoToOne)
         EXPECT_EQ(held.x, L + 30 + 500 - 1);
         EXPECT_EQ(held.y, T + 1);
         EXPECT_EQ(sheet.RowAtMarginPoint(POINT{L + 3, T + c.rowHeight + 1}), 1);
+        EXPECT_EQ(sheet.RowAtMarginPoint(POINT{L + 31, T + 1}), -1);
+        EXPECT_EQ(sheet.CellBottomRightAt(POINT{L + 700, y}, true).x, L + 630)
+            << "without comments the coil column is the last";
+        EXPECT_EQ(sheet.GetNearestCell(POINT{L + 900, T + 20 * c.rowHeight}),
+                  sheet.GetCommentCell(11));
+        EXPECT_EQ(sheet.FindCell(&Cell(4, 7)), (SGfxLdPlace{4, 7}));
+        EXPECT_EQ(sheet.HitCell(Mid(Cell(4, 7))), &Cell(4, 7));
+        EXPECT_TRUE(GfxIsRectEmpty(sheet.GetUsedRowsRect()));
+        Cell(2, 5).SetLinkBits(CGfxLdCellule::kLinkWire, true);
+        Cell(2, 8).SetLinkBits(CGfxLdCellule::kLinkDown, true);
+        EXPECT_TRUE(sheet.IsRowUsed(9)) << "the join up of row 9";
+        EXPECT_EQ(sheet.GetUsedRowsRect(),
+                  (RECT{L + 30, T + 5 * c.rowHeight, L + 830, T + 10 * c.rowHeight}));
         m_sheet.reset();
     }
 }
@@ -174,6 +188,17 @@ TEST_F(GfxLdFondTest, InsertingARowMovesEveryRungDownAndDeletingMovesThemUp)
     EXPECT_EQ(m_sheet->GetCommentCell(1)->GetText(), "second");
     EXPECT_FALSE(m_sheet->IsRowUsed(2));
     EXPECT_EQ(BaseCountSubscribers(i1, GfxClass::kLdCellule), 0u) << "row 1 was emptied";
+    // Clearing a selection of cells: the cells, the joins towards them and the comments go.
+    Cell(3, 3).SetLinkBits(CGfxLdCellule::kLinkDown, true);
+    m_sheet->SetLineComment(3, "x");
+    CBaseGestObjet selection(false);
+    selection.Add(&Cell(3, 4));
+    selection.Add(&Cell(0, 1));
+    selection.Add(m_sheet->GetCommentCell(3));
+    GfxClearLdCells(selection);
+    EXPECT_EQ(m_grid->GetCell(3, 3), 0);
+    EXPECT_FALSE(Cell(0, 1).HasElement());
+    EXPECT_EQ(m_sheet->GetCommentCell(3)->GetText(), "");
     // The join from the deleted row 1 to row 2 went with row 1: no join appears between row 0
     // and the row moved up.
     EXPECT_EQ(m_grid->GetCell(0, 1), 0);
