@@ -49,9 +49,9 @@ protected:
     /// Rung 1 powered to its coil, rung 2 stopped by a negated contact, rung 3 a forced
     /// contact with a join down that powers rung 4 past its open contact, rung 5 two contacts
     /// with comments, one shown and one hidden.
-    void BuildProgram()
+    void BuildProgram(u8 numerator = 1)
     {
-        Build(5, 1, 1, POINT{kLeft, kTop});
+        Build(5, numerator, 1, POINT{kLeft, kTop});
         Contact(0, 0, 0, 1);
         for (int c = 1; c < 5; ++c)
         {
@@ -154,6 +154,21 @@ TEST_F(GfxLadderScreenshotTest, APrintedPassHasNoGuides)
     const int edge = kLeft + 29 + 600;
     EXPECT_EQ(paper.CountNonWhite(edge - 1, kTop + 60, edge + 2, kTop + 61), 2);
     paper.Save("gfx_ladder_sheet_printed");
+}
+
+TEST_F(GfxLadderScreenshotTest, AtTwoToOneTheRungsAndSymbolsDouble)
+{
+    BuildProgram(2);
+    m_document.m_mode = IGfxDocument::kModeSimulation;
+    m_sheet->UpdatePowerFlow();
+    CGfxTestCanvas canvas(kLeft + kWidth + 10, kTop + 5 * 140 + 10);
+    Paint(canvas, false);
+    const QImage& image = canvas.Finish();
+    // Rung 2's wire at its doubled middle, and the coil box 40 units high.
+    EXPECT_EQ(Pixel(image, kLeft + 30 + 250, kTop + 140 + 70), m_document.m_colours.linkOff);
+    const RECT coil = Cell(5, 0).GetSymbolRect();
+    EXPECT_EQ(coil.bottom - coil.top, 40);
+    canvas.Save("gfx_ladder_sheet_zoom_2_1");
 }
 
 } // namespace
