@@ -15,12 +15,11 @@ int CBatchLogSink::AnswerWithoutUser(unsigned type)
 
 int CBatchLogSink::ShowMessage(const std::string& text, unsigned type)
 {
-    if (!AppendLine(text))
-        m_failure = true;
-    bool isQuestion = (type & MB_TYPEMASK) != MB_OK;
-    bool isError = (type & MB_ICONMASK) == MB_ICONHAND;
-    if (isQuestion || isError)
-        m_failure = true;
+    const bool written = AppendLine(text);
+    const bool isQuestion = (type & MB_TYPEMASK) != MB_OK;
+    const bool isError = (type & MB_ICONMASK) == MB_ICONHAND;
+    if (!written || isQuestion || isError)
+        ++m_failures;
     return AnswerWithoutUser(type);
 }
 

@@ -23,8 +23,10 @@ public:
     static int AnswerWithoutUser(unsigned type);
 
     /// TRUE once a failure was logged (see the class comment).
-    bool HasFailure() const { return m_failure; }
-    void ClearFailure() { m_failure = false; }
+    bool HasFailure() const { return m_failures != 0; }
+    /// How many failures were logged since the last ClearFailure.
+    unsigned GetFailureCount() const { return m_failures; }
+    void ClearFailure() { m_failures = 0; }
 
     const std::string& GetLogPath() const { return m_logPath; }
 
@@ -32,5 +34,5 @@ private:
     bool AppendLine(const std::string& text);
 
     std::string m_logPath;
-    bool m_failure = false;
+    unsigned m_failures = 0;
 };

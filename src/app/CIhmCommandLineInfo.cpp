@@ -1,7 +1,9 @@
 #include "app/CIhmCommandLineInfo.h"
 
 #include "app/IhmFolders.h"
-#include "platform/ProgramFolders.h"
+
+#include <filesystem>
+#include <system_error>
 
 SCommandLineSwitches g_CommandLineSwitches;
 
@@ -32,13 +34,24 @@ void CIhmCommandLineInfo::ParseParam(std::string_view param, bool isSwitch)
     }
     if (m_expectBatchFile)
     {
-        m_batchFiles.push_back(IhmIsAbsolutePath(param)
-                                   ? std::string(param)
-                                   : ProgramFolders::ProgramFolder() + std::string(param));
+        m_batchFiles.push_back(BatchFilePath(param));
         return;
     }
     if (m_fileName.empty())
         m_fileName = param;
+}
+
+std::string CIhmCommandLineInfo::BatchFilePath(std::string_view param)
+{
+    if (IhmIsAbsolutePath(param))
+        return std::string(param);
+    // The program folder is a read-only install: a name typed in a shell means the file of
+    // the folder the shell is in.
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (error)
+        return std::string(param);
+    return (current / std::string(param)).string();
 }
 
 void CIhmCommandLineInfo::ParseCommandLine(const std::vector<std::string>& arguments)

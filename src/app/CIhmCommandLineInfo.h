@@ -32,10 +32,13 @@ public:
     /// True while the parameters that follow are files to compile (after /C).
     bool IsExpectingBatchFile() const { return m_expectBatchFile; }
     /// The files to compile in batch, in order, each a full path: a relative name is taken in
-    /// the program folder.
+    /// the current folder.
     const std::vector<std::string>& GetBatchFiles() const { return m_batchFiles; }
     /// The project to open at start-up; empty when none is named.
     const std::string& GetFileName() const { return m_fileName; }
+
+    /// The full path of a file named after /C: a relative name is taken in the current folder.
+    static std::string BatchFilePath(std::string_view param);
 
 private:
     bool m_expectBatchFile = false;

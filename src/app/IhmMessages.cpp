@@ -164,3 +164,9 @@ bool IhmBatchFailureLogged()
     std::lock_guard<std::mutex> lock(Service().mutex);
     return Service().batchLog.HasFailure();
 }
+
+unsigned IhmBatchFailureCount()
+{
+    std::lock_guard<std::mutex> lock(Service().mutex);
+    return Service().batchLog.GetFailureCount();
+}

@@ -52,3 +52,5 @@ bool IhmIsBatchMode();
 /// TRUE once batch mode logged a failure: a box with the error icon, a question answered
 /// without the user, or a line that could not be written. The batch ends non-zero then.
 bool IhmBatchFailureLogged();
+/// How many failures batch mode logged so far.
+unsigned IhmBatchFailureCount();

@@ -1,12 +1,14 @@
 // Guards the reading of the command line: /C makes the files after it files to compile (a
-// relative name in the program folder), any other switch ends that list, /R and /W set their
-// switches in either case, the first other file is the project to open, and a path from the
-// root is a file, not a switch.
+// relative name in the current folder, never in the read-only program folder), any other switch
+// ends that list, /R and /W set their switches in either case, the first other file is the project
+// to open, and a path from the root is a file, not a switch.
 #include "AppTestFolders.h"
 
 #include "app/CIhmCommandLineInfo.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace
 {
@@ -14,10 +16,24 @@ namespace
 class CommandLineTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { g_CommandLineSwitches = {}; }
-    void TearDown() override { g_CommandLineSwitches = {}; }
+    void SetUp() override
+    {
+        g_CommandLineSwitches = {};
+        m_previousFolder = std::filesystem::current_path();
+        std::filesystem::create_directories(m_folders.DataFolder() + "shell/");
+        std::filesystem::current_path(m_folders.DataFolder() + "shell/");
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(m_previousFolder);
+        g_CommandLineSwitches = {};
+    }
+
+    /// The folder the program was started in.
+    std::string ShellFolder() const { return m_folders.DataFolder() + "shell/"; }
 
     AppTestFolders m_folders;
+    std::filesystem::path m_previousFolder;
 };
 
 TEST_F(CommandLineTest, ReadsFilesAndSwitches)
@@ -28,7 +44,7 @@ TEST_F(CommandLineTest, ReadsFilesAndSwitches)
         std::vector<std::string> arguments;
         std::string fileName;
         std::vector<std::string>
-            batchFiles; ///< relative to the program folder unless from the root
+            batchFiles; ///< relative to the current folder unless from the root
         bool redraw;
         bool keepPasted;
     };
@@ -67,7 +83,7 @@ TEST_F(CommandLineTest, ReadsFilesAndSwitches)
         EXPECT_EQ(info.GetFileName(), c.fileName);
         std::vector<std::string> expected;
         for (const std::string& file : c.batchFiles)
-            expected.push_back(file[0] == '/' ? file : m_folders.ProgramFolder() + file);
+            expected.push_back(file[0] == '/' ? file : ShellFolder() + file);
         EXPECT_EQ(info.GetBatchFiles(), expected);
         EXPECT_EQ(g_CommandLineSwitches.redrawOnCompile, c.redraw);
         EXPECT_EQ(g_CommandLineSwitches.keepPastedRecords, c.keepPasted);

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "app/CIhmCommandLineInfo.h"
-#include "dev/CDevCatalogue.h"
-#include "dll/CDllModelRegistry.h"
-#include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
-#include "ihm/commmodule/CBaseAnnuaireStation.h"
+#include "app/core/CAppRuntime.h"
 
 #include <QApplication>
 #include <array>
@@ -12,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class CDllBase;
 class QSocketNotifier;
 class CIhmMainFrame;
 
@@ -44,47 +40,50 @@ public:
 
     /// The run-time libraries after the logic model, in their order; false at the first that
     /// cannot be loaded (its wrapper told the user why).
-    bool LoadLibraries();
+    bool LoadLibraries() { return m_runtime.LoadLibraries(); }
     /// The FBD and ladder simulators of the controller language (the build of another language
     /// when that language has none).
-    bool LoadSimulators();
+    bool LoadSimulators() { return m_runtime.LoadSimulators(); }
     /// Frees the block libraries, then the run-time libraries, each after those that call it.
-    void UnloadLibraries();
+    void UnloadLibraries() { m_runtime.UnloadLibraries(); }
+
+    /// Command 57664: the About box, modal, over the main window.
+    void OnAppAbout();
+    /// The catalogue version pair kept at start-up.
+    void GetAboutVersion(u16& major, u16& minor) const
+    {
+        major = GetCatalogueMajor();
+        minor = GetCatalogueMinor();
+    }
 
     /// Keeps the main window's placement in the settings, for the settings file.
     void SaveMainWindowPlacement();
 
     /// The remote stations and the general recipients, alive for the whole run: read from the
     /// address-book file at start-up and written back to it at exit.
-    CBaseAnnuaireStation& GetStationBook() { return m_stationBook; }
-    CBaseAnnuaireDestinataire& GetRecipientBook() { return m_recipientBook; }
+    CBaseAnnuaireStation& GetStationBook() { return m_runtime.GetStationBook(); }
+    CBaseAnnuaireDestinataire& GetRecipientBook() { return m_runtime.GetRecipientBook(); }
 
     /// True when a windowing system can be reached (an X or Wayland display, or a platform
     /// plug-in chosen explicitly with QT_QPA_PLATFORM).
     static bool HasDisplay();
 
     CIhmMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
-    CDevCatalogue& GetCatalogue() { return m_catalogue; }
+    CDevCatalogue& GetCatalogue() { return m_runtime.GetCatalogue(); }
     bool IsStarted() const { return m_started; }
-    u16 GetCatalogueMajor() const { return m_catalogueMajor; }
-    u16 GetCatalogueMinor() const { return m_catalogueMinor; }
+    u16 GetCatalogueMajor() const { return m_runtime.GetCatalogueMajor(); }
+    u16 GetCatalogueMinor() const { return m_runtime.GetCatalogueMinor(); }
     /// The command line as start-up read it.
     const CIhmCommandLineInfo& GetCommandLine() const { return m_commandLine; }
     /// What happened to the run-time libraries, in order: "load <file> <version>" once a
     /// library is loaded and identified, "free <file>" once it is freed.
-    const std::vector<std::string>& GetLibraryTrace() const { return m_libraryTrace; }
+    const std::vector<std::string>& GetLibraryTrace() const { return m_runtime.GetLibraryTrace(); }
 
 private:
     /// Ends the event loop on the termination signals, from the event loop itself.
     void WatchTerminationSignals();
-    bool LoadAndIdentify(CDllBase& library, const std::string& fileName);
-    void Free(CDllBase& library);
     /// The parameters of the command line after the program's name, as given.
     static std::vector<std::string> Arguments();
-    void ReadSettings();
-    /// The station book then the recipient book from the address-book file; a missing file
-    /// leaves both empty.
-    void LoadPhoneBook();
     void WriteSettings();
     void InstallPending();
     void AddFonts();
@@ -94,14 +93,8 @@ private:
     std::unique_ptr<CIhmMainFrame> m_mainFrame;
     std::unique_ptr<QSocketNotifier> m_terminationNotifier;
     bool m_terminationRequested = false;
-    CDllModelRegistry m_modelRegistry;
-    CDevCatalogue m_catalogue;
-    CBaseAnnuaireStation m_stationBook;
-    CBaseAnnuaireDestinataire m_recipientBook;
+    CAppRuntime m_runtime;
     bool m_started = false;
     std::array<int, kFontFiles.size()> m_fontIds = {-1, -1, -1};
-    u16 m_catalogueMajor = 0;
-    u16 m_catalogueMinor = 0;
-    std::vector<std::string> m_libraryTrace;
     CIhmCommandLineInfo m_commandLine;
 };

@@ -1,4 +1,4 @@
-#include "app/gui/CAppSlotVersionSource.h"
+#include "app/core/CAppSlotVersionSource.h"
 
 #include "dll/CDllDC44.h"
 

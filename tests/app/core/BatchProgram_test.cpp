@@ -1,0 +1,320 @@
+// Guards the program's batch compile, run as a process with no display at all: each file
+// after /C compiled and saved in place (an older file written back as today's version), its
+// full path the first line it adds to "Erreur.txt", and a file that fails or would need an
+// answer left as it was, logged, never waited on, the next file still compiled, and the exit
+// status non-zero, so that a script sees the failure.
+#include "../../platform/TemporaryFolder.h"
+#include "BatchProjects.h"
+
+#include "app/IhmMessages.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/IhmMacroPassword.h"
+#include "platform/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace BatchProjects;
+
+namespace
+{
+
+/// "Ce fichier a été crée avec une version antérieure..." (the warning of an older file)
+constexpr unsigned kTextOlderVersion = 37223;
+/// "Le fichier catalogue ne contient pas les informations concernant le contrôleur..."
+constexpr unsigned kTextControllerNotInCatalogue = 37236;
+constexpr unsigned kTextPassword = 36035;
+constexpr unsigned kTextCancel = 36016;
+
+/// The fixtures, written once by the real document.
+struct SFixtures
+{
+    std::vector<u8> good32;       ///< input, on-delay, output; today's version
+    std::vector<u8> good31;       ///< the same as version 31 wrote it
+    std::vector<u8> loneStep31;   ///< an initial step with its token output unlinked
+    std::vector<u8> password31;   ///< the good program with a macro password
+    std::vector<u8> unknownModel; ///< a controller the catalogue does not have
+};
+
+SFixtures g_Fixtures;
+std::unique_ptr<TemporaryFolder> g_SuiteFolder;
+
+class BatchProgram : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The program runs in French below; the texts compared with its log are French too.
+        setenv("LANG", "fr_FR.UTF-8", 1);
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        unsetenv("LANGUAGE");
+        g_SuiteFolder = std::make_unique<TemporaryFolder>();
+        const std::string data = *g_SuiteFolder / "data/";
+        fs::create_directories(data);
+        ASSERT_TRUE(StartRuntime(data));
+        const std::string scratch = *g_SuiteFolder / "scratch.pj9";
+        ASSERT_TRUE(Write(scratch, AddOnDelay));
+        g_Fixtures.good32 = ReadBytes(scratch);
+        g_Fixtures.good31 = AsVersion31(g_Fixtures.good32);
+        ASSERT_TRUE(Write(scratch, AddLoneInitialStep));
+        g_Fixtures.loneStep31 = AsVersion31(ReadBytes(scratch));
+        ASSERT_TRUE(Write(scratch,
+                          [](CIhmProjetDoc& document)
+                          {
+                              document.SetMacroPasswordWord(IhmMacroPasswordCode(1234));
+                              return AddOnDelay(document);
+                          }));
+        g_Fixtures.password31 = AsVersion31(ReadBytes(scratch));
+        // The controller's reference, renamed in the bytes, is no longer the catalogue's.
+        g_Fixtures.unknownModel = g_Fixtures.good32;
+        const std::string reference = kController;
+        auto at = std::search(g_Fixtures.unknownModel.begin(), g_Fixtures.unknownModel.end(),
+                              reference.begin(), reference.end());
+        ASSERT_NE(at, g_Fixtures.unknownModel.end());
+        at[reference.size() - 1] = 'Q';
+        StopRuntime();
+        ASSERT_FALSE(g_Fixtures.good31.empty());
+        ASSERT_FALSE(g_Fixtures.loneStep31.empty());
+        ASSERT_FALSE(g_Fixtures.password31.empty());
+    }
+    static void TearDownTestSuite() { g_SuiteFolder.reset(); }
+
+    void SetUp() override
+    {
+        // A program folder of its own: the program itself linked in (its folder is where it
+        // lies), its libraries and data beside it. The projects use no block library: the
+        // block-library folder stays out, so that only what the files cause is logged.
+        fs::create_directories(Program());
+        fs::create_directories(Work());
+        const fs::path built = J9_PROGRAM_DIR;
+        for (const fs::directory_entry& entry : fs::directory_iterator(built))
+        {
+            const fs::path target = Program() / entry.path().filename();
+            if (entry.path().filename() == "J9DC1A")
+                continue;
+            if (entry.path().filename() == "FabriumWorkbenchJ9")
+            {
+                std::error_code error;
+                fs::create_hard_link(entry.path(), target, error);
+                if (error)
+                    fs::copy_file(entry.path(), target);
+            }
+            else
+            {
+                fs::create_symlink(entry.path(), target);
+            }
+        }
+    }
+
+    fs::path Program() const { return fs::path(m_root.Path()) / "program"; }
+    /// The folder the program is started in.
+    fs::path Work() const { return fs::path(m_root.Path()) / "work"; }
+    std::string WorkFile(const std::string& name) const { return (Work() / name).string(); }
+
+    /// Runs the program in the work folder with no display; its exit status, -1 when it did
+    /// not end normally. Its standard error is kept in `stderrText`.
+    int Run(const std::vector<std::string>& arguments)
+    {
+        std::vector<std::string> environment = {
+            "XDG_CONFIG_HOME=" + m_root / "config",
+            "XDG_DATA_HOME=" + m_root / "data",
+            "HOME=" + m_root.Path(),
+            "LANG=fr_FR.UTF-8",
+        };
+        for (char** entry = environ; *entry != nullptr; ++entry)
+        {
+            const std::string text = *entry;
+            const std::string name = text.substr(0, text.find('='));
+            bool kept = name != "DISPLAY" && name != "WAYLAND_DISPLAY" &&
+                        name != "QT_QPA_PLATFORM" && name != "LC_ALL" && name != "LANGUAGE";
+            for (const std::string& own : environment)
+                kept = kept && own.compare(0, name.size() + 1, name + "=") != 0;
+            if (kept)
+                environment.push_back(text);
+        }
+        std::vector<char*> envp;
+        for (std::string& entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string program = (Program() / "FabriumWorkbenchJ9").string();
+        std::vector<std::string> argumentTexts = {program};
+        argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : argumentTexts)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+
+        const std::string errorFile = m_root / "stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, Work().c_str());
+        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t child = -1;
+        const int failed =
+            posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed != 0)
+            return -1;
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            return -1;
+        std::ifstream in(errorFile);
+        stderrText.assign(std::istreambuf_iterator<char>(in), {});
+        return WEXITSTATUS(status);
+    }
+
+    /// The lines of "Erreur.txt" in the work folder, as UTF-8.
+    std::vector<std::string> LogLines() const
+    {
+        std::ifstream in(Work() / "Erreur.txt", std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(Cp1252ToUtf8(line));
+        return lines;
+    }
+    /// The lines the file's run added: from its path to the next file's path.
+    std::vector<std::string> LinesOf(const std::string& path,
+                                     const std::vector<std::string>& paths) const
+    {
+        const std::vector<std::string> lines = LogLines();
+        std::vector<std::string> own;
+        bool inside = false;
+        for (const std::string& line : lines)
+        {
+            if (std::find(paths.begin(), paths.end(), line) != paths.end())
+                inside = line == path;
+            if (inside)
+                own.push_back(line);
+        }
+        return own;
+    }
+    static std::string Text(unsigned id) { return Cp1252ToUtf8(IhmLoadString(id)); }
+
+    /// True when the file at path is a version-32 save of a version-31 fixture.
+    static bool WasSavedAsToday(const std::string& path)
+    {
+        const std::vector<u8> bytes = ReadBytes(path);
+        return bytes.size() > kVersionOffset && bytes[kVersionOffset] == 32 &&
+               ReadU32(bytes, CompileOptionOffset(bytes)) == 1;
+    }
+
+    TemporaryFolder m_root;
+    std::string stderrText;
+};
+
+TEST_F(BatchProgram, CompilesAndSavesEachFileWithNoDisplay)
+{
+    WriteBytes(WorkFile("a.pj9"), g_Fixtures.good31);
+    WriteBytes(WorkFile("b.pj9"), g_Fixtures.good32);
+    EXPECT_EQ(Run({"/C", "a.pj9", "b.pj9"}), 0) << stderrText;
+
+    // The older file comes back as today's version with the compile option the compile chose.
+    const std::vector<u8> a = ReadBytes(WorkFile("a.pj9"));
+    ASSERT_GT(a.size(), kVersionOffset);
+    EXPECT_EQ(a[kVersionOffset], 32);
+    EXPECT_EQ(a.size(), g_Fixtures.good31.size() + 4);
+    EXPECT_EQ(ReadU32(a, CompileOptionOffset(a)), 1u);
+    EXPECT_NE(ReadBytes(WorkFile("b.pj9")), std::vector<u8>()) << "b is still there";
+
+    const std::vector<std::string> paths = {WorkFile("a.pj9"), WorkFile("b.pj9")};
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), paths[0]) << "nothing is logged before the first file";
+    EXPECT_EQ(LinesOf(paths[0], paths),
+              (std::vector<std::string>{paths[0], Text(kTextOlderVersion)}));
+    EXPECT_EQ(LinesOf(paths[1], paths), std::vector<std::string>{paths[1]});
+}
+
+TEST_F(BatchProgram, AFailingFileIsLoggedLeftAsItWasAndTheNextIsStillCompiled)
+{
+    std::vector<u8> truncated = g_Fixtures.good32;
+    truncated.resize(truncated.size() / 2);
+    struct Case
+    {
+        const char* name;
+        const char* file;
+        std::vector<u8> content; ///< empty: the file does not exist
+        unsigned expectedText;   ///< a text the failure logs, 0 when none is fixed
+    };
+    const Case cases[] = {
+        {"missing file", "missing.pj9", {}, 0},
+        {"truncated file", "truncated.pj9", truncated, 0},
+        {"controller not in the catalogue", "unknown.pj9", g_Fixtures.unknownModel,
+         kTextControllerNotInCatalogue},
+        {"previous generation: no path to save to", "old.pj8", g_Fixtures.good32, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove(Work() / "Erreur.txt");
+        const std::string failing = WorkFile(c.file);
+        const std::string good = WorkFile("good.pj9");
+        fs::remove(failing);
+        if (!c.content.empty())
+            WriteBytes(failing, c.content);
+        WriteBytes(good, g_Fixtures.good31);
+
+        EXPECT_NE(Run({"/C", c.file, "good.pj9"}), 0);
+        EXPECT_EQ(ReadBytes(failing), c.content) << "left byte for byte as it was";
+        EXPECT_TRUE(WasSavedAsToday(good)) << "the next file is compiled and saved";
+        const std::vector<std::string> own = LinesOf(failing, {failing, good});
+        ASSERT_GE(own.size(), 2u) << "the failure is logged after the path";
+        if (c.expectedText != 0)
+        {
+            EXPECT_NE(std::find(own.begin(), own.end(), Text(c.expectedText)), own.end());
+        }
+    }
+}
+
+TEST_F(BatchProgram, ASequenceWarningStillSavesAndExitsWithZero)
+{
+    WriteBytes(WorkFile("steps.pj9"), g_Fixtures.loneStep31);
+    EXPECT_EQ(Run({"/C", "steps.pj9"}), 0) << stderrText;
+    EXPECT_TRUE(WasSavedAsToday(WorkFile("steps.pj9")));
+}
+
+TEST_F(BatchProgram, TheMacroPasswordIsAnsweredCancelAndTheFileStillSaved)
+{
+    WriteBytes(WorkFile("locked.pj9"), g_Fixtures.password31);
+    EXPECT_EQ(Run({"/C", "locked.pj9"}), 0) << stderrText;
+    EXPECT_TRUE(WasSavedAsToday(WorkFile("locked.pj9")));
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), Text(kTextPassword)), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), Text(kTextCancel)), lines.end());
+}
+
+TEST_F(BatchProgram, SwitchesInLowerCaseAndAFullPath)
+{
+    WriteBytes(WorkFile("a.pj9"), g_Fixtures.good31);
+    EXPECT_EQ(Run({"/w", "/r", "/c", WorkFile("a.pj9")}), 0) << stderrText;
+    EXPECT_TRUE(WasSavedAsToday(WorkFile("a.pj9")));
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), WorkFile("a.pj9"));
+}
+
+TEST_F(BatchProgram, ALogThatCannotBeWrittenIsReportedOnStandardErrorAndFails)
+{
+    WriteBytes(WorkFile("a.pj9"), g_Fixtures.good31);
+    // A folder where the log file should be: it cannot be opened for writing.
+    fs::create_directory(Work() / "Erreur.txt");
+    EXPECT_NE(Run({"/C", "a.pj9"}), 0);
+    EXPECT_NE(stderrText.find("Erreur.txt"), std::string::npos) << stderrText;
+}
+
+} // namespace
