@@ -82,6 +82,11 @@ void StopRuntime()
     ProgramFolders::SetUserConfigFolder("");
 }
 
+const CDevCatalogue& Catalogue()
+{
+    return g_Runtime->GetCatalogue();
+}
+
 bool Write(const std::string& path, const std::function<bool(CIhmProjetDoc&)>& build)
 {
     auto* controller =

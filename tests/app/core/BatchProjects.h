@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CDevCatalogue;
 class CIhmProjetDoc;
 
 namespace BatchProjects
@@ -25,6 +26,8 @@ inline constexpr const char* kController = "FJ920D24";
 bool StartRuntime(const std::string& dataFolder);
 /// Shut-down of what StartRuntime took.
 void StopRuntime();
+/// The catalogue StartRuntime read.
+const CDevCatalogue& Catalogue();
 
 /// An FBD project for kController with kComment, whose program `build` fills, saved at path
 /// as today's version; false when a step failed.
