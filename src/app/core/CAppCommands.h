@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/BaseTypes.h"
+
+#include <string>
+
+class CBaseGestObjet;
+class CDevCatalogue;
+class CIhmProjetDoc;
+class IAppWorkbench;
+class IDevIdentityReader;
+struct SAppProjectChoice;
+struct SListeMetiersCible;
+
+/// The application's own commands, which belong to no document: New, Open, the recent files,
+/// Import, the program's recipient book, the new-project sheet and the controller change, and
+/// the libraries read from the connected controller. They keep the rule that one project is
+/// open at a time: every path that opens or creates a document closes the open one first and
+/// gives up when the user keeps it.
+class CAppCommands
+{
+public:
+    /// The first and last recent-file commands.
+    static constexpr u32 kFirstRecentFile = 57616;
+    static constexpr u32 kLastRecentFile = 57631;
+
+    explicit CAppCommands(IAppWorkbench& workbench) : m_workbench(workbench) {}
+
+    /// Closes the open project when the user agrees; true when no document remains open.
+    bool CloseProject();
+    /// Command 57600.
+    void OnFileNew();
+    /// Command 57601.
+    void OnFileOpen();
+    /// Commands 57616 to 57631: a recent file, removed from the list when it does not open.
+    void OnOpenRecentFile(u32 commandId);
+    /// Command 32898: a project opened for import, refused (37235) when its program language
+    /// is not the open program's.
+    void OnFileImport();
+    /// Command 33118: the open program's recipient book, edited as one undoable action.
+    void OnProgramRecipientDirectory();
+
+    CIhmProjetDoc* OpenDocumentFile(const std::string& path);
+    CIhmProjetDoc* OpenFrontPanelDocument();
+    CIhmProjetDoc* NewFbdDocument();
+    CIhmProjetDoc* NewLadderDocument();
+    /// The new-project sheet (mode 0) or the controller change; the sheet's result.
+    bool RunNewProjectSheet(int mode);
+
+    /// The libraries of the connected controller that the workbench has installed, into
+    /// `target` (emptied first); false when the controller or its list cannot be read. The
+    /// controller's count is bounded by the record it is read into.
+    static bool ReadControllerLibraries(CBaseGestObjet& target, SListeMetiersCible& list,
+                                        const CDevCatalogue& catalogue,
+                                        IDevIdentityReader& identity);
+
+private:
+    /// Step 3 of the sheet: a new document of the chosen language with the chosen controller.
+    void OpenNewProject(SAppProjectChoice& choice);
+    /// Steps 4 to 6 of the sheet on the active document.
+    void ChangeController(CIhmProjetDoc& document, SAppProjectChoice& choice);
+
+    IAppWorkbench& m_workbench;
+};

@@ -1,0 +1,318 @@
+// Guards the application's commands: New, Open and a recent file do nothing else while the
+// user keeps the open project; a recent file that does not open leaves the list; an FBD
+// project imported into a ladder program is refused (37235); a controller with fewer ladder
+// lines asks 41006 first and No changes nothing; a controller change and the program's
+// recipient book are each one undo step (39019, 39037).
+#include "../../platform/TemporaryFolder.h"
+#include "BatchProjects.h"
+
+#include "app/CRecordingMessageSink.h"
+#include "app/IhmMessageTypes.h"
+#include "app/IhmMessages.h"
+#include "app/core/CAppCommands.h"
+#include "app/core/IAppWorkbench.h"
+#include "dev/CDevCatalogue.h"
+#include "dev/CDevJ9.h"
+#include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
+#include "ihm/doc/CIhmHeadlessDialogs.h"
+#include "ihm/doc/CIhmHeadlessHost.h"
+#include "ihm/doc/CIhmHeadlessViews.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "platform/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace BatchProjects;
+
+namespace
+{
+
+constexpr unsigned kTextImportIncompatible = 37235;
+constexpr unsigned kTextFewerLadderLines = 41006;
+constexpr unsigned kLabelControllerChange = 39019;
+constexpr unsigned kLabelRecipientBook = 39037;
+constexpr u16 kModeLadder = 1;
+
+std::unique_ptr<TemporaryFolder> g_SuiteFolder;
+
+/// A copy of a catalogue controller running the mode of that program language.
+std::unique_ptr<CDevJ9> CatalogueController(const char* reference, int language)
+{
+    auto* listed = dynamic_cast<CDevJ9*>(Catalogue().FindDevice(reference, CDevJ9::kTypeCode));
+    if (listed == nullptr)
+        return nullptr;
+    auto copy = std::make_unique<CDevJ9>();
+    copy->CopyFrom(*listed);
+    copy->SelectMode(static_cast<u16>(language));
+    return copy;
+}
+
+/// A project document with its headless surroundings, on a catalogue controller.
+struct SOpenDocument
+{
+    SOpenDocument(int language, const char* controller)
+        : views(language == IFctProjectDocument::kLanguageLadder ? CIhmHeadlessViews::ForLadder()
+                                                                 : CIhmHeadlessViews::ForFbd())
+    {
+        host.catalogue = &Catalogue();
+        document.Attach(*views, host, dialogs);
+        document.SetLanguage(language);
+        std::unique_ptr<CDevJ9> model = CatalogueController(controller, language);
+        ready = model != nullptr && document.OnNewDocument() &&
+                document.ApplyControllerChoice(*model, false);
+    }
+
+    std::unique_ptr<CIhmHeadlessViews> views;
+    CIhmHeadlessHost host;
+    CIhmHeadlessDialogs dialogs;
+    CIhmProjetDoc document;
+    bool ready = false;
+};
+
+/// The workbench as the commands see it, recording what they asked.
+class FakeWorkbench : public IAppWorkbench
+{
+public:
+    bool HasDocumentManager() const override { return true; }
+    bool HasMainWindow() const override { return true; }
+    CIhmProjetDoc* GetActiveDocument() const override { return open ? &open->document : nullptr; }
+    bool HasOpenDocument() const override { return open != nullptr; }
+    bool SaveAllModified() override { return userLetsClose; }
+    void CloseAllDocuments() override { open.reset(); }
+    void ReturnToEdition() override { ++editionCommands; }
+    void ReloadAccelerators() override {}
+    bool IsPrintPreviewActive() const override { return false; }
+    void ClosePrintPreview() override {}
+    CIhmProjetDoc* OpenPath(const std::string& path) override
+    {
+        opened.push_back(path);
+        return nullptr;
+    }
+    CIhmProjetDoc* NewDocument(int language) override
+    {
+        newDocuments.push_back(language);
+        return nullptr;
+    }
+    CIhmProjetDoc* NewFrontPanelDocument() override { return nullptr; }
+    void ImportPath(const std::string& path, int) override { imported.push_back(path); }
+    std::string AskOpenPath() override
+    {
+        ++openDialogs;
+        return "";
+    }
+    std::string AskImportPath() override { return importAnswer; }
+    std::string GetRecentFile(int index) const override
+    {
+        return index < static_cast<int>(recent.size()) ? recent[static_cast<std::size_t>(index)]
+                                                       : "";
+    }
+    void RemoveRecentFile(int index) override { recent.erase(recent.begin() + index); }
+    void SetActiveProjectDoc(CIhmProjetDoc*) override {}
+    void SetDrawingBarLanguage(int language) override { barLanguage = language; }
+    int GetLadderLineCount(const CIhmProjetDoc&) const override { return ladderLines; }
+    void RefreshProgramFrame(CIhmProjetDoc&) override {}
+    bool RunNewProjectSheet(SAppProjectChoice& choice, const CDevJ9*, int, int mode) override
+    {
+        sheetModes.push_back(mode);
+        if (sheetController.empty())
+            return false;
+        choice.language = sheetLanguage;
+        choice.controller = CatalogueController(sheetController.c_str(), sheetLanguage);
+        choice.withExtensions = false;
+        return true;
+    }
+    bool RunRecipientDialog(CBaseAnnuaireDestinataire& book,
+                            std::vector<std::pair<CBaseDestinataire, CBaseDestinataire>>&) override
+    {
+        if (!recipientName.empty())
+        {
+            auto recipient = std::make_unique<CBaseDestinataire>();
+            recipient->name = recipientName;
+            recipient->address = "0600000000";
+            book.Add(std::move(recipient));
+        }
+        return !recipientName.empty();
+    }
+
+    std::unique_ptr<SOpenDocument> open;
+    bool userLetsClose = true;
+    int editionCommands = 0;
+    std::vector<std::string> opened;
+    std::vector<int> newDocuments;
+    std::vector<std::string> imported;
+    int openDialogs = 0;
+    std::string importAnswer;
+    std::vector<std::string> recent;
+    int barLanguage = 0;
+    int ladderLines = 0;
+    std::vector<int> sheetModes;
+    std::string sheetController; ///< empty: the sheet is cancelled
+    int sheetLanguage = 0;
+    std::string recipientName; ///< empty: the dialog is cancelled
+};
+
+class AppCommands : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("LANG", "fr_FR.UTF-8", 1);
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        unsetenv("LANGUAGE");
+        g_SuiteFolder = std::make_unique<TemporaryFolder>();
+        std::filesystem::create_directories(*g_SuiteFolder / "data/");
+        ASSERT_TRUE(StartRuntime(*g_SuiteFolder / "data/"));
+    }
+    static void TearDownTestSuite()
+    {
+        StopRuntime();
+        g_SuiteFolder.reset();
+    }
+    void SetUp() override { IhmSetMessageSink(&m_sink); }
+    void TearDown() override
+    {
+        m_workbench.open.reset();
+        IhmSetMessageSink(nullptr);
+    }
+
+    void OpenProject(int language, const char* controller)
+    {
+        m_workbench.open = std::make_unique<SOpenDocument>(language, controller);
+        ASSERT_TRUE(m_workbench.open->ready);
+    }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& message : m_sink.GetMessages())
+            texts.push_back(Cp1252ToUtf8(message.text));
+        return texts;
+    }
+    static std::string Text(unsigned id) { return Cp1252ToUtf8(IhmLoadString(id)); }
+
+    CRecordingMessageSink m_sink;
+    FakeWorkbench m_workbench;
+    CAppCommands m_commands{m_workbench};
+};
+
+TEST_F(AppCommands, WhileTheUserKeepsTheOpenProjectNothingElseHappens)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CAppCommands&)> command;
+    };
+    const Case cases[] = {
+        {"New", [](CAppCommands& commands) { commands.OnFileNew(); }},
+        {"Open", [](CAppCommands& commands) { commands.OnFileOpen(); }},
+        {"recent file", [](CAppCommands& commands) { commands.OnOpenRecentFile(57617); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OpenProject(IFctProjectDocument::kLanguageFbd, kController);
+        CIhmProjetDoc* kept = m_workbench.GetActiveDocument();
+        m_workbench.userLetsClose = false;
+        m_workbench.recent = {"/p/one.pj9", "/p/two.pj9"};
+        m_workbench.sheetModes.clear();
+        m_workbench.openDialogs = 0;
+        m_workbench.opened.clear();
+        c.command(m_commands);
+        EXPECT_EQ(m_workbench.GetActiveDocument(), kept);
+        EXPECT_GE(m_workbench.editionCommands, 1) << "the project was asked back to edition";
+        EXPECT_TRUE(m_workbench.sheetModes.empty());
+        EXPECT_EQ(m_workbench.openDialogs, 0);
+        EXPECT_TRUE(m_workbench.opened.empty());
+        EXPECT_EQ(m_workbench.recent.size(), 2u);
+    }
+}
+
+TEST_F(AppCommands, ARecentFileThatDoesNotOpenLeavesTheList)
+{
+    m_workbench.recent = {"/p/one.pj9", "/p/two.pj9", "/p/three.pj9"};
+    m_commands.OnOpenRecentFile(57617);
+    EXPECT_EQ(m_workbench.opened, std::vector<std::string>{"/p/two.pj9"});
+    EXPECT_EQ(m_workbench.recent, (std::vector<std::string>{"/p/one.pj9", "/p/three.pj9"}));
+    // A command outside the sixteen entries does nothing.
+    m_commands.OnOpenRecentFile(57632);
+    EXPECT_EQ(m_workbench.recent.size(), 2u);
+}
+
+TEST_F(AppCommands, AnOlderGenerationProjectIntoALadderProgramIsRefused)
+{
+    OpenProject(IFctProjectDocument::kLanguageLadder, "FJ926D24");
+    m_workbench.importAnswer = "/p/old.pj8";
+    m_commands.OnFileImport();
+    ASSERT_EQ(Messages(), std::vector<std::string>{Text(kTextImportIncompatible)});
+    EXPECT_EQ(m_sink.GetMessages()[0].type & MB_ICONMASK, static_cast<unsigned>(MB_ICONERROR));
+    EXPECT_TRUE(m_workbench.imported.empty());
+}
+
+TEST_F(AppCommands, AControllerWithFewerLadderLinesAsksFirst)
+{
+    struct Case
+    {
+        const char* name;
+        int programLines;
+        int answer; ///< 0: not asked
+        bool changed;
+    };
+    // The smaller controller's ladder mode offers 80 lines.
+    const Case cases[] = {
+        {"more lines than offered, No", 100, IDNO, false},
+        {"more lines than offered, Yes", 100, IDYES, true},
+        {"fewer lines than offered", 50, 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_sink.Clear();
+        OpenProject(IFctProjectDocument::kLanguageLadder, "FJ926D24");
+        m_workbench.ladderLines = c.programLines;
+        m_workbench.sheetController = "FJ910D24";
+        m_workbench.sheetLanguage = IFctProjectDocument::kLanguageLadder;
+        if (c.answer != 0)
+            m_sink.PushAnswer(c.answer);
+        EXPECT_TRUE(m_commands.RunNewProjectSheet(1));
+        const CIhmProjetDoc& document = *m_workbench.GetActiveDocument();
+        const std::vector<std::string> asked = Messages();
+        EXPECT_EQ(!asked.empty() && asked[0] == Text(kTextFewerLadderLines), c.answer != 0);
+        EXPECT_EQ(document.GetController()->GetName() !=
+                      CatalogueController("FJ926D24", kModeLadder)->GetName(),
+                  c.changed);
+        EXPECT_EQ(document.GetUndoDepth(), c.changed ? 1 : 0);
+    }
+}
+
+TEST_F(AppCommands, AControllerChangeAndTheRecipientBookAreEachOneUndoStep)
+{
+    OpenProject(IFctProjectDocument::kLanguageFbd, kController);
+    CIhmProjetDoc& document = *m_workbench.GetActiveDocument();
+    m_workbench.sheetController = "FJ926D24";
+    m_workbench.sheetLanguage = IFctProjectDocument::kLanguageFbd;
+    ASSERT_TRUE(m_commands.RunNewProjectSheet(1));
+    EXPECT_EQ(document.GetController()->GetName(),
+              CatalogueController("FJ926D24", IFctProjectDocument::kLanguageFbd)->GetName());
+    EXPECT_EQ(document.GetUndoDepth(), 1);
+    EXPECT_EQ(document.GetUndoLabel(), IhmLoadString(kLabelControllerChange));
+    EXPECT_EQ(m_workbench.barLanguage, IFctProjectDocument::kLanguageFbd);
+
+    m_workbench.recipientName = "Astreinte";
+    m_commands.OnProgramRecipientDirectory();
+    ASSERT_EQ(document.GetCommSettings().programRecipients.GetCount(), 1);
+    EXPECT_EQ(document.GetUndoDepth(), 2);
+    EXPECT_EQ(document.GetUndoLabel(), IhmLoadString(kLabelRecipientBook));
+    // Undo takes the book back as it was.
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.GetCommSettings().programRecipients.GetCount(), 0);
+
+    // A cancelled dialog changes nothing.
+    m_workbench.recipientName.clear();
+    m_commands.OnProgramRecipientDirectory();
+    EXPECT_EQ(document.GetUndoDepth(), 1);
+}
+
+} // namespace
