@@ -2,10 +2,12 @@
 // user keeps the open project; a recent file that does not open leaves the list; an FBD
 // project imported into a ladder program is refused (37235); a controller with fewer ladder
 // lines asks 41006 first and No changes nothing; a controller change and the program's
-// recipient book are each one undo step (39019, 39037).
+// recipient book are each one undo step (39019, 39037); the connected controller's libraries
+// are read within the loader's record, however many it reports.
 #include "../../platform/TemporaryFolder.h"
 #include "BatchProjects.h"
 
+#include "CVirtualController.h"
 #include "app/CRecordingMessageSink.h"
 #include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
@@ -13,12 +15,17 @@
 #include "app/core/IAppWorkbench.h"
 #include "dev/CDevCatalogue.h"
 #include "dev/CDevJ9.h"
+#include "dev/IDevIdentity.h"
+#include "dll/CDllGestMetier.h"
+#include "dll/CDllMetier.h"
+#include "dll/DllLinkContext.h"
 #include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
 #include "ihm/doc/CIhmHeadlessDialogs.h"
 #include "ihm/doc/CIhmHeadlessHost.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "platform/Cp1252.h"
+#include "shared/SListeMetiers.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +44,32 @@ constexpr unsigned kLabelRecipientBook = 39037;
 constexpr u16 kModeLadder = 1;
 
 std::unique_ptr<TemporaryFolder> g_SuiteFolder;
+
+/// The identity of a connected controller of that reference, running that mode.
+class FakeIdentity : public IDevIdentity
+{
+public:
+    FakeIdentity(std::string reference, u8 mode) : m_reference(std::move(reference)), m_mode(mode)
+    {
+    }
+    u8 GetDeviceCode(int) const override { return 0; }
+    SDevIdentityVersions GetVersions(int) const override { return {}; }
+    std::string GetReference(int part) const override { return part == 0 ? m_reference : ""; }
+    u8 GetModeId() const override { return m_mode; }
+
+private:
+    std::string m_reference;
+    u8 m_mode;
+};
+
+class FakeIdentityReader : public IDevIdentityReader
+{
+public:
+    std::unique_ptr<IDevIdentity> ReadIdentity() override
+    {
+        return std::make_unique<FakeIdentity>(kController, IFctProjectDocument::kLanguageFbd);
+    }
+};
 
 /// A copy of a catalogue controller running the mode of that program language.
 std::unique_ptr<CDevJ9> CatalogueController(const char* reference, int language)
@@ -313,6 +346,57 @@ TEST_F(AppCommands, AControllerChangeAndTheRecipientBookAreEachOneUndoStep)
     m_workbench.recipientName.clear();
     m_commands.OnProgramRecipientDirectory();
     EXPECT_EQ(document.GetUndoDepth(), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(AppCommands, TheControllersLibrariesAreReadWithinTheLoadersRecord)
+{
+    // A controller with 255 slots, each holding a library of its own: the count byte at its
+    // greatest. Library 1012 is installed here; the others are not.
+    constexpr u16 kInstalled = 1012;
+    constexpr std::size_t kSlots = 255;
+    auto* listed = dynamic_cast<CDevJ9*>(Catalogue().FindDevice(kController, CDevJ9::kTypeCode));
+    ASSERT_NE(listed, nullptr);
+    ASSERT_NE(g_GestMetier.FindByNumber(kInstalled), nullptr) << "the block library is built";
+    // The catalogue's record as built: selecting the controller's mode starts from it.
+    const SModeleControleur kept = listed->GetModel();
+    const SModeleControleur keptPristine = listed->GetPristineModel();
+    listed->GetModel() = keptPristine;
+    listed->GetModel().librarySlotCount = kSlots;
+    listed->GetModel().littleEndian = 0;
+    listed->StorePristineModel();
+
+    CVirtualController device;
+    ASSERT_TRUE(device.IsReady());
+    std::vector<u8> table;
+    for (std::size_t slot = 0; slot < kSlots; ++slot)
+    {
+        const u16 number = slot == 7 ? kInstalled : static_cast<u16>(0x2000 + slot);
+        table.push_back(static_cast<u8>(number >> 8)); // a big-endian controller
+        table.push_back(static_cast<u8>(number));
+    }
+    device.Controller().Poke(CVirtualControllerSlave::kLibraryTable, table);
+    const SLienComm keptLink = g_LienComm;
+    ASSERT_TRUE(SetLienCommPort(g_LienComm, device.DevicePath()));
+
+    CBaseGestObjet found(false);
+    // Exactly the loader's record on the heap: a read past it is caught.
+    auto list = std::make_unique<SListeMetiersCible>();
+    FakeIdentityReader identity;
+    const bool read = CAppCommands::ReadControllerLibraries(found, *list, Catalogue(), identity);
+    g_LienComm = keptLink;
+    listed->GetModel() = keptPristine;
+    listed->StorePristineModel();
+    listed->GetModel() = kept;
+
+    ASSERT_TRUE(read) << (Messages().empty() ? "" : Messages().back());
+    EXPECT_EQ(list->count, kSlots);
+    ASSERT_EQ(found.GetCount(), 1u);
+    EXPECT_EQ(static_cast<CDllMetier*>(found.GetHead())->GetNumber(), kInstalled);
 }
 
 } // namespace
