@@ -1,6 +1,6 @@
 // The command line with parameters of any bytes (split at NUL bytes): every parameter is a
 // switch, a file to compile or the file to open, and each file kept is one of the parameters,
-// a relative one in the program folder.
+// a relative one in the current folder.
 
 #include "app/CIhmCommandLineInfo.h"
 
