@@ -11,6 +11,10 @@
 #include "dll/CDllGestMetier.h"
 #include "dll/CDllMetier.h"
 #include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
+#include "ihm/commmodule/CBaseAnnuaireStation.h"
+#include "ihm/doc/CIhmHeadlessDialogs.h"
+#include "ihm/doc/CIhmHeadlessHost.h"
+#include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/doc/IhmProjectFiles.h"
 #include "shared/ChargeurEntry.h"
@@ -34,6 +38,9 @@ constexpr unsigned kLabelRecipientBook = 39037;
 /// The ladder grid's block type, whose limit gives the lines of a controller's ladder program.
 constexpr u16 kTypeLadderGrid = 159;
 constexpr int kNewProjectMode = 0;
+/// The print configuration dialogs of a ladder and of an FBD program.
+constexpr unsigned kPrintDialogLadder = 2041;
+constexpr unsigned kPrintDialogFbd = 290;
 
 /// The ladder lines that the controller's current operating mode offers; -1 when it sets no
 /// limit.
@@ -132,6 +139,50 @@ void CAppCommands::OnProgramRecipientDirectory()
         document->GetRecipientChanges() = std::move(changes);
     document->ApplyRecipientChanges();
     document->EndUndoableAction(action, false);
+}
+
+void CAppCommands::OnGeneralRecipientDirectory()
+{
+    CBaseAnnuaireDestinataire book;
+    m_recipients.CopyInto(book);
+    std::vector<std::pair<CBaseDestinataire, CBaseDestinataire>> changes;
+    if (m_workbench.RunRecipientDialog(book, changes))
+        book.CopyInto(m_recipients);
+}
+
+void CAppCommands::OnStationDirectory()
+{
+    CBaseAnnuaireStation book;
+    m_stations.CopyInto(book);
+    if (m_workbench.RunStationDialog(book))
+        book.CopyInto(m_stations);
+}
+
+void CAppCommands::OnFilePrintSetup()
+{
+    CIhmProjetDoc* document = m_workbench.GetActiveDocument();
+    if (document == nullptr)
+        return;
+    m_workbench.RunPrintConfiguration(
+        document->GetPrintInfo(), document->GetLanguage() == IFctProjectDocument::kLanguageLadder
+                                      ? kPrintDialogLadder
+                                      : kPrintDialogFbd);
+}
+
+bool CAppCommands::ImportRecipientsFromProject(CBaseAnnuaireDestinataire& book)
+{
+    const std::string path = m_workbench.AskRecipientProjectPath();
+    if (path.empty())
+        return false;
+    // A document of its own, without views, reads the project up to its books.
+    std::unique_ptr<CIhmHeadlessViews> views = CIhmHeadlessViews::ForFbd();
+    CIhmHeadlessHost host;
+    CIhmHeadlessDialogs dialogs;
+    CIhmProjetDoc project;
+    project.Attach(*views, host, dialogs);
+    if (project.ReadRecipientsOnly(path))
+        project.GetCommSettings().programRecipients.MergeInto(book);
+    return true;
 }
 
 CIhmProjetDoc* CAppCommands::OpenDocumentFile(const std::string& path)

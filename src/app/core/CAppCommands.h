@@ -4,6 +4,8 @@
 
 #include <string>
 
+class CBaseAnnuaireDestinataire;
+class CBaseAnnuaireStation;
 class CBaseGestObjet;
 class CDevCatalogue;
 class CIhmProjetDoc;
@@ -24,7 +26,12 @@ public:
     static constexpr u32 kFirstRecentFile = 57616;
     static constexpr u32 kLastRecentFile = 57631;
 
-    explicit CAppCommands(IAppWorkbench& workbench) : m_workbench(workbench) {}
+    /// The application's station and recipient books live as long as the commands.
+    CAppCommands(IAppWorkbench& workbench, CBaseAnnuaireStation& stations,
+                 CBaseAnnuaireDestinataire& recipients)
+        : m_workbench(workbench), m_stations(stations), m_recipients(recipients)
+    {
+    }
 
     /// Closes the open project when the user agrees; true when no document remains open.
     bool CloseProject();
@@ -39,6 +46,15 @@ public:
     void OnFileImport();
     /// Command 33118: the open program's recipient book, edited as one undoable action.
     void OnProgramRecipientDirectory();
+    /// Command 33120: the application's recipient book, replaced by the dialog's copy on OK.
+    void OnGeneralRecipientDirectory();
+    /// Command 33123: the application's station book, replaced by the dialog's copy on OK.
+    void OnStationDirectory();
+    /// Command 57606: the print configuration of the open program.
+    void OnFilePrintSetup();
+    /// Adds to the book the recipients of a project's book that it does not hold; false when
+    /// the file dialog is cancelled.
+    bool ImportRecipientsFromProject(CBaseAnnuaireDestinataire& book);
 
     CIhmProjetDoc* OpenDocumentFile(const std::string& path);
     CIhmProjetDoc* OpenFrontPanelDocument();
@@ -61,4 +77,6 @@ private:
     void ChangeController(CIhmProjetDoc& document, SAppProjectChoice& choice);
 
     IAppWorkbench& m_workbench;
+    CBaseAnnuaireStation& m_stations;
+    CBaseAnnuaireDestinataire& m_recipients;
 };

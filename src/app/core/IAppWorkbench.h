@@ -13,7 +13,9 @@
 #include <vector>
 
 class CBaseAnnuaireDestinataire;
+class CBaseAnnuaireStation;
 class CDevJ9;
+class CIhmPrintInfo;
 class CIhmProjetDoc;
 
 /// What the new-project sheet gives back on OK.
@@ -86,4 +88,12 @@ public:
     virtual bool
     RunRecipientDialog(CBaseAnnuaireDestinataire& book,
                        std::vector<std::pair<CBaseDestinataire, CBaseDestinataire>>& changes) = 0;
+    /// The station dialog on a working copy of the station book; true on OK.
+    virtual bool RunStationDialog(CBaseAnnuaireStation& book) = 0;
+    /// The print configuration dialog (2041 for a ladder program, 290 otherwise) filled from
+    /// the print settings, modal.
+    virtual void RunPrintConfiguration(CIhmPrintInfo& info, unsigned dialogId) = 0;
+    /// The file dialog of a project whose recipients are taken (title 61440, the FBD
+    /// template's filter, then 61442 and "*.*"); empty when cancelled.
+    virtual std::string AskRecipientProjectPath() = 0;
 };

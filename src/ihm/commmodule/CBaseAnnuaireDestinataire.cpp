@@ -2,6 +2,8 @@
 
 #include "app/IhmMessages.h"
 
+#include <memory>
+
 namespace
 {
 
@@ -72,4 +74,22 @@ int CBaseAnnuaireDestinataire::CountAckRecipients() const
         count += entry->ackAllowed != 0 ? 1 : 0;
     }
     return count;
+}
+
+void CBaseAnnuaireDestinataire::MergeInto(CBaseAnnuaireDestinataire& target) const
+{
+    for (const auto& entry : m_entries)
+    {
+        bool held = false;
+        for (int i = 0; i < target.GetCount() && !held; ++i)
+        {
+            held = target.GetAt(i).name == entry->name && target.GetAt(i).address == entry->address;
+        }
+        if (!held)
+        {
+            auto copy = std::make_unique<CBaseDestinataire>();
+            copy->CopyFrom(*entry);
+            target.Add(std::move(copy));
+        }
+    }
 }

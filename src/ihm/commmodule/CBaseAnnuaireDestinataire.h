@@ -23,4 +23,7 @@ public:
     void FormatTable(std::string& out, bool withRights) const;
     /// Recipients whose acknowledgement is allowed.
     int CountAckRecipients() const;
+    /// Appends to the target a copy of each recipient it does not hold yet (same name and
+    /// address), in this book's order.
+    void MergeInto(CBaseAnnuaireDestinataire& target) const;
 };

@@ -2,8 +2,10 @@
 // user keeps the open project; a recent file that does not open leaves the list; an FBD
 // project imported into a ladder program is refused (37235); a controller with fewer ladder
 // lines asks 41006 first and No changes nothing; a controller change and the program's
-// recipient book are each one undo step (39019, 39037); the connected controller's libraries
-// are read within the loader's record, however many it reports.
+// recipient book are each one undo step (39019, 39037); the application's books change only
+// on OK; print setup opens the dialog of the program's language; a project's recipients are
+// added to a book only when it lacks them (same name and address); the connected controller's
+// libraries are read within the loader's record, however many it reports.
 #include "../../platform/TemporaryFolder.h"
 #include "BatchProjects.h"
 
@@ -20,6 +22,7 @@
 #include "dll/CDllMetier.h"
 #include "dll/DllLinkContext.h"
 #include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
+#include "ihm/commmodule/CBaseAnnuaireStation.h"
 #include "ihm/doc/CIhmHeadlessDialogs.h"
 #include "ihm/doc/CIhmHeadlessHost.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
@@ -157,6 +160,22 @@ public:
         choice.withExtensions = false;
         return true;
     }
+    bool RunStationDialog(CBaseAnnuaireStation& book) override
+    {
+        if (!stationName.empty())
+        {
+            auto station = std::make_unique<CBaseStation>();
+            station->name = stationName;
+            book.Add(std::move(station));
+        }
+        return !stationName.empty();
+    }
+    void RunPrintConfiguration(CIhmPrintInfo& info, unsigned dialogId) override
+    {
+        printDialogs.push_back(dialogId);
+        printInfo = &info;
+    }
+    std::string AskRecipientProjectPath() override { return recipientProject; }
     bool RunRecipientDialog(CBaseAnnuaireDestinataire& book,
                             std::vector<std::pair<CBaseDestinataire, CBaseDestinataire>>&) override
     {
@@ -185,7 +204,20 @@ public:
     std::string sheetController; ///< empty: the sheet is cancelled
     int sheetLanguage = 0;
     std::string recipientName; ///< empty: the dialog is cancelled
+    std::string stationName;   ///< empty: the dialog is cancelled
+    std::vector<unsigned> printDialogs;
+    const CIhmPrintInfo* printInfo = nullptr;
+    std::string recipientProject; ///< empty: the dialog is cancelled
 };
+
+/// A recipient of that name and address.
+std::unique_ptr<CBaseDestinataire> Recipient(const std::string& name, const std::string& address)
+{
+    auto recipient = std::make_unique<CBaseDestinataire>();
+    recipient->name = name;
+    recipient->address = address;
+    return recipient;
+}
 
 class AppCommands : public ::testing::Test
 {
@@ -228,7 +260,9 @@ protected:
 
     CRecordingMessageSink m_sink;
     FakeWorkbench m_workbench;
-    CAppCommands m_commands{m_workbench};
+    CBaseAnnuaireStation m_stations;
+    CBaseAnnuaireDestinataire m_recipients;
+    CAppCommands m_commands{m_workbench, m_stations, m_recipients};
 };
 
 TEST_F(AppCommands, WhileTheUserKeepsTheOpenProjectNothingElseHappens)
@@ -352,6 +386,62 @@ TEST_F(AppCommands, AControllerChangeAndTheRecipientBookAreEachOneUndoStep)
 
 namespace
 {
+
+TEST_F(AppCommands, TheApplicationsBooksAreReplacedOnlyOnOk)
+{
+    m_recipients.Add(Recipient("Bureau", "0100000000"));
+    m_commands.OnGeneralRecipientDirectory();
+    EXPECT_EQ(m_recipients.GetCount(), 1) << "cancelled";
+    m_workbench.recipientName = "Astreinte";
+    m_commands.OnGeneralRecipientDirectory();
+    ASSERT_EQ(m_recipients.GetCount(), 2);
+    EXPECT_EQ(m_recipients.GetAt(1).name, "Astreinte");
+
+    m_commands.OnStationDirectory();
+    EXPECT_EQ(m_stations.GetCount(), 0) << "cancelled";
+    m_workbench.stationName = "Pompe 3";
+    m_commands.OnStationDirectory();
+    ASSERT_EQ(m_stations.GetCount(), 1);
+    EXPECT_EQ(m_stations.GetAt(0).name, "Pompe 3");
+}
+
+TEST_F(AppCommands, PrintSetupOpensTheDialogOfTheProgramsLanguage)
+{
+    m_commands.OnFilePrintSetup();
+    EXPECT_TRUE(m_workbench.printDialogs.empty()) << "no document";
+    OpenProject(IFctProjectDocument::kLanguageFbd, kController);
+    m_commands.OnFilePrintSetup();
+    OpenProject(IFctProjectDocument::kLanguageLadder, "FJ926D24");
+    m_commands.OnFilePrintSetup();
+    EXPECT_EQ(m_workbench.printDialogs, (std::vector<unsigned>{290, 2041}));
+    EXPECT_EQ(m_workbench.printInfo, &m_workbench.GetActiveDocument()->GetPrintInfo());
+}
+
+TEST_F(AppCommands, RecipientsOfAProjectAreAddedWhenTheBookLacksThem)
+{
+    const std::string project = *g_SuiteFolder / "recipients.pj9";
+    ASSERT_TRUE(Write(project,
+                      [](CIhmProjetDoc& document)
+                      {
+                          CBaseAnnuaireDestinataire& book =
+                              document.GetCommSettings().programRecipients;
+                          book.Add(Recipient("Bureau", "0100000000"));
+                          book.Add(Recipient("Bureau", "0200000000"));
+                          book.Add(Recipient("Astreinte", "0600000000"));
+                          return true;
+                      }));
+    CBaseAnnuaireDestinataire book;
+    book.Add(Recipient("Bureau", "0100000000"));
+    EXPECT_FALSE(m_commands.ImportRecipientsFromProject(book)) << "dialog cancelled";
+    EXPECT_EQ(book.GetCount(), 1);
+
+    m_workbench.recipientProject = project;
+    EXPECT_TRUE(m_commands.ImportRecipientsFromProject(book));
+    // The same name with another number is another recipient.
+    ASSERT_EQ(book.GetCount(), 3);
+    EXPECT_EQ(book.GetAt(1).address, "0200000000");
+    EXPECT_EQ(book.GetAt(2).name, "Astreinte");
+}
 
 TEST_F(AppCommands, TheControllersLibrariesAreReadWithinTheLoadersRecord)
 {
