@@ -10,14 +10,17 @@
 
 bool CAppBatchRun::IsBatchCommandLine(const std::vector<std::string>& arguments)
 {
+    // The parse sets the switches; they are set for the run by the run's own parse.
+    const SCommandLineSwitches switches = g_CommandLineSwitches;
     CIhmCommandLineInfo info;
+    bool batch = false;
     for (const std::string& argument : arguments)
     {
         info.ParseCommandLine({argument});
-        if (info.IsExpectingBatchFile())
-            return true;
+        batch = batch || info.IsExpectingBatchFile();
     }
-    return false;
+    g_CommandLineSwitches = switches;
+    return batch;
 }
 
 int CAppBatchRun::Run(const std::vector<std::string>& arguments)
