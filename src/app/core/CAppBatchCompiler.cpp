@@ -78,8 +78,17 @@ bool CAppBatchCompiler::OpenCompileAndSave(const std::string& path)
     document.AttachTransfer(transfer);
     if (ladder)
         document.SetLanguage(IFctProjectDocument::kLanguageLadder);
+    const unsigned failuresBefore = IhmBatchFailureCount();
     if (!document.OnOpenDocument(path))
         return false;
+    // An open that asked a question was answered without the user (a deletion refused, a
+    // controller not chosen): the project is not what its author would have made of it, so it
+    // is neither compiled nor saved.
+    if (IhmBatchFailureCount() != failuresBefore)
+    {
+        document.OnCloseDocument();
+        return false;
+    }
 
     bool saved = false;
     int result = 0;

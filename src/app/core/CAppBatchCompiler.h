@@ -9,7 +9,8 @@ class CDevCatalogue;
 /// each file's full path is logged first, the project is opened, compiled and, unless the
 /// compile failed or its result blocks, saved under its own path and closed. Every box and
 /// dialog goes to the batch log ("Erreur.txt" in the current folder) and is answered at once.
-/// A file that fails or needed an answer never waits: the run goes on with the next one.
+/// A file that fails or needed an answer never waits: the run goes on with the next one. An
+/// open that asked a question or reported an error leaves the file as it was.
 class CAppBatchCompiler
 {
 public:

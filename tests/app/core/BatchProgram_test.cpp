@@ -36,17 +36,20 @@ namespace
 constexpr unsigned kTextOlderVersion = 37223;
 /// "Le fichier catalogue ne contient pas les informations concernant le contrôleur..."
 constexpr unsigned kTextControllerNotInCatalogue = 37236;
+/// "Les blocs fonctions suivants ne sont pas compatibles avec le mode de fonctionnement..."
+constexpr unsigned kTextModeIncompatible = 37225;
 constexpr unsigned kTextPassword = 36035;
 constexpr unsigned kTextCancel = 36016;
 
 /// The fixtures, written once by the real document.
 struct SFixtures
 {
-    std::vector<u8> good32;       ///< input, on-delay, output; today's version
-    std::vector<u8> good31;       ///< the same as version 31 wrote it
-    std::vector<u8> loneStep31;   ///< an initial step with its token output unlinked
-    std::vector<u8> password31;   ///< the good program with a macro password
-    std::vector<u8> unknownModel; ///< a controller the catalogue does not have
+    std::vector<u8> good32;         ///< input, on-delay, output; today's version
+    std::vector<u8> good31;         ///< the same as version 31 wrote it
+    std::vector<u8> loneStep31;     ///< an initial step with its token output unlinked
+    std::vector<u8> password31;     ///< the good program with a macro password
+    std::vector<u8> unknownModel;   ///< a controller the catalogue does not have
+    std::vector<u8> forbiddenBlock; ///< a block its controller's mode forbids
 };
 
 SFixtures g_Fixtures;
@@ -80,13 +83,13 @@ protected:
                           }));
         g_Fixtures.password31 = AsVersion31(ReadBytes(scratch));
         // The controller's reference, renamed in the bytes, is no longer the catalogue's.
-        g_Fixtures.unknownModel = g_Fixtures.good32;
-        const std::string reference = kController;
-        auto at = std::search(g_Fixtures.unknownModel.begin(), g_Fixtures.unknownModel.end(),
-                              reference.begin(), reference.end());
-        ASSERT_NE(at, g_Fixtures.unknownModel.end());
-        at[reference.size() - 1] = 'Q';
+        g_Fixtures.unknownModel = WithController(g_Fixtures.good32, "FJ920D2Q");
+        // A time switch on the smallest controller, whose FBD mode forbids it.
+        ASSERT_TRUE(Write(scratch, AddTimeSwitch));
+        g_Fixtures.forbiddenBlock = WithController(ReadBytes(scratch), "FJ910D24");
         StopRuntime();
+        ASSERT_FALSE(g_Fixtures.unknownModel.empty());
+        ASSERT_FALSE(g_Fixtures.forbiddenBlock.empty());
         ASSERT_FALSE(g_Fixtures.good31.empty());
         ASSERT_FALSE(g_Fixtures.loneStep31.empty());
         ASSERT_FALSE(g_Fixtures.password31.empty());
@@ -256,6 +259,8 @@ TEST_F(BatchProgram, AFailingFileIsLoggedLeftAsItWasAndTheNextIsStillCompiled)
         {"truncated file", "truncated.pj9", truncated, 0},
         {"controller not in the catalogue", "unknown.pj9", g_Fixtures.unknownModel,
          kTextControllerNotInCatalogue},
+        {"a block the mode forbids: the deletion is not agreed to", "forbidden.pj9",
+         g_Fixtures.forbiddenBlock, kTextModeIncompatible},
         {"previous generation: no path to save to", "old.pj8", g_Fixtures.good32, 0},
     };
     for (const Case& c : cases)

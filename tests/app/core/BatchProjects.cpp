@@ -28,6 +28,7 @@ constexpr u16 kTypeInput = 35;
 constexpr u16 kTypeOnDelay = 6;
 constexpr u16 kTypeOutput = 38;
 constexpr u16 kTypeInitialStep = 43;
+constexpr u16 kTypeTimeSwitch = 29;
 /// The program block after the comment: the rule count (u16), the six rule bytes and the
 /// language index (u32), then the compile option.
 constexpr std::size_t kCompileOptionAfterComment = 2 + 6 + 4;
@@ -123,6 +124,22 @@ bool AddOnDelay(CIhmProjetDoc& document)
 bool AddLoneInitialStep(CIhmProjetDoc& document)
 {
     return AddBlock(document, kTypeInitialStep) != nullptr;
+}
+
+bool AddTimeSwitch(CIhmProjetDoc& document)
+{
+    return AddBlock(document, kTypeTimeSwitch) != nullptr;
+}
+
+std::vector<u8> WithController(const std::vector<u8>& bytes, const std::string& reference)
+{
+    const std::string current = kController;
+    std::vector<u8> renamed = bytes;
+    auto at = std::search(renamed.begin(), renamed.end(), current.begin(), current.end());
+    if (at == renamed.end() || reference.size() != current.size())
+        return {};
+    std::copy(reference.begin(), reference.end(), at);
+    return renamed;
 }
 
 std::vector<u8> ReadBytes(const std::string& path)

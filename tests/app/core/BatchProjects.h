@@ -36,6 +36,10 @@ bool Write(const std::string& path, const std::function<bool(CIhmProjetDoc&)>& b
 bool AddOnDelay(CIhmProjetDoc& document);
 /// An initial step alone: its token output goes nowhere (result 72).
 bool AddLoneInitialStep(CIhmProjetDoc& document);
+/// A time switch, which the FBD mode of the smallest controller forbids.
+bool AddTimeSwitch(CIhmProjetDoc& document);
+/// The bytes with the first controller reference kController renamed; the same length.
+std::vector<u8> WithController(const std::vector<u8>& bytes, const std::string& reference);
 
 /// The bytes of a file; empty when it cannot be read.
 std::vector<u8> ReadBytes(const std::string& path);
