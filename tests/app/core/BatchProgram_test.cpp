@@ -2,7 +2,7 @@
 // after /C compiled and saved in place (an older file written back as today's version), its
 // full path the first line it adds to "Erreur.txt", and a file that fails or would need an
 // answer left as it was, logged, never waited on, the next file still compiled, and the exit
-// status non-zero, so that a script sees the failure.
+// status non-zero, so that a script sees the failure; without /C a display is still needed.
 #include "../../platform/TemporaryFolder.h"
 #include "BatchProjects.h"
 
@@ -311,6 +311,15 @@ TEST_F(BatchProgram, SwitchesInLowerCaseAndAFullPath)
     const std::vector<std::string> lines = LogLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), WorkFile("a.pj9"));
+}
+
+TEST_F(BatchProgram, WithoutTheSwitchCTheProgramStillNeedsADisplay)
+{
+    WriteBytes(WorkFile("a.pj9"), g_Fixtures.good31);
+    EXPECT_EQ(Run({"a.pj9"}), 1);
+    EXPECT_NE(stderrText.find("display"), std::string::npos) << stderrText;
+    EXPECT_EQ(ReadBytes(WorkFile("a.pj9")), g_Fixtures.good31);
+    EXPECT_FALSE(fs::exists(Work() / "Erreur.txt"));
 }
 
 TEST_F(BatchProgram, ALogThatCannotBeWrittenIsReportedOnStandardErrorAndFails)
