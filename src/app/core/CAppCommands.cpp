@@ -274,15 +274,17 @@ void CAppCommands::ChangeController(CIhmProjetDoc& document, SAppProjectChoice& 
                              IsSignificantChange(*choice.controller, *document.GetController());
     const int action =
         significant ? document.BeginUndoableAction(IhmLoadString(kLabelControllerChange)) : 0;
-    if (choice.controller != nullptr &&
-        document.ChangeControllerModel(*choice.controller, choice.withExtensions))
+    const bool accepted = choice.controller != nullptr &&
+                          document.ChangeControllerModel(*choice.controller, choice.withExtensions);
+    if (accepted)
     {
         document.RefreshFrameLayout();
         document.RedrawViews(true, false);
     }
     m_workbench.RefreshProgramFrame(document);
+    // A change the document refused (it said why) leaves no undo step behind.
     if (significant)
-        document.EndUndoableAction(action, false);
+        document.EndUndoableAction(action, !accepted);
 }
 
 bool CAppCommands::ReadControllerLibraries(CBaseGestObjet& target, SListeMetiersCible& list,

@@ -2,10 +2,11 @@
 // user keeps the open project; a recent file that does not open leaves the list; an FBD
 // project imported into a ladder program is refused (37235); a controller with fewer ladder
 // lines asks 41006 first and No changes nothing; a controller change and the program's
-// recipient book are each one undo step (39019, 39037); the application's books change only
-// on OK; print setup opens the dialog of the program's language; a project's recipients are
-// added to a book only when it lacks them (same name and address); the connected controller's
-// libraries are read within the loader's record, however many it reports.
+// recipient book are each one undo step (39019, 39037), a change the document refuses none;
+// the application's books change only on OK; print setup opens the dialog of the program's
+// language; a project's recipients are added to a book only when it lacks them (same name and
+// address); the connected controller's libraries are read within the loader's record, however
+// many it reports.
 #include "../../platform/TemporaryFolder.h"
 #include "BatchProjects.h"
 
@@ -386,6 +387,23 @@ TEST_F(AppCommands, AControllerChangeAndTheRecipientBookAreEachOneUndoStep)
 
 namespace
 {
+
+TEST_F(AppCommands, AControllerChangeTheDocumentRefusesLeavesNoUndoStep)
+{
+    OpenProject(IFctProjectDocument::kLanguageFbd, "FJ926D24");
+    CIhmProjetDoc& document = *m_workbench.GetActiveDocument();
+    // Every library slot of the larger controller in use: the smaller one lacks some.
+    const u32 used = document.GetModelLibrarySlots();
+    ASSERT_GT(used, CatalogueController("FJ910D24", 2)->GetLibrarySlotsOfModel());
+    ASSERT_TRUE(document.ReserveLibrarySlots(used));
+    m_workbench.sheetController = "FJ910D24";
+    m_workbench.sheetLanguage = IFctProjectDocument::kLanguageFbd;
+    EXPECT_TRUE(m_commands.RunNewProjectSheet(1));
+    ASSERT_EQ(Messages().size(), 1u) << "the document said why";
+    EXPECT_EQ(document.GetController()->GetName(),
+              CatalogueController("FJ926D24", IFctProjectDocument::kLanguageFbd)->GetName());
+    EXPECT_EQ(document.GetUndoDepth(), 0);
+}
 
 TEST_F(AppCommands, TheApplicationsBooksAreReplacedOnlyOnOk)
 {
