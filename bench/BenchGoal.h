@@ -1,8 +1,9 @@
 #pragma once
 
 // How a benchmark reports its figure against its goal: the figure under its own name, the goal
-// beside it, and "to_goal", the factor by which the figure meets the goal (1 or more: met; below
-// 1: missed, the figure being that share of what the goal asks).
+// beside it as "<name>_goal", and "<name>_to_goal", the factor by which the figure meets the goal
+// (1 or more: met; below 1: missed, the figure being that share of what the goal asks). Each
+// figure has its own factor, so that a benchmark with two goals shows both.
 
 #include <benchmark/benchmark.h>
 
@@ -20,5 +21,6 @@ inline void ReportGoal(benchmark::State& state, const std::string& name, double 
     state.counters[name] = figure;
     state.counters[name + "_goal"] = goal;
     if (figure > 0 && goal > 0)
-        state.counters["to_goal"] = kind == BenchGoal::AtMost ? goal / figure : figure / goal;
+        state.counters[name + "_to_goal"] =
+            kind == BenchGoal::AtMost ? goal / figure : figure / goal;
 }
