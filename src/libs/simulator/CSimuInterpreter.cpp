@@ -67,14 +67,8 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache*
                 step = steps->At(program, offset, *operands, next);
             if (step != nullptr && step->handler != nullptr) [[likely]]
             {
-                const SimuHandler handler = step->handler;
-                ++next;
-                if (machine.ForcingsDue()) [[unlikely]]
-                    ApplyDueForcings(machine);
-                vars.Index += kHeadLength;
-                machine.EnterOperands(offset + kHeadLength);
-                handler(machine);
-                if (vars.AccesRefuse != 0)
+                next = RunSteps(machine, *steps, step, start);
+                if (next == kStepsRefused)
                     return Stop();
                 continue;
             }
@@ -113,6 +107,30 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache*
         }
         if (vars.AccesRefuse != 0)
             return Stop();
+    }
+}
+
+// The steps lie one after the other in the order of their code, so that while each handler
+// leaves `Index` at the code of the step after it, the pass runs them straight from the array;
+// anything else goes back to RunPass, which finds the step of `Index` or takes the general way.
+std::size_t CSimuInterpreter::RunSteps(CSimuMachine& machine, const CSimuProgramSteps& steps,
+                                       const CSimuProgramSteps::SStep* step, uint32_t start)
+{
+    SInterfVariables& vars = m_vars;
+    const CSimuProgramSteps::SStep* const end = steps.End();
+    for (;;)
+    {
+        if (machine.ForcingsDue()) [[unlikely]]
+            ApplyDueForcings(machine);
+        const uint32_t operandsAt = step->offset + kHeadLength;
+        vars.Index = start + operandsAt;
+        machine.EnterOperands(operandsAt);
+        step->handler(machine);
+        if (vars.AccesRefuse != 0) [[unlikely]]
+            return kStepsRefused;
+        ++step;
+        if (step == end || step->handler == nullptr || vars.Index - start != step->offset)
+            return static_cast<std::size_t>(step - steps.Begin());
     }
 }
 

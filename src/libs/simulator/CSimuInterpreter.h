@@ -37,6 +37,12 @@ private:
     /// passes are taken from there.
     void RunPass(uint32_t start, uint32_t size, CSimuOperandCache* operands,
                  CSimuProgramSteps* steps);
+    /// Runs `step` and the steps after it while each handler leaves `Index` at the next one's
+    /// code; the index of the step after the last run, or kStepsRefused when a handler refused
+    /// an access (the pass then ends).
+    std::size_t RunSteps(CSimuMachine& machine, const CSimuProgramSteps& steps,
+                         const CSimuProgramSteps::SStep* step, uint32_t start);
+    static constexpr std::size_t kStepsRefused = SIZE_MAX;
     /// Applies the forcings that the machine says are due before the next instruction.
     void ApplyDueForcings(CSimuMachine& machine);
     /// Runs the routine bound to a library code's slot; false when the slot has none.

@@ -27,6 +27,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -164,7 +165,7 @@ private:
     /// Stores v there, unless reading the operand itself was refused.
     template <uint32_t Length> void WriteThroughPointer(uint32_t off, uint32_t v);
     /// Length bytes at byte k of the record whose address is the operand at off; from the
-    /// cache's entry when they lie in the 4 bytes it stands for.
+    /// cache's entry when they lie in the 4 bytes it stands for or in the parameter records.
     template <uint32_t Length> uint32_t ReadInRecord(uint32_t off, uint32_t k);
     uint32_t ReadInRecordThroughOperand(uint32_t off, uint32_t k, uint32_t length);
     /// The two without a cache entry: the operand read and checked, then decoded into the cache
@@ -197,6 +198,8 @@ private:
 
     /// Bytes from `Index` that an operand can reach: offset 255 and a 4-byte value.
     static constexpr uint32_t kOperandReach = 255 + 4;
+    /// The place of the parameter records' first byte in the shared variables.
+    static constexpr uint32_t kParamPlace = offsetof(SInterfVariables, IS162_ParamNormal);
 
     SInterfVariables& m_vars;
     const uint8_t* m_code = nullptr;
@@ -366,10 +369,14 @@ template <uint32_t Length> inline uint32_t CSimuMachine::ReadThroughPointer(uint
     return ReadThroughOperand(off, Length);
 }
 
+// An entry's place holds 4 bytes of one data memory; the bytes past them lie in the same
+// memory when it is the parameter records' and they end inside it (the records live there).
 template <uint32_t Length> inline uint32_t CSimuMachine::ReadInRecord(uint32_t off, uint32_t k)
 {
     if (const uint32_t place = m_entries[off & 0xFF];
-        place != CSimuOperandCache::kNone && k + Length <= 4) [[likely]]
+        place != CSimuOperandCache::kNone &&
+        (k + Length <= 4 || uint64_t{place - kParamPlace} + k + Length <= kParamNormalSize))
+        [[likely]]
         return LoadLittleEndian<Length>(VarsBytes() + place + k);
     return ReadInRecordThroughOperand(off, k, Length);
 }

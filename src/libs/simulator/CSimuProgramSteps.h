@@ -45,6 +45,11 @@ public:
                                                                          : nullptr;
     }
 
+    /// The steps decoded, in program order: a pass runs those that follow one another straight
+    /// from here, up to the end. The range stands until the next At or Check.
+    const SStep* Begin() const { return m_steps.data(); }
+    const SStep* End() const { return m_steps.data() + m_steps.size(); }
+
 private:
     /// Decodes the instructions from `offset` up to the first that takes the general way, or
     /// to one already decoded.

@@ -35,6 +35,14 @@ void CopyRecordWord(CSimuMachine& m)
     m.IncIndex(8);
 }
 
+/// Code 13: copies the word at byte k of operand 0's record to operand 4's target, k the
+/// instruction's byte 8.
+void CopyRecordWordAt(CSimuMachine& m)
+{
+    m.EcritU16Vi(4, m.LitS16Par(0, m.OperandU8(8)));
+    m.IncIndex(9);
+}
+
 /// Where the library routine writes its new operand address; 0 leaves the code alone.
 uint32_t g_rewriteAt = 0;
 uint32_t g_rewriteWith = 0;
@@ -75,6 +83,7 @@ protected:
         fbd.Set(10, CopyWord);
         fbd.Set(11, CopyLong);
         fbd.Set(12, CopyRecordWord);
+        fbd.Set(13, CopyRecordWordAt);
     }
 
     void Load(std::initializer_list<std::vector<uint8_t>> instructions)
@@ -157,9 +166,11 @@ TEST_F(CSimuOperandCacheTest, OperandsKeepTheirReadsAndRefusalsOnEveryPass)
         uint32_t target;
         bool refused;
         uint16_t copied; ///< the word at words byte 10 after each pass
+        uint8_t k = 0;   ///< code 13's byte of the record
     };
     // Words byte 4094 holds 0xAA, byte 4095 (the last) 0xBB; parameter bytes 0..3 hold 0x11,
-    // 0, 0x22, 0x33 and the last two, 32766 and 32767, 0x44 and 0x55.
+    // 0, 0x22, 0x33, bytes 200 and 201 0x66 and 0x77, and the last two, 32766 and 32767, 0x44
+    // and 0x55.
     constexpr uint32_t kParam = CSimuAddressMap::kParamBase;
     const Case cases[] = {
         {"word ending at the memory's end", 10, kMots + 4094, kMots + 10, false, 0xBBAA},
@@ -170,6 +181,15 @@ TEST_F(CSimuOperandCacheTest, OperandsKeepTheirReadsAndRefusalsOnEveryPass)
         {"record bytes 2 and 3", 12, kParam, kMots + 10, false, 0x3322},
         {"record ending at the memory's end", 12, kParam + 32764, kMots + 10, false, 0x5544},
         {"record bytes past the memory's end", 12, kParam + 32765, kMots + 10, true, 0},
+        {"record bytes far past the first 4", 13, kParam, kMots + 10, false, 0x7766, 200},
+        {"record bytes past 4 ending at the memory's end", 13, kParam + 32700, kMots + 10, false,
+         0x5544, 66},
+        {"record bytes past 4 running past the memory's end", 13, kParam + 32700, kMots + 10, true,
+         0, 67},
+        {"record in the words, bytes past 4 at their end", 13, kMots + 4088, kMots + 10, false,
+         0xBBAA, 6},
+        {"record in the words, bytes past 4 past their end", 13, kMots + 4088, kMots + 10, true, 0,
+         7},
     };
     for (const Case& c : cases)
     {
@@ -178,8 +198,12 @@ TEST_F(CSimuOperandCacheTest, OperandsKeepTheirReadsAndRefusalsOnEveryPass)
         vars.IS161_Mots[4094] = 0xAA, vars.IS161_Mots[4095] = 0xBB;
         vars.IS162_ParamNormal[0] = 0x11;
         vars.IS162_ParamNormal[2] = 0x22, vars.IS162_ParamNormal[3] = 0x33;
+        vars.IS162_ParamNormal[200] = 0x66, vars.IS162_ParamNormal[201] = 0x77;
         vars.IS162_ParamNormal[32766] = 0x44, vars.IS162_ParamNormal[32767] = 0x55;
-        Load({Instruction(c.code, {c.source, c.target})});
+        std::vector<uint8_t> instruction = Instruction(c.code, {c.source, c.target});
+        if (c.code == 13)
+            instruction.push_back(c.k);
+        Load({instruction});
         CSimuInterpreter interpreter(vars, fbd);
         for (int pass = 0; pass < 2; ++pass)
         {
