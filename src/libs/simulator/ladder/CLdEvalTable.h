@@ -47,8 +47,12 @@ public:
     uint8_t CoilCount() const { return m_bytes.size() > kCountByte ? m_bytes[kCountByte] : 0; }
     void SetCoilCount(uint8_t count);
 
-private:
+    /// The table's bytes, for a reader that walks the entries itself.
+    std::span<const uint8_t> Bytes() const { return m_bytes; }
+
+    /// Entries before the count byte.
     static constexpr std::size_t kEntriesBeforeCount = kCountByte / kEntrySize;
 
+private:
     std::span<uint8_t> m_bytes;
 };
