@@ -120,8 +120,14 @@ std::size_t CSimuInterpreter::RunSteps(CSimuMachine& machine, const CSimuProgram
     const CSimuProgramSteps::SStep* const end = steps.End();
     for (;;)
     {
+        // Forced places written by the step before: given their forced values here.
         if (machine.ForcingsDue()) [[unlikely]]
-            ApplyDueForcings(machine);
+        {
+            if (machine.FullForcingDue())
+                ApplyDueForcings(machine);
+            else
+                machine.RestoreForcedPlaces();
+        }
         const uint32_t operandsAt = step->offset + kHeadLength;
         vars.Index = start + operandsAt;
         machine.EnterOperands(operandsAt);

@@ -412,6 +412,13 @@ inline void CSimuMachine::EcritBitExt(uint32_t off, uint32_t v)
 {
     if (const uint8_t* const at = m_bitWriteAt; at != nullptr) [[likely]]
         return WriteBit(m_vars.IS161_Bits, LoadLittleEndian<2>(at + (off & 0xFF)), v);
+    // Forced bits watched: the write is noted when it reaches one.
+    if (const uint8_t* const at = m_atIndex; at != nullptr)
+    {
+        const uint32_t bit = LoadLittleEndian<2>(at + (off & 0xFF));
+        WriteBit(m_vars.IS161_Bits, bit, v);
+        return NoteBitWrite(bit);
+    }
     const uint32_t bit = BitAddress(off);
     if (!Refused())
         WriteGlobalBit(bit, v);
