@@ -1,7 +1,9 @@
 #pragma once
 
 // Evaluates the rungs from the evaluation table: the power flows from contact to contact,
-// parallel branches are ORed where they meet, and each coil entry writes its command bit.
+// parallel branches are ORed where they meet, and each coil entry writes its command bit. This
+// is the evaluation of a table met once; the rungs of every cycle are evaluated by a
+// CLdRungProgram kept between cycles, which decodes the table only when it changes.
 
 #include "libs/simulator/ladder/CLdEvalTable.h"
 

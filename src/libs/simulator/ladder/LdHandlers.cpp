@@ -9,7 +9,7 @@
 #include "libs/simulator/fbd/FbdTimerLayouts.h"
 #include "libs/simulator/ladder/CLdCoilState.h"
 #include "libs/simulator/ladder/CLdEvalTable.h"
-#include "libs/simulator/ladder/CLdRungEvaluator.h"
+#include "libs/simulator/ladder/CLdRungProgram.h"
 #include "libs/simulator/ladder/CLdTableBuilder.h"
 #include "libs/simulator/ladder/CLdTimerModes.h"
 #include "libs/simulator/ladder/LdExecutionBits.h"
@@ -64,10 +64,14 @@ void BuildTable(CSimuMachine& m) // code 158
     m.IncIndex(4);
 }
 
+// The rungs decoded from the table are kept for the next cycles of the thread, and decoded
+// again whenever the table they are met with (of this controller or another one run by the
+// same thread) is not the one they came from.
 void EvaluateRungs(CSimuMachine& m) // code 159
 {
+    thread_local CLdRungProgram rungs;
     SInterfVariables& v = m.Vars();
-    if (!CLdRungEvaluator::Evaluate(Table(v), std::span(v.IS161_Bits, kBitMemorySize)))
+    if (!rungs.Evaluate(Table(v), std::span(v.IS161_Bits, kBitMemorySize)))
         m.Refuse();
     m.NoteGlobalBitsWritten();
     m.IncIndex(4);

@@ -3,8 +3,10 @@
 // entries traced by hand through the builder's steps, the power flow they give (OR at the
 // column where branches meet, negated contacts, the constant bits 0 and 1), and that no grid
 // writes past the table or loops: a grid that moves past the coil column or needs more entries
-// than the table holds is refused with a coil count of 0.
+// than the table holds is refused with a coil count of 0. The rungs kept decoded between cycles
+// follow every change of the table: an entry, the coil count, a table of another size.
 #include "libs/simulator/ladder/CLdRungEvaluator.h"
+#include "libs/simulator/ladder/CLdRungProgram.h"
 #include "libs/simulator/ladder/CLdTableBuilder.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +247,57 @@ TEST_F(LadderTable, TableWithFewerEntriesThanItsCoilCountStops)
     EXPECT_FALSE(CLdRungEvaluator::Evaluate(t, bits));
     table[0] = 0; // a column 0 entry
     EXPECT_FALSE(CLdRungEvaluator::Evaluate(t, bits));
+}
+
+TEST_F(LadderTable, KeptRungsFollowEveryChangeOfTheTable)
+{
+    // Contact 10 then wires to coil 20; contact 11 then wires to coil 21.
+    const std::vector<uint16_t> cells = {
+        kRight | 10, kRight | kWire, kRight | kWire, kRight | kWire, kRight | kWire, 20,
+        kRight | 11, kRight | kWire, kRight | kWire, kRight | kWire, kRight | kWire, 21,
+    };
+    ASSERT_TRUE(Build(cells));
+    CLdRungProgram rungs;
+    CLdEvalTable table(std::span(bytes.data(), bytes.size()));
+    SetBit(10, true);
+    SetBit(11, true);
+    ASSERT_TRUE(rungs.Evaluate(table, bits));
+    EXPECT_TRUE(Bit(20));
+    EXPECT_TRUE(Bit(21));
+
+    // The first contact negated (entry 0's value gets bit 10): coil 20 drops, 21 stays.
+    table.Set(0, {1, 10 | kNegated});
+    ASSERT_TRUE(rungs.Evaluate(table, bits));
+    EXPECT_FALSE(Bit(20));
+    EXPECT_TRUE(Bit(21));
+
+    // A count of 1 coil: the second rung is no longer evaluated and keeps its coil.
+    table.SetCoilCount(1);
+    SetBit(11, false);
+    ASSERT_TRUE(rungs.Evaluate(table, bits));
+    EXPECT_TRUE(Bit(21));
+
+    // The second coil moved from bit 21 to bit 22 with the count back at 2.
+    table.SetCoilCount(2);
+    table.Set(11, {6, 22});
+    SetBit(10, false);
+    SetBit(22, true);
+    ASSERT_TRUE(rungs.Evaluate(table, bits));
+    EXPECT_TRUE(Bit(20));
+    EXPECT_FALSE(Bit(22));
+    EXPECT_TRUE(Bit(21));
+
+    // The same bytes in a table of 12 entries: the coil count byte lies outside, so there is
+    // nothing to evaluate and no coil is written.
+    SetBit(10, true);
+    CLdEvalTable shorter(std::span(bytes.data(), 36));
+    ASSERT_TRUE(rungs.Evaluate(shorter, bits));
+    EXPECT_TRUE(Bit(20));
+
+    // Entry 6 of column 0: the first rung is written, then the evaluation stops as faulty.
+    table.Set(6, {0, 11});
+    EXPECT_FALSE(rungs.Evaluate(table, bits));
+    EXPECT_FALSE(Bit(20));
 }
 
 } // namespace
