@@ -23,6 +23,9 @@ void CLdRungProgram::Decode(const CLdEvalTable& table)
     std::size_t end = 0;
     unsigned coils = m_coilCount;
     unsigned previous = 0;
+    // The columns whose branches may hold power. Column 6's power stays 0 (no contact is in
+    // column 6), so that the branches of column 6 never hold any.
+    bool joined[7] = {};
     if (coils == 0)
         m_result = true;
     for (std::size_t k = 0; coils != 0 && k < table.Capacity(); ++k)
@@ -37,7 +40,8 @@ void CLdRungProgram::Decode(const CLdEvalTable& table)
         op.previous = static_cast<uint8_t>(previous);
         if (e.column > 5)
         {
-            op.kind = EKind::Coil;
+            op.kind = joined[5] ? EKind::Coil : EKind::SeriesCoil;
+            joined[5] = false;
             // Bits 0 and 1 stay the constants every rung reads (a coil cell holding a wire
             // names bit 1).
             op.writes = address > 1;
@@ -49,9 +53,20 @@ void CLdRungProgram::Decode(const CLdEvalTable& table)
         {
             break;
         }
+        else if (e.column > previous)
+        {
+            op.kind = joined[previous] ? EKind::Right : EKind::Series;
+            joined[previous] = false;
+            previous = e.column;
+        }
         else
         {
-            op.kind = e.column > previous ? EKind::Right : EKind::Branch;
+            // A branch from column 6 ORs nothing in: its contact ANDs the column before it.
+            op.kind = previous < 6 ? EKind::Branch : EKind::Series;
+            if (previous < 6)
+                joined[previous] = true;
+            else
+                op.previous = static_cast<uint8_t>(e.column - 1);
             previous = e.column;
         }
         op.column = static_cast<uint8_t>(previous);
@@ -76,6 +91,12 @@ bool CLdRungProgram::Evaluate(const CLdEvalTable& table, std::span<uint8_t> bits
     for (const SOperation& op : m_operations)
     {
         const unsigned v = ((memory[op.byte] >> op.shift) ^ op.invert) & 1;
+        // Most contacts of a grid are in series: tried before the others.
+        if (op.kind == EKind::Series) [[likely]]
+        {
+            power[op.column] = power[op.previous] & v;
+            continue;
+        }
         switch (op.kind)
         {
         case EKind::Right:
@@ -87,15 +108,20 @@ bool CLdRungProgram::Evaluate(const CLdEvalTable& table, std::span<uint8_t> bits
             branches[op.previous] |= power[op.previous];
             power[op.column] = power[op.column - 1] & v;
             break;
+        case EKind::Series:
+            break;
         case EKind::Coil:
+        case EKind::SeriesCoil:
         {
-            const unsigned p = power[5] | branches[5];
-            power[5] = p;
-            branches[5] = 0;
+            if (op.kind == EKind::Coil)
+            {
+                power[5] |= branches[5];
+                branches[5] = 0;
+            }
             if (op.writes)
             {
                 uint8_t& byte = memory[op.byte];
-                byte = static_cast<uint8_t>((byte & ~(1u << op.shift)) | p << op.shift);
+                byte = static_cast<uint8_t>((byte & ~(1u << op.shift)) | power[5] << op.shift);
             }
             break;
         }

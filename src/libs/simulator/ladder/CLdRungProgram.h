@@ -28,6 +28,11 @@ private:
         Right,  ///< a contact in a column right of the one before
         Branch, ///< a contact back in a column left of or at the one before: a branch
         Coil,   ///< a coil (column 6 and above)
+        /// A contact that only ANDs the power of column `previous` into its own column: Right
+        /// or Branch when the branches they would join hold no power for certain.
+        Series,
+        /// A coil when no branch joins column 5 for certain.
+        SeriesCoil,
     };
     /// One entry: its bit (byte and shift, negated for a contact when `invert` is 1), its column
     /// and the column of the entry before it.
