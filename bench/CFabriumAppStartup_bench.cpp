@@ -6,6 +6,8 @@
 // other numbers), so that the start-up stays linear in the size of its tables.
 #include "BenchGoal.h"
 
+#include "app/CRecordingMessageSink.h"
+#include "app/IhmMessages.h"
 #include "app/gui/CFabriumApp.h"
 #include "platform/ProgramFolders.h"
 
@@ -94,12 +96,22 @@ void StartUp(benchmark::State& state, const std::string& programFolder, double g
     char name[] = "FabriumWorkbenchJ9";
     char* argv[] = {name, nullptr};
     CFabriumApp app(argc, argv);
+    // A message box of the start-up (a run-time or block library that fails to load) would wait
+    // for a click that never comes, even offscreen: it is answered at once and stops the run.
+    CRecordingMessageSink messages;
+    IhmSetMessageSink(&messages);
     std::chrono::steady_clock::duration timed{};
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
         const bool started = app.InitInstance();
         timed += std::chrono::steady_clock::now() - start;
+        if (!messages.GetMessages().empty())
+        {
+            const std::string error = "start-up message: " + messages.GetMessages().front().text;
+            state.SkipWithError(error.c_str());
+            break;
+        }
         if (!started)
         {
             state.SkipWithError("start-up failed");
@@ -110,6 +122,7 @@ void StartUp(benchmark::State& state, const std::string& programFolder, double g
         state.ResumeTiming();
     }
     app.ExitInstance();
+    IhmSetMessageSink(nullptr);
     fs::remove_all(user);
     if (state.iterations() > 0)
         ReportGoal(state, "ms",
