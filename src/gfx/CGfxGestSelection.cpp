@@ -26,8 +26,6 @@ namespace
 /// Step of a paste away from the previous place, logical units.
 constexpr s32 kPasteStep = 11;
 constexpr u32 kWholeTree = 0xFFFF;
-/// The text that stands for a locked macro in a payload.
-constexpr const char* kRejected = "*NOK*";
 
 std::vector<CBaseObjet*> Members(const CBaseGestObjet& container)
 {
@@ -339,8 +337,8 @@ void CGfxGestSelection::MarkRejectedBlocks(IGfxView* view)
             int width = 0;
             int height = 0;
             block->GetSize(width, height);
-            CGfxTexte* text = GfxNewTexte(frame->GetTopLeft(), POINT{width, height}, kRejected,
-                                          false, true, 1, 0, 0xFFFFFF);
+            CGfxTexte* text = GfxNewTexte(frame->GetTopLeft(), POINT{width, height},
+                                          kGfxRejectedStandIn, false, true, 1, 0, 0xFFFFFF);
             m_rejected.emplace_back(text);
             SGfxFrameStyle style;
             text->GetFrameStyle(style);
@@ -370,4 +368,9 @@ bool CGfxGestSelection::SerializeWithGraphics(CBaseBuffer& stream)
         BaseSerializeSubscribers(stream, graphic, 1);
     }
     return true;
+}
+
+bool GfxIsRejectedStandIn(const CGfxTexte& text)
+{
+    return text.GetText() == kGfxRejectedStandIn;
 }

@@ -15,6 +15,14 @@ class CGfxSelection;
 class IGfxGrid;
 class IGfxView;
 
+/// The text of the free text that stands for a block the target refuses in a payload: "*NOK*"
+/// after a control byte that no one can type into a text, so that a user's own "*NOK*" is
+/// never taken for it.
+inline constexpr char kGfxRejectedStandIn[] = "\x01*NOK*";
+
+/// The free text is the stand-in of a refused block.
+bool GfxIsRejectedStandIn(const CGfxTexte& text);
+
 class CGfxGestSelection : public CGfxGestObjet
 {
 public:
@@ -63,7 +71,8 @@ public:
     /// One of the framed graphics is a block frame bound to a terminal.
     bool HasTerminalBoundBlock() const;
     /// While the macros are locked: every member framing a macro's block leaves the set (not
-    /// deleted) and a frame around a free text "*NOK*" of the block's size takes its place.
+    /// deleted) and a frame around a free text kGfxRejectedStandIn of the block's size takes its
+    /// place.
     void MarkRejectedBlocks(IGfxView* view);
     /// Storing only: the set, its members, every graphic they frame with its subscription
     /// lists and subscribers; false when reading.

@@ -1,5 +1,6 @@
 #include "gfx/CIhmRect.h"
 
+#include "base/CBaseBuffer.h"
 #include "gfx/CGfxObjet.h"
 #include "gfx/GfxGeometry.h"
 
@@ -90,4 +91,59 @@ u32 CIhmRect::GetExtraKind(u32 index) const
 bool CIhmRect::IsEmpty() const
 {
     return GfxIsRectEmpty(m_main);
+}
+
+void CIhmRect::SetDrawn(const RECT& current, const std::vector<RECT>& currentExtra)
+{
+    m_current = current;
+    m_currentExtra = currentExtra;
+    m_firstDrawing = false;
+}
+
+void CIhmRect::ClearDrawn()
+{
+    m_current = RECT{};
+    for (RECT& rect : m_currentExtra)
+    {
+        rect = RECT{};
+    }
+}
+
+bool CIhmRect::Serialize(CBaseBuffer& stream)
+{
+    if (stream.IsStoring())
+    {
+        CBaseObjet::Serialize(stream);
+        stream.WriteRect(m_main);
+        stream.WriteU32(m_kind);
+        stream.WriteU16(static_cast<u16>(m_extra.size()));
+        for (std::size_t i = 0; i < m_extra.size(); ++i)
+        {
+            stream.WriteRect(m_extra[i]);
+            stream.WriteU32(m_extraKinds[i]);
+        }
+        return true;
+    }
+    Reset();
+    stream.Skip8();
+    RECT main;
+    stream.ReadRect(main);
+    u32 kind = 0;
+    stream.ReadU32(kind);
+    SetRect(main, kind, true);
+    m_current = RECT{};
+    u16 count = 0;
+    stream.ReadU16(count);
+    for (u16 i = 0; i < count; ++i)
+    {
+        RECT extra;
+        u32 extraKind = 0;
+        stream.ReadRect(extra);
+        stream.ReadU32(extraKind);
+        m_extra.push_back(extra);
+        m_currentExtra.push_back(RECT{});
+        m_initialExtra.push_back(extra);
+        m_extraKinds.push_back(extraKind);
+    }
+    return true;
 }

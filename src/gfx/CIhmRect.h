@@ -39,6 +39,17 @@ public:
     bool IsEmpty() const;
     bool IsFirstDrawing() const { return m_firstDrawing; }
 
+    /// Where the outlines were drawn last (client coordinates); the first drawing is over.
+    void SetDrawn(const RECT& current, const std::vector<RECT>& currentExtra);
+    /// Nothing drawn any more: the current rectangles empty.
+    void ClearDrawn();
+    const std::vector<RECT>& GetCurrentExtraRects() const { return m_currentExtra; }
+
+    /// Type code 0 and id, the main rectangle, the kind, u16 extra count and each extra's
+    /// rectangle and kind. Reading skips the 8 header bytes and takes the main rectangle as
+    /// the initial one too, with nothing drawn yet.
+    bool Serialize(CBaseBuffer& stream) override;
+
 private:
     RECT m_main;
     RECT m_current;

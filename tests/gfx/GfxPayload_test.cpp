@@ -1,6 +1,7 @@
 // Guards what a payload of the selection takes: a frame bound to a terminal is seen, and while
-// the macros are locked a selected macro is replaced by a frame around "*NOK*" of the block's
-// size (the set owns those texts; the member left is not deleted).
+// the macros are locked a selected macro is replaced by a frame around the "*NOK*" stand-in of
+// the block's size (the set owns those texts; the member left is not deleted); a user's own
+// text "*NOK*" is never taken for a stand-in.
 #include "FctTestBlock.h"
 #include "GfxFakes.h"
 
@@ -50,7 +51,8 @@ TEST(GfxPayloadTest, LockedMacroBecomesARejectedText)
     EXPECT_EQ(replacement->GetZoomNum(), 3);
     auto* text = dynamic_cast<CGfxTexte*>(GfxGetFirstSubscriber(replacement));
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->GetText(), "*NOK*");
+    EXPECT_EQ(text->GetText(), kGfxRejectedStandIn);
+    EXPECT_TRUE(GfxIsRejectedStandIn(*text));
     int width = 0;
     int height = 0;
     macro.block.GetSize(width, height);

@@ -1,0 +1,328 @@
+#include "ihm/views/CIhmBaseView.h"
+
+#include "base/BaseLoader.h"
+#include "base/CBaseBuffer.h"
+#include "gfx/CGfxSelection.h"
+#include "gfx/GfxClassCodes.h"
+#include "gfx/GfxFonts.h"
+#include "gfx/GfxGeometry.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/IhmViewTypes.h"
+#include "ihm/views/IIhmMainFrameLink.h"
+
+#include <algorithm>
+
+namespace
+{
+
+/// The face of the LCD characters built into the program folder.
+constexpr const char kLcdFace[] = "J9normalFont";
+/// What the selection's preview field is set to in a view.
+constexpr u32 kSelectionPreview = 2;
+
+} // namespace
+
+CIhmBaseView::CIhmBaseView(TYPE_OBJET viewType) : CIhmPrintView(viewType)
+{
+    m_graphics.SetView(this);
+    m_graphics.SetMaskZone(&m_maskZone);
+    m_groups.SetKeepCopies(true);
+    m_selection.SetPreview(kSelectionPreview);
+    m_grille.AttachZone(&m_sheetZone);
+    ResetEditState();
+}
+
+CIhmBaseView::~CIhmBaseView()
+{
+    m_selection.DeleteAll();
+    m_groups.DeleteAll();
+    m_graphics.DeleteAll();
+}
+
+void CIhmBaseView::OnInitialUpdate()
+{
+    if (GetZoomNum() == 0 || GetZoomDen() == 0)
+    {
+        SetZoomBytes(1, 1);
+    }
+    m_dragRects.SetZoomBytes(GetZoomNum(), GetZoomDen());
+    SetSheetSize(m_grille.GetRect());
+    if (m_window != nullptr)
+    {
+        m_window->SetCursor(IIhmViewWindow::ECursor::kArrow);
+    }
+}
+
+int CIhmBaseView::GetDocumentMode() const
+{
+    return m_document != nullptr ? m_document->GetMode() : IGfxDocument::kModeEdition;
+}
+
+// ---- Zoom and sheet ----
+
+void CIhmBaseView::SetZoom(u8 numerator, u8 denominator)
+{
+    if (numerator == 0 || denominator == 0)
+    {
+        return;
+    }
+    const u8 oldNum = GetZoomNum();
+    const u8 oldDen = GetZoomDen();
+    m_scrollSize = POINT{m_scrollSize.x * oldDen / oldNum * numerator / denominator,
+                         m_scrollSize.y * oldDen / oldNum * numerator / denominator};
+    if (m_window != nullptr)
+    {
+        m_window->SetScrollSizes(m_scrollSize);
+    }
+    m_drawEnabled = true;
+    SetZoomFonts(numerator, denominator);
+    m_graphics.RescaleAll(numerator, denominator);
+    m_selection.RescaleAll(numerator, denominator);
+    m_groups.RescaleAll(numerator, denominator);
+    m_grille.SetZoom(numerator, denominator);
+    m_dragRects.Rescale(numerator, denominator);
+    SetZoomBytes(numerator, denominator);
+    m_graphics.RebuildMask();
+}
+
+void CIhmBaseView::SetZoomFonts(u8 numerator, u8 denominator)
+{
+    m_fontSizes = IhmZoomFontSizes(numerator, denominator);
+}
+
+bool CIhmBaseView::SetSheetSize(const RECT& rect)
+{
+    const u8 num = GetZoomNum();
+    const u8 den = GetZoomDen();
+    if (!IhmIsSheetSizeAllowed(GfxWidth(rect), GfxHeight(rect), num, den))
+    {
+        return false;
+    }
+    m_grille.SetPageRect(rect);
+    m_scrollSize = IhmSheetScrollSize(rect, num, den);
+    if (m_window != nullptr)
+    {
+        m_window->SetScrollSizes(m_scrollSize);
+    }
+    if (CIhmBaseView* twin = m_window != nullptr ? m_window->GetTwinView() : nullptr)
+    {
+        if (twin->m_window != nullptr)
+        {
+            twin->m_window->SetScrollSizes(m_scrollSize);
+        }
+    }
+    m_drawEnabled = true;
+    return true;
+}
+
+RECT CIhmBaseView::GetVisibleRect() const
+{
+    if (m_window == nullptr)
+    {
+        return RECT{};
+    }
+    const POINT scroll = m_window->GetScrollPosition();
+    return GfxOffsetRect(m_window->GetClientRect(), scroll.x, scroll.y);
+}
+
+void CIhmBaseView::ScrollToSelection()
+{
+    if (m_window == nullptr)
+    {
+        return;
+    }
+    RECT target = SelectionRect();
+    if (GfxIsRectEmpty(target))
+    {
+        target = m_grille.GetRect();
+    }
+    const RECT client = m_window->GetClientRect();
+    m_window->SetScrollPosition(
+        POINT{IhmCentringScroll(target.left, target.right, GfxWidth(client), m_scrollSize.x),
+              IhmCentringScroll(target.top, target.bottom, GfxHeight(client), m_scrollSize.y)});
+    DropUpdateRegion();
+}
+
+bool CIhmBaseView::OnScrollBy(POINT delta, bool doScroll)
+{
+    if (m_window == nullptr)
+    {
+        return false;
+    }
+    const RECT client = m_window->GetClientRect();
+    const POINT old = m_window->GetScrollPosition();
+    const POINT moved{IhmClampScroll(old.x, delta.x, m_scrollSize.x - GfxWidth(client)),
+                      IhmClampScroll(old.y, delta.y, m_scrollSize.y - GfxHeight(client))};
+    if (moved == old)
+    {
+        return false;
+    }
+    if (doScroll)
+    {
+        DropUpdateRegion();
+        m_window->SetScrollPosition(moved);
+    }
+    return true;
+}
+
+bool CIhmBaseView::OffersZoom(u8 numerator, u8 denominator) const
+{
+    return IhmIsZoomOffered(GetType(), numerator, denominator);
+}
+
+bool CIhmBaseView::OnZoom(u32 commandId)
+{
+    if (m_mainFrame == nullptr)
+    {
+        return false;
+    }
+    bool changed = false;
+    const int index = m_mainFrame->SelectZoomCommand(commandId, changed);
+    const auto& table = IhmZoomTable(GetType());
+    if (!changed || index < 0 || static_cast<std::size_t>(index) >= table.size())
+    {
+        return false;
+    }
+    const u32 key = table[index].ratioKey;
+    SetZoom(static_cast<u8>(key >> 8), static_cast<u8>(key & 0xFF));
+    ScrollToSelection();
+    Redraw(false);
+    return true;
+}
+
+// ---- Record ----
+
+void CIhmBaseView::SerializeSheetBackground(CBaseBuffer& stream)
+{
+    if (stream.IsStoring())
+    {
+        m_grille.Serialize(stream);
+        return;
+    }
+    stream.Skip8();
+    m_grille.Serialize(stream);
+}
+
+bool CIhmBaseView::SerializeObjects(CBaseBuffer& stream)
+{
+    if (!stream.IsStoring())
+    {
+        return true;
+    }
+    m_graphics.Serialize(stream);
+    m_selection.Serialize(stream);
+    m_groups.Serialize(stream);
+    m_graphics.SerializeMembers(stream, 0);
+    m_selection.SerializeMembers(stream, 0);
+    m_groups.SerializeMembers(stream, 0);
+    return true;
+}
+
+void CIhmBaseView::ResolveAfterLoad(CBaseBuffer& stream)
+{
+    CIhmPrintView::ResolveAfterLoad(stream);
+    auto* graphics = dynamic_cast<CBaseGestObjet*>(BaseTakeLoadedObject(GetLoadedGraphicsId()));
+    if (graphics == nullptr || graphics->GetType() != GfxClass::kGestObjet)
+    {
+        return;
+    }
+    for (POSITION position = graphics->GetHeadPosition(); position != nullptr;)
+    {
+        m_graphics.Add(graphics->GetNext(position));
+    }
+    graphics->RemoveAll();
+    delete graphics;
+    auto* selection =
+        dynamic_cast<CGfxGestSelection*>(BaseTakeLoadedObject(GetLoadedSelectionId()));
+    if (selection == nullptr)
+    {
+        return;
+    }
+    m_selection.Append(*selection);
+    m_selection.SetZoomBytes(GetZoomNum(), GetZoomDen());
+    selection->RemoveAll();
+    delete selection;
+    if (auto* groups = dynamic_cast<CGfxGestSelection*>(BaseTakeLoadedObject(GetLoadedGroupsId())))
+    {
+        m_groups.Append(*groups);
+        groups->RemoveAll();
+        delete groups;
+    }
+}
+
+void CIhmBaseView::ResetContents()
+{
+    m_selection.DeleteAll();
+    m_groups.DeleteAll();
+    m_graphics.DeleteAll();
+    ResetEditState();
+}
+
+void CIhmBaseView::ResetEditState()
+{
+    m_downPoint = POINT{};
+    m_trackRect = RECT{};
+    m_lastPoint = POINT{};
+    SetMouseState(kIdle);
+    m_arrowHeld = false;
+    m_heldArrows = 0;
+    m_sheetResizeKind = 0;
+    m_dropEffect = 0;
+    m_dragKeys = 0;
+    m_dragOver = false;
+    m_outlines.clear();
+}
+
+void CIhmBaseView::SetMouseState(int state)
+{
+    m_mouseState = state;
+}
+
+// ---- IGfxView ----
+
+void CIhmBaseView::GetZoom(u8& numerator, u8& denominator) const
+{
+    numerator = GetZoomNum();
+    denominator = GetZoomDen();
+}
+
+SGfxFont CIhmBaseView::GetFontNormal() const
+{
+    return SGfxFont{kGfxTextFace, m_fontSizes.normal, false};
+}
+
+SGfxFont CIhmBaseView::GetFontSmall() const
+{
+    return SGfxFont{kGfxTextFace, m_fontSizes.small, false};
+}
+
+SGfxFont CIhmBaseView::GetFontLcd() const
+{
+    return SGfxFont{kLcdFace, m_fontSizes.lcd, false};
+}
+
+POINT CIhmBaseView::GetScrollPosition() const
+{
+    return m_window != nullptr ? m_window->GetScrollPosition() : POINT{};
+}
+
+IGfxDocument* CIhmBaseView::GetDocument() const
+{
+    return m_document;
+}
+
+IGfxGrid* CIhmBaseView::GetGrid() const
+{
+    return const_cast<CIhmGrille*>(&m_grille);
+}
+
+bool CIhmBaseView::BeginTextEdit(const SGfxTextEditRequest&)
+{
+    return false;
+}
+
+void CIhmBaseView::SetContextObject(CGfxObjet* object, POINT point)
+{
+    m_contextObject = object;
+    m_contextPoint = point;
+}

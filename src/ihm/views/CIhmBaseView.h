@@ -1,0 +1,255 @@
+#pragma once
+
+// The canvas under every program view: the sheet background, the graphics container with its
+// occupancy mask, the selection and the groups, the zoom ratio and its fonts, the pointer and
+// drag state, the drag outlines and the pending update region. It paints on a QPainter and
+// reaches its window through IIhmViewWindow; its state, hit tests and geometry need no window,
+// so that a view of the headless document saves and reloads its record.
+
+#include "fct/diagram/FctPayloadHeader.h"
+#include "gfx/CGfxGestSelection.h"
+#include "gfx/CGfxGestVue.h"
+#include "gfx/CIhmZone.h"
+#include "gfx/IGfxView.h"
+#include "ihm/views/CIhmDragRect.h"
+#include "ihm/views/CIhmGrille.h"
+#include "ihm/views/CIhmPrintView.h"
+#include "ihm/views/IIhmViewWindow.h"
+#include "ihm/views/IhmViewGeometry.h"
+
+#include <QRegion>
+
+#include <string>
+#include <vector>
+
+class CGfxObjet;
+class CGfxSelection;
+class CIhmProjetDoc;
+class IIhmMainFrameLink;
+class QPainter;
+
+class CIhmBaseView : public CIhmPrintView, public IGfxView
+{
+public:
+    /// Mouse states of the canvas.
+    enum EMouseState
+    {
+        kIdle = 0,
+        kToolChosen = 1,
+        kDrawingShape = 2,
+        kResizingShapes = 3,
+        kDrawingLink = 4,
+        kDraggingSegment = 5,
+        kRubberBand = 6,
+        kMovingLinkEnd = 10,
+        kChainingLinks = 11,
+    };
+    /// Timers of the view: the document's refresh timer and the sheet-resize and auto-scroll
+    /// passes.
+    static constexpr int kTimerRefresh = 2;
+    static constexpr int kTimerSheetResize = 20;
+    static constexpr int kTimerAutoScroll = 21;
+    /// Payload depth of a drag from a press.
+    static constexpr u32 kDragDepth = 4094;
+
+    explicit CIhmBaseView(TYPE_OBJET viewType = 0x10000000);
+    ~CIhmBaseView() override;
+
+    // ---- Wiring ----
+
+    void SetWindow(IIhmViewWindow* window) { m_window = window; }
+    IIhmViewWindow* GetWindow() const { return m_window; }
+    void SetMainFrame(IIhmMainFrameLink* frame) { m_mainFrame = frame; }
+    void SetProjectDocument(CIhmProjetDoc* document) { m_document = document; }
+    CIhmProjetDoc* GetProjectDocument() const { return m_document; }
+    /// First display: a ratio of 0 becomes 1/1, the outlines take the ratio, the sheet its size.
+    void OnInitialUpdate();
+    /// The document's mode, 3 without document.
+    int GetDocumentMode() const;
+
+    // ---- Zoom and sheet ----
+
+    /// The ratio applied: scroll sizes, fonts, graphics, selection, groups, sheet and mask.
+    void SetZoom(u8 numerator, u8 denominator);
+    void SetZoomFonts(u8 numerator, u8 denominator) override;
+    const SIhmZoomFontSizes& GetFontSizes() const { return m_fontSizes; }
+    /// False, with nothing changed, outside the limits of the ratio.
+    bool SetSheetSize(const RECT& rect);
+    POINT GetScrollSize() const { return m_scrollSize; }
+    /// Scrolls so that the selection, else the sheet, is in the middle of the client area.
+    void ScrollToSelection();
+    /// Scrolls by the delta within the scroll size; false when nothing would move.
+    bool OnScrollBy(POINT delta, bool doScroll);
+    /// A zoom command 32945-32953 through the main frame's zoom box; false when the ratio
+    /// stayed.
+    bool OnZoom(u32 commandId);
+    CIhmGrille& GetGrille() { return m_grille; }
+    const CIhmGrille& GetGrille() const { return m_grille; }
+    CGfxGestVue& GetGraphics() { return m_graphics; }
+    CGfxGestSelection& GetSelection() { return m_selection; }
+    CGfxGestSelection& GetGroups() { return m_groups; }
+    CIhmDragRect& GetDragRects() { return m_dragRects; }
+    /// The client rectangle in sheet coordinates.
+    RECT GetVisibleRect() const;
+
+    // ---- Record ----
+
+    void SerializeSheetBackground(CBaseBuffer& stream) override;
+    bool SerializeObjects(CBaseBuffer& stream) override;
+    u32 GetGraphicsId() const override { return m_graphics.GetId(); }
+    u32 GetSelectionId() const override { return m_selection.GetId(); }
+    u32 GetGroupsId() const override { return m_groups.GetId(); }
+    void ResolveAfterLoad(CBaseBuffer& stream) override;
+    void ResetContents() override;
+    void ResetEditState();
+    void SetMouseState(int state);
+    int GetMouseState() const { return m_mouseState; }
+    IGfxView* GetGfxView() override { return this; }
+
+    // ---- IGfxView ----
+
+    u32 GetViewType() const override { return GetType(); }
+    void GetZoom(u8& numerator, u8& denominator) const override;
+    SGfxFont GetFontNormal() const override;
+    SGfxFont GetFontSmall() const override;
+    SGfxFont GetFontLcd() const override;
+    POINT GetScrollPosition() const override;
+    RECT ScreenToClient(const RECT& screen) const override { return screen; }
+    IGfxDocument* GetDocument() const override;
+    IGfxGrid* GetGrid() const override;
+    bool IsDependencyDisplayOn() const override { return false; }
+    bool IsHighlighted(const CGfxObjet&) const override { return false; }
+    bool IsDrawEnabled() const override { return m_drawEnabled; }
+    void InvalidateArea(const RECT& rect, bool scrolled, bool erase) override;
+    void AddToUpdateRegion(const RECT& rect) override;
+    bool BeginTextEdit(const SGfxTextEditRequest& request) override;
+    CGfxConnexion* GetStartPin() const override { return nullptr; }
+
+    // ---- Painting ----
+
+    /// One paint: margins, the background clipped to the pending region (then dropped), the
+    /// selection under the objects when asked, the objects, the selection, the mask, and last
+    /// the drag outlines and the rubber band. The painter draws in client coordinates.
+    void Paint(QPainter& painter, const QRect& exposed);
+    const QRegion& GetUpdateRegion() const { return m_updateRegion; }
+    /// Scrolls, focus changes and the wheel drop the pending region.
+    void DropUpdateRegion() { m_updateRegion = QRegion(); }
+    void Redraw(bool rebuildMask) override;
+    void OnModeChanged(int mode) override;
+    void SetMaskDisplay(bool shown) { m_maskDisplay = shown; }
+    void SetMarginColour(u32 colour) { m_marginColour = colour; }
+    /// A timer of the window: the refresh timer runs the document's consumers.
+    void OnTimer(int timerId);
+
+    // ---- Pointer and keys ----
+
+    void HandleLButtonDown(u32 flags, POINT client);
+    void HandleLButtonUp(u32 flags, POINT client);
+    void HandleMouseMove(u32 flags, POINT client);
+    void HandleKeyDown(int key, u32 flags);
+    void HandleKeyUp(int key);
+    /// Clicks on comments and ladder cells; true when consumed.
+    virtual bool ClickObject(CGfxObjet* object, POINT point);
+
+    // ---- Selection ----
+
+    CGfxSelection* SelectObject(CGfxObjet& graphic);
+    void SelectInRect(RECT rect, bool insideOnly);
+    /// Empties the selection; the damaged area in sheet coordinates.
+    RECT ClearSelection();
+    /// The frame around the graphic (or the group frame holding it); null when none.
+    CGfxSelection* FindFrameOf(const CGfxObjet& graphic) const;
+    /// The selection is of I/O terminals.
+    bool SelectionHoldsTerminals() const;
+    /// Deletes the selected objects (terminals stay selected); 37683 or 37684 when the last
+    /// instances of a macro went.
+    void DeleteSelection(bool cut);
+
+    // ---- Arrangement ----
+
+    void OnAlign(u32 commandId);
+    void OnDistribute(u32 commandId);
+    void OnOrder(u32 commandId);
+    void OnGroup();
+    void OnUngroup();
+    void OnGrid();
+
+    // ---- Clipboard and drag ----
+
+    /// The payload of the selection with that flag (0x80 with outlines, 0x81, 0x82); empty
+    /// when nothing could be written.
+    std::vector<u8> MakePayload(u8 flag);
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    /// A drag entering, moving over, leaving or dropped on the view, client points; the
+    /// effect answered (0 refused, 1 copy, 2 move).
+    int OnDragEnter(const std::vector<u8>& payload, u32 keys, POINT client);
+    int OnDragOver(u32 keys, POINT client);
+    void OnDragLeave();
+    bool OnDrop(u32 keys, POINT client);
+    const std::vector<SIhmOutline>& GetOutlines() const { return m_outlines; }
+
+    // ---- Forcing ----
+
+    /// The context object and point of the last right click or value click.
+    void SetContextObject(CGfxObjet* object, POINT point);
+    CGfxObjet* GetContextObject() const { return m_contextObject; }
+    /// Commands 32890-32892 on the context object; false when nothing can be forced.
+    bool OnForce(u32 commandId);
+    /// Whether the command is enabled for the context object.
+    bool IsForceEnabled(u32 commandId) const;
+
+protected:
+    /// The zoom commands of the view's zoom table.
+    bool OffersZoom(u8 numerator, u8 denominator) const;
+    /// The payload's acceptance here.
+    int AcceptPayload(const SFctPayloadHeader& header, int askedEffect) const;
+
+private:
+    void InvalidateSelection();
+    RECT SelectionRect() const;
+    void StartSelectionDrag(POINT sheetPoint);
+    bool PasteFromBuffer(int effect, u32 keys, POINT client);
+    void MoveSelectionBy(s32 dx, s32 dy);
+    int BeginAction(u32 labelText) const;
+    void EndAction(int handle, bool cancel) const;
+    void AdoptSet(CGfxGestSelection& set);
+    bool MayMoveTo(CGfxObjet& object, const RECT& moved, bool& overlapShown);
+
+    IIhmViewWindow* m_window = nullptr;
+    IIhmMainFrameLink* m_mainFrame = nullptr;
+    CIhmProjetDoc* m_document = nullptr;
+
+    SIhmZoomFontSizes m_fontSizes;
+    CIhmZone m_sheetZone;
+    CIhmZone m_maskZone;
+    CIhmGrille m_grille;
+    POINT m_scrollSize;
+    int m_sheetResizeKind = 0;
+    int m_mouseState = kIdle;
+    u32 m_marginColour = 0xC0C0C0;
+    CGfxGestVue m_graphics;
+    CGfxGestSelection m_selection;
+    CGfxGestSelection m_groups;
+    POINT m_downPoint;
+    RECT m_trackRect;
+    POINT m_lastPoint;
+    POINT m_dragOrigin;
+    CIhmDragRect m_dragRects;
+    std::vector<SIhmOutline> m_outlines;
+    std::vector<u8> m_dragPayload;
+    SFctPayloadHeader m_payloadHeader;
+    u32 m_payloadSize = 0;
+    int m_dropEffect = 0;
+    u32 m_dragKeys = 0;
+    bool m_dragOver = false;
+    bool m_drawEnabled = false;
+    bool m_maskDisplay = false;
+    bool m_arrowHeld = false;
+    u32 m_arrowRepeat = 1;
+    u32 m_heldArrows = 0;
+    POINT m_contextPoint;
+    CGfxObjet* m_contextObject = nullptr;
+    QRegion m_updateRegion;
+};

@@ -1,0 +1,367 @@
+#include "ihm/views/CIhmCanvasWidget.h"
+
+#include "gfx/GfxGeometry.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/views/CIhmBaseView.h"
+#include "ihm/views/CIhmQtDragEngine.h"
+#include "ihm/views/IhmInputFlags.h"
+#include "ihm/views/IhmPayload.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
+
+namespace
+{
+
+POINT PointOf(const QPointF& position)
+{
+    return POINT{static_cast<s32>(position.x()), static_cast<s32>(position.y())};
+}
+
+std::vector<u8> PayloadOf(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasFormat(kIhmPayloadFormat))
+    {
+        return {};
+    }
+    const QByteArray bytes = data->data(kIhmPayloadFormat);
+    return std::vector<u8>(bytes.begin(), bytes.end());
+}
+
+Qt::DropAction ActionOf(int effect)
+{
+    return effect == kIhmDropCopy   ? Qt::CopyAction
+           : effect == kIhmDropMove ? Qt::MoveAction
+                                    : Qt::IgnoreAction;
+}
+
+} // namespace
+
+CIhmCanvasWidget::CIhmCanvasWidget(CIhmBaseView& view, QWidget* parent)
+    : QAbstractScrollArea(parent), m_view(view), m_token(IhmNewWindowToken())
+{
+    viewport()->setAcceptDrops(true);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus);
+    m_view.SetWindow(this);
+}
+
+CIhmCanvasWidget::~CIhmCanvasWidget()
+{
+    m_view.SetWindow(nullptr);
+}
+
+RECT CIhmCanvasWidget::GetClientRect() const
+{
+    return RECT{0, 0, viewport()->width(), viewport()->height()};
+}
+
+POINT CIhmCanvasWidget::GetScrollPosition() const
+{
+    return POINT{horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CIhmCanvasWidget::SetScrollPosition(POINT position)
+{
+    horizontalScrollBar()->setValue(position.x);
+    verticalScrollBar()->setValue(position.y);
+}
+
+void CIhmCanvasWidget::SetScrollSizes(POINT total)
+{
+    m_total = total;
+    UpdateScrollRanges();
+}
+
+void CIhmCanvasWidget::UpdateScrollRanges()
+{
+    const QSize client = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, m_total.x - client.width()));
+    verticalScrollBar()->setRange(0, std::max(0, m_total.y - client.height()));
+    horizontalScrollBar()->setPageStep(client.width());
+    verticalScrollBar()->setPageStep(client.height());
+}
+
+void CIhmCanvasWidget::InvalidateClient(const RECT& client)
+{
+    viewport()->update(client.left, client.top, GfxWidth(client), GfxHeight(client));
+}
+
+void CIhmCanvasWidget::SetCursor(ECursor cursor)
+{
+    static const std::map<ECursor, Qt::CursorShape> shapes{
+        {ECursor::kArrow, Qt::ArrowCursor},    {ECursor::kSizeWE, Qt::SizeHorCursor},
+        {ECursor::kSizeNS, Qt::SizeVerCursor}, {ECursor::kSizeNWSE, Qt::SizeFDiagCursor},
+        {ECursor::kCross, Qt::CrossCursor},    {ECursor::kNo, Qt::ForbiddenCursor}};
+    viewport()->setCursor(shapes.at(cursor));
+}
+
+void CIhmCanvasWidget::SetCapture(bool captured)
+{
+    if (captured)
+    {
+        viewport()->grabMouse();
+    }
+    else
+    {
+        viewport()->releaseMouse();
+    }
+}
+
+void CIhmCanvasWidget::ShowTooltip(const std::string& text)
+{
+    QToolTip::showText(QCursor::pos(), IhmToQString(text), viewport());
+}
+
+void CIhmCanvasWidget::StartTimer(int id, int milliseconds)
+{
+    auto& timer = m_timers[id];
+    if (!timer)
+    {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, viewport(),
+                         [this, id] { m_view.OnTimer(id); });
+    }
+    timer->start(milliseconds);
+}
+
+void CIhmCanvasWidget::StopTimer(int id)
+{
+    if (auto found = m_timers.find(id); found != m_timers.end())
+    {
+        found->second->stop();
+    }
+}
+
+bool CIhmCanvasWidget::OpenEditor(const RECT& client, const std::string& text)
+{
+    std::string ignored;
+    CloseEditor(ignored);
+    m_editor = new QLineEdit(viewport());
+    m_editor->setGeometry(client.left, client.top, GfxWidth(client), GfxHeight(client));
+    m_editor->setText(IhmToQString(text));
+    m_editor->setModified(false);
+    m_editor->show();
+    m_editor->setFocus();
+    return true;
+}
+
+bool CIhmCanvasWidget::CloseEditor(std::string& text)
+{
+    if (m_editor == nullptr)
+    {
+        return false;
+    }
+    const bool modified = m_editor->isModified();
+    if (modified)
+    {
+        text = IhmFromQString(m_editor->text());
+    }
+    delete m_editor;
+    m_editor = nullptr;
+    return modified;
+}
+
+bool CIhmCanvasWidget::SetClipboardPayload(const std::vector<u8>& payload)
+{
+    if (payload.empty())
+    {
+        return false;
+    }
+    auto* data = new QMimeData;
+    data->setData(kIhmPayloadFormat, QByteArray(reinterpret_cast<const char*>(payload.data()),
+                                                static_cast<qsizetype>(payload.size())));
+    QApplication::clipboard()->setMimeData(data);
+    return true;
+}
+
+std::vector<u8> CIhmCanvasWidget::GetClipboardPayload() const
+{
+    return PayloadOf(QApplication::clipboard()->mimeData());
+}
+
+int CIhmCanvasWidget::RunDrag(const std::vector<u8>& payload)
+{
+    if (m_dragEngine != nullptr)
+    {
+        return m_dragEngine->Run(*this, payload);
+    }
+    CIhmQtDragEngine engine;
+    return engine.Run(*this, payload);
+}
+
+u32 CIhmCanvasWidget::InputFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    u32 flags = 0;
+    if ((buttons & Qt::LeftButton) != 0)
+    {
+        flags |= IhmInput::kLeftButton;
+    }
+    if ((modifiers & Qt::ShiftModifier) != 0)
+    {
+        flags |= IhmInput::kShift;
+    }
+    if ((modifiers & Qt::ControlModifier) != 0)
+    {
+        flags |= IhmInput::kControl;
+    }
+    if ((modifiers & Qt::AltModifier) != 0)
+    {
+        flags |= IhmInput::kAlt;
+    }
+    return flags;
+}
+
+int CIhmCanvasWidget::KeyCode(int qtKey)
+{
+    switch (qtKey)
+    {
+    case Qt::Key_Backspace:
+        return IhmInput::kKeyBack;
+    case Qt::Key_Delete:
+        return IhmInput::kKeyDelete;
+    case Qt::Key_Left:
+        return IhmInput::kKeyLeft;
+    case Qt::Key_Up:
+        return IhmInput::kKeyUp;
+    case Qt::Key_Right:
+        return IhmInput::kKeyRight;
+    case Qt::Key_Down:
+        return IhmInput::kKeyDown;
+    default:
+        return 0;
+    }
+}
+
+void CIhmCanvasWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    m_view.Paint(painter, event->rect());
+}
+
+void CIhmCanvasWidget::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRanges();
+}
+
+void CIhmCanvasWidget::scrollContentsBy(int, int)
+{
+    m_view.DropUpdateRegion();
+    viewport()->update();
+}
+
+void CIhmCanvasWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+    {
+        m_view.HandleLButtonDown(InputFlags(event->buttons(), event->modifiers()),
+                                 PointOf(event->position()));
+    }
+}
+
+void CIhmCanvasWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+    {
+        m_view.HandleLButtonUp(InputFlags(event->buttons(), event->modifiers()),
+                               PointOf(event->position()));
+    }
+}
+
+void CIhmCanvasWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    m_view.HandleMouseMove(InputFlags(event->buttons(), event->modifiers()),
+                           PointOf(event->position()));
+}
+
+void CIhmCanvasWidget::keyPressEvent(QKeyEvent* event)
+{
+    const int key = KeyCode(event->key());
+    if (key == 0)
+    {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    m_view.HandleKeyDown(key, InputFlags(Qt::NoButton, event->modifiers()));
+    viewport()->update();
+}
+
+void CIhmCanvasWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+    {
+        m_view.HandleKeyUp(KeyCode(event->key()));
+    }
+}
+
+void CIhmCanvasWidget::focusInEvent(QFocusEvent* event)
+{
+    m_view.DropUpdateRegion();
+    QAbstractScrollArea::focusInEvent(event);
+}
+
+void CIhmCanvasWidget::focusOutEvent(QFocusEvent* event)
+{
+    m_view.DropUpdateRegion();
+    QAbstractScrollArea::focusOutEvent(event);
+}
+
+void CIhmCanvasWidget::wheelEvent(QWheelEvent* event)
+{
+    m_view.DropUpdateRegion();
+    if (m_view.GetMouseState() != CIhmBaseView::kIdle)
+    {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+void CIhmCanvasWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    const int effect = m_view.OnDragEnter(PayloadOf(event->mimeData()),
+                                          InputFlags(event->buttons(), event->modifiers()),
+                                          PointOf(event->position()));
+    // The enter is accepted for a payload of ours so that moves keep coming.
+    if (event->mimeData() != nullptr && event->mimeData()->hasFormat(kIhmPayloadFormat))
+    {
+        event->setDropAction(ActionOf(effect));
+        event->accept();
+    }
+}
+
+void CIhmCanvasWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    const int effect = m_view.OnDragOver(InputFlags(event->buttons(), event->modifiers()),
+                                         PointOf(event->position()));
+    if (effect == kIhmDropNone)
+    {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(ActionOf(effect));
+    event->accept();
+}
+
+void CIhmCanvasWidget::dragLeaveEvent(QDragLeaveEvent*)
+{
+    m_view.OnDragLeave();
+}
+
+void CIhmCanvasWidget::dropEvent(QDropEvent* event)
+{
+    if (m_view.OnDrop(InputFlags(event->buttons(), event->modifiers()), PointOf(event->position())))
+    {
+        event->acceptProposedAction();
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The widget that shows a program view: a scroll area whose viewport the view paints, which
+// hands its mouse, key, drag and timer events to the view and does what the view asks of its
+// window. It decides nothing.
+
+#include "ihm/views/IIhmViewWindow.h"
+
+#include <QAbstractScrollArea>
+
+#include <map>
+#include <memory>
+
+class CIhmBaseView;
+class IIhmDragEngine;
+class QLineEdit;
+class QTimer;
+
+class CIhmCanvasWidget : public QAbstractScrollArea, public IIhmViewWindow
+{
+public:
+    /// Shows the view (not owned), which gets this widget as its window.
+    explicit CIhmCanvasWidget(CIhmBaseView& view, QWidget* parent = nullptr);
+    ~CIhmCanvasWidget() override;
+
+    CIhmBaseView& View() const { return m_view; }
+    /// The engine that runs drags out of the canvas (not owned); null: Qt's.
+    void SetDragEngine(IIhmDragEngine* engine) { m_dragEngine = engine; }
+    void SetTwinView(CIhmBaseView* twin) { m_twin = twin; }
+
+    // IIhmViewWindow
+    RECT GetClientRect() const override;
+    POINT GetScrollPosition() const override;
+    void SetScrollPosition(POINT position) override;
+    void SetScrollSizes(POINT total) override;
+    void InvalidateClient(const RECT& client) override;
+    void SetCursor(ECursor cursor) override;
+    void SetCapture(bool captured) override;
+    void ShowTooltip(const std::string& text) override;
+    void StartTimer(int id, int milliseconds) override;
+    void StopTimer(int id) override;
+    bool OpenEditor(const RECT& client, const std::string& text) override;
+    bool CloseEditor(std::string& text) override;
+    bool SetClipboardPayload(const std::vector<u8>& payload) override;
+    std::vector<u8> GetClipboardPayload() const override;
+    int RunDrag(const std::vector<u8>& payload) override;
+    CIhmBaseView* GetTwinView() const override { return m_twin; }
+    u32 GetWindowToken() const override { return m_token; }
+
+    /// The flags of the view's handlers for these buttons and modifiers.
+    static u32 InputFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    /// The key code of the view's handlers; 0 for a key the view does not read.
+    static int KeyCode(int qtKey);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void UpdateScrollRanges();
+
+    CIhmBaseView& m_view;
+    IIhmDragEngine* m_dragEngine = nullptr;
+    CIhmBaseView* m_twin = nullptr;
+    u32 m_token;
+    POINT m_total;
+    std::map<int, std::unique_ptr<QTimer>> m_timers;
+    QLineEdit* m_editor = nullptr;
+    std::string m_editorText;
+};
