@@ -96,6 +96,5 @@ bool CIhmHeadlessViews::GetTitleBlockButton(u32 commandId) const
 
 void CIhmHeadlessViews::SetPageRect(CIhmViewObject& view, const RECT& page)
 {
-    view.GetSheetRecord().page = page;
-    view.GetSheetRecord().pageAtZoom1 = page;
+    view.SetPageRect(page);
 }

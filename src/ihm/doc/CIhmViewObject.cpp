@@ -103,6 +103,12 @@ bool CIhmViewObject::Serialize(CBaseBuffer& stream)
 
 void CIhmViewObject::SetZoomFonts(u8, u8) {}
 
+void CIhmViewObject::SetPageRect(const RECT& page)
+{
+    m_sheet.page = page;
+    m_sheet.pageAtZoom1 = page;
+}
+
 void CIhmViewObject::SerializeSheetBackground(CBaseBuffer& stream)
 {
     if (stream.IsStoring())

@@ -44,6 +44,8 @@ public:
     /// The placement of the view's frame now; a view without frame writes zeros.
     virtual SWindowPlacement GetCurrentPlacement() const;
 
+    /// The sheet's page, sheet units at the view's zoom.
+    virtual void SetPageRect(const RECT& page);
     /// Ends a text edit in progress; false when none was open.
     virtual bool EndTextEdit() { return false; }
     /// Empties the graphics and both selections, keeping the fixed objects.

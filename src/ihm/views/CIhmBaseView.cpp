@@ -2,6 +2,8 @@
 
 #include "base/BaseLoader.h"
 #include "base/CBaseBuffer.h"
+#include "base/CBaseException.h"
+#include "base/CBaseLoadException.h"
 #include "gfx/CGfxSelection.h"
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxFonts.h"
@@ -192,6 +194,28 @@ bool CIhmBaseView::OnZoom(u32 commandId)
 
 // ---- Record ----
 
+bool CIhmBaseView::Serialize(CBaseBuffer& stream)
+{
+    if (stream.IsStoring())
+    {
+        return CIhmPrintView::Serialize(stream);
+    }
+    // The loader has read the type code and the identifier.
+    const u32 recordStart = stream.GetPosition() >= 8 ? stream.GetPosition() - 8 : 0;
+    try
+    {
+        return CIhmPrintView::Serialize(stream);
+    }
+    catch (const CBaseLoadException&)
+    {
+        throw;
+    }
+    catch (const CBaseException&)
+    {
+        throw CBaseLoadException::UnreadableObject(GetType(), recordStart);
+    }
+}
+
 void CIhmBaseView::SerializeSheetBackground(CBaseBuffer& stream)
 {
     if (stream.IsStoring())
@@ -199,7 +223,7 @@ void CIhmBaseView::SerializeSheetBackground(CBaseBuffer& stream)
         m_grille.Serialize(stream);
         return;
     }
-    stream.Skip8();
+    // The record's reader skips its object header itself.
     m_grille.Serialize(stream);
 }
 

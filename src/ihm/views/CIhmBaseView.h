@@ -75,6 +75,8 @@ public:
     const SIhmZoomFontSizes& GetFontSizes() const { return m_fontSizes; }
     /// False, with nothing changed, outside the limits of the ratio.
     bool SetSheetSize(const RECT& rect);
+    /// The document's page: the sheet takes it.
+    void SetPageRect(const RECT& page) override { SetSheetSize(page); }
     POINT GetScrollSize() const { return m_scrollSize; }
     /// Scrolls so that the selection, else the sheet, is in the middle of the client area.
     void ScrollToSelection();
@@ -94,6 +96,8 @@ public:
 
     // ---- Record ----
 
+    /// The view record; reading a record cut short is a load error naming the record's offset.
+    bool Serialize(CBaseBuffer& stream) override;
     void SerializeSheetBackground(CBaseBuffer& stream) override;
     bool SerializeObjects(CBaseBuffer& stream) override;
     u32 GetGraphicsId() const override { return m_graphics.GetId(); }
@@ -105,6 +109,7 @@ public:
     void SetMouseState(int state);
     int GetMouseState() const { return m_mouseState; }
     IGfxView* GetGfxView() override { return this; }
+    CFctMacro* GetShownMacro() const override { return nullptr; }
 
     // ---- IGfxView ----
 

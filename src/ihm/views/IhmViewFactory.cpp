@@ -1,0 +1,35 @@
+#include "ihm/views/IhmViewFactory.h"
+
+#include "gfx/GfxViewTypes.h"
+#include "ihm/doc/CIhmHeadlessViews.h"
+#include "ihm/views/CIhmFormeView.h"
+
+std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
+{
+    switch (viewType)
+    {
+    case GfxViewType::kFbd:
+    case GfxViewType::kSupervision:
+    case GfxViewType::kLadder:
+    case GfxViewType::kMacro:
+        return std::make_unique<CIhmFormeView>(viewType);
+    default:
+        return std::make_unique<CIhmBaseView>(viewType);
+    }
+}
+
+std::unique_ptr<CIhmHeadlessViews> IhmCreateHeadlessViews(bool ladder)
+{
+    auto views = std::make_unique<CIhmHeadlessViews>();
+    const std::initializer_list<u32> fbd{GfxViewType::kFbd, GfxViewType::kSupervision,
+                                         GfxViewType::kFrontPanel};
+    const std::initializer_list<u32> ld{GfxViewType::kLadder, GfxViewType::kLadderFrontPanel,
+                                        GfxViewType::kLadderParams, GfxViewType::kLadderTexts};
+    for (u32 type : ladder ? ld : fbd)
+    {
+        std::unique_ptr<CIhmBaseView> view = IhmCreateView(type);
+        view->OnInitialUpdate();
+        views->AddView(std::move(view));
+    }
+    return views;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The program views by type id, with or without a window: what the document's templates make
+// for a project, and the views of a document without display (tests, the batch compile), which
+// save and reload their records and graphics as the shown ones do.
+
+#include "ihm/views/CIhmBaseView.h"
+
+#include <memory>
+
+class CIhmHeadlessViews;
+
+/// The view of that type id; the canvas base for a type without a view of its own yet.
+std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType);
+/// The views of a project without display: program, supervision and front panel for FBD;
+/// ladder, front panel, parameters and texts for ladder.
+std::unique_ptr<CIhmHeadlessViews> IhmCreateHeadlessViews(bool ladder);
