@@ -194,6 +194,11 @@ public:
     void OnDragLeave();
     bool OnDrop(u32 keys, POINT client);
     const std::vector<SIhmOutline>& GetOutlines() const { return m_outlines; }
+    /// A pasted or dropped set joins the sheet: its blocks the program, its graphics the
+    /// sheet, its frames the selection (group frames the groups); the set is left empty.
+    void AdoptSet(CGfxGestSelection& set);
+    /// Where a paste starts looking for free room, sheet units.
+    void SetPastePosition(POINT position) { m_pastePosition = position; }
 
     // ---- Forcing ----
 
@@ -219,7 +224,6 @@ private:
     void MoveSelectionBy(s32 dx, s32 dy);
     int BeginAction(u32 labelText) const;
     void EndAction(int handle, bool cancel) const;
-    void AdoptSet(CGfxGestSelection& set);
     bool MayMoveTo(CGfxObjet& object, const RECT& moved, bool& overlapShown);
 
     IIhmViewWindow* m_window = nullptr;
@@ -254,6 +258,7 @@ private:
     bool m_arrowHeld = false;
     u32 m_arrowRepeat = 1;
     u32 m_heldArrows = 0;
+    POINT m_pastePosition;
     POINT m_contextPoint;
     CGfxObjet* m_contextObject = nullptr;
     QRegion m_updateRegion;

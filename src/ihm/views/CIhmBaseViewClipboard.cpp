@@ -239,7 +239,7 @@ void CIhmBaseView::OnEditPaste()
     }
     InvalidateArea(ClearSelection(), true, true);
     set->RescaleAll(GetZoomNum(), GetZoomDen());
-    POINT position = m_selection.GetOrigin();
+    POINT position = m_pastePosition;
     set->PlaceOnSheet(position, &m_grille, GetVisibleRect());
     RECT area{};
     set->UnionInvalidRects(area, 0xFFFF);

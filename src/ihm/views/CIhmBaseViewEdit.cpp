@@ -539,7 +539,7 @@ void CIhmBaseView::MoveSelectionBy(s32 dx, s32 dy)
 void CIhmBaseView::DeleteSelection(bool cut)
 {
     std::vector<CBaseObjet*> terminals;
-    CBaseGestObjet removed(true);
+    std::vector<CBaseObjet*> removed;
     for (POSITION position = m_selection.GetHeadPosition(); position != nullptr;)
     {
         CBaseObjet* frame = m_selection.GetNext(position);
@@ -549,62 +549,48 @@ void CIhmBaseView::DeleteSelection(bool cut)
             terminals.push_back(frame);
             continue;
         }
-        BaseCollectSubscribers(frame, &removed, 1, 0);
+        CBaseGestObjet framed(false);
+        BaseCollectSubscribers(frame, &framed, 1, 0);
+        for (POSITION inner = framed.GetHeadPosition(); inner != nullptr;)
+        {
+            removed.push_back(framed.GetNext(inner));
+        }
+    }
+    bool lastMacro = false;
+    std::map<const IFctMacroDef*, std::size_t> removedInstances;
+    for (CBaseObjet* graphic : removed)
+    {
+        auto* blockFrame = dynamic_cast<CGfxFonction*>(graphic);
+        CFctBase* block = blockFrame != nullptr ? blockFrame->GetBlock() : nullptr;
+        if (block != nullptr && block->GetKind() == kMacroBlockKind && m_document != nullptr)
+        {
+            if (const IFctMacroDef* definition =
+                    m_document->GetGraphe()->FindMacroDef(block->GetType()))
+            {
+                ++removedInstances[definition];
+            }
+        }
+    }
+    for (const auto& [definition, count] : removedInstances)
+    {
+        CBaseGestObjet instances(false);
+        m_document->GetGraphe()->CollectMacroInstances(&instances, definition);
+        lastMacro = lastMacro || instances.GetCount() <= count;
     }
     for (CBaseObjet* frame : terminals)
     {
         m_selection.Remove(frame);
     }
-    bool lastMacro = false;
-    std::map<const IFctMacroDef*, std::size_t> removedInstances;
-    if (removed.GetCount() > 0)
-    {
-        std::vector<CBaseObjet*> hanging;
-        for (POSITION position = removed.GetHeadPosition(); position != nullptr;)
-        {
-            CBaseObjet* graphic = removed.GetNext(position);
-            // What hangs on a removed graphic (pins, labels) leaves the sheet with it.
-            CBaseGestObjet below(false);
-            BaseCollectSubscribers(graphic, &below, 0xFFFF, 0);
-            for (POSITION inner = below.GetHeadPosition(); inner != nullptr;)
-            {
-                hanging.push_back(below.GetNext(inner));
-            }
-            if (auto* blockFrame = dynamic_cast<CGfxFonction*>(graphic))
-            {
-                CFctBase* block = blockFrame->GetBlock();
-                if (block != nullptr && block->GetKind() == kMacroBlockKind &&
-                    m_document != nullptr)
-                {
-                    if (const IFctMacroDef* definition =
-                            m_document->GetGraphe()->FindMacroDef(block->GetType()))
-                    {
-                        ++removedInstances[definition];
-                    }
-                }
-            }
-        }
-        for (const auto& [definition, count] : removedInstances)
-        {
-            CBaseGestObjet instances(false);
-            m_document->GetGraphe()->CollectMacroInstances(&instances, definition);
-            lastMacro = lastMacro || instances.GetCount() <= count;
-        }
-        for (CBaseObjet* graphic : hanging)
-        {
-            m_graphics.Remove(graphic);
-        }
-        for (POSITION position = removed.GetHeadPosition(); position != nullptr;)
-        {
-            m_graphics.Remove(removed.GetNext(position));
-        }
-        ClearSelection();
-    }
+    ClearSelection();
     for (CBaseObjet* frame : terminals)
     {
         m_selection.Add(frame);
     }
-    removed.DeleteAll();
+    // A graphic deleted on the sheet takes what hangs on it, and a block frame its block.
+    for (CBaseObjet* graphic : removed)
+    {
+        delete graphic;
+    }
     if (lastMacro)
     {
         IhmMessageBoxId(cut ? kTextLastMacrosCut : kTextLastMacrosDeleted, MB_ICONWARNING);

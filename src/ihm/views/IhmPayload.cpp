@@ -1,12 +1,14 @@
 #include "ihm/views/IhmPayload.h"
 
 #include "base/BaseLoader.h"
+#include "base/BaseSubscriptions.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseBufferTaille.h"
 #include "base/CBaseException.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxGestSelection.h"
 #include "gfx/GfxViewTypes.h"
+#include "ihm/views/CIhmBaseView.h"
 #include "ihm/views/CIhmDragRect.h"
 
 #include <atomic>
@@ -43,6 +45,31 @@ void WriteBody(CBaseBuffer& stream, const SFctPayloadHeader& header, CIhmDragRec
     {
         ladderGraph->Serialize(stream);
     }
+}
+
+/// A set of frames each framing a graphic, at least one.
+bool FramesSomething(const CGfxGestSelection& set)
+{
+    if (set.GetCount() == 0)
+    {
+        return false;
+    }
+    for (POSITION position = set.GetHeadPosition(); position != nullptr;)
+    {
+        if (BaseGetFirstSubscriber(set.GetNext(position)) == nullptr)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Deletes a loaded set with its frames and every graphic and block they hold: on a scratch
+/// FBD sheet, where a block frame takes its block with it.
+void DeleteLoadedSet(CGfxGestSelection& set)
+{
+    CIhmBaseView scratch(GfxViewType::kFbd);
+    scratch.AdoptSet(set);
 }
 
 } // namespace
@@ -94,9 +121,10 @@ EIhmPayloadOpen IhmOpenPayload(const std::vector<u8>& block, SFctPayloadHeader& 
     }
     u32 size = static_cast<u32>(block[0]) | static_cast<u32>(block[1]) << 8 |
                static_cast<u32>(block[2]) << 16 | static_cast<u32>(block[3]) << 24;
-    if (size > block.size())
+    // A block shorter than its size word was cut short: nothing of it is read.
+    if (size > block.size() || size <= 4)
     {
-        size = static_cast<u32>(block.size());
+        return EIhmPayloadOpen::kRefused;
     }
     payloadSize = size;
     std::vector<u8> copy(block.begin(), block.begin() + size);
@@ -202,7 +230,14 @@ std::unique_ptr<CGfxGestSelection> IhmReadPayloadBody(const std::vector<u8>& blo
         }
         BaseLoadObjects(stream, viewType, document);
         BaseEndLoad(stream);
-        return std::unique_ptr<CGfxGestSelection>(selection);
+        std::unique_ptr<CGfxGestSelection> set(selection);
+        if (!FramesSomething(*set))
+        {
+            DeleteLoadedSet(*set);
+            error.clear();
+            return nullptr;
+        }
+        return set;
     }
     catch (const CBaseException& exception)
     {

@@ -48,8 +48,8 @@ enum class EIhmPayloadOpen
     kNewerVersion, ///< format version above 32: text 37188, then refused
 };
 
-/// Reads the header. A block of 4 bytes or less is refused; the size word, limited to the
-/// block, bounds everything read after it (`payloadSize`).
+/// Reads the header. A block of 4 bytes or less is refused, and so is a block shorter than its
+/// size word (cut short); the size word bounds everything read after it (`payloadSize`).
 EIhmPayloadOpen IhmOpenPayload(const std::vector<u8>& block, SFctPayloadHeader& header,
                                u32& payloadSize);
 
@@ -70,8 +70,8 @@ int IhmAcceptPayload(const SIhmPayloadTarget& target, const SFctPayloadHeader& h
 
 /// The body of an accepted payload read into the document for a view of that type: the drag
 /// outlines (when the flag is a drag and `outlines` is given) and the selection set with its
-/// graphics. Null, with nothing left loaded, when any record is faulty; `error` then holds the
-/// stream's text.
+/// graphics. Null, with nothing left loaded, when any record is faulty (`error` then holds the
+/// stream's text) or when the set frames nothing.
 std::unique_ptr<CGfxGestSelection> IhmReadPayloadBody(const std::vector<u8>& block, u32 payloadSize,
                                                       CIhmProjetDoc* document, u32 viewType,
                                                       CIhmDragRect* outlines, std::string& error);

@@ -8,8 +8,33 @@
 #include "gfx/GfxRegistration.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/IDocumentViews.h"
+#include "ihm/views/IhmPayload.h"
 #include "ihm/views/IhmViewFactory.h"
 #include "platform/ProgramFolders.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+namespace
+{
+
+QApplication* g_application = nullptr;
+
+/// Destroys the application at the end of the run, while Qt's per-thread data still exists.
+class CApplicationEnvironment : public testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        delete g_application;
+        g_application = nullptr;
+    }
+};
+
+[[maybe_unused]] testing::Environment* const g_environment =
+    testing::AddGlobalTestEnvironment(new CApplicationEnvironment);
+
+} // namespace
 
 SViewHarness::SViewHarness(bool ladder)
     : views(IhmCreateHeadlessViews(ladder)), document(std::make_unique<CIhmProjetDoc>())
@@ -39,8 +64,31 @@ CIhmBaseView& SViewHarness::Fbd() const
     return *static_cast<CIhmBaseView*>(document->FindViewOfType(GfxViewType::kFbd));
 }
 
+bool SViewHarness::NewProject()
+{
+    if (!document->OnNewDocument())
+    {
+        return false;
+    }
+    document->InitialiseViews();
+    return true;
+}
+
 void ViewTest::SetUpTestSuite()
 {
+    // One application for the whole run, offscreen, with the program's LCD fonts.
+    static int argc = 1;
+    static char name[] = "views";
+    static char* argv[] = {name, nullptr};
+    if (QApplication::instance() == nullptr)
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        g_application = new QApplication(argc, argv);
+        for (const char* file : {"J9normal.ttf", "J9special.ttf", "Eva1.ttf"})
+        {
+            QFontDatabase::addApplicationFont(QString(J9_PROGRAM_DIR "/") + file);
+        }
+    }
     DocTest::SetUpTestSuite();
     GfxRegisterObjectTypes();
     GfxRegisterWithModel();
@@ -83,4 +131,14 @@ CGfxFonction* ViewTest::PlaceBlock(CIhmProjetDoc& document, CIhmBaseView& view, 
         view.GetGraphics().Add(hanging.GetNext(position));
     }
     return frame;
+}
+
+CFakeViewWindow::CFakeViewWindow(CIhmBaseView& shown) : view(shown), token(IhmNewWindowToken())
+{
+    view.SetWindow(this);
+}
+
+CFakeViewWindow::~CFakeViewWindow()
+{
+    view.SetWindow(nullptr);
 }

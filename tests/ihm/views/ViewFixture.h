@@ -9,6 +9,7 @@
 
 #include "ihm/views/CIhmBaseView.h"
 
+#include <functional>
 #include <memory>
 
 class CFctBase;
@@ -20,6 +21,8 @@ struct SViewHarness
     explicit SViewHarness(bool ladder = false);
     ~SViewHarness();
     CIhmBaseView& Fbd() const;
+    /// A new project with its views laid out (the FBD sheet at its first size).
+    bool NewProject();
 
     std::unique_ptr<CIhmHeadlessViews> views;
     CIhmHeadlessHost host;
@@ -38,4 +41,51 @@ protected:
     /// A block of that type in the document's graph, its frame and what hangs on it on the
     /// view's sheet at that logical point; the frame.
     CGfxFonction* PlaceBlock(CIhmProjetDoc& document, CIhmBaseView& view, u16 type, POINT at);
+};
+
+/// A window of a view that records what the view asks: its client area and scroll position
+/// are set by the test, the clipboard is a byte vector, and a drag runs a scripted function.
+class CFakeViewWindow : public IIhmViewWindow
+{
+public:
+    explicit CFakeViewWindow(CIhmBaseView& view);
+    ~CFakeViewWindow() override;
+
+    RECT GetClientRect() const override { return client; }
+    POINT GetScrollPosition() const override { return scroll; }
+    void SetScrollPosition(POINT position) override { scroll = position; }
+    void SetScrollSizes(POINT size) override { total = size; }
+    void InvalidateClient(const RECT&) override { ++invalidations; }
+    void SetCursor(ECursor shown) override { cursor = shown; }
+    void SetCapture(bool on) override { captured = on; }
+    void ShowTooltip(const std::string&) override {}
+    void StartTimer(int, int) override {}
+    void StopTimer(int) override {}
+    bool OpenEditor(const RECT&, const std::string&) override { return false; }
+    bool CloseEditor(std::string&) override { return false; }
+    bool SetClipboardPayload(const std::vector<u8>& payload) override
+    {
+        clipboard = payload;
+        return !payload.empty();
+    }
+    std::vector<u8> GetClipboardPayload() const override { return clipboard; }
+    int RunDrag(const std::vector<u8>& payload) override
+    {
+        dragged = payload;
+        return drag ? drag(payload) : 0;
+    }
+    CIhmBaseView* GetTwinView() const override { return nullptr; }
+    u32 GetWindowToken() const override { return token; }
+
+    CIhmBaseView& view;
+    RECT client{0, 0, 1000, 800};
+    POINT scroll;
+    POINT total;
+    int invalidations = 0;
+    ECursor cursor = ECursor::kArrow;
+    bool captured = false;
+    std::vector<u8> clipboard;
+    std::vector<u8> dragged;
+    std::function<int(const std::vector<u8>&)> drag;
+    u32 token;
 };
