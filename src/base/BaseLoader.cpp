@@ -265,6 +265,11 @@ bool BaseIsLoading()
     return s_state != nullptr;
 }
 
+std::vector<CBaseObjet*> BaseCreatedObjects()
+{
+    return s_state != nullptr ? s_state->CreatedNewestFirst() : std::vector<CBaseObjet*>{};
+}
+
 CBaseObjet* BaseReadObject(CBaseBuffer& stream, u32& streamId)
 {
     if (stream.IsStoring())

@@ -62,6 +62,11 @@ void BaseCancelLoad();
 /// True between the first record read and the end or cancellation of the load.
 bool BaseIsLoading();
 
+/// The objects the running load created that still exist, newest first; empty when no load
+/// runs. A caller that keeps only part of what it read finds the rest here before ending the
+/// load.
+std::vector<CBaseObjet*> BaseCreatedObjects();
+
 /// The object filed under the stream identifier (null when none, or filed as null); the entry is
 /// removed. ResolveAfterLoad of managers, graph, macros and views turn identifiers into objects
 /// with it.

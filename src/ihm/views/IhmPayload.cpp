@@ -5,8 +5,11 @@
 #include "base/CBaseBuffer.h"
 #include "base/CBaseBufferTaille.h"
 #include "base/CBaseException.h"
+#include "base/CBaseGestObjet.h"
+#include "base/CBaseObjectIdMap.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxGestSelection.h"
+#include "gfx/GfxClassCodes.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/views/CIhmBaseView.h"
 #include "ihm/views/CIhmDragRect.h"
@@ -62,6 +65,62 @@ bool FramesSomething(const CGfxGestSelection& set)
         }
     }
     return true;
+}
+
+/// A block's pin, number or comment label: held only by its frame's subscription.
+bool IsLabel(const CBaseObjet& object)
+{
+    return object.GetType() == GfxClass::kNumBlock || object.GetType() == GfxClass::kComment ||
+           object.GetType() == GfxClass::kConnexion;
+}
+
+struct SLoadedLabel
+{
+    CBaseObjet* object = nullptr;
+    u32 id = 0;
+};
+
+/// The pins and labels the running load created, with their identifiers (to tell later whether
+/// each is still alive).
+std::vector<SLoadedLabel> LoadedLabels()
+{
+    std::vector<SLoadedLabel> labels;
+    for (CBaseObjet* object : BaseCreatedObjects())
+    {
+        if (IsLabel(*object))
+        {
+            labels.push_back(SLoadedLabel{object, object->GetId()});
+        }
+    }
+    return labels;
+}
+
+/// Deletes the pins and labels read that no graphic of the set holds: one whose frame record
+/// named another publisher would otherwise outlive the set and the project.
+void DeleteStrayLabels(const CGfxGestSelection& set, const std::vector<SLoadedLabel>& labels)
+{
+    CBaseGestObjet held(false);
+    for (POSITION position = set.GetHeadPosition(); position != nullptr;)
+    {
+        BaseCollectSubscribers(set.GetNext(position), &held, 2, 0);
+    }
+    std::vector<CBaseObjet*> graphics;
+    for (POSITION position = held.GetHeadPosition(); position != nullptr;)
+    {
+        graphics.push_back(held.GetNext(position));
+    }
+    for (CBaseObjet* graphic : graphics)
+    {
+        BaseCollectSubscribers(graphic, &held, 1, 0);
+    }
+    for (const SLoadedLabel& label : labels)
+    {
+        if (g_ObjectsById.Find(label.id) == label.object && held.Find(label.object) == nullptr &&
+            set.Find(label.object) == nullptr)
+        {
+            delete label.object;
+        }
+    }
 }
 
 /// Deletes a loaded set with its frames and every graphic and block they hold: on a scratch
@@ -229,8 +288,10 @@ std::unique_ptr<CGfxGestSelection> IhmReadPayloadBody(const std::vector<u8>& blo
             return nullptr;
         }
         BaseLoadObjects(stream, viewType, document);
+        const std::vector<SLoadedLabel> labels = LoadedLabels();
         BaseEndLoad(stream);
         std::unique_ptr<CGfxGestSelection> set(selection);
+        DeleteStrayLabels(*set, labels);
         if (!FramesSomething(*set))
         {
             DeleteLoadedSet(*set);
