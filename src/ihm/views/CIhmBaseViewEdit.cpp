@@ -500,8 +500,8 @@ void CIhmBaseView::MoveSelectionBy(s32 dx, s32 dy)
         }
         RECT r{};
         GfxUnionSubscriberRects(frame, r, 2);
-        const RECT vertical = GfxSubtractRect(GfxOffsetRect(r, 0, dy), r);
-        const RECT horizontal = GfxSubtractRect(GfxOffsetRect(r, dx, 0), r);
+        RECT vertical = GfxSubtractRect(GfxOffsetRect(r, 0, dy), r);
+        RECT horizontal = GfxSubtractRect(GfxOffsetRect(r, dx, 0), r);
         if (terminals)
         {
             const RECT wide{page.left, vertical.top, page.right, vertical.bottom};
@@ -514,6 +514,12 @@ void CIhmBaseView::MoveSelectionBy(s32 dx, s32 dy)
                  (dx != 0 && m_grille.ExceedsPage(horizontal)))
         {
             continue;
+        }
+        if (m_maskZone.GetStep() != 0)
+        {
+            // The bands in whole cells beyond the object's own cells, in the move's direction.
+            vertical = m_maskZone.OffsetRectByCells(vertical, 0, dy > 0 ? 1 : -1, false, true);
+            horizontal = m_maskZone.OffsetRectByCells(horizontal, dx > 0 ? 1 : -1, 0, true, false);
         }
         const u32 occupied = (dy != 0 ? m_graphics.GetAreaKinds(vertical) : 0) |
                              (dx != 0 ? m_graphics.GetAreaKinds(horizontal) : 0);

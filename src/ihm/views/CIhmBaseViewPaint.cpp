@@ -62,14 +62,10 @@ void CIhmBaseView::Paint(QPainter& painter, const QRect& exposed)
             painter.fillRect(ToQRect(RECT{inside.right, inside.top, visible.right, inside.bottom}),
                              margin);
         }
-        // The sheet, clipped to the pending region when there is one.
-        if (!m_updateRegion.isEmpty())
-        {
-            painter.setClipRegion(m_updateRegion.translated(scroll.x, scroll.y));
-        }
+        // The sheet over the whole exposed part: a paint event keeps no earlier pixels, so the
+        // pending region only says what to ask for, never what to clip to.
         painter.fillRect(ToQRect(inside), Qt::white);
         m_grille.Draw(painter, visible);
-        painter.setClipping(false);
         m_updateRegion = QRegion();
 
         CGfxDC dc(painter);

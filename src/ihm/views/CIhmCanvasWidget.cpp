@@ -53,6 +53,7 @@ CIhmCanvasWidget::CIhmCanvasWidget(CIhmBaseView& view, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     m_view.SetWindow(this);
+    SetScrollSizes(m_view.GetScrollSize());
 }
 
 CIhmCanvasWidget::~CIhmCanvasWidget()
