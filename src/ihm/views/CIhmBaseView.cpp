@@ -70,18 +70,22 @@ void CIhmBaseView::SetZoom(u8 numerator, u8 denominator)
     }
     const u8 oldNum = GetZoomNum();
     const u8 oldDen = GetZoomDen();
-    m_scrollSize = POINT{m_scrollSize.x * oldDen / oldNum * numerator / denominator,
-                         m_scrollSize.y * oldDen / oldNum * numerator / denominator};
-    if (m_window != nullptr)
-    {
-        m_window->SetScrollSizes(m_scrollSize);
-    }
     m_drawEnabled = true;
     SetZoomFonts(numerator, denominator);
     m_graphics.RescaleAll(numerator, denominator);
     m_selection.RescaleAll(numerator, denominator);
     m_groups.RescaleAll(numerator, denominator);
     m_grille.SetZoom(numerator, denominator);
+    // From the sheet when there is one, so that visiting ratios never shrinks the scroll range
+    // by rounding; scaled otherwise.
+    m_scrollSize = GfxIsRectEmpty(m_grille.GetRect())
+                       ? POINT{m_scrollSize.x * oldDen / oldNum * numerator / denominator,
+                               m_scrollSize.y * oldDen / oldNum * numerator / denominator}
+                       : IhmSheetScrollSize(m_grille.GetRect(), numerator, denominator);
+    if (m_window != nullptr)
+    {
+        m_window->SetScrollSizes(m_scrollSize);
+    }
     m_dragRects.Rescale(numerator, denominator);
     SetZoomBytes(numerator, denominator);
     m_graphics.RebuildMask();
