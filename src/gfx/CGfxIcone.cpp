@@ -28,7 +28,7 @@ namespace
 {
 
 /// The grey of disabled buttons.
-constexpr u32 kGrayText = 0x808080;
+constexpr u32 kGrayTextColour = 0x808080;
 constexpr u32 kGreenFill = 0x99CC99;
 constexpr u32 kWhiteFill = 0xFFFFFF;
 /// Size of a dragged ladder cell before the view places it.
@@ -317,7 +317,7 @@ void CGfxIcone::DrawItems(CGfxDC& dc, bool highlight)
         const QRect box(rect.left, rect.top, GfxWidth(rect), GfxHeight(rect));
         if (item.disabled)
         {
-            painter.fillRect(box, GfxColour(kGrayText));
+            painter.fillRect(box, GfxColour(kGrayTextColour));
         }
         else if (highlight && i == m_pressed && item.background == kPlain)
         {
