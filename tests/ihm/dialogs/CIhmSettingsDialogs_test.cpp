@@ -6,14 +6,18 @@
 #include "ihm/dialogs/CIhmAProposListCtrl.h"
 #include "ihm/dialogs/CIhmDlgCouleurLien.h"
 #include "ihm/dialogs/CIhmDlgListeFonctionSuppr.h"
+#include "ihm/dialogs/CIhmDlgPreferences.h"
 #include "ihm/dialogs/CIhmDlgTextLien.h"
 
+#include "app/CAppLanguage.h"
 #include "app/SAppSettings.h"
 #include "gfx/IhmQtText.h"
 
 #include "DialogWidgetTest.h"
 #include "logic/FakeProjectColourTarget.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,6 +25,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace
 {
@@ -199,6 +207,83 @@ TEST_F(SettingsDialogsTest, AboutListDrawsDataOneBoldAndTheSelectionHighlighted)
     EXPECT_EQ(image.pixelColor(plain.left() + 1, plain.bottom() - 1),
               list.palette().color(QPalette::Base));
     Screenshot(list, "about_list");
+}
+
+/// A program folder holding the text tables 0, 1 and 3 and the simulators 0 and 1.
+class PreferencesDialogTest : public SettingsDialogsTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsDialogsTest::SetUp();
+        g_AppLanguage.FindLanguageNames();
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("j9_preferences_dialog_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder / "texts");
+        for (int i : {0, 1, 3})
+            std::ofstream(m_folder / "texts" / ("Texts_" + std::to_string(i) + ".ini")) << "";
+        for (int i : {0, 1})
+            std::ofstream(m_folder / ("J9DC44_simuFBD_" + std::to_string(i) + ".so")) << "";
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(m_folder);
+        SettingsDialogsTest::TearDown();
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(PreferencesDialogTest, ListsChooseAndOkGivesTheChoice)
+{
+    CIhmDlgPreferences dialog;
+    dialog.SetProgramFolder(m_folder.string() + "/");
+    SIhmPreferences values;
+    values.uiLanguage = 5;
+    values.controllerLanguage = 4;
+    values.startPaused = true;
+    dialog.SetValues(values);
+    QString browseStart;
+    dialog.SetFolderChooser(
+        [&browseStart](const QString& start, QWidget*) -> std::optional<QString>
+        {
+            browseStart = start;
+            return QString("/data/projets");
+        });
+    dialog.OnInitDialog();
+    dialog.show();
+    ASSERT_EQ(dialog.UiCombo()->count(), 3);
+    EXPECT_EQ(dialog.UiCombo()->itemData(2).toInt(), 3);
+    EXPECT_EQ(dialog.ControllerCombo()->itemText(1), QString("Anglais"));
+    EXPECT_EQ(dialog.UiCombo()->currentIndex(), -1);
+    EXPECT_EQ(dialog.ControllerCombo()->currentIndex(), 1);
+    Screenshot(dialog, "preferences");
+
+    QTest::mouseClick(dialog.BrowseButton(), Qt::LeftButton);
+    EXPECT_EQ(browseStart, QDir::currentPath());
+    EXPECT_EQ(dialog.FolderEdit()->text(), QString("/data/projets"));
+    QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    SIhmPreferences expected = values;
+    expected.controllerLanguage = 1;
+    expected.workingFolder = "/data/projets";
+    EXPECT_EQ(dialog.GetValues(), expected);
+}
+
+TEST_F(PreferencesDialogTest, CancelReturnsWhatWasPassed)
+{
+    CIhmDlgPreferences dialog;
+    dialog.SetProgramFolder(m_folder.string() + "/");
+    SIhmPreferences values;
+    values.uiLanguage = 1;
+    values.workingFolder = "/home/user/";
+    dialog.SetValues(values);
+    dialog.OnInitDialog();
+    dialog.show();
+    dialog.UiCombo()->setCurrentIndex(2);
+    emit dialog.UiCombo()->activated(2);
+    EXPECT_EQ(dialog.ControllerCombo()->currentIndex(), -1);
+    QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.GetValues(), values);
 }
 
 } // namespace

@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         DialogTextsTest::SetUp();
+        g_AppLanguage.FindLanguageNames();
         m_folder = std::filesystem::temp_directory_path() /
                    ("j9_preferences_" + std::to_string(::getpid()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -60,7 +61,10 @@ TEST_F(PreferencesModelTest, OnlyInstalledLanguagesAreListed)
     const Model model(Folder(), {});
     EXPECT_EQ(Languages(model.GetUiItems()), (std::vector<int>{0, 1, 3}));
     EXPECT_EQ(Languages(model.GetControllerItems()), (std::vector<int>{0, 1}));
+    EXPECT_EQ(model.GetUiItems()[0].name, "Fran\xE7"
+                                          "ais");
     EXPECT_EQ(model.GetUiItems()[2].name, IhmGetLanguageName(3));
+    EXPECT_FALSE(model.GetUiItems()[2].name.empty());
 }
 
 TEST_F(PreferencesModelTest, SelectionOfTheValuesPassedIn)
