@@ -11,6 +11,7 @@
 
 #include "app/CAppLanguage.h"
 #include "app/SAppSettings.h"
+#include "base/BaseDeletedFunctions.h"
 #include "gfx/IhmQtText.h"
 
 #include "DialogWidgetTest.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -172,6 +174,27 @@ TEST_F(SettingsDialogsTest, DeletedBlocksWithAndWithoutNumbers)
         EXPECT_EQ(list->header()->sectionSize(0), c.numbers ? 100 : 450);
         Screenshot(dialog, c.name);
     }
+}
+
+TEST_F(SettingsDialogsTest, LoadReportShowsTheListDialog)
+{
+    BaseSetDeletedFunctionsDisplay({nullptr, &CIhmDlgListeFonctionSuppr::ShowList});
+    BaseAddDeletedFunction("B1\nType inconnu");
+    BaseAddDeletedFunction("B2\nBiblioth\xE8que absente");
+    int rows = -1;
+    // The report runs the dialog modally: read it and close it once it is up.
+    QTimer::singleShot(0,
+                       [&rows]
+                       {
+                           auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                           ASSERT_NE(dialog, nullptr);
+                           rows = dialog->findChild<QTreeWidget*>()->topLevelItemCount();
+                           dialog->accept();
+                       });
+    BaseReportDeletedFunctions(true);
+    BaseSetDeletedFunctionsDisplay({});
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(BaseGetDeletedFunctions().empty());
 }
 
 TEST_F(SettingsDialogsTest, AboutListDrawsDataOneBoldAndTheSelectionHighlighted)
