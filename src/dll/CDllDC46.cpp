@@ -778,8 +778,11 @@ bool CDllDC46::ModuleCompareWithLastRead(SImageModuleComm* moduleImage, int* res
 {
     SArgs args(CHARGEUR_CIBLE_MODULE, CHARGEUR_COMPARE_DERNIERE_LECTURE);
     args.moduleImage = moduleImage;
-    return Command(args, CHARGEUR_MODULE_IDENTIQUE,
-                   {CHARGEUR_MODULE_IDENTIQUE, CHARGEUR_MODULE_DIFFERENT}, result, ModelUse::None);
+    // 11 becomes 40 as on the controller, so that a module that compared nothing is never
+    // taken for a module found the same (83).
+    return Command(args, CHARGEUR_IDENTIQUE,
+                   {CHARGEUR_MODULE_IDENTIQUE, CHARGEUR_MODULE_DIFFERENT, CHARGEUR_IDENTIQUE},
+                   result, ModelUse::None);
 }
 
 bool CDllDC46::ModuleErase(int* result)

@@ -540,7 +540,7 @@ protected:
              7,
              {6, 16},
              {83, 84},
-             83,
+             40,
              false},
             {"ModuleErase",
              [](const SModeleControleur*, int* r) { return g_DllLoader.ModuleErase(r); },

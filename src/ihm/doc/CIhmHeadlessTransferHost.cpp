@@ -1,5 +1,6 @@
 #include "ihm/doc/CIhmHeadlessTransferHost.h"
 
+#include "dev/CDevJ9.h"
 #include "dll/CDllDC42.h"
 #include "dll/CDllDC46.h"
 #include "ihm/commmodule/CBaseStation.h"
@@ -32,9 +33,20 @@ void CIhmHeadlessTransferHost::EndLinkSession()
     g_DllLoader.CloseLink(kSessionMark, &result);
 }
 
-bool CIhmHeadlessTransferHost::CheckControllerPassword(u32 operation, const CDevJ9*)
+bool CIhmHeadlessTransferHost::CheckControllerPassword(u32 operation, const CDevJ9* model)
 {
     passwordChecks.push_back(operation);
+    // The answer is the script's, whatever the state read.
+    if (readsPasswordState && model != nullptr)
+    {
+        u8 buffer[CDllDC46::kSmallBufferSize] = {};
+        int result = 0;
+        const bool reports = g_DllLoader.GetReportErrors();
+        g_DllLoader.SetReportErrors(false);
+        g_DllLoader.GetPasswordState(CHARGEUR_CIBLE_CONTROLEUR, buffer, &result,
+                                     &model->GetModel());
+        g_DllLoader.SetReportErrors(reports);
+    }
     return passwordAccepted;
 }
 
@@ -104,7 +116,8 @@ void CIhmHeadlessTransferHost::DrawFrontPanel(const SFaceAvant& panel)
     frontPanelScreen.assign(panel.screen, sizeof panel.screen);
 }
 
-void CIhmHeadlessTransferHost::BuildCommModuleImage(const std::string& station,
+void CIhmHeadlessTransferHost::BuildCommModuleImage(const std::string& station, const std::string&,
+                                                    const std::string&,
                                                     std::array<u8, 29300>& image)
 {
     moduleImagesBuilt.push_back(station);

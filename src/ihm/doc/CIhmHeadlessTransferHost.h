@@ -22,6 +22,7 @@ public:
     void EndLinkSession() override;
     bool CheckControllerPassword(u32 operation, const CDevJ9* model) override;
     bool UpdateControllerSoftware(bool ask, int language, const CDevJ9* model) override;
+    bool HasFirmwareFor(int, const CDevJ9*) const override { return firmwareAvailable; }
     int RunTarget(u32 runCommand, bool confirm) override;
     void StopTarget() override { ++stopsAsked; }
     void SendCommModuleCommand(u32 command) override { moduleCommands.push_back(command); }
@@ -41,7 +42,9 @@ public:
     void ShowCompilationResult(const SIhmCompileSummary& summary, bool force) override;
     bool ShowLibraryDifferences(const std::vector<SIhmLibraryDifference>& list) override;
     bool EditProjectColours(std::array<u32, 6>& colours, bool ladder) override;
-    void BuildCommModuleImage(const std::string& station, std::array<u8, 29300>& image) override;
+    void BuildCommModuleImage(const std::string& station, const std::string& recipientsKey,
+                              const std::string& maintenanceKey,
+                              std::array<u8, 29300>& image) override;
     void WriteCommReport(const std::string& station) override { reports.push_back(station); }
 
     bool StartRefreshTimer(ERunView view) override;
@@ -61,8 +64,13 @@ public:
     std::function<bool(int style)> compileAnimation;
     IDllCompileWaitSink* slowCompileSink = nullptr;
     bool passwordAccepted = true;
+    /// The password check begins as the main frame's does, with the controller's password
+    /// state (command 3), which a real loader wants before it writes.
+    bool readsPasswordState = false;
     /// What the software update does; null: refused.
     std::function<bool(int language)> softwareUpdate;
+    /// The workbench holds a controller software for the model.
+    bool firmwareAvailable = false;
     /// The module image builder: null leaves the image as it is.
     std::function<void(const std::string&, std::array<u8, 29300>&)> moduleImageBuilder;
     bool libraryDifferencesAccepted = true;

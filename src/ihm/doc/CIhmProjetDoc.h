@@ -45,12 +45,14 @@ class CFctMacro;
 class CFctMacroDef;
 class CGfxFonction;
 class CIhmImageStore;
+class CIhmLoaderIdentity;
 class CIhmViewObject;
 class IDocumentDialogs;
 class IDocumentHost;
 class IDocumentTransferHost;
 class IDocumentViews;
 struct SBlocDiagramme;
+struct SIhmProgramWrite;
 struct SModeleControleur;
 struct SProgImage;
 
@@ -311,6 +313,28 @@ public:
     /// True when the communication module holds the document's module image.
     bool CompareCommModule(bool interactive);
 
+    // ---- Write to the controller (CIhmProjetDocWrite.cpp) ----
+
+    /// Command 32842: compiles, brings the controller's software and block libraries in line
+    /// with the program, asks the write options, writes the program and applies the options.
+    /// Every question and read comes before the first change to the controller.
+    void OnWriteToController();
+    /// A ladder controller software of version x.2.0 is replaced at once; false when the
+    /// update was refused or failed.
+    bool CheckLadderFirmware(const CIhmLoaderIdentity& identity, bool& updated);
+    /// A controller software of the program's language whose version has no minor is replaced
+    /// by the workbench's when it has one for the model; false when that update failed.
+    bool CheckFirmwareAgainstWorkbench(const CIhmLoaderIdentity& identity, bool& updated);
+    /// Software of another language, or none (20), is replaced when the user agrees (41018);
+    /// false when the user refuses, the update fails or the state cannot be read.
+    bool CheckControllerSoftwareLanguage(const CDevJ9* model, bool& updated);
+    /// Writes the empty program of the connected controller's language, so that a controller
+    /// whose software was just replaced never stays without a program.
+    void WriteEmptyProgram();
+    /// The main frame asks the controller's program password for the operation (5 compare, 9
+    /// write, 13 monitoring) when it has one; false when refused.
+    bool CheckControllerPassword(u32 operation, const CDevJ9* model);
+
     // ---- Runs (CIhmProjetDocRun.cpp) ----
 
     /// Main frame's mode commands 32811 (edition), 32812 (simulation), 32813 (monitoring).
@@ -551,6 +575,14 @@ private:
     /// A failed poll ends the run: a front-panel document goes back to edition itself, any
     /// other asks the main frame to.
     void LeaveRunOnClose();
+    // The steps of a program write (CIhmProjetDocWrite.cpp), on the write's own state.
+    bool CheckControllerSoftware(std::unique_ptr<CIhmLoaderIdentity>& identity, bool& updated);
+    bool PrepareLibraries(SIhmProgramWrite& write, const CIhmLoaderIdentity& identity);
+    bool CheckCommModule(SIhmProgramWrite& write);
+    bool AskWriteOptions(SIhmProgramWrite& write);
+    bool TransferLibraries(SIhmProgramWrite& write);
+    bool TransferProgram(SIhmProgramWrite& write);
+    bool ApplyWriteOptions(SIhmProgramWrite& write);
 
     bool ConfirmPendingVersionWarning();
     bool SaveUnderWaitCursor(const std::string& path);

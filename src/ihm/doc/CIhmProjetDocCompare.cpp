@@ -229,7 +229,7 @@ bool CIhmProjetDoc::CompareCommModule(bool interactive)
         return done(false);
     }
     const std::string station = IhmModuleStationName(g_LienComm.moduleConfig);
-    m_transfer->BuildCommModuleImage(station, m_commImage);
+    m_transfer->BuildCommModuleImage(station, {}, {}, m_commImage);
     auto read = std::make_unique<std::array<u8, kModuleReadSize>>();
     auto image = std::make_unique<SImageModuleComm>();
     std::memcpy(image->bytes, m_commImage.data(), sizeof image->bytes);

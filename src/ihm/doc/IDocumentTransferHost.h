@@ -65,6 +65,8 @@ public:
     virtual bool CheckControllerPassword(u32 operation, const CDevJ9* model) = 0;
     /// Replaces the controller's software for the program language; true when done.
     virtual bool UpdateControllerSoftware(bool ask, int language, const CDevJ9* model) = 0;
+    /// The workbench holds a controller software of that program language for the model.
+    virtual bool HasFirmwareFor(int language, const CDevJ9* model) const = 0;
     /// Runs the controller (24 with data initialisation) and confirms it (37544, 38036).
     virtual int RunTarget(u32 runCommand, bool confirm) = 0;
     /// Stops the target of the active document's mode (the step request of 2).
@@ -107,8 +109,11 @@ public:
     /// The project-colour dialog; true on OK, the colours then hold the user's choice.
     virtual bool EditProjectColours(std::array<u32, 6>& colours, bool ladder) = 0;
     /// The communication module's image of the document for that station (identification
-    /// block, message area, command book).
-    virtual void BuildCommModuleImage(const std::string& station, std::array<u8, 29300>& image) = 0;
+    /// block, message area, command book, then the recipients' and the maintenance access keys
+    /// of a write, 8 characters each; empty for a compare).
+    virtual void BuildCommModuleImage(const std::string& station, const std::string& recipientsKey,
+                                      const std::string& maintenanceKey,
+                                      std::array<u8, 29300>& image) = 0;
     /// The text report of the module configuration for that station.
     virtual void WriteCommReport(const std::string& station) = 0;
 

@@ -1,0 +1,244 @@
+// Guards the write of a program to the controller: loader commands out of order or missing, a
+// controller changed before the user's last chance to refuse (a running controller, software
+// of the other language, the options cancelled, 38029 refused), a controller left without a
+// program after a software update, and a path field or a clock that the controller misreads.
+#include "TransferFixture.h"
+
+#include "app/IhmMessageTypes.h"
+#include "app/IhmMessages.h"
+#include "dev/CDevJ9.h"
+#include "ihm/doc/IhmProgramWriteFields.h"
+#include "ihm/doc/SIhmWriteOptions.h"
+#include "shared/ChargeurEntry.h"
+#include "shared/SProgImage.h"
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+constexpr unsigned kTextStopToWrite = 37066;
+constexpr unsigned kTextSoftwareIncompatible = 41018;
+constexpr unsigned kTextProgramDestroyed = 38029;
+constexpr unsigned kTextWriteDone = 38031;
+constexpr u32 kOperationWrite = 9;
+
+class DocWrite : public TransferTest
+{
+protected:
+    void SetUp() override
+    {
+        TransferTest::SetUp();
+        NewProject();
+    }
+    CIhmProjetDoc& Document() { return *harness->document; }
+    bool Splashed(unsigned textId) const
+    {
+        for (const auto& splash : sink.GetSplashes())
+        {
+            if (splash.text == IhmLoadString(textId))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(DocWrite, AStoppedControllerOfTheSameLanguageGetsTheProgramInTheLoadersOrder)
+{
+    Document().SetPathName("/home/user/projets/ligne.pj9");
+    harness->dialogs.writeOptions = [](SIhmWriteOptions& options, const SIhmWriteOptionsContext&)
+    {
+        options.protect = true;
+        options.password = 1234;
+        options.saveFirst = false;
+        return true;
+    };
+    Document().OnWriteToController();
+
+    // Identity, state, password state, the language check's state and identity, the image
+    // check, the libraries read, the program, the summer-time rule, erase, clock. A program
+    // without block libraries compares and writes none.
+    EXPECT_EQ(Commands(), (std::vector<int>{CHARGEUR_LIT_IDENTITE, CHARGEUR_LIT_ETAT,
+                                            CHARGEUR_ETAT_MOT_DE_PASSE, CHARGEUR_LIT_ETAT,
+                                            CHARGEUR_LIT_IDENTITE, CHARGEUR_VERIFIE_IMAGE,
+                                            CHARGEUR_LIT_METIERS, CHARGEUR_ECRIT_PROGRAMME,
+                                            CHARGEUR_ECRIT_HEURE_ETE,
+                                            CHARGEUR_COMMANDE_EFFACEMENT,
+                                            CHARGEUR_ECRIT_HORLOGE}));
+    const std::vector<SFakeChargeurCall> writes = CallsOf(CHARGEUR_ECRIT_PROGRAMME);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].image, Document().GetProgramImage());
+    EXPECT_EQ(Document().GetProgramImage()->header.password, 1234);
+    EXPECT_STREQ(Document().GetProgramImage()->header.text, "/home/user/projets/ligne.pj9");
+    EXPECT_TRUE(Shown(kTextProgramDestroyed));
+    EXPECT_TRUE(Splashed(kTextWriteDone));
+    EXPECT_EQ(transfer.passwordChecks, std::vector<u32>{kOperationWrite});
+    EXPECT_EQ(transfer.sessions.size(), 1u);
+    EXPECT_EQ(transfer.openSessions, 0);
+    EXPECT_EQ(Document().GetCurrentCommand(), 0u) << "the compile forgets the command";
+}
+
+TEST_F(DocWrite, EveryRefusalBeforeTheWriteLeavesTheControllerUntouched)
+{
+    struct Case
+    {
+        const char* name;
+        int state;           ///< the controller's state
+        int language;        ///< of its software
+        unsigned question;   ///< answered No
+        bool optionsCancel;  ///< Cancel at the options
+    };
+    const Case cases[] = {
+        {"running, No to 37066", CHARGEUR_EN_MARCHE, 2, kTextStopToWrite, false},
+        {"ladder software, No to 41018", CHARGEUR_A_L_ARRET, 1, kTextSoftwareIncompatible, false},
+        {"No to 38029", CHARGEUR_A_L_ARRET, 2, kTextProgramDestroyed, false},
+        {"options cancelled", CHARGEUR_A_L_ARRET, 2, 0, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        RestartRecording();
+        sink.Clear();
+        NewProject();
+        connectedLanguage = c.language;
+        const int state = c.state;
+        answers[CHARGEUR_LIT_ETAT] = [state](SFakeChargeurCall&) { return state; };
+        if (c.question != 0)
+        {
+            sink.PushAnswer(IDNO);
+        }
+        harness->dialogs.writeOptions = [&c](SIhmWriteOptions&, const SIhmWriteOptionsContext&)
+        { return !c.optionsCancel; };
+
+        Document().OnWriteToController();
+
+        if (c.question != 0)
+        {
+            EXPECT_TRUE(Shown(c.question)) << ::testing::PrintToString(Messages());
+        }
+        for (const int command : Commands())
+        {
+            EXPECT_TRUE(command == CHARGEUR_LIT_IDENTITE || command == CHARGEUR_LIT_ETAT ||
+                        command == CHARGEUR_ETAT_MOT_DE_PASSE ||
+                        command == CHARGEUR_VERIFIE_IMAGE || command == CHARGEUR_LIT_METIERS)
+                << "command " << command << " changes the controller";
+        }
+        EXPECT_EQ(transfer.openSessions, 0) << "the session ends";
+        EXPECT_TRUE(transfer.softwareUpdates.empty());
+    }
+}
+
+TEST_F(DocWrite, AfterASoftwareUpdateNoQuestion38029AndCancelWritesAnEmptyProgram)
+{
+    // The controller holds ladder software; the user takes the update, which installs FBD
+    // software, then cancels the options.
+    connectedLanguage = 1;
+    sink.PushAnswer(IDYES);
+    transfer.softwareUpdate = [this](int language)
+    {
+        connectedLanguage = language;
+        return true;
+    };
+    harness->dialogs.writeOptions = [](SIhmWriteOptions&, const SIhmWriteOptionsContext&)
+    { return false; };
+
+    Document().OnWriteToController();
+
+    EXPECT_TRUE(Shown(kTextSoftwareIncompatible));
+    EXPECT_EQ(transfer.softwareUpdates, std::vector<int>{2});
+    EXPECT_FALSE(Shown(kTextProgramDestroyed));
+    // The empty program: libraries erased, then a program that is not the project's.
+    const std::vector<SFakeChargeurCall> erase = CallsOf(CHARGEUR_EFFACE_METIERS);
+    const std::vector<SFakeChargeurCall> writes = CallsOf(CHARGEUR_ECRIT_PROGRAMME);
+    ASSERT_EQ(erase.size(), 1u);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_NE(writes[0].image, Document().GetProgramImage());
+    const std::vector<int> commands = Commands();
+    EXPECT_LT(std::find(commands.begin(), commands.end(), CHARGEUR_EFFACE_METIERS),
+              std::find(commands.begin(), commands.end(), CHARGEUR_ECRIT_PROGRAMME));
+    EXPECT_EQ(commands.back(), CHARGEUR_ECRIT_HEURE_ETE);
+    EXPECT_TRUE(CallsOf(CHARGEUR_ECRIT_METIERS).empty());
+    EXPECT_TRUE(Splashed(kTextWriteDone));
+    EXPECT_EQ(transfer.openSessions, 0);
+}
+
+TEST_F(DocWrite, ThePathFieldKeepsWhatTheControllerCanShow)
+{
+    const std::string folder = "/home/user/J9User/";
+    const std::string name128(128, 'n');
+    const std::string name130 = std::string(126, 'p') + ".pj9";
+    struct Case
+    {
+        const char* name;
+        std::string path;
+        std::string stored; ///< the field's bytes up to the first NUL, or all 128
+        bool terminated;
+    };
+    const Case cases[] = {
+        {"empty", "", "", true},
+        {"short, with its NUL", "/tmp/a.pj9", "/tmp/a.pj9", true},
+        {"longer than 128 under the user folder: the folder goes", folder + "sub/" + name130.substr(0, 110),
+         "sub/" + name130.substr(0, 110), true},
+        {"exactly 128: its file name", "/x/" + std::string(121, 'q') + ".pj9",
+         std::string(121, 'q') + ".pj9", true},
+        {"a file name of 128 bytes: no NUL", "/y/" + name128, name128, false},
+        {"no slash at all", std::string(140, 'r'), std::string(128, 'r'), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        char field[kIhmProjectPathField];
+        std::memset(field, 0x55, sizeof field);
+        IhmStoreProjectPath(field, c.path, folder);
+        const std::size_t length = strnlen(field, sizeof field);
+        EXPECT_EQ(std::string(field, length), c.stored);
+        EXPECT_EQ(length < sizeof field, c.terminated);
+        for (std::size_t i = length; i < sizeof field; ++i)
+        {
+            ASSERT_EQ(field[i], 0) << "byte " << i << " cleared";
+        }
+    }
+}
+
+TEST_F(DocWrite, TheClockCountsWeekdaysFromMondayAndYearsFrom2000)
+{
+    struct Case
+    {
+        const char* name;
+        int year, month, day, weekday; ///< weekday as the C library counts it: Sunday 0
+        u8 expectedWeekday, expectedYear;
+    };
+    const Case cases[] = {
+        {"Monday 2026-12-14", 2026, 12, 14, 1, 0, 26},
+        {"Sunday 2026-12-20", 2026, 12, 20, 0, 6, 26},
+        {"Saturday 2000-01-01", 2000, 1, 1, 6, 5, 0},
+        {"2255 is the last year", 2255, 6, 1, 5, 4, 255},
+        {"2256 is sent as 0", 2256, 6, 1, 0, 6, 0},
+        {"1999 is sent as 0", 1999, 12, 31, 5, 4, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::tm local{};
+        local.tm_year = c.year - 1900;
+        local.tm_mon = c.month - 1;
+        local.tm_mday = c.day;
+        local.tm_wday = c.weekday;
+        local.tm_hour = 13;
+        local.tm_min = 45;
+        local.tm_sec = 7;
+        const SHorlogeCible clock = IhmClockFromLocalTime(local);
+        EXPECT_EQ(clock.weekday, c.expectedWeekday);
+        EXPECT_EQ(clock.year, c.expectedYear);
+        EXPECT_EQ(clock.month, c.month);
+        EXPECT_EQ(clock.day, c.day);
+        EXPECT_EQ(clock.hour, 13);
+        EXPECT_EQ(clock.minute, 45);
+        EXPECT_EQ(clock.second, 7);
+    }
+}
+
+} // namespace
