@@ -30,6 +30,8 @@ namespace
 {
 
 constexpr u32 kCommandCompare = 32928;
+/// The controller password's operation of a compare.
+constexpr u32 kOperationCompare = 5;
 constexpr unsigned kTextCompareNotDone = 37067;
 constexpr unsigned kTextUnknownController = 37105;
 constexpr unsigned kTextIdentical = 38032;
@@ -65,7 +67,7 @@ void CIhmProjetDoc::OnCompare()
     m_views->ShowProgramView();
     const std::unique_ptr<CIhmLoaderIdentity> identity = CIhmLoaderIdentityReader::Read();
     CDevJ9* connected = identity != nullptr ? FindCatalogueController(*identity) : nullptr;
-    if (connected != nullptr && m_transfer->CheckControllerPassword(kCommandCompare, connected))
+    if (connected != nullptr && CheckControllerPassword(kOperationCompare, connected))
     {
         m_currentCommand = kCommandCompare;
         CompareWithController(true, CHARGEUR_CIBLE_CONTROLEUR);

@@ -35,6 +35,8 @@ namespace
 constexpr u32 kCommandEdition = 32811;
 constexpr u32 kCommandSimulation = 32812;
 constexpr u32 kCommandMonitoring = 32813;
+/// The controller password's operation of a monitoring start.
+constexpr u32 kOperationMonitoring = 13;
 constexpr unsigned kTextImportRefused = 37128;
 constexpr unsigned kTextSimulationNotStarted = 37071;
 constexpr unsigned kTextForcingsMayRemain = 37742;
@@ -308,7 +310,7 @@ bool CIhmProjetDoc::StartMonitoring()
         const std::unique_ptr<CIhmLoaderIdentity> identity = CIhmLoaderIdentityReader::Read();
         CDevJ9* connected = identity != nullptr ? FindCatalogueController(*identity) : nullptr;
         bool ready = connected != nullptr &&
-                     m_transfer->CheckControllerPassword(kCommandMonitoring, connected);
+                     CheckControllerPassword(kOperationMonitoring, connected);
         if (ready)
         {
             m_currentCommand = kCommandMonitoring;

@@ -23,10 +23,11 @@ constexpr SRange kProgramFields[] = {{257, 269}, {307, 319}};
 constexpr SRange kParameterFields[] = {{270, 306}, {320, 356}, {128, 159}, {160, 183}, {184, 185},
                                        {199, 200}, {204, 204}, {210, 211}, {212, 215}};
 
-/// What a read-back of parameters takes from the controller's header.
-constexpr SRange kCopiedFields[] = {{270, 306}, {320, 356}, {128, 159}, {160, 183},
-                                    {186, 193}, {184, 185}, {194, 204}, {206, 208},
-                                    {210, 229}, {256, 269}, {307, 319}};
+/// What a read-back of parameters takes from the controller's header: each extension's key,
+/// name and two version bytes, not the bytes beside the versions.
+constexpr SRange kCopiedFields[] = {{270, 306}, {320, 356}, {128, 159}, {160, 183}, {186, 193},
+                                    {184, 185}, {194, 204}, {206, 208}, {210, 229}, {256, 266},
+                                    {268, 268}, {307, 316}, {318, 318}};
 
 bool Differs(const u8* a, const u8* b, const SRange& range)
 {
