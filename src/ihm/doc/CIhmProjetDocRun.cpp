@@ -52,8 +52,9 @@ constexpr int kStopped = CIhmMonitorThread::kStopped;
 constexpr int kAnimationEdition = 43;
 /// How long a simulation start waits for the polling thread's first data.
 constexpr int kFirstDataWaitMs = 20000;
-/// Forcing records: 30 bytes, kind then action; the action that releases every forcing.
-constexpr std::size_t kForcingRecordSize = 30;
+/// Forcing records: 30 bytes, kind then action; the action that releases every forcing. Each
+/// goes to the loader in a small buffer of the wrapper's size, which the loader may read whole.
+constexpr std::size_t kForcingRecordSize = CDllDC46::kSmallBufferSize;
 constexpr u8 kForcingBit = 0;
 constexpr u8 kForcingDouble = 2;
 constexpr u8 kForcingRemoveAll = 4;
@@ -65,7 +66,7 @@ constexpr int kSimulationRunning = 4;
 constexpr int kClockRewind = 3;
 constexpr int kClockStop = 6;
 /// The key record: key OK (bit 0) pressed, then released.
-constexpr std::size_t kKeyRecordSize = 32;
+constexpr std::size_t kKeyRecordSize = CDllDC46::kSmallBufferSize;
 
 void SetWrapperReports(bool report)
 {

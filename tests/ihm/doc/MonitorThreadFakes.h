@@ -200,6 +200,14 @@ public:
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [&] { return m_waits > m_granted || !thread.IsWorkerAlive(); });
     }
+    /// Lets `count` more ticks run whenever the worker comes to them, without waiting.
+    void Allow(int count)
+    {
+        std::lock_guard lock(m_mutex);
+        m_grants += count;
+        m_granted += count;
+        m_changed.notify_all();
+    }
     /// Lets `count` ticks run, one after the other, and waits until they are done.
     void RunTicks(const CIhmMonitorThread& thread, int count = 1)
     {

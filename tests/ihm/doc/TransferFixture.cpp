@@ -2,6 +2,7 @@
 
 #include "app/IhmMessages.h"
 #include "dll/CDllDC42.h"
+#include "dll/CDllDC43.h"
 #include "dll/CDllDC46.h"
 #include "platform/Cp1252.h"
 #include "platform/DynamicLibrary.h"
@@ -16,6 +17,7 @@ void TransferTest::SetUp()
     const std::string fakes = std::string(J9_DLL_FAKES_DIR) + "/";
     ASSERT_TRUE(g_DllCompiler.Load(fakes + "J9DC42_Compilateur.so"));
     ASSERT_TRUE(g_DllLoader.Load(fakes + "J9DC46_Chargeur.so"));
+    ASSERT_TRUE(g_DllMonitor.Load(fakes + "J9DC43_Monitoring.so"));
     using Getter = FakeChargeurControl* (*)();
     auto getter = reinterpret_cast<Getter>(
         DynamicLibrary::FindSymbol(g_DllLoader.GetModule(), kFakeChargeurControl));
@@ -62,6 +64,7 @@ void TransferTest::TearDown()
 {
     harness.reset();
     loader->SetRespond(nullptr);
+    g_DllMonitor.Unload();
     g_DllLoader.Unload();
     g_DllCompiler.Unload();
     DocTest::TearDown();
