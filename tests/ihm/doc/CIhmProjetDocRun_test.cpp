@@ -14,6 +14,8 @@
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/diagram/CFctLien.h"
 #include "shared/ChargeurEntry.h"
+#include "shared/SBlocDiagramme.h"
+#include "shared/SProgImage.h"
 #include "shared/SHorlogeCible.h"
 
 #include <algorithm>
@@ -29,6 +31,9 @@ constexpr u32 kCommandMonitoring = 32813;
 constexpr u32 kCommandEdition = 32811;
 constexpr unsigned kTextDifferent = 38033;
 constexpr int kForcingTableFull = 61;
+constexpr unsigned kTextKeepParameters = 38096;
+constexpr unsigned kTextForcingsMayRemain = 37742;
+constexpr unsigned kLabelParameters = 39021;
 constexpr int kRunStatePeriod = static_cast<int>(CIhmMonitorThread::kRunStatePeriod);
 
 class DocRun : public TransferTest
@@ -237,6 +242,90 @@ TEST_F(DocRun, AFullForcingTableIsToldOnceAndTheRunGoesOn)
     EXPECT_TRUE(Thread().IsWorkerAlive());
     EXPECT_TRUE(transfer.timerView.has_value());
     EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeSimulation);
+}
+
+TEST_F(DocRun, LiveParametersBecomeInitialValuesInOneUndoStepOnlyOnYes)
+{
+    for (const int answer : {IDNO, IDYES})
+    {
+        SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+        RestartRecording();
+        timer.Reset();
+        sink.Clear();
+        NewProject();
+        BuildOnDelay();
+        StartSimulation();
+        ASSERT_TRUE(Consume());
+        CFctBase* delay = Document().GetGraphe()->GetBlocks()[1];
+        SBlocValeur* value = delay->GetParamValue(0);
+        ASSERT_NE(value, nullptr);
+        const s32 programmed = value->programmed;
+        value->live = programmed + 7;
+        const int depth = Document().GetUndoDepth();
+
+        sink.PushAnswer(answer);
+        Document().OnModeCommand(kCommandEdition);
+
+        EXPECT_TRUE(Shown(kTextKeepParameters));
+        if (answer == IDYES)
+        {
+            EXPECT_EQ(Document().GetUndoDepth(), depth + 1);
+            EXPECT_EQ(Document().GetUndoLabel(), IhmLoadString(kLabelParameters));
+            EXPECT_EQ(delay->GetParamValue(0)->programmed, programmed + 7);
+        }
+        else
+        {
+            EXPECT_EQ(Document().GetUndoDepth(), depth);
+            EXPECT_EQ(delay->GetParamValue(0)->programmed, programmed);
+        }
+        // Leaving a simulation releases every forcing in the simulator.
+        bool released = false;
+        for (const SFakeChargeurCall& call : CallsOf(CHARGEUR_FORCAGE))
+        {
+            released = released || call.bufferOnEntry[1] == 4;
+        }
+        EXPECT_TRUE(released);
+    }
+}
+
+TEST_F(DocRun, MonitoringEndedByAFailedPollReleasesNothingAndSaysForcingsMayRemain)
+{
+    NewProject();
+    BuildOnDelay();
+    answers[CHARGEUR_LIT_ENTETE] = [this](SFakeChargeurCall& call)
+    {
+        std::memcpy(&call.image->header, Document().GetGraphe()->GetDiagramme(), 357);
+        return static_cast<int>(CHARGEUR_OK);
+    };
+    answers[CHARGEUR_COMPARE_PROGRAMME] = [](SFakeChargeurCall&)
+    { return static_cast<int>(CHARGEUR_IDENTIQUE); };
+    timer.Allow(1);
+    Document().OnModeCommand(kCommandMonitoring);
+    timer.WaitUntilIdle(Thread());
+    ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeMonitoring);
+    ASSERT_TRUE(Thread().IsWorkerAlive());
+    EXPECT_EQ(transfer.passwordChecks, std::vector<u32>{13});
+    // A value the user forced, then the link fails.
+    CFctBase* delay = Document().GetGraphe()->GetBlocks()[1];
+    delay->GetParamValue(0)->state = 2;
+    answers[CHARGEUR_LIT_ETAT] = [](SFakeChargeurCall&) { return 99; };
+    const std::size_t reads = CallsOf(CHARGEUR_LIT_ETAT).size();
+    while (CallsOf(CHARGEUR_LIT_ETAT).size() == reads && Thread().IsWorkerAlive())
+    {
+        timer.RunTicks(Thread());
+    }
+    harness->host.postedCommands.clear();
+    EXPECT_FALSE(Consume());
+    EXPECT_EQ(harness->host.postedCommands, std::vector<u32>{kCommandEdition});
+    EXPECT_FALSE(Thread().IsWorkerAlive());
+
+    RestartRecording();
+    sink.Clear();
+    Document().OnModeCommand(kCommandEdition);
+    EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
+    EXPECT_TRUE(Shown(kTextForcingsMayRemain));
+    EXPECT_TRUE(CallsOf(CHARGEUR_FORCAGE).empty()) << "nothing is released over the failed link";
+    EXPECT_EQ(delay->GetParamValue(0)->state, 2);
 }
 
 TEST_F(DocRun, MonitoringDoesNotStartOnAProgramTheControllerDoesNotHold)
