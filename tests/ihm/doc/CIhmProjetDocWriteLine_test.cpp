@@ -34,6 +34,7 @@ constexpr const char* kReference = "J9T10AB";
 constexpr unsigned kTextStopToWrite = 37066;
 constexpr unsigned kTextWriteDone = 38031;
 constexpr unsigned kTextIdentical = 38032;
+constexpr unsigned kTextProgramDestroyed = 38029;
 
 class DocWriteLine : public DocTest
 {
@@ -175,6 +176,45 @@ TEST_F(DocWriteLine, ARunningControllerLeftRunningSeesNoWriteFrame)
     EXPECT_EQ(ProgramWrites(), 0u);
     const auto lock = device.Lock();
     EXPECT_TRUE(device.Controller().IsRunning());
+}
+
+TEST_F(DocWriteLine, ALineThatFallsSilentMidWriteEndsTheWriteAndALaterOneSucceeds)
+{
+    harness.dialogs.writeOptions = [](SIhmWriteOptions& options, const SIhmWriteOptionsContext&)
+    {
+        options.saveFirst = false;
+        return true;
+    };
+    // A first write tells how many requests come before the program's first data frame.
+    harness.document->OnWriteToController();
+    ASSERT_EQ(sink.GetSplashes().size(), 1u);
+    const std::vector<SVirtualRequest> requests = device.Transcript();
+    const auto firstData = std::find_if(
+        requests.begin(), requests.end(),
+        [](const SVirtualRequest& r)
+        { return r.function == 0x10 && r.address != CVirtualControllerSlave::kCommandWord; });
+    ASSERT_NE(firstData, requests.end());
+    const int before = static_cast<int>(firstData - requests.begin());
+
+    // The same write again, the line silent from a few frames into the program.
+    sink.Clear();
+    device.ClearTranscript();
+    device.InjectFault({VirtualFault::Delay, before + 3, 0});
+    device.InjectFault({VirtualFault::Silence, -1, 0});
+    harness.document->OnWriteToController();
+    EXPECT_TRUE(sink.GetSplashes().empty()) << "no 38031";
+    // 38029 asked, then the wrapper's error, once.
+    ASSERT_EQ(Messages().size(), 2u) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Messages()[0].find(Text(kTextProgramDestroyed)), 0u);
+    EXPECT_NE(Messages()[1].find("DC46_"), std::string::npos) << Messages()[1];
+    EXPECT_EQ(transfer.openSessions, 0);
+    EXPECT_EQ(harness.document->GetMode(), CIhmProjetDoc::kModeEdition);
+
+    device.ClearFaults();
+    sink.Clear();
+    harness.document->OnWriteToController();
+    ASSERT_EQ(sink.GetSplashes().size(), 1u) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(sink.GetSplashes()[0].text, IhmLoadString(kTextWriteDone));
 }
 
 } // namespace
