@@ -5,8 +5,10 @@
 
 bool CIhmDllMonitorLink::ReadRunState(int target, int* state, const SModeleControleur* model)
 {
-    // The wrapper passes its own cleared buffer.
-    return g_DllLoader.GetState(target, nullptr, state, model);
+    // The controller's state read fills its status and state bytes into the small buffer: the
+    // loader refuses a read without one.
+    u8 buffer[CDllDC46::kSmallBufferSize] = {};
+    return g_DllLoader.GetState(target, buffer, state, model);
 }
 
 bool CIhmDllMonitorLink::WriteInputs(int target, int* result, const SModeleControleur* model)

@@ -1,0 +1,217 @@
+// Guards monitoring end to end: the document, the program folder's loader, link and monitoring
+// library against a virtual controller whose memory the FBD simulator kernel serves. A
+// monitoring that starts on a program the controller does not hold, or whose live values do
+// not follow the controller's inputs, shows here.
+#include "CVirtualController.h"
+#include "CVirtualKernelSlave.h"
+#include "DevDeviceBuilders.h"
+#include "DocFixture.h"
+#include "MonitorThreadFakes.h"
+
+#include "app/IhmMessages.h"
+#include "base/CBaseGestObjet.h"
+#include "dev/CDevCatalogue.h"
+#include "dll/CDllDC42.h"
+#include "dll/CDllDC43.h"
+#include "dll/CDllDC46.h"
+#include "dll/CDllDC47.h"
+#include "dll/DllLinkContext.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "fct/diagram/CFctLien.h"
+#include "ihm/doc/CIhmHeadlessTransferHost.h"
+#include "ihm/doc/SIhmWriteOptions.h"
+#include "shared/SBlocDiagramme.h"
+#include "shared/SLienComm.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr u16 kKey = 0x21;
+constexpr const char* kReference = "J9T10AB";
+constexpr u32 kCommandMonitoring = 32813;
+constexpr u32 kCommandEdition = 32811;
+constexpr unsigned kTextDifferent = 38033;
+
+class DocMonitorLine : public DocTest
+{
+protected:
+    void SetUp() override
+    {
+        DocTest::SetUp();
+        const std::string folder = std::string(J9_PROGRAM_DIR) + "/";
+        ASSERT_TRUE(g_DllCompiler.Load(folder + "J9DC42_Compilateur.so"));
+        ASSERT_TRUE(g_DllComm.Load(folder + "J9DC47_Comm.so"));
+        ASSERT_TRUE(g_DllLoader.Load(folder + "J9DC46_Chargeur.so"));
+        ASSERT_TRUE(g_DllMonitor.Load(folder + "J9DC43_Monitoring.so"));
+
+        auto controller =
+            DevMakeController(kReference, kKey, {4, 2, 0}, {1, 3, 0},
+                              {{1, {1, 0}, {3, 1, 0}}, {2, {1, 0}, {3, 1, 0}}});
+        SModeleControleur& model = controller->GetModel();
+        model.flashSize = 64;
+        model.littleEndian = 1;
+        model.librarySlotCount = 16;
+        model.parameters = {300, 2};
+        model.bitOutputs = {64, 2};
+        model.byteOutputs = {128, 2};
+        model.bitVariables = {256, 2};
+        model.byteVariables = {512, 2};
+        model.programSize = 0x1000;
+        model.initProgramSize = 0x1800;
+        controller->StorePristineModel();
+        controller->SelectMode(2);
+
+        SVirtualControllerSetup setup;
+        setup.littleEndian = true;
+        setup.outputWordBase = 0x0400;
+        setup.internalWordBase = 0x0600;
+        device = std::make_unique<CVirtualController>(setup);
+        ASSERT_TRUE(device->IsReady());
+        slave = std::make_shared<CVirtualKernelSlave>(setup, controller->GetModel());
+        device->SetSlave(1, slave);
+        ASSERT_TRUE(SetLienCommPort(g_LienComm, device->DevicePath()));
+        PokeIdentity();
+        catalogue.Add(controller.release());
+
+        transfer.tickTimer = &timer;
+        harness.host.catalogue = &catalogue;
+        transfer.readsPasswordState = true;
+        harness.document->AttachTransfer(transfer);
+        ASSERT_TRUE(harness.document->OnNewDocument());
+        ASSERT_TRUE(harness.document->ApplyControllerChoice(
+            *static_cast<CDevJ9*>(catalogue.GetHead()), false));
+        harness.document->SetCompileOption(1);
+        BuildInputToOutput();
+    }
+    void TearDown() override
+    {
+        harness.document->GetMonitorThread().Stop();
+        harness.document.reset();
+        g_DllMonitor.Unload();
+        g_DllLoader.Unload();
+        g_DllComm.Unload();
+        g_DllCompiler.Unload();
+        g_LienComm = SLienComm{};
+        device.reset();
+        DocTest::TearDown();
+    }
+
+    void PokeIdentity()
+    {
+        const auto lock = device->Lock();
+        const u32 base = CVirtualControllerSlave::kIdentity;
+        slave->Poke(base + 12, std::span(reinterpret_cast<const u8*>(kReference), 8));
+        slave->PokeByte(base + 29, static_cast<u8>(kKey));
+        slave->PokeByte(base + 20, 4);
+        slave->PokeByte(base + 50, 1);
+        slave->PokeByte(base + 51, 3);
+        slave->PokeByte(base + 54, 1);
+        slave->PokeByte(base + 55, 0);
+        slave->PokeByte(base + 58, 2);
+        slave->PokeByte(base + 59, 3);
+        slave->PokeByte(base + 60, 1);
+    }
+    /// Input 1 straight to output 1.
+    void BuildInputToOutput()
+    {
+        CIhmProjetDoc& document = *harness.document;
+        input = AddBlock(document, 35);
+        CFctBase* output = AddBlock(document, 38);
+        ASSERT_TRUE(input != nullptr && output != nullptr);
+        input->SetParam(0, 1);
+        output->SetParam(0, 1);
+        CBaseGestObjet links;
+        links.Add(new CFctLien(input->GetNumber(), 0, kPinOutput, output->GetNumber(), 0));
+        document.GetGraphe()->ApplyLinkRecords(links, true, 3);
+        links.DeleteAll();
+    }
+    /// The program written and the controller run.
+    void WriteAndRun()
+    {
+        harness.dialogs.writeOptions =
+            [](SIhmWriteOptions& options, const SIhmWriteOptionsContext&)
+        {
+            options.saveFirst = false;
+            options.runAfter = true;
+            return true;
+        };
+        harness.document->OnWriteToController();
+        ASSERT_FALSE(sink.GetSplashes().empty()) << ::testing::PrintToString(Messages());
+        const auto lock = device->Lock();
+        ASSERT_TRUE(slave->ProgramLoaded());
+    }
+    /// One kernel step with those inputs, one polling tick, the snapshot consumed.
+    void Poll(u8 inputs)
+    {
+        {
+            const auto lock = device->Lock();
+            slave->SetInputs(inputs);
+            slave->Tick(3);
+        }
+        CIhmProjetDoc& document = *harness.document;
+        timer.RunTicks(document.GetMonitorThread());
+        CIhmMonitorThread& thread = document.GetMonitorThread();
+        ASSERT_TRUE(document.CheckPollResults(true) && document.TrackRunState(true) &&
+                    document.RefreshFrontPanel(true))
+            << thread.GetRunStateFlag() << thread.GetRunState() << " panel "
+            << thread.GetFrontPanelFlag() << thread.GetFrontPanelCode() << " values "
+            << thread.GetValuesFlag() << thread.GetValuesCode() << " "
+            << ::testing::PrintToString(Messages());
+        document.RefreshLiveValues();
+    }
+    /// The input block's output as the live values show it.
+    s32 InputValue() const { return input->GetBlocDiagramme()->outputs[0].links->value; }
+
+    std::unique_ptr<CVirtualController> device;
+    std::shared_ptr<CVirtualKernelSlave> slave;
+    CSteppedTickTimer timer;
+    CDevCatalogue catalogue;
+    SDocHarness harness;
+    CIhmHeadlessTransferHost transfer;
+    CFctBase* input = nullptr;
+};
+
+TEST_F(DocMonitorLine, TheLiveValuesFollowTheControllersInputs)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteAndRun());
+    sink.Clear();
+    timer.Allow(1);
+    harness.document->OnModeCommand(kCommandMonitoring);
+    timer.WaitUntilIdle(harness.document->GetMonitorThread());
+    ASSERT_EQ(harness.document->GetMode(), CIhmProjetDoc::kModeMonitoring)
+        << ::testing::PrintToString(Messages());
+    // The first refresh sets the values the later ones are compared with.
+    ASSERT_NO_FATAL_FAILURE(Poll(0));
+    EXPECT_EQ(InputValue(), 0);
+    for (const u8 inputs : {1, 0, 1})
+    {
+        SCOPED_TRACE(static_cast<int>(inputs));
+        ASSERT_NO_FATAL_FAILURE(Poll(inputs));
+        EXPECT_EQ(InputValue(), inputs);
+        const auto lock = device->Lock();
+        EXPECT_EQ(slave->Outputs() & 1, inputs) << "the program runs in the controller";
+    }
+    harness.document->OnModeCommand(kCommandEdition);
+    EXPECT_EQ(harness.document->GetMode(), CIhmProjetDoc::kModeEdition);
+}
+
+TEST_F(DocMonitorLine, AnotherProgramInTheControllerKeepsTheProjectInEdition)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteAndRun());
+    // The project changes after the write: a second output on the input.
+    CFctBase* output = AddBlock(*harness.document, 38);
+    ASSERT_NE(output, nullptr);
+    sink.Clear();
+    harness.document->OnModeCommand(kCommandMonitoring);
+    EXPECT_EQ(harness.document->GetMode(), CIhmProjetDoc::kModeEdition);
+    EXPECT_FALSE(harness.document->GetMonitorThread().IsWorkerAlive());
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].find(Text(kTextDifferent)), 0u) << ::testing::PrintToString(Messages());
+}
+
+} // namespace
