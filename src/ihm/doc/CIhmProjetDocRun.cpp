@@ -310,8 +310,8 @@ bool CIhmProjetDoc::StartMonitoring()
     {
         const std::unique_ptr<CIhmLoaderIdentity> identity = CIhmLoaderIdentityReader::Read();
         CDevJ9* connected = identity != nullptr ? FindCatalogueController(*identity) : nullptr;
-        bool ready = connected != nullptr &&
-                     CheckControllerPassword(kOperationMonitoring, connected);
+        bool ready =
+            connected != nullptr && CheckControllerPassword(kOperationMonitoring, connected);
         if (ready)
         {
             m_currentCommand = kCommandMonitoring;

@@ -159,12 +159,12 @@ bool CIhmProjetDoc::CheckLadderFirmware(const CIhmLoaderIdentity& identity, bool
     return updated;
 }
 
-bool CIhmProjetDoc::CheckFirmwareAgainstWorkbench(const CIhmLoaderIdentity& identity,
-                                                  bool& updated)
+bool CIhmProjetDoc::CheckFirmwareAgainstWorkbench(const CIhmLoaderIdentity& identity, bool& updated)
 {
     const SDevIdentityVersions versions = identity.GetVersions(0);
     if (identity.GetProgramLanguage() != m_programLanguage || versions.Byte(2, 1) != 0 ||
-        versions.Byte(2, 2) != 0 || !m_transfer->HasFirmwareFor(m_programLanguage, m_controller.get()))
+        versions.Byte(2, 2) != 0 ||
+        !m_transfer->HasFirmwareFor(m_programLanguage, m_controller.get()))
     {
         return true;
     }
@@ -424,9 +424,8 @@ bool CIhmProjetDoc::PrepareLibraries(SIhmProgramWrite& write, const CIhmLoaderId
         libraries.push_back(library);
     }
     const SDevIdentityVersions identityVersions = identity.GetVersions(0);
-    if (!versions.empty() &&
-        !DevCheckLibraryBinaries(versions, identityVersions.FirmwareMajor(),
-                                 identityVersions.FirmwareMinor(), *m_dialogs))
+    if (!versions.empty() && !DevCheckLibraryBinaries(versions, identityVersions.FirmwareMajor(),
+                                                      identityVersions.FirmwareMinor(), *m_dialogs))
     {
         return false;
     }
@@ -556,8 +555,7 @@ bool CIhmProjetDoc::TransferLibraries(SIhmProgramWrite& write)
             }
         }
         IhmMessageBox(IhmLoadString(kTextBinariesMissing) + "\n" + missing + "\n\n" +
-                          IhmLoadString(kTextWriteNotDone) + "\n\n" +
-                          IhmLoadString(kTextAskDealer),
+                          IhmLoadString(kTextWriteNotDone) + "\n\n" + IhmLoadString(kTextAskDealer),
                       MB_OK | MB_ICONERROR);
         return false;
     }

@@ -38,7 +38,7 @@ SHorlogeCible IhmClockFromLocalTime(const std::tm& local)
     clock.weekday = static_cast<uint8_t>((local.tm_wday + 6) % 7);
     clock.day = static_cast<uint8_t>(local.tm_mday);
     clock.month = static_cast<uint8_t>(local.tm_mon + 1);
-    clock.year = year >= kFirstYear && year <= kLastYear ? static_cast<uint8_t>(year - kFirstYear)
-                                                         : 0;
+    clock.year =
+        year >= kFirstYear && year <= kLastYear ? static_cast<uint8_t>(year - kFirstYear) : 0;
     return clock;
 }

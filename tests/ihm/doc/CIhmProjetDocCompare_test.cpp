@@ -212,9 +212,14 @@ TEST(IhmProgramHeaders, EachFieldCountsInItsClassOfDifference)
     const std::set<std::size_t> program = Bytes({{257, 269}, {307, 319}});
     // Extension settings, author, title, version, 199, language, lock, cycle factor, watchdog,
     // PWM, filter, date format.
-    const std::set<std::size_t> parameters =
-        Bytes({{270, 306}, {320, 356}, {128, 183}, {184, 185}, {199, 200}, {204, 204},
-               {210, 211}, {212, 215}});
+    const std::set<std::size_t> parameters = Bytes({{270, 306},
+                                                    {320, 356},
+                                                    {128, 183},
+                                                    {184, 185},
+                                                    {199, 200},
+                                                    {204, 204},
+                                                    {210, 211},
+                                                    {212, 215}});
     std::vector<u8> document(kIhmProgramHeaderSize, 0x11);
     for (std::size_t i = 0; i < kIhmProgramHeaderSize; ++i)
     {
@@ -238,10 +243,23 @@ TEST(IhmProgramHeaders, TheReadBackOfParametersCopiesExactlyItsFields)
     // Settings, author, title, version, model name, key and version bytes 194-204, password,
     // module flag, cycle factor to the program sizes, byte 256, each extension's key, name and
     // two version bytes.
-    const std::set<std::size_t> copied =
-        Bytes({{270, 306}, {320, 356}, {128, 159}, {160, 183}, {184, 185}, {186, 193},
-               {194, 204}, {206, 207}, {208, 208}, {210, 211}, {212, 215}, {216, 229},
-               {256, 256}, {257, 266}, {268, 268}, {307, 316}, {318, 318}});
+    const std::set<std::size_t> copied = Bytes({{270, 306},
+                                                {320, 356},
+                                                {128, 159},
+                                                {160, 183},
+                                                {184, 185},
+                                                {186, 193},
+                                                {194, 204},
+                                                {206, 207},
+                                                {208, 208},
+                                                {210, 211},
+                                                {212, 215},
+                                                {216, 229},
+                                                {256, 256},
+                                                {257, 266},
+                                                {268, 268},
+                                                {307, 316},
+                                                {318, 318}});
     std::vector<u8> read(kIhmProgramHeaderSize, 0xA5);
     std::vector<u8> document(kIhmProgramHeaderSize, 0x00);
     IhmCopyHeaderFields(read.data(), document.data());

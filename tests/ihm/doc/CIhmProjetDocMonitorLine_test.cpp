@@ -49,9 +49,8 @@ protected:
         ASSERT_TRUE(g_DllLoader.Load(folder + "J9DC46_Chargeur.so"));
         ASSERT_TRUE(g_DllMonitor.Load(folder + "J9DC43_Monitoring.so"));
 
-        auto controller =
-            DevMakeController(kReference, kKey, {4, 2, 0}, {1, 3, 0},
-                              {{1, {1, 0}, {3, 1, 0}}, {2, {1, 0}, {3, 1, 0}}});
+        auto controller = DevMakeController(kReference, kKey, {4, 2, 0}, {1, 3, 0},
+                                            {{1, {1, 0}, {3, 1, 0}}, {2, {1, 0}, {3, 1, 0}}});
         SModeleControleur& model = controller->GetModel();
         model.flashSize = 64;
         model.littleEndian = 1;
@@ -133,8 +132,7 @@ protected:
     /// The program written and the controller run.
     void WriteAndRun()
     {
-        harness.dialogs.writeOptions =
-            [](SIhmWriteOptions& options, const SIhmWriteOptionsContext&)
+        harness.dialogs.writeOptions = [](SIhmWriteOptions& options, const SIhmWriteOptionsContext&)
         {
             options.saveFirst = false;
             options.runAfter = true;

@@ -15,8 +15,8 @@
 #include "fct/diagram/CFctLien.h"
 #include "shared/ChargeurEntry.h"
 #include "shared/SBlocDiagramme.h"
-#include "shared/SProgImage.h"
 #include "shared/SHorlogeCible.h"
+#include "shared/SProgImage.h"
 
 #include <algorithm>
 #include <atomic>
@@ -80,8 +80,8 @@ protected:
     /// The refresh timer's consumer, as the view calls it.
     bool Consume()
     {
-        const bool checked = Document().CheckPollResults(true) &&
-                             Document().TrackRunState(true) && Document().RefreshFrontPanel(true);
+        const bool checked = Document().CheckPollResults(true) && Document().TrackRunState(true) &&
+                             Document().RefreshFrontPanel(true);
         if (checked)
         {
             Document().RefreshLiveValues();
@@ -215,8 +215,8 @@ TEST_F(DocRun, ASimulatedControllerThatStopsByItselfStartsAgainWithItsClock)
     // The ticks read the clock too; the restart is what comes last.
     ASSERT_GE(restart.size(), 5u);
     EXPECT_EQ(std::vector<int>(restart.end() - 5, restart.end()),
-              (std::vector<int>{CHARGEUR_LIT_HORLOGE, CHARGEUR_FIN_MONITOR,
-                                CHARGEUR_DEBUT_MONITOR, CHARGEUR_ARRET, CHARGEUR_ECRIT_HORLOGE}));
+              (std::vector<int>{CHARGEUR_LIT_HORLOGE, CHARGEUR_FIN_MONITOR, CHARGEUR_DEBUT_MONITOR,
+                                CHARGEUR_ARRET, CHARGEUR_ECRIT_HORLOGE}));
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(std::memcmp(&written[0], &kept, 7), 0) << "the clock read before is written back";
     EXPECT_EQ(transfer.clockCommands, std::vector<int>{3}) << "the clock window rewinds";

@@ -49,9 +49,8 @@ protected:
         ASSERT_TRUE(g_DllLoader.Load(folder + "J9DC46_Chargeur.so"));
         ASSERT_TRUE(SetLienCommPort(g_LienComm, device.DevicePath()));
 
-        auto controller =
-            DevMakeController(kReference, kKey, {4, 2, 0}, {1, 3, 0},
-                              {{1, {1, 0}, {3, 1, 0}}, {2, {1, 0}, {3, 1, 0}}});
+        auto controller = DevMakeController(kReference, kKey, {4, 2, 0}, {1, 3, 0},
+                                            {{1, {1, 0}, {3, 1, 0}}, {2, {1, 0}, {3, 1, 0}}});
         SModeleControleur& model = controller->GetModel();
         model.flashSize = 64;
         model.littleEndian = 0;

@@ -61,13 +61,12 @@ TEST_F(DocWrite, AStoppedControllerOfTheSameLanguageGetsTheProgramInTheLoadersOr
     // Identity, state, password state, the language check's state and identity, the image
     // check, the libraries read, the program, the summer-time rule, erase, clock. A program
     // without block libraries compares and writes none.
-    EXPECT_EQ(Commands(), (std::vector<int>{CHARGEUR_LIT_IDENTITE, CHARGEUR_LIT_ETAT,
-                                            CHARGEUR_ETAT_MOT_DE_PASSE, CHARGEUR_LIT_ETAT,
-                                            CHARGEUR_LIT_IDENTITE, CHARGEUR_VERIFIE_IMAGE,
-                                            CHARGEUR_LIT_METIERS, CHARGEUR_ECRIT_PROGRAMME,
-                                            CHARGEUR_ECRIT_HEURE_ETE,
-                                            CHARGEUR_COMMANDE_EFFACEMENT,
-                                            CHARGEUR_ECRIT_HORLOGE}));
+    EXPECT_EQ(
+        Commands(),
+        (std::vector<int>{CHARGEUR_LIT_IDENTITE, CHARGEUR_LIT_ETAT, CHARGEUR_ETAT_MOT_DE_PASSE,
+                          CHARGEUR_LIT_ETAT, CHARGEUR_LIT_IDENTITE, CHARGEUR_VERIFIE_IMAGE,
+                          CHARGEUR_LIT_METIERS, CHARGEUR_ECRIT_PROGRAMME, CHARGEUR_ECRIT_HEURE_ETE,
+                          CHARGEUR_COMMANDE_EFFACEMENT, CHARGEUR_ECRIT_HORLOGE}));
     const std::vector<SFakeChargeurCall> writes = CallsOf(CHARGEUR_ECRIT_PROGRAMME);
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].image, Document().GetProgramImage());
@@ -86,10 +85,10 @@ TEST_F(DocWrite, EveryRefusalBeforeTheWriteLeavesTheControllerUntouched)
     struct Case
     {
         const char* name;
-        int state;           ///< the controller's state
-        int language;        ///< of its software
-        unsigned question;   ///< answered No
-        bool optionsCancel;  ///< Cancel at the options
+        int state;          ///< the controller's state
+        int language;       ///< of its software
+        unsigned question;  ///< answered No
+        bool optionsCancel; ///< Cancel at the options
     };
     const Case cases[] = {
         {"running, No to 37066", CHARGEUR_EN_MARCHE, 2, kTextStopToWrite, false},
@@ -180,8 +179,8 @@ TEST_F(DocWrite, ThePathFieldKeepsWhatTheControllerCanShow)
     const Case cases[] = {
         {"empty", "", "", true},
         {"short, with its NUL", "/tmp/a.pj9", "/tmp/a.pj9", true},
-        {"longer than 128 under the user folder: the folder goes", folder + "sub/" + name130.substr(0, 110),
-         "sub/" + name130.substr(0, 110), true},
+        {"longer than 128 under the user folder: the folder goes",
+         folder + "sub/" + name130.substr(0, 110), "sub/" + name130.substr(0, 110), true},
         {"exactly 128: its file name", "/x/" + std::string(121, 'q') + ".pj9",
          std::string(121, 'q') + ".pj9", true},
         {"a file name of 128 bytes: no NUL", "/y/" + name128, name128, false},
