@@ -5,7 +5,6 @@
 #include "ihm/doc/CIhmProjetDoc.h"
 
 #include "app/IhmMessages.h"
-#include "dev/CDevBinaireMetier.h"
 #include "dev/CDevExtension.h"
 #include "dev/CDevJ9.h"
 #include "dev/DevCompatibilityChecks.h"
@@ -68,7 +67,6 @@ constexpr int kLibrariesToErase = 51;
 constexpr unsigned kTextNoStation = 37585;
 constexpr unsigned kTextStopToWrite = 37066;
 constexpr unsigned kTextSoftwareIncompatible = 41018;
-constexpr unsigned kTextCorruptFile = 37185;
 constexpr unsigned kTextBinariesMissing = 37082;
 constexpr unsigned kTextLibraryNumber = 34148;
 constexpr unsigned kTextWriteNotDone = 37068;
@@ -102,29 +100,13 @@ bool WaitForLoaderJob(IDocumentDialogs& dialogs, CDllDC46::Job job, unsigned tex
     return g_DllLoader.FinishJob(job, &result) && result == 0;
 }
 
-/// The library's controller binary for that hardware family into the entry; no binary leaves
-/// the size 0. A payload that does not fit the entry or fails its checksum is a corrupt file.
+/// The library's controller binary for that hardware family into the entry; without a binary
+/// the size is 0.
 bool ReadLibraryBinary(SBinaireMetier& entry, const CDllMetier& library, u32 family)
 {
     entry.length = 0;
     std::string path;
-    if (!library.FindBinary(family, &path))
-    {
-        return true;
-    }
-    const CDevBinaireMetier binary(path);
-    u16 length = 0;
-    const std::span<u8> field(entry.binary, sizeof entry.binary);
-    const bool sound = binary.ReadPayloadLength(length) && length <= field.size() &&
-                       binary.ReadPayload(field) == length &&
-                       binary.VerifyChecksum(field.first(length));
-    if (!sound)
-    {
-        IhmMessageBox(IhmFormat(kTextCorruptFile, {path.c_str()}), MB_OK | MB_ICONERROR);
-        return false;
-    }
-    entry.length = length;
-    return true;
+    return !library.FindBinary(family, &path) || IhmReadLibraryBinary(path, entry);
 }
 
 /// The PC's local time as the controller's clock takes it: weekday 0 Monday to 6 Sunday, year

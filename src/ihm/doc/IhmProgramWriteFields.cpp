@@ -1,7 +1,12 @@
 #include "ihm/doc/IhmProgramWriteFields.h"
 
+#include "app/IhmMessages.h"
+#include "dev/CDevBinaireMetier.h"
+#include "shared/SListeMetiers.h"
+
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 void IhmStoreProjectPath(char (&field)[kIhmProjectPathField], const std::string& path,
                          const std::string& userFolder)
@@ -41,4 +46,23 @@ SHorlogeCible IhmClockFromLocalTime(const std::tm& local)
     clock.year =
         year >= kFirstYear && year <= kLastYear ? static_cast<uint8_t>(year - kFirstYear) : 0;
     return clock;
+}
+
+bool IhmReadLibraryBinary(const std::string& path, SBinaireMetier& entry)
+{
+    constexpr unsigned kTextCorruptFile = 37185;
+    entry.length = 0;
+    const CDevBinaireMetier binary(path);
+    u16 length = 0;
+    const std::span<u8> field(entry.binary, sizeof entry.binary);
+    const bool sound = binary.ReadPayloadLength(length) && length <= field.size() &&
+                       binary.ReadPayload(field) == length &&
+                       binary.VerifyChecksum(field.first(length));
+    if (!sound)
+    {
+        IhmMessageBox(IhmFormat(kTextCorruptFile, {path.c_str()}), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    entry.length = length;
+    return true;
 }

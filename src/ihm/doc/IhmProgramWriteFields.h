@@ -1,9 +1,12 @@
 #pragma once
 
 // What a program write puts into the controller besides the program: the project path in the
-// first 128 bytes of the image header, and the controller clock set from the PC's local time.
+// first 128 bytes of the image header, the block libraries' controller binaries, and the
+// controller clock set from the PC's local time.
 
 #include "shared/SHorlogeCible.h"
+
+struct SBinaireMetier;
 
 #include <ctime>
 #include <string>
@@ -21,3 +24,8 @@ void IhmStoreProjectPath(char (&field)[kIhmProjectPathField], const std::string&
 /// The controller's clock of a local time: weekday 0 Monday to 6 Sunday, year after 2000 (0
 /// outside 2000-2255); the summer-time rule and the drift are zero.
 SHorlogeCible IhmClockFromLocalTime(const std::tm& local);
+
+/// A block library's binary file into the entry: its payload and size. A file whose payload
+/// does not fit the entry's 16384 bytes, is cut short or fails its checksum is corrupt: 37185
+/// with the path, false, the size 0.
+bool IhmReadLibraryBinary(const std::string& path, SBinaireMetier& entry);

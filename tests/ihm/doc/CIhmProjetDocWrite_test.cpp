@@ -10,10 +10,13 @@
 #include "ihm/doc/IhmProgramWriteFields.h"
 #include "ihm/doc/SIhmWriteOptions.h"
 #include "shared/ChargeurEntry.h"
+#include "shared/SListeMetiers.h"
 #include "shared/SProgImage.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -237,6 +240,68 @@ TEST_F(DocWrite, TheClockCountsWeekdaysFromMondayAndYearsFrom2000)
         EXPECT_EQ(clock.hour, 13);
         EXPECT_EQ(clock.minute, 45);
         EXPECT_EQ(clock.second, 7);
+    }
+}
+
+/// A library binary file: the payload length (least significant byte first), the payload,
+/// then the 32-bit sum of the two length bytes and of the payload bytes.
+std::vector<u8> LibraryFile(std::size_t length, u32 checksumChange = 0, std::size_t cut = 0)
+{
+    std::vector<u8> bytes = {static_cast<u8>(length), static_cast<u8>(length >> 8)};
+    u32 sum = bytes[0] + bytes[1];
+    for (std::size_t i = 0; i < length; ++i)
+    {
+        bytes.push_back(static_cast<u8>(i * 7 + 3));
+        sum += bytes.back();
+    }
+    sum += checksumChange;
+    for (int i = 0; i < 4; ++i)
+    {
+        bytes.push_back(static_cast<u8>(sum >> (8 * i)));
+    }
+    bytes.resize(bytes.size() - cut);
+    return bytes;
+}
+
+TEST_F(DocWrite, ALibraryBinaryIsTakenWholeOrRefusedAsCorrupt)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<u8> file;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"ten bytes", LibraryFile(10), true},
+        {"16384 bytes: the whole entry", LibraryFile(16384), true},
+        {"16385 bytes: more than the entry holds", LibraryFile(16385), false},
+        {"a wrong checksum", LibraryFile(10, 1), false},
+        {"cut inside the payload", LibraryFile(10, 0, 8), false},
+        {"no payload length", {0x0A}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        sink.Clear();
+        const std::string path = TempPath("J9DC1A00402_1.bj9");
+        WriteFileBytes(path, c.file);
+        auto entry = std::make_unique<SBinaireMetier>();
+        entry->length = 0xFFFF;
+        EXPECT_EQ(IhmReadLibraryBinary(path, *entry), c.sound);
+        if (c.sound)
+        {
+            const std::size_t length = c.file.size() - 6;
+            EXPECT_EQ(entry->length, length);
+            EXPECT_EQ(std::memcmp(entry->binary, c.file.data() + 2, length), 0);
+            EXPECT_TRUE(Messages().empty());
+        }
+        else
+        {
+            // A file cut short is first a read error of its own (37163).
+            EXPECT_EQ(entry->length, 0);
+            ASSERT_FALSE(Messages().empty());
+            EXPECT_EQ(Messages().back(), IhmFormat(37185, {path.c_str()}));
+        }
     }
 }
 
