@@ -216,4 +216,35 @@ TEST_F(DocWriteLine, ALineThatFallsSilentMidWriteEndsTheWriteAndALaterOneSucceed
     EXPECT_EQ(sink.GetSplashes()[0].text, IhmLoadString(kTextWriteDone));
 }
 
+TEST_F(DocWriteLine, ALineThatFallsSilentMidCompareIsNoIdenticalProgram)
+{
+    harness.dialogs.writeOptions = [](SIhmWriteOptions& options, const SIhmWriteOptionsContext&)
+    {
+        options.saveFirst = false;
+        return true;
+    };
+    harness.document->OnWriteToController();
+    ASSERT_EQ(sink.GetSplashes().size(), 1u);
+    // A first compare tells how many requests it makes.
+    sink.Clear();
+    device.ClearTranscript();
+    harness.document->OnCompare();
+    ASSERT_EQ(Messages(), std::vector<std::string>{Text(kTextIdentical)});
+    const int requests = static_cast<int>(device.Transcript().size());
+    ASSERT_GT(requests, 4);
+
+    sink.Clear();
+    device.InjectFault({VirtualFault::Delay, requests / 2, 0});
+    device.InjectFault({VirtualFault::Silence, -1, 0});
+    harness.document->OnCompare();
+    ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
+    EXPECT_NE(Messages()[0].find("DC46_"), std::string::npos) << Messages()[0];
+    EXPECT_EQ(transfer.openSessions, 0);
+
+    device.ClearFaults();
+    sink.Clear();
+    harness.document->OnCompare();
+    EXPECT_EQ(Messages(), std::vector<std::string>{Text(kTextIdentical)});
+}
+
 } // namespace
