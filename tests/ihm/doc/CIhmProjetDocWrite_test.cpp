@@ -7,8 +7,12 @@
 #include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
 #include "dev/CDevJ9.h"
+#include "dll/CDllDC44.h"
+#include "dll/CDllGestMetier.h"
+#include "fct/library/CFctMetier.h"
 #include "ihm/doc/IhmProgramWriteFields.h"
 #include "ihm/doc/SIhmWriteOptions.h"
+#include "platform/Cp1252.h"
 #include "shared/ChargeurEntry.h"
 #include "shared/SListeMetiers.h"
 #include "shared/SProgImage.h"
@@ -303,6 +307,114 @@ TEST_F(DocWrite, ALibraryBinaryIsTakenWholeOrRefusedAsCorrupt)
             EXPECT_EQ(Messages().back(), IhmFormat(37185, {path.c_str()}));
         }
     }
+}
+
+/// A program with a block of library 402, whose version the controller holds differently.
+class DocWriteLibraries : public DocWrite
+{
+protected:
+    static constexpr u16 kLibrary = 402;
+
+    void SetUp() override
+    {
+        DocWrite::SetUp();
+        if (!g_DllSimuFbd.IsLoaded())
+        {
+            ASSERT_TRUE(g_DllSimuFbd.Load("J9DC44_simuFBD_0.so"));
+        }
+        // The folders of the libraries this build has not made tell so; only 402 matters.
+        g_GestMetier.Scan(true);
+        FctRegisterLibraryBlockClass();
+        sink.Clear();
+        ASSERT_NE(g_GestMetier.FindByNumber(kLibrary), nullptr);
+        ASSERT_NE(AddBlock(Document(), kLibrary), nullptr);
+        answers[CHARGEUR_LIT_METIERS] = [](SFakeChargeurCall& call)
+        {
+            call.targetLibraries->count = 1;
+            SMetierCible& entry = call.targetLibraries->entries[0];
+            entry.number[0] = static_cast<u8>(kLibrary);
+            entry.number[1] = static_cast<u8>(kLibrary >> 8);
+            entry.firstSlot = 3;
+            entry.versionA = 9;
+            entry.versionB = 9;
+            entry.slotCount = 1;
+            return static_cast<int>(CHARGEUR_OK);
+        };
+        harness->dialogs.writeOptions =
+            [](SIhmWriteOptions& options, const SIhmWriteOptionsContext&)
+        {
+            options.saveFirst = false;
+            options.setClock = false;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        harness.reset();
+        g_GestMetier.UnloadAll();
+        g_DllSimuFbd.Unload();
+        DocWrite::TearDown();
+    }
+};
+
+TEST_F(DocWriteLibraries, LibrariesChangeOnlyAfterTheLastQuestion)
+{
+    Document().OnWriteToController();
+    ASSERT_EQ(transfer.differencesShown.size(), 1u);
+    ASSERT_EQ(transfer.differencesShown[0].size(), 1u);
+    EXPECT_EQ(transfer.differencesShown[0][0].number, kLibrary);
+    EXPECT_EQ(transfer.differencesShown[0][0].controllerMajor, 9);
+    EXPECT_EQ(
+        Commands(),
+        (std::vector<int>{CHARGEUR_LIT_IDENTITE, CHARGEUR_LIT_ETAT, CHARGEUR_ETAT_MOT_DE_PASSE,
+                          CHARGEUR_LIT_ETAT, CHARGEUR_LIT_IDENTITE, CHARGEUR_VERIFIE_IMAGE,
+                          CHARGEUR_LIT_METIERS, CHARGEUR_RETIRE_METIERS, CHARGEUR_COMPARE_METIERS,
+                          CHARGEUR_ECRIT_METIERS, CHARGEUR_ECRIT_PROGRAMME,
+                          CHARGEUR_ECRIT_HEURE_ETE, CHARGEUR_COMMANDE_EFFACEMENT}))
+        << ::testing::PrintToString(Messages());
+    const std::vector<SFakeChargeurCall> removals = CallsOf(CHARGEUR_RETIRE_METIERS);
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0].bufferOnEntry[0], 3) << "first slot";
+    EXPECT_EQ(removals[0].bufferOnEntry[1], 1) << "slot count";
+
+    // No to 38029: the libraries stay as the controller has them.
+    RestartRecording();
+    sink.Clear();
+    sink.PushAnswer(IDNO);
+    Document().OnWriteToController();
+    EXPECT_TRUE(Shown(kTextProgramDestroyed));
+    EXPECT_TRUE(CallsOf(CHARGEUR_RETIRE_METIERS).empty());
+    EXPECT_TRUE(CallsOf(CHARGEUR_COMPARE_METIERS).empty());
+    EXPECT_TRUE(CallsOf(CHARGEUR_ECRIT_METIERS).empty());
+    EXPECT_TRUE(CallsOf(CHARGEUR_ECRIT_PROGRAMME).empty());
+
+    // The differences refused: nothing asked after, nothing changed.
+    RestartRecording();
+    sink.Clear();
+    transfer.libraryDifferencesAccepted = false;
+    const int shown = harness->dialogs.writeOptionsShown;
+    Document().OnWriteToController();
+    EXPECT_EQ(harness->dialogs.writeOptionsShown, shown);
+    EXPECT_TRUE(CallsOf(CHARGEUR_RETIRE_METIERS).empty());
+    EXPECT_TRUE(CallsOf(CHARGEUR_ECRIT_PROGRAMME).empty());
+}
+
+TEST_F(DocWriteLibraries, MissingBinariesAreListedAndNothingIsWritten)
+{
+    answers[CHARGEUR_COMPARE_METIERS] = [](SFakeChargeurCall& call)
+    {
+        call.libraries->entries[0].missing = 1;
+        return 50;
+    };
+    Document().OnWriteToController();
+    const std::string expected = Text(37082) + "\n" +
+                                 Cp1252ToUtf8(IhmFormat(34148, {int{kLibrary}})) + "\n\n\n" +
+                                 Text(37068) + "\n\n" + Text(38042);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), expected);
+    EXPECT_TRUE(CallsOf(CHARGEUR_ECRIT_METIERS).empty());
+    EXPECT_TRUE(CallsOf(CHARGEUR_ECRIT_PROGRAMME).empty());
+    EXPECT_EQ(transfer.openSessions, 0);
 }
 
 } // namespace

@@ -24,10 +24,11 @@ protected:
     /// The identity byte of the catalogue controller (its key) and its reference.
     static constexpr u16 kKey = 0x21;
     static constexpr const char* kReference = "J9T10AB";
-    /// The software and firmware versions of both modes.
+    /// The software and firmware versions of both modes; the block library 402 of the program
+    /// folder is made for firmware 1.2.
     static constexpr u8 kSoftwareMajor = 1;
-    static constexpr u8 kFirmwareMajor = 3;
-    static constexpr u8 kFirmwareMinor = 1;
+    static constexpr u8 kFirmwareMajor = 1;
+    static constexpr u8 kFirmwareMinor = 2;
 
     void SetUp() override;
     void TearDown() override;
