@@ -8,6 +8,7 @@
 #include "DocFixture.h"
 #include "MonitorThreadFakes.h"
 
+#include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
 #include "base/CBaseGestObjet.h"
 #include "dev/CDevCatalogue.h"
@@ -89,6 +90,12 @@ protected:
     }
     void TearDown() override
     {
+        // A run still on is left as the user leaves it, which gives the monitoring's line back.
+        if (harness.document->GetMode() != CIhmProjetDoc::kModeEdition)
+        {
+            sink.PushAnswer(IDNO);
+            harness.document->OnModeCommand(kCommandEdition);
+        }
         harness.document->GetMonitorThread().Stop();
         harness.document.reset();
         g_DllMonitor.Unload();
@@ -210,6 +217,46 @@ TEST_F(DocMonitorLine, AnotherProgramInTheControllerKeepsTheProjectInEdition)
     EXPECT_FALSE(harness.document->GetMonitorThread().IsWorkerAlive());
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].find(Text(kTextDifferent)), 0u) << ::testing::PrintToString(Messages());
+}
+
+TEST_F(DocMonitorLine, ALineThatFallsSilentDuringTheStartStartsNoRun)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteAndRun());
+    CIhmProjetDoc& document = *harness.document;
+    // A first start tells how many requests it makes.
+    device->ClearTranscript();
+    timer.Allow(1);
+    document.OnModeCommand(kCommandMonitoring);
+    timer.WaitUntilIdle(document.GetMonitorThread());
+    ASSERT_EQ(document.GetMode(), CIhmProjetDoc::kModeMonitoring);
+    // The live parameters stay live: the project keeps the program the controller holds.
+    sink.PushAnswer(IDNO);
+    document.OnModeCommand(kCommandEdition);
+    const int requests = static_cast<int>(device->Transcript().size());
+    ASSERT_GT(requests, 4);
+
+    sink.Clear();
+    timer.Reset();
+    device->InjectFault({VirtualFault::Delay, requests / 2, 0});
+    device->InjectFault({VirtualFault::Silence, -1, 0});
+    timer.Allow(1);
+    document.OnModeCommand(kCommandMonitoring);
+    EXPECT_EQ(document.GetMode(), CIhmProjetDoc::kModeEdition);
+    EXPECT_FALSE(document.GetMonitorThread().IsWorkerAlive());
+    EXPECT_FALSE(transfer.timerView.has_value());
+    EXPECT_EQ(transfer.openSessions, 0);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_NE(Messages().back().find("DC46_"), std::string::npos)
+        << ::testing::PrintToString(Messages());
+
+    device->ClearFaults();
+    sink.Clear();
+    timer.Reset();
+    timer.Allow(1);
+    document.OnModeCommand(kCommandMonitoring);
+    timer.WaitUntilIdle(document.GetMonitorThread());
+    EXPECT_EQ(document.GetMode(), CIhmProjetDoc::kModeMonitoring)
+        << ::testing::PrintToString(Messages());
 }
 
 } // namespace
