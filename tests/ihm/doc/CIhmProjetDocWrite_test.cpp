@@ -65,7 +65,8 @@ TEST_F(DocWrite, AStoppedControllerOfTheSameLanguageGetsTheProgramInTheLoadersOr
     };
     Document().OnWriteToController();
 
-    // Identity, state, password state, the language check's state and identity, the image
+    // Identity, state, password state (the main frame's check), the language check's state and
+    // identity, the image
     // check, the libraries read, the program, the summer-time rule, erase, clock. A program
     // without block libraries compares and writes none.
     EXPECT_EQ(
