@@ -672,6 +672,7 @@ private:
     std::unique_ptr<CIhmMonitorThread> m_monitorThread;
     std::unique_ptr<SValeursCible> m_runValues; ///< the snapshot taken by the consumer
     int m_previousRunState = 22;
+    bool m_liveValuesTaken = false; ///< the blocks have taken live values read in this run
     bool m_elementsChanged = false;
     int m_refreshView = 0;
     bool m_ladderPanelActive = false;

@@ -225,6 +225,7 @@ void CIhmProjetDoc::OnModeCommand(u32 command)
 bool CIhmProjetDoc::StartSimulation(bool report)
 {
     m_previousRunState = kStopped;
+    m_liveValuesTaken = false;
     m_currentCommand = kCommandSimulation;
     int result = 0;
     if (!Compile(&result, true, kTextSimulationNotStarted, false, kAskUser, 1))
@@ -345,6 +346,7 @@ bool CIhmProjetDoc::StartMonitoring()
 
 bool CIhmProjetDoc::StartMonitoringRun(const CDevJ9* model)
 {
+    m_liveValuesTaken = false;
     m_transfer->EndLinkSession();
     const SModeleControleur* record = model != nullptr ? &model->GetModel() : nullptr;
     if (!g_DllLoader.StartMonitoringThread(CHARGEUR_CIBLE_CONTROLEUR, record))
@@ -598,7 +600,9 @@ void CIhmProjetDoc::RefreshLiveValues()
     }
     TakeNewestValues();
     int code = 0;
-    g_DllMonitor.UpdateAllValues(thread.GetTarget(), table, m_runValues.get(), &code, RunModel());
+    m_liveValuesTaken = g_DllMonitor.UpdateAllValues(thread.GetTarget(), table, m_runValues.get(),
+                                                     &code, RunModel()) ||
+                        m_liveValuesTaken;
     if (CIhmViewObject* macroView = FindMacroView())
     {
         if (CFctMacro* shown = macroView->GetShownMacro())
@@ -815,12 +819,17 @@ bool CIhmProjetDoc::LeaveRun(int target)
         g_DllLoader.ReadValues(target, &code, model, m_runValues.get()))
     {
         std::memcpy(m_graphe->GetLiveImage(), m_runValues.get(), CFctGraphe::kLiveImageSize);
-        g_DllMonitor.UpdateAllValues(target, m_graphe->GetDiagrammeBlocks(), m_runValues.get(),
-                                     &code, model);
+        m_liveValuesTaken = g_DllMonitor.UpdateAllValues(target, m_graphe->GetDiagrammeBlocks(),
+                                                         m_runValues.get(), &code, model) ||
+                            m_liveValuesTaken;
     }
     m_transfer->ShowFrontPanelFrame(false);
     g_DllLoader.StopMonitoring(target, &code, model);
-    if (m_graphe->HasLiveValueChanges() != 0 &&
+    // Live values the run never read are no parameters changed in the target: taking them
+    // would overwrite the program's values with the cleared ones.
+    const bool liveValuesTaken = m_liveValuesTaken;
+    m_liveValuesTaken = false;
+    if (liveValuesTaken && m_graphe->HasLiveValueChanges() != 0 &&
         IhmMessageBoxId(kTextKeepParameters, MB_YESNO | MB_ICONQUESTION) == IDYES)
     {
         const int action = BeginUndoableAction(IhmLoadString(kLabelParameters));

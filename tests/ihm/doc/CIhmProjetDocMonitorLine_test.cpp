@@ -229,9 +229,12 @@ TEST_F(DocMonitorLine, ALineThatFallsSilentDuringTheStartStartsNoRun)
     document.OnModeCommand(kCommandMonitoring);
     timer.WaitUntilIdle(document.GetMonitorThread());
     ASSERT_EQ(document.GetMode(), CIhmProjetDoc::kModeMonitoring);
-    // The live parameters stay live: the project keeps the program the controller holds.
-    sink.PushAnswer(IDNO);
+    // Left before any refresh: no live value was read, so none is offered as initial value
+    // (38096), and the program keeps its own.
+    sink.Clear();
     document.OnModeCommand(kCommandEdition);
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(input->GetParamValue(0)->programmed, 1);
     const int requests = static_cast<int>(device->Transcript().size());
     ASSERT_GT(requests, 4);
 
