@@ -252,6 +252,29 @@ void GfxRemoveMacroPinGraphic(CFctBase& instance, u32 kind, u32 number)
     }
 }
 
+void GfxMoveSupervisionGraphics(CFctBase& from, CFctBase& to)
+{
+    if (&from == &to)
+    {
+        return;
+    }
+    std::vector<CGfxObjet*> moving;
+    for (CGfxObjet* graphic : Subscribers<CGfxObjet>(from, 1, 0))
+    {
+        const CGfxGestVue* container = graphic->GetViewContainer();
+        if (container != nullptr && container->GetViewType() == GfxViewType::kSupervision)
+        {
+            moving.push_back(graphic);
+        }
+    }
+    // Collected before any move: a panel told of its new block may make or drop subscribers.
+    for (CGfxObjet* graphic : moving)
+    {
+        BaseUnsubscribe(&from, graphic);
+        BaseSubscribe(&to, graphic);
+    }
+}
+
 const IFctBitmap* CGfxTypeGraphics::AcquireBitmap(u32 pictureNumber)
 {
     return FctAcquireBitmap(pictureNumber);
@@ -357,4 +380,9 @@ void CGfxBlockGraphics::RedrawGraphics(CFctBase& block, int a, int b)
 void CGfxBlockGraphics::RemoveMacroPinGraphic(CFctBase& instance, int pinKind, int number)
 {
     GfxRemoveMacroPinGraphic(instance, static_cast<u32>(pinKind), static_cast<u32>(number));
+}
+
+void CGfxBlockGraphics::MoveSupervisionGraphics(CFctBase& from, CFctBase& to)
+{
+    GfxMoveSupervisionGraphics(from, to);
 }

@@ -45,6 +45,10 @@ void GfxRedrawBlockFrames(CFctBase& block, int a, int b);
 /// On the frames of a macro instance: the pin of that kind and macro pin number goes (its links
 /// deleted, its area repainted) and the other pins of the kind are numbered 0, 1, 2... again.
 void GfxRemoveMacroPinGraphic(CFctBase& instance, u32 kind, u32 number);
+/// Every graphic of the supervision sheet subscribed to the first block (panels, frames, pins,
+/// comments) is unsubscribed from it and subscribed to the second, in the order they had; the
+/// block's graphics in the other views stay.
+void GfxMoveSupervisionGraphics(CFctBase& from, CFctBase& to);
 
 /// What the block types ask of the drawing layer; the program registers one.
 class CGfxTypeGraphics : public IFctTypeGraphics
@@ -73,4 +77,5 @@ public:
                                   const SBlocSource* link) override;
     void RedrawGraphics(CFctBase& block, int a, int b) override;
     void RemoveMacroPinGraphic(CFctBase& instance, int pinKind, int number) override;
+    void MoveSupervisionGraphics(CFctBase& from, CFctBase& to) override;
 };

@@ -2,8 +2,9 @@
 
 // What a block asks of the drawing layer for its own graphics: its frame with pins and labels,
 // its pins placed again, its pin and frame graphics found by kind, index and view, their
-// refresh, the link graphic of one of its links, and a macro instance's pin removed. The
-// drawing layer registers it.
+// refresh, the link graphic of one of its links, a macro instance's pin removed, and the
+// supervision-sheet graphics of a block handed over to another block. The drawing layer
+// registers it.
 
 #include "base/BaseTypes.h"
 #include "fct/core/FctServices.h"
@@ -46,6 +47,9 @@ public:
     /// On a macro instance's frames: the pin of that kind and number goes with its links, the
     /// others of the kind are numbered again from 0.
     virtual void RemoveMacroPinGraphic(CFctBase& instance, int pinKind, int number) = 0;
+    /// Every graphic of the supervision sheet subscribed to the first block leaves it and
+    /// subscribes to the second instead.
+    virtual void MoveSupervisionGraphics(CFctBase& from, CFctBase& to) = 0;
 };
 
 /// Registers the drawing layer (null: none; blocks then have no graphics).

@@ -5,6 +5,7 @@
 #include "fct/core/CFctBase.h"
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/FctServices.h"
+#include "fct/core/IFctBlockGraphics.h"
 #include "fct/core/IFctBlockOwner.h"
 #include "fct/core/IFctPicture.h"
 #include "fct/core/IFctProjectDocument.h"
@@ -730,6 +731,24 @@ void CFctMacroDef::SetIconMode(u32 mode)
     for (CFctMacro* instance : GetInstances())
     {
         instance->SetIconMode(static_cast<int>(mode));
+    }
+}
+
+void CFctMacroDef::MoveSupervisionGraphics(CFctMacro& instance)
+{
+    IFctBlockGraphics* const graphics = FctGetBlockGraphics();
+    if (graphics == nullptr)
+    {
+        return;
+    }
+    for (CFctBase* block : GetBlocks())
+    {
+        CFctBase* const inner =
+            instance.GetInnerBlocks().FindByNumberMasked(block->GetNumber(), 0x00FF, 0);
+        if (inner != nullptr)
+        {
+            graphics->MoveSupervisionGraphics(*block, *inner);
+        }
     }
 }
 

@@ -86,6 +86,10 @@ public:
     CFctMacro* CreateInstance(u8 n);
     /// The instances placed in the document's program graph.
     std::vector<CFctMacro*> GetInstances() const;
+    /// The supervision-sheet graphics of each block here go, with their subscriptions, to the
+    /// instance's inner block of the same number low byte (through the drawing layer; nothing
+    /// without one), so that they show and force the instance's live values.
+    void MoveSupervisionGraphics(CFctMacro& instance);
 
     // ---- External links ----
 

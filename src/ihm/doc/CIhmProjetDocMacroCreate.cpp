@@ -139,6 +139,12 @@ CFctMacro* CIhmProjetDoc::BuildMacro(const std::vector<CFctBase*>& blocks,
         return nullptr;
     }
     newDefinition = instance->GetMacroDef() == definition;
+    // The supervision sheet's graphics of the blocks now inside follow the instance's copies,
+    // which carry the live values from now on.
+    if (auto* found = dynamic_cast<CFctMacroDef*>(m_graphe->FindMacroDef(type)))
+    {
+        found->MoveSupervisionGraphics(*instance);
+    }
     ShowMacro(instance);
     return instance;
 }

@@ -62,6 +62,7 @@ public:
     }
     void RedrawGraphics(CFctBase&, int, int) override {}
     void RemoveMacroPinGraphic(CFctBase&, int, int) override {}
+    void MoveSupervisionGraphics(CFctBase&, CFctBase&) override {}
 
     bool fail = false;
 };
