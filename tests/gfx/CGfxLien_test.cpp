@@ -143,6 +143,43 @@ TEST(CGfxLienTest, BlockingFramesMoveTheVerticalToAFreeColumn)
     scene.container.Remove(&frame);
 }
 
+TEST(CGfxLienTest, BackwardRouteAroundAFrameTakesTheCheaperSideAndAboveOnATie)
+{
+    // S (300, 96) back to T (100, 96), a frame over the straight middle (columns 15..18 of the
+    // 12-unit cells). First vertical at snapped 315 = 312, last at snapped 79 = 84, y0 = 108:
+    // the middle search has no room (|108 - 96| is one cell), so the sides are compared, each
+    // at the first free row: cost |y - 96| twice plus the middle's 228.
+    struct Case
+    {
+        const char* name;
+        RECT frame;
+        std::vector<POINT> inner;
+    } cases[] = {
+        // Rows 7..10: above 72 costs 276, below 132 costs 300.
+        {"above cheaper", {180, 84, 216, 124}, {{312, 96}, {312, 72}, {84, 72}, {84, 96}}},
+        // Rows 4..9: above 36 costs 348, below 120 costs 276.
+        {"below cheaper", {180, 48, 216, 108}, {{312, 96}, {312, 120}, {84, 120}, {84, 96}}},
+        // Rows 7..9: 72 and 120 both cost 276; the upper one stays.
+        {"tie keeps above", {180, 84, 216, 108}, {{312, 96}, {312, 72}, {84, 72}, {84, 96}}},
+        // Rows 0..9: nothing free above the sheet's top, the lower one is taken.
+        {"none above", {180, 0, 216, 108}, {{312, 96}, {312, 120}, {84, 120}, {84, 96}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SLinkScene scene({300, 96}, {100, 96}, true);
+        CGfxObjet frame;
+        frame.SetType(GfxClass::kFonction);
+        frame.SetSize(POINT{c.frame.right - c.frame.left, c.frame.bottom - c.frame.top});
+        frame.MoveTo(POINT{c.frame.left, c.frame.top});
+        scene.container.Add(&frame);
+        scene.link->Reset();
+        EXPECT_TRUE(scene.link->IsBackward());
+        EXPECT_EQ(scene.Inner(), c.inner);
+        scene.container.Remove(&frame);
+    }
+}
+
 TEST(CGfxLienTest, ZeroGridStepRoutesAsWithoutGrid)
 {
     SLinkScene scene({100, 50}, {300, 150}, true);
