@@ -27,6 +27,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -192,7 +193,7 @@ int CGfxConnexion::Notify(CBaseObjet* publisher, u32 event, void* payload, u32 s
         }
         else if (from == GfxClass::kGestLien)
         {
-            m_linkSet = static_cast<CGfxGestLien*>(publisher);
+            TakeLinkSet(*static_cast<CGfxGestLien*>(publisher));
             return 0;
         }
     }
@@ -486,6 +487,34 @@ bool CGfxConnexion::IsConnected()
     }
     const SBlocLiensConsigne* setpoint = GetSetpointPortData();
     return setpoint != nullptr && setpoint->count != 0;
+}
+
+void CGfxConnexion::TakeLinkSet(CGfxGestLien& set)
+{
+    CGfxGestLien* const made = m_linkSet;
+    m_linkSet = &set;
+    if (made == nullptr || made == &set)
+    {
+        return;
+    }
+    // A set made when a link reached the pin before the pin reached its own set (a load
+    // subscribes in the order of the publishers' identifiers, and a pin is older than its set):
+    // its links join this one and it goes, so that no link is held by a set the pin forgot.
+    std::vector<CBaseObjet*> links;
+    for (POSITION position = made->GetHeadPosition(); position != nullptr;)
+    {
+        links.push_back(made->GetNext(position));
+    }
+    for (CBaseObjet* link : links)
+    {
+        if (set.Find(link) == nullptr)
+        {
+            set.Add(link);
+        }
+    }
+    made->RemoveAll();
+    BaseUnsubscribe(made, this);
+    delete made;
 }
 
 void CGfxConnexion::EnsureLinkSet()

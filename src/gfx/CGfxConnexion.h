@@ -147,6 +147,8 @@ protected:
     void AddDialogArea(const RECT& screenArea);
     /// The document of the pin's view, else the active one.
     static class IGfxDocument* Document();
+    /// The set becomes the pin's; a set made for the pin before it goes, its links moved over.
+    void TakeLinkSet(CGfxGestLien& set);
 
     CFctBase* m_block = nullptr;
     CGfxGestLien* m_linkSet = nullptr;
