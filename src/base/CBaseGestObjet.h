@@ -72,8 +72,9 @@ public:
     u32 GetCount() const { return m_count; }
     bool IsEmpty() const { return m_count == 0; }
 
-    /// Empties the list without deleting anything.
-    void RemoveAll();
+    /// Empties the list without deleting anything; a container whose elements know it makes
+    /// them forget it.
+    virtual void RemoveAll();
     void SetOwnsObjects(bool owning) { m_owning = owning; }
     bool OwnsObjects() const { return m_owning; }
     void SetAllowDuplicates(bool allow) { m_allowDuplicates = allow; }

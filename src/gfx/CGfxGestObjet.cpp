@@ -58,6 +58,18 @@ bool CGfxGestObjet::Remove(CBaseObjet* object)
     return removed;
 }
 
+void CGfxGestObjet::RemoveAll()
+{
+    for (POSITION position = GetHeadPosition(); position != nullptr;)
+    {
+        if (CGfxObjet* graphic = GfxAsGraphic(GetNext(position)))
+        {
+            graphic->ForgetOwner(this);
+        }
+    }
+    CBaseGestObjet::RemoveAll();
+}
+
 void CGfxGestObjet::MoveAllTo(POINT point)
 {
     for (POSITION position = GetHeadPosition(); position != nullptr;)

@@ -21,6 +21,8 @@ public:
     void Append(const CBaseGestObjet& other) override;
     /// Removes the object; a graphic that this container owned as its owner forgets it.
     bool Remove(CBaseObjet* object) override;
+    /// Empties the list; every graphic that had this container as its owner forgets it.
+    void RemoveAll() override;
 
     /// MoveTo of every member, head to tail.
     virtual void MoveAllTo(POINT point);

@@ -208,6 +208,24 @@ TEST(CGfxGestVueTest, MemberOutlivingItsContainerForgetsIt)
     frame->MoveBy(POINT{5, 5}, true);
 }
 
+TEST(CGfxGestVueTest, EmptiedContainerIsForgottenByItsMembers)
+{
+    auto frame = Graphic(RECT{0, 0, 10, 10});
+    {
+        SSheet sheet;
+        sheet.container.Add(frame.get());
+        sheet.container.RemoveAll();
+        EXPECT_EQ(frame->GetOwner(), nullptr);
+        EXPECT_EQ(frame->GetViewContainer(), nullptr);
+        // Emptied through the base container, as the loader's clean-up does.
+        sheet.container.Add(frame.get());
+        static_cast<CBaseGestObjet&>(sheet.container).RemoveAll();
+        EXPECT_EQ(frame->GetOwner(), nullptr);
+    }
+    // Its destructor must not reach the container that is gone (ASan).
+    frame.reset();
+}
+
 TEST(CGfxGestVueTest, DestroyedMemberReleasesTheKindItMarked)
 {
     SSheet sheet;
