@@ -28,6 +28,8 @@
 #include "ihm/doc/CIhmMacroViewObject.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -39,7 +41,8 @@ std::size_t ViewCount(SDocHarness& harness)
     return harness.views->GetViews().size();
 }
 
-/// The drawing layer's block frames, or none when told to fail; the rest does nothing.
+/// The drawing layer's block frames, or none when told to fail, and the hand-overs of
+/// supervision graphics it was asked for; the rest does nothing.
 class CFrameGraphics : public IFctBlockGraphics
 {
 public:
@@ -62,9 +65,13 @@ public:
     }
     void RedrawGraphics(CFctBase&, int, int) override {}
     void RemoveMacroPinGraphic(CFctBase&, int, int) override {}
-    void MoveSupervisionGraphics(CFctBase&, CFctBase&) override {}
+    void MoveSupervisionGraphics(CFctBase& from, CFctBase& to) override
+    {
+        moves.emplace_back(&from, &to);
+    }
 
     bool fail = false;
+    std::vector<std::pair<CFctBase*, CFctBase*>> moves;
 };
 
 } // namespace
@@ -91,6 +98,28 @@ TEST_F(Macros, AMacroMadeFromBlocksTakesThemAndShowsItsView)
     EXPECT_EQ(harness.views->GetMacroFrameView(), view);
     document.UpdateMacroFrameState();
     EXPECT_EQ(harness.views->GetMacroFrameState(), 8);
+}
+
+TEST_F(Macros, TheBlocksTakenHandTheirSupervisionGraphicsToTheInstance)
+{
+    SDocHarness harness;
+    CFrameGraphics drawing;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    CIhmProjetDoc& document = *harness.document;
+    CFctBase* first = AddBlock(document, 3);
+    CFctBase* second = AddBlock(document, 3);
+    bool newDefinition = false;
+    CFctMacro* macro = document.CreateMacroFromBlocks({first, second}, {}, 1, newDefinition);
+    ASSERT_NE(macro, nullptr) << ::testing::PrintToString(Messages());
+    ASSERT_EQ(drawing.moves.size(), 2u);
+    for (const auto& [from, to] : drawing.moves)
+    {
+        EXPECT_TRUE(from == first || from == second);
+        EXPECT_NE(macro->GetInnerBlocks().Find(to), nullptr) << "an inner block of the instance";
+        EXPECT_EQ(to->GetNumber() & 0xFF, from->GetNumber() & 0xFF);
+        EXPECT_EQ(to->GetNumber() >> 8, 1) << "numbered in the instance's macro";
+    }
+    EXPECT_NE(drawing.moves[0].first, drawing.moves[1].first);
 }
 
 TEST_F(Macros, TheEditedMacroIsTheOneTheMacroFrameShows)
