@@ -269,6 +269,9 @@ bool CIhmProjetDoc::OnProgramConfiguration(u32 commandId)
     settings.pwmFrequency = diagram->pwmFrequency;
     settings.hasPwm =
         m_programLanguage == IFctProjectDocument::kLanguageFbd && m_controller->HasPwmOutput();
+    settings.fbdProgram = m_programLanguage == IFctProjectDocument::kLanguageFbd;
+    settings.macrosLocked = m_macrosLocked;
+    settings.baseCycleMs = model.baseCycleMs;
     settings.frontPanelLocked = (diagram->frontPanelOptions & 0x0F) == 1;
     settings.compileOption = m_compileOption;
     settings.dateFormat = diagram->dateFormat;

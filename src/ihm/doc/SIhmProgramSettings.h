@@ -42,7 +42,10 @@ struct SIhmProgramSettings
     u8 watchdogAction = 0;  ///< 0 inactive, 1 alarm, 2 error
     u8 inputFilter = 2;     ///< 1 fast, 2 slow
     u8 pwmFrequency = 0;
-    bool hasPwm = false; ///< FBD with a model that has PWM outputs, not edited
+    bool hasPwm = false;       ///< FBD with a model that has PWM outputs, not edited
+    bool fbdProgram = true;    ///< false for ladder, not edited
+    bool macrosLocked = false; ///< the macro password was not given at opening, not edited
+    int baseCycleMs = 10;      ///< the controller model's base cycle, not edited
     bool frontPanelLocked = false;
     int compileOption = 2;
 
