@@ -1,0 +1,114 @@
+#include "ihm/dialogs/CIhmConfigProgSheet.h"
+
+#include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmConfigProgPage1.h"
+#include "ihm/dialogs/CIhmConfigProgPage2.h"
+#include "ihm/doc/SIhmProgramSettings.h"
+
+#include <QPushButton>
+
+namespace
+{
+
+constexpr unsigned kTextTitle = 41611;
+
+} // namespace
+
+CIhmConfigProgSheet::CIhmConfigProgSheet(const SIhmProgramSettings& settings, QWidget* parent)
+    : CIhmCtrlColorPropertySheet(parent), m_properties(new CIhmConfigProgPage1(settings)),
+      m_configuration(new CIhmConfigProgPage2(settings))
+{
+    SetHelpTopic(kHelpTopic);
+    for (CIhmPropertyPage* page :
+         std::initializer_list<CIhmPropertyPage*>{m_properties, m_configuration})
+    {
+        AddPage(page);
+        m_pages.push_back(page);
+    }
+    connect(Tabs(), &QTabWidget::currentChanged, this, &CIhmConfigProgSheet::OnCurrentChanged);
+    resize(480, 520);
+}
+
+bool CIhmConfigProgSheet::Run(SIhmProgramSettings& settings,
+                              IDocumentDialogs::EConfigurationPage page, QWidget* parent)
+{
+    CIhmConfigProgSheet sheet(settings, parent);
+    sheet.SetStartPage(sheet.PageFor(page));
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    sheet.Store(settings);
+    return true;
+}
+
+CIhmPropertyPage* CIhmConfigProgSheet::PageFor(IDocumentDialogs::EConfigurationPage page) const
+{
+    using EPage = IDocumentDialogs::EConfigurationPage;
+    switch (page)
+    {
+    case EPage::kProperties:
+        return m_properties;
+    case EPage::kConfiguration:
+        return m_configuration;
+    default:
+        return nullptr;
+    }
+}
+
+void CIhmConfigProgSheet::OnInitDialog()
+{
+    setWindowTitle(IhmLoadQString(kTextTitle));
+    HideApplyButton();
+    const int start = m_startPage != nullptr ? Tabs()->indexOf(m_startPage) : 0;
+    m_restoring = true;
+    Tabs()->setCurrentIndex(start < 0 ? 0 : start);
+    m_restoring = false;
+    m_current = Tabs()->currentIndex();
+}
+
+int CIhmConfigProgSheet::exec()
+{
+    OnInitDialog();
+    return CIhmCtrlColorPropertySheet::exec();
+}
+
+CIhmPropertyPage* CIhmConfigProgSheet::PageAt(int index) const
+{
+    return dynamic_cast<CIhmPropertyPage*>(Tabs()->widget(index));
+}
+
+void CIhmConfigProgSheet::OnCurrentChanged(int index)
+{
+    if (m_restoring)
+        return;
+    CIhmPropertyPage* previous = PageAt(m_current);
+    if (previous != nullptr && !previous->OnKillActive())
+    {
+        // The page stays: its message was shown and its field has the focus.
+        m_restoring = true;
+        Tabs()->setCurrentIndex(m_current);
+        m_restoring = false;
+        return;
+    }
+    m_current = index;
+}
+
+void CIhmConfigProgSheet::accept()
+{
+    CIhmPropertyPage* current = PageAt(Tabs()->currentIndex());
+    if (current != nullptr && !current->OnKillActive())
+        return;
+    CIhmCtrlColorPropertySheet::accept();
+}
+
+void CIhmConfigProgSheet::reject()
+{
+    for (CIhmPropertyPage* page : m_pages)
+        page->OnCancel();
+    CIhmCtrlColorPropertySheet::reject();
+}
+
+void CIhmConfigProgSheet::Store(SIhmProgramSettings& settings) const
+{
+    m_properties->Store(settings);
+    m_configuration->Store(settings);
+}
