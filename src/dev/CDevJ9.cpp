@@ -8,6 +8,7 @@
 #include "dev/DevControllerRecordReader.h"
 #include "dev/DevControllerRecordWriter.h"
 #include "dev/DevReference.h"
+#include "dev/DevSummerTimeZones.h"
 #include "dev/DevText.h"
 #include "dev/FctReadController18.h"
 #include "dev/FctReadControllerJ8.h"
@@ -559,9 +560,6 @@ constexpr unsigned kTextDateFormat = 36052;
 constexpr unsigned kTextZone = 38182;
 constexpr unsigned kTextToSummer = 38215;
 constexpr unsigned kTextToWinter = 38216;
-constexpr unsigned kTextEurope = 38178;
-constexpr unsigned kTextUsa = 38180;
-constexpr unsigned kTextOtherZone = 38181;
 constexpr unsigned kTextJanuary = 38062;
 constexpr unsigned kTextFirstSunday = 38173;
 constexpr std::array<unsigned, 3> kWatchdogTexts = {38212, 38213, 38214};
@@ -590,28 +588,11 @@ std::string SundayName(u8 sunday)
     return sunday >= 1 ? NumberedText(kTextFirstSunday, sunday - 1u, 5) : std::string();
 }
 
-/// The zone whose rules the change dates are: Europe from the last Sunday of March to the last
-/// of October, USA from the first Sunday of April to the last of October, else other.
+/// The text of the zone whose rules the change dates are.
 unsigned ZoneText(const std::array<u8, 6>& summer)
 {
-    struct SZone
-    {
-        u8 summerMonth;
-        u8 summerSunday;
-        u8 winterMonth;
-        u8 winterSunday;
-        unsigned text;
-    };
-    constexpr SZone kZones[] = {{3, 5, 10, 5, kTextEurope}, {4, 1, 10, 5, kTextUsa}};
-    for (const SZone& zone : kZones)
-    {
-        if (summer[2] == zone.summerMonth && summer[3] == zone.summerSunday &&
-            summer[4] == zone.winterMonth && summer[5] == zone.winterSunday)
-        {
-            return zone.text;
-        }
-    }
-    return kTextOtherZone;
+    const int zone = DevFindSummerTimeZone(summer[2], summer[3], summer[4], summer[5]);
+    return zone < 0 ? kDevOtherZoneText : DevSummerTimeZones()[zone].textId;
 }
 
 } // namespace
