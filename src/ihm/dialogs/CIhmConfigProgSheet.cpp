@@ -3,6 +3,7 @@
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/CIhmConfigProgPage1.h"
 #include "ihm/dialogs/CIhmConfigProgPage2.h"
+#include "ihm/dialogs/CIhmReglageFormatDatePage.h"
 #include "ihm/doc/SIhmProgramSettings.h"
 
 #include <QPushButton>
@@ -16,11 +17,14 @@ constexpr unsigned kTextTitle = 41611;
 
 CIhmConfigProgSheet::CIhmConfigProgSheet(const SIhmProgramSettings& settings, QWidget* parent)
     : CIhmCtrlColorPropertySheet(parent), m_properties(new CIhmConfigProgPage1(settings)),
-      m_configuration(new CIhmConfigProgPage2(settings))
+      m_configuration(new CIhmConfigProgPage2(settings)), m_date(new CIhmReglageFormatDatePage)
 {
+    m_date->SetRule(settings.summerTimeRule, settings.dateFormat);
+    m_date->SetHasClock(settings.supportsSummerTime);
+    m_date->OnInitDialog();
     SetHelpTopic(kHelpTopic);
     for (CIhmPropertyPage* page :
-         std::initializer_list<CIhmPropertyPage*>{m_properties, m_configuration})
+         std::initializer_list<CIhmPropertyPage*>{m_properties, m_configuration, m_date})
     {
         AddPage(page);
         m_pages.push_back(page);
@@ -49,6 +53,8 @@ CIhmPropertyPage* CIhmConfigProgSheet::PageFor(IDocumentDialogs::EConfigurationP
         return m_properties;
     case EPage::kConfiguration:
         return m_configuration;
+    case EPage::kDate:
+        return m_date;
     default:
         return nullptr;
     }
@@ -111,4 +117,5 @@ void CIhmConfigProgSheet::Store(SIhmProgramSettings& settings) const
 {
     m_properties->Store(settings);
     m_configuration->Store(settings);
+    m_date->GetRule(settings.summerTimeRule, settings.dateFormat);
 }

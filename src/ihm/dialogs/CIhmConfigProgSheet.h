@@ -12,6 +12,7 @@
 class CIhmConfigProgPage1;
 class CIhmConfigProgPage2;
 class CIhmPropertyPage;
+class CIhmReglageFormatDatePage;
 struct SIhmProgramSettings;
 
 class CIhmConfigProgSheet : public CIhmCtrlColorPropertySheet
@@ -44,6 +45,7 @@ public:
 
     CIhmConfigProgPage1* PropertiesPage() const { return m_properties; }
     CIhmConfigProgPage2* ConfigurationPage() const { return m_configuration; }
+    CIhmReglageFormatDatePage* DatePage() const { return m_date; }
 
 private:
     /// A change of tab leaves the previous page only when it lets itself be left.
@@ -52,6 +54,7 @@ private:
 
     CIhmConfigProgPage1* m_properties;
     CIhmConfigProgPage2* m_configuration;
+    CIhmReglageFormatDatePage* m_date;
     std::vector<CIhmPropertyPage*> m_pages;
     CIhmPropertyPage* m_startPage = nullptr;
     int m_current = 0;
