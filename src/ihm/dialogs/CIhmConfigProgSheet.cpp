@@ -3,6 +3,7 @@
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/CIhmConfigProgPage1.h"
 #include "ihm/dialogs/CIhmConfigProgPage2.h"
+#include "ihm/dialogs/CIhmConfigProgPage3.h"
 #include "ihm/dialogs/CIhmReglageFormatDatePage.h"
 #include "ihm/doc/SIhmProgramSettings.h"
 
@@ -17,14 +18,15 @@ constexpr unsigned kTextTitle = 41611;
 
 CIhmConfigProgSheet::CIhmConfigProgSheet(const SIhmProgramSettings& settings, QWidget* parent)
     : CIhmCtrlColorPropertySheet(parent), m_properties(new CIhmConfigProgPage1(settings)),
-      m_configuration(new CIhmConfigProgPage2(settings)), m_date(new CIhmReglageFormatDatePage)
+      m_configuration(new CIhmConfigProgPage2(settings)),
+      m_history(new CIhmConfigProgPage3(settings)), m_date(new CIhmReglageFormatDatePage)
 {
     m_date->SetRule(settings.summerTimeRule, settings.dateFormat);
     m_date->SetHasClock(settings.supportsSummerTime);
     m_date->OnInitDialog();
     SetHelpTopic(kHelpTopic);
     for (CIhmPropertyPage* page :
-         std::initializer_list<CIhmPropertyPage*>{m_properties, m_configuration, m_date})
+         std::initializer_list<CIhmPropertyPage*>{m_properties, m_configuration, m_history, m_date})
     {
         AddPage(page);
         m_pages.push_back(page);
@@ -117,5 +119,6 @@ void CIhmConfigProgSheet::Store(SIhmProgramSettings& settings) const
 {
     m_properties->Store(settings);
     m_configuration->Store(settings);
+    m_history->Store(settings);
     m_date->GetRule(settings.summerTimeRule, settings.dateFormat);
 }

@@ -11,6 +11,7 @@
 
 class CIhmConfigProgPage1;
 class CIhmConfigProgPage2;
+class CIhmConfigProgPage3;
 class CIhmPropertyPage;
 class CIhmReglageFormatDatePage;
 struct SIhmProgramSettings;
@@ -45,6 +46,7 @@ public:
 
     CIhmConfigProgPage1* PropertiesPage() const { return m_properties; }
     CIhmConfigProgPage2* ConfigurationPage() const { return m_configuration; }
+    CIhmConfigProgPage3* HistoryPage() const { return m_history; }
     CIhmReglageFormatDatePage* DatePage() const { return m_date; }
 
 private:
@@ -54,6 +56,7 @@ private:
 
     CIhmConfigProgPage1* m_properties;
     CIhmConfigProgPage2* m_configuration;
+    CIhmConfigProgPage3* m_history;
     CIhmReglageFormatDatePage* m_date;
     std::vector<CIhmPropertyPage*> m_pages;
     CIhmPropertyPage* m_startPage = nullptr;

@@ -358,7 +358,7 @@ bool CIhmProjetDoc::ApplyConfiguration(const SIhmProgramSettings& settings)
         settings.inputFilter != diagram->inputFilter || settings.frontPanelLocked != locked ||
         settings.compileOption != m_compileOption ||
         settings.pwmFrequency != diagram->pwmFrequency || ruleChanged ||
-        dateFormat != diagram->dateFormat;
+        dateFormat != diagram->dateFormat || settings.historyModified;
     if (!changed)
     {
         return false;

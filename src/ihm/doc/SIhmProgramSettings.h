@@ -67,4 +67,5 @@ struct SIhmProgramSettings
 
     // History page.
     CBaseGestHisto history;
+    bool historyModified = false; ///< set by the history page when it changed the copy
 };

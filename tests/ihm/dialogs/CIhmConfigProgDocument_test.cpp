@@ -6,10 +6,13 @@
 
 #include "ihm/dialogs/CIhmConfigProgPage1.h"
 #include "ihm/dialogs/CIhmConfigProgPage2.h"
+#include "ihm/dialogs/CIhmConfigProgPage3.h"
 #include "ihm/dialogs/CIhmConfigProgSheet.h"
 
+#include "base/CBaseHisto.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/GfxColours.h"
+#include "ihm/dialogs/CIhmCtrlGrid.h"
 #include "ihm/doc/SIhmProgramSettings.h"
 #include "shared/SDiagramme.h"
 
@@ -138,6 +141,25 @@ TEST_F(ConfigProgDocumentTest, OneChangeIsOneUndoStepAtItsHeaderOffsets)
 
     ASSERT_TRUE(harness.document->Undo());
     EXPECT_EQ(harness.document->GetUndoDepth(), 0);
+}
+
+TEST_F(ConfigProgDocumentTest, AHistoryLineAloneIsOneUndoStep)
+{
+    SDocHarness harness;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    UseSheet(harness,
+             [](CIhmConfigProgSheet& sheet)
+             {
+                 sheet.Tabs()->setCurrentWidget(sheet.HistoryPage());
+                 CIhmCtrlGrid* grid = sheet.HistoryPage()->Grid();
+                 grid->item(0, CIhmHistoryModel::kColumnComment)->setText("Mise en service");
+                 QTest::mouseClick(sheet.Button(CIhmCtrlColorPropertySheet::kIdOk), Qt::LeftButton);
+             });
+    EXPECT_TRUE(harness.document->OnProgramConfiguration(32915));
+    EXPECT_EQ(harness.document->GetUndoDepth(), 1);
+    const CBaseHisto* entry = harness.document->GetHistory().FindByIndex(1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetText(3), "Mise en service");
 }
 
 } // namespace

@@ -120,7 +120,8 @@ TEST_F(FormatDatePageTest, TheSheetHandsTheRuleOverOnOk)
             auto* sheet = dynamic_cast<CIhmConfigProgSheet*>(QApplication::activeModalWidget());
             ASSERT_NE(sheet, nullptr);
             EXPECT_EQ(sheet->Tabs()->currentWidget(), sheet->DatePage());
-            EXPECT_EQ(sheet->Tabs()->tabText(2), "Format de la date");
+            EXPECT_EQ(sheet->Tabs()->tabText(2), "Historique");
+            EXPECT_EQ(sheet->Tabs()->tabText(3), "Format de la date");
             Screenshot(*sheet, "config_prog_date");
             QTest::mouseClick(sheet->DatePage()->FormatRadio(2), Qt::LeftButton, {}, QPoint(6, 6));
             Choose(sheet->DatePage()->ZoneCombo(), 1);
