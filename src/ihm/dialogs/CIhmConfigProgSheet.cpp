@@ -1,6 +1,7 @@
 #include "ihm/dialogs/CIhmConfigProgSheet.h"
 
 #include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmConfigExtPage.h"
 #include "ihm/dialogs/CIhmConfigProgPage1.h"
 #include "ihm/dialogs/CIhmConfigProgPage2.h"
 #include "ihm/dialogs/CIhmConfigProgPage3.h"
@@ -31,8 +32,16 @@ CIhmConfigProgSheet::CIhmConfigProgSheet(const SIhmProgramSettings& settings, QW
         AddPage(page);
         m_pages.push_back(page);
     }
+    if (settings.slot2Page == SIhmProgramSettings::EExtensionPage::kModbus)
+    {
+        m_modbus = new CIhmConfigExtPage;
+        m_modbus->LoadConfig(std::span<const u8, CIhmConfigExtModel::kSize>(
+            settings.slot2Settings.data(), CIhmConfigExtModel::kSize));
+        AddPage(m_modbus);
+        m_pages.push_back(m_modbus);
+    }
     connect(Tabs(), &QTabWidget::currentChanged, this, &CIhmConfigProgSheet::OnCurrentChanged);
-    resize(480, 520);
+    resize(560, 520);
 }
 
 bool CIhmConfigProgSheet::Run(SIhmProgramSettings& settings,
@@ -57,6 +66,8 @@ CIhmPropertyPage* CIhmConfigProgSheet::PageFor(IDocumentDialogs::EConfigurationP
         return m_configuration;
     case EPage::kDate:
         return m_date;
+    case EPage::kSlot2Extension:
+        return m_modbus;
     default:
         return nullptr;
     }
@@ -121,4 +132,7 @@ void CIhmConfigProgSheet::Store(SIhmProgramSettings& settings) const
     m_configuration->Store(settings);
     m_history->Store(settings);
     m_date->GetRule(settings.summerTimeRule, settings.dateFormat);
+    if (m_modbus != nullptr)
+        m_modbus->StoreConfig(std::span<u8, CIhmConfigExtModel::kSize>(
+            settings.slot2Settings.data(), CIhmConfigExtModel::kSize));
 }

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CIhmConfigExtPage;
 class CIhmConfigProgPage1;
 class CIhmConfigProgPage2;
 class CIhmConfigProgPage3;
@@ -48,6 +49,8 @@ public:
     CIhmConfigProgPage2* ConfigurationPage() const { return m_configuration; }
     CIhmConfigProgPage3* HistoryPage() const { return m_history; }
     CIhmReglageFormatDatePage* DatePage() const { return m_date; }
+    /// The Modbus page of the extension at slot 2, null when the sheet has none.
+    CIhmConfigExtPage* ModbusPage() const { return m_modbus; }
 
 private:
     /// A change of tab leaves the previous page only when it lets itself be left.
@@ -58,6 +61,7 @@ private:
     CIhmConfigProgPage2* m_configuration;
     CIhmConfigProgPage3* m_history;
     CIhmReglageFormatDatePage* m_date;
+    CIhmConfigExtPage* m_modbus = nullptr;
     std::vector<CIhmPropertyPage*> m_pages;
     CIhmPropertyPage* m_startPage = nullptr;
     int m_current = 0;
