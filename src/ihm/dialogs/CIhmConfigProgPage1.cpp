@@ -18,9 +18,9 @@ constexpr unsigned kTextTitle = 36003;
 constexpr unsigned kTextAuthor = 36004;
 constexpr unsigned kTextVersion = 36005;
 constexpr unsigned kTextComment = 36006;
-constexpr unsigned kIconTitle = 1064;
-constexpr unsigned kIconAuthor = 1062;
-constexpr unsigned kIconVersion = 1065;
+constexpr unsigned kProjectNameIcon = 1064;
+constexpr unsigned kAuthorIcon = 1062;
+constexpr unsigned kVersionIcon = 1065;
 
 using Model = CIhmConfigProgPropertiesModel;
 
@@ -51,13 +51,13 @@ CIhmConfigProgPage1::CIhmConfigProgPage1(const SIhmProgramSettings& settings, QW
     }
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(IconLabel(kIconTitle, this), 0, 0);
+    layout->addWidget(IconLabel(kProjectNameIcon, this), 0, 0);
     layout->addWidget(new QLabel(IhmLoadQString(kTextTitle), this), 0, 1);
     layout->addWidget(m_title, 0, 2, 1, 3);
-    layout->addWidget(IconLabel(kIconAuthor, this), 1, 0);
+    layout->addWidget(IconLabel(kAuthorIcon, this), 1, 0);
     layout->addWidget(new QLabel(IhmLoadQString(kTextAuthor), this), 1, 1);
     layout->addWidget(m_author, 1, 2, 1, 3);
-    layout->addWidget(IconLabel(kIconVersion, this), 2, 0);
+    layout->addWidget(IconLabel(kVersionIcon, this), 2, 0);
     layout->addWidget(new QLabel(IhmLoadQString(kTextVersion), this), 2, 1);
     layout->addWidget(m_versionMajor, 2, 2);
     layout->addWidget(new QLabel(".", this), 2, 3);
