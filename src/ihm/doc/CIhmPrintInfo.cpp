@@ -1,6 +1,8 @@
 #include "ihm/doc/CIhmPrintInfo.h"
 
+#include "app/IhmMessages.h"
 #include "base/CBaseBuffer.h"
+#include "fct/drawing/FctTemplateTokens.h"
 #include "ihm/doc/IhmPrintInfoRecord.h"
 
 #include <cmath>
@@ -26,6 +28,27 @@ template <typename Value> void KeepWithin(Value& value, int low, int high, Value
 }
 
 } // namespace
+
+std::string CIhmPrintInfo::ImageTagOpening()
+{
+    std::string text = IhmLoadString(kFctPictureField);
+    if (!text.empty())
+        text.pop_back();
+    return text;
+}
+
+std::string CIhmPrintInfo::ExtractImageTag(const std::string& text)
+{
+    const std::string opening = ImageTagOpening();
+    const std::size_t start = opening.empty() ? std::string::npos : text.find(opening);
+    if (start == std::string::npos)
+        return {};
+    const std::size_t nameStart = start + opening.size();
+    const std::size_t close = text.find('}', nameStart);
+    if (close == std::string::npos)
+        return {};
+    return text.substr(nameStart, close - nameStart);
+}
 
 CIhmPrintInfo CIhmPrintInfo::WithUnsavedFieldsOf(const CIhmPrintInfo& current)
 {

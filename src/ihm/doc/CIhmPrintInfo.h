@@ -2,8 +2,8 @@
 
 // The project's print settings, saved in the project file: what the documentation prints, the
 // sheet modes and areas of the views, the ladder table filters, the margins and the header and
-// footer templates (language-neutral tokens). The pagination state of a running job belongs
-// to the print pipeline.
+// footer templates (language-neutral tokens). The pagination state of a running job is
+// `CIhmPrintPagination`'s.
 
 #include "base/CBaseObjet.h"
 
@@ -39,6 +39,13 @@ public:
     /// templates holding the field names of their language, turned into tokens.
     void ReadVersion16(CBaseBuffer& stream);
     void CopyFrom(const CBaseObjet& other) override;
+
+    /// The opening of a picture tag as the user reads it ("{image:" in English): the picture
+    /// field's name without its closing brace.
+    static std::string ImageTagOpening();
+    /// The file name inside the first picture tag of a template in the user's language, empty
+    /// when it holds no complete tag.
+    static std::string ExtractImageTag(const std::string& text);
 
     /// Every field back to its default.
     void SetDefaults();

@@ -3,6 +3,8 @@
 
 #include "DocStreams.h"
 
+#include "app/CBaseRessources.h"
+#include "app/CLanguageModule.h"
 #include "base/CBaseException.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 
@@ -159,3 +161,45 @@ TEST(CIhmPrintInfo, ValuesOutOfRangeReadAsDefaults)
     EXPECT_EQ(read.Margins[2], CIhmPrintInfo::kDefaultMargin);
     EXPECT_EQ(read.Margins[3], 0.0);
 }
+
+namespace
+{
+
+/// The program's French texts, where the picture tag opens with "{image:".
+class PrintInfoImageTagTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_Ressources.SetLanguage(0);
+        g_Ressources.SetModule(CLanguageModule::Load(J9_SOURCE_DIR "/data/", 0));
+    }
+    void TearDown() override { g_Ressources.ResetModule(); }
+};
+
+TEST_F(PrintInfoImageTagTest, ExtractImageTag)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"whole cell", "{image:/opt/j9/Logo.bmp}", "/opt/j9/Logo.bmp"},
+        {"inside text", "avant {image:logo 2.bmp} après", "logo 2.bmp"},
+        {"the first of two", "{image:a.bmp}{image:b.bmp}", "a.bmp"},
+        {"no file name", "{image:}", ""},
+        {"no closing brace", "{image:a.bmp", ""},
+        {"a field, no tag", "{titre} {image}", ""},
+        {"the stored form is not the user's", "{36082:a.bmp}", ""},
+        {"empty", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CIhmPrintInfo::ExtractImageTag(c.text), c.path);
+    }
+}
+
+} // namespace

@@ -19,15 +19,6 @@ namespace
 constexpr u32 kTextLogoQuestion = 36104;
 constexpr const char* kLogoFileName = "Logo.bmp";
 
-/// "{image:" : the image field's text without its closing brace.
-std::string ImageTagOpening()
-{
-    std::string text = IhmLoadString(kFctPictureField);
-    if (!text.empty())
-        text.pop_back();
-    return text;
-}
-
 /// The error of a logo that cannot be read, empty when it is a readable regular file. Opening
 /// it for writing would refuse a read-only install or a file in use.
 std::string UnreadableFileError(const std::string& path)
@@ -80,22 +71,9 @@ CIhmPrintEnTeteModel::Templates CIhmPrintEnTeteModel::ToNeutral(const Templates&
     return neutral;
 }
 
-std::string CIhmPrintEnTeteModel::ImageTagFileName(const std::string& text)
-{
-    const std::string opening = ImageTagOpening();
-    const std::size_t start = opening.empty() ? std::string::npos : text.find(opening);
-    if (start == std::string::npos)
-        return {};
-    const std::size_t nameStart = start + opening.size();
-    const std::size_t close = text.find('}', nameStart);
-    if (close == std::string::npos)
-        return {};
-    return text.substr(nameStart, close - nameStart);
-}
-
 std::string CIhmPrintEnTeteModel::ImageTag(const std::string& path)
 {
-    return ImageTagOpening() + path + "}";
+    return CIhmPrintInfo::ImageTagOpening() + path + "}";
 }
 
 void CIhmPrintEnTeteModel::SetCellText(int cell, const std::string& text)
@@ -106,7 +84,7 @@ void CIhmPrintEnTeteModel::SetCellText(int cell, const std::string& text)
 
 void CIhmPrintEnTeteModel::ShowChoiceOf(int cell)
 {
-    const bool image = GetCell(cell).find(ImageTagOpening()) != std::string::npos;
+    const bool image = GetCell(cell).find(CIhmPrintInfo::ImageTagOpening()) != std::string::npos;
     m_choice = image ? kChoiceLogo : kChoiceText;
     m_fieldsEnabled = !image;
     m_removeEnabled = image;
@@ -145,7 +123,7 @@ void CIhmPrintEnTeteModel::ChooseText()
     if (m_current < 0)
         return;
     std::string& text = m_cells[static_cast<std::size_t>(m_current)];
-    if (text.find(ImageTagOpening()) != std::string::npos)
+    if (text.find(CIhmPrintInfo::ImageTagOpening()) != std::string::npos)
     {
         text.clear();
         m_selectionStart = m_selectionEnd = 0;

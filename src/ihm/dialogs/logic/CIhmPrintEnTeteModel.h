@@ -6,6 +6,7 @@
 // field insertion and the reset to the defaults. Texts are Windows-1252 bytes.
 
 #include "base/BaseTypes.h"
+#include "ihm/doc/CIhmPrintInfo.h"
 
 #include <array>
 #include <string>
@@ -46,8 +47,6 @@ public:
     /// The six templates turned into the current language's field names, and back.
     static Templates ToLocal(const Templates& neutral);
     static Templates ToNeutral(const Templates& local);
-    /// The file name of an image tag in the text; empty when it holds none or no name.
-    static std::string ImageTagFileName(const std::string& text);
     static std::string ImageTag(const std::string& path);
 
     bool IsDefaultsMode() const { return m_mode == kDefaultsMode; }
@@ -60,7 +59,10 @@ public:
         return m_cells.at(static_cast<std::size_t>(cell));
     }
     /// A cell is read only exactly while it holds an image tag with a file name.
-    bool IsReadOnly(int cell) const { return !ImageTagFileName(GetCell(cell)).empty(); }
+    bool IsReadOnly(int cell) const
+    {
+        return !CIhmPrintInfo::ExtractImageTag(GetCell(cell)).empty();
+    }
     /// What the user typed into a writable cell.
     void SetCellText(int cell, const std::string& text);
 
