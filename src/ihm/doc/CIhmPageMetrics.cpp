@@ -69,6 +69,18 @@ double CIhmPageMetrics::GetUsableHeight(bool withHeader, bool withFooter) const
     return GetUsableHeightInches(withHeader, withFooter) * m_device.ScreenDpiY;
 }
 
+double CIhmPageMetrics::GetUsableWidthPixels() const
+{
+    return m_device.PrinterWidth - (GetMargin(kLeft) + GetMargin(kRight)) * m_device.PrinterDpiX;
+}
+
+double CIhmPageMetrics::GetUsableHeightPixels() const
+{
+    const double inches = GetMargin(kTop) + GetMargin(kBottom) + BandHeight(m_headerHeight) +
+                          BandHeight(m_footerHeight);
+    return m_device.PrinterHeight - inches * m_device.PrinterDpiY;
+}
+
 bool CIhmPageMetrics::HasUsableArea() const
 {
     return m_device.ScreenDpiX > 0 && m_device.ScreenDpiY > 0 && GetUsableWidthInches() > 0.0 &&

@@ -39,6 +39,10 @@ public:
     /// The same lengths in view units.
     double GetUsableWidth(bool withLeft, bool withRight) const;
     double GetUsableHeight(bool withHeader, bool withFooter) const;
+    /// The usable width and height of a page in printer pixels: inside the margins, and for
+    /// the height between the header and footer bands.
+    double GetUsableWidthPixels() const;
+    double GetUsableHeightPixels() const;
     /// False when the margins and bands leave no room to print, or the device reports no
     /// resolution: no page can be laid out then.
     bool HasUsableArea() const;
