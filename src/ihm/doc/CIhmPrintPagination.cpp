@@ -76,6 +76,14 @@ int CIhmPrintPagination::GetMaximumPage(const CIhmPrintInfo& settings) const
            GetTablesPageCount(settings) + GetOperatingFilePageCount(settings);
 }
 
+void CIhmPrintPagination::PaginateLadder(int areaHeight, int rungHeight)
+{
+    RungsPerPage = kRungsPerPage;
+    ProgramAcross = 1;
+    RungCount = areaHeight > 0 && rungHeight > 0 ? areaHeight / rungHeight : 0;
+    ProgramDown = (RungCount + kRungsPerPage - 1) / kRungsPerPage;
+}
+
 SIhmMacroPage CIhmPrintPagination::FindMacroPage(const CIhmPrintInfo& settings, int page) const
 {
     if (page < 1)

@@ -40,6 +40,11 @@ public:
     /// The job's last page: the sum of the six sections.
     int GetMaximumPage(const CIhmPrintInfo& settings) const;
 
+    /// The ladder program's grid: one page across, a page down for every `kRungsPerPage` of
+    /// the rungs in an area `areaHeight` view units high. No page for an empty area or a rung
+    /// without height.
+    void PaginateLadder(int areaHeight, int rungHeight);
+
     /// For a page counted from 1 at the start of the macro section, the macro and its page.
     SIhmMacroPage FindMacroPage(const CIhmPrintInfo& settings, int page) const;
 

@@ -162,6 +162,40 @@ TEST(CIhmPrintPagination, FindMacroPage)
     }
 }
 
+TEST(CIhmPrintPagination, LadderPagesOfTwentyRungs)
+{
+    struct Case
+    {
+        const char* name;
+        int areaHeight;
+        int rungHeight;
+        int rungs;
+        int pages;
+    };
+    const Case cases[] = {
+        {"41 rungs", 41 * 40, 40, 41, 3},
+        {"40 rungs", 40 * 40, 40, 40, 2},
+        {"one rung", 40, 40, 1, 1},
+        {"empty area", 0, 40, 0, 0},
+        {"rung without height", 400, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CIhmPrintPagination job;
+        job.ProgramLanguage = CIhmPrintPagination::kLanguageLadder;
+        job.PaginateLadder(c.areaHeight, c.rungHeight);
+        EXPECT_EQ(job.RungsPerPage, 20);
+        EXPECT_EQ(job.RungCount, c.rungs);
+        EXPECT_EQ(job.ProgramAcross, 1);
+        EXPECT_EQ(job.ProgramDown, c.pages);
+        // Sheet mode 1 counts for FBD diagrams only.
+        CIhmPrintInfo settings;
+        settings.ProgramSheets = 1;
+        EXPECT_EQ(job.GetProgramPageCount(settings), c.pages);
+    }
+}
+
 TEST(CIhmPrintPagination, NoMacrosNoMacroPage)
 {
     CIhmPrintPagination job = FbdJob();
