@@ -1,0 +1,40 @@
+#pragma once
+
+// What the simulation clock's logic asks of its window and of the program around it: the
+// window timer, a redraw after a state or date change, the main frame's simulation pause, the
+// message box, the PC's clock and what the active document is running.
+
+#include "ihm/dialogs/logic/SIhmDateTime.h"
+
+#include <cstdint>
+
+class IIhmMagnetoClockLink;
+
+/// What "run" captures from the active document.
+struct SIhmMagnetoRun
+{
+    IIhmMagnetoClockLink* clock = nullptr; ///< the document's polling thread; null: none
+    bool ladder = false;                   ///< ladder program (simulator 3), else FBD (2)
+    int cycleTimeMs = -1;                  ///< base cycle × cycle factor
+};
+
+class IIhmMagnetoHost
+{
+public:
+    virtual ~IIhmMagnetoHost() = default;
+    /// Starts the 100 ms clock timer; returns its identifier (never 0).
+    virtual int StartClockTimer() = 0;
+    virtual void KillClockTimer() = 0;
+    /// The displayed date, the display's or the control strip's state changed.
+    virtual void Refresh() = 0;
+    /// The main frame's simulation pause toggle: pauses or resumes the simulated controller.
+    virtual void ToggleSimulationPause() = 0;
+    /// Shows the numbered message with an OK button.
+    virtual void ShowMessage(int textId) = 0;
+    /// The PC's local date and time in whole seconds.
+    virtual SIhmDateTime Now() const = 0;
+    /// The active document's run; false without an active document.
+    virtual bool GetActiveRun(SIhmMagnetoRun& run) const = 0;
+    /// The cycles per host tick of the active document's language.
+    virtual uint16_t GetSimulationStep() const = 0;
+};
