@@ -3,8 +3,10 @@
 #include "app/IhmSimulationSettings.h"
 #include "ihm/dialogs/logic/IIhmMagnetoHost.h"
 #include "ihm/dialogs/logic/IhmMagnetoClock.h"
+#include "ihm/dialogs/logic/IhmMagnetoNextEvent.h"
 
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -155,12 +157,35 @@ void CIhmMagnetoModel::OnPauseClicked()
 
 void CIhmMagnetoModel::HandleChildEvent(int sender, int code)
 {
-    if (sender != kSenderControlStrip || code != kEventPause)
+    if (sender != kSenderControlStrip)
+        return;
+    if (code == kEventNextEvent)
+    {
+        JumpToNextEvent();
+        return;
+    }
+    if (code != kEventPause)
         return;
     m_displayState = TogglePausedState(m_displayState);
     FollowClockTimer();
     m_host.ToggleSimulationPause();
     m_host.Refresh();
+}
+
+void CIhmMagnetoModel::JumpToNextEvent()
+{
+    std::vector<SFctTimeEvent> events;
+    if (!m_host.CollectTimeEvents(events))
+        return;
+    const SIhmDateTime now = m_displayed;
+    const std::optional<SIhmDateTime> next = IhmMagnetoNextEvent(now, events);
+    if (!next)
+        return;
+    const SIhmDateTime target = IhmAddSeconds(*next, -kSecondsBeforeEvent);
+    if (IhmSecondsBetween(now, target) <= 0)
+        return;
+    ShowDate(target);
+    IhmMagnetoWriteClock(m_clock.load(), target);
 }
 
 void CIhmMagnetoModel::OnClockTick()

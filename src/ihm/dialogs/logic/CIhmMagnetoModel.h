@@ -35,6 +35,9 @@ public:
     /// Child events.
     static constexpr int kSenderControlStrip = 1;
     static constexpr int kEventPause = 3;
+    static constexpr int kEventNextEvent = 8;
+    /// The jump lands this many seconds before the next switching time.
+    static constexpr int kSecondsBeforeEvent = 3;
     /// Simulators of the loader.
     static constexpr int kTargetFbd = 2;
     static constexpr int kTargetLadder = 3;
@@ -56,7 +59,8 @@ public:
     void ToggleClockTimer();
     /// The control strip's pause button was clicked: the strip toggles its own state first.
     void OnPauseClicked();
-    /// Events of the children; only the control strip's pause is handled here.
+    /// Events of the control strip: its pause (after it toggled its own state) and the jump to
+    /// just before the next time-switch event.
     void HandleChildEvent(int sender, int code);
     /// The 100 ms clock timer.
     void OnClockTick();
@@ -93,6 +97,7 @@ private:
 
     /// The clock timer runs exactly while the date is not frozen by a pause or a mains cut.
     void FollowClockTimer();
+    void JumpToNextEvent();
     void SetPeriod(const SIhmDateTime& start, const SIhmDateTime& end);
     void ShowDate(const SIhmDateTime& date);
     void Run();

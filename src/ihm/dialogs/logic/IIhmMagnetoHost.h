@@ -2,13 +2,16 @@
 
 // What the simulation clock's logic asks of its window and of the program around it: the
 // window timer, a redraw after a state or date change, the main frame's simulation pause, the
-// message box, the PC's clock and what the active document is running.
+// message box, the PC's clock, the program's time-switch events and what the active document is
+// running.
 
 #include "ihm/dialogs/logic/SIhmDateTime.h"
 
 #include <cstdint>
+#include <vector>
 
 class IIhmMagnetoClockLink;
+struct SFctTimeEvent;
 
 /// What "run" captures from the active document.
 struct SIhmMagnetoRun
@@ -35,6 +38,10 @@ public:
     virtual SIhmDateTime Now() const = 0;
     /// The active document's run; false without an active document.
     virtual bool GetActiveRun(SIhmMagnetoRun& run) const = 0;
+    /// The events of every time-switch block of the active document's program (FBD time
+    /// switches inside macros too, ladder clocks placed in a cell); false without an active
+    /// document or program.
+    virtual bool CollectTimeEvents(std::vector<SFctTimeEvent>& events) const = 0;
     /// The cycles per host tick of the active document's language.
     virtual uint16_t GetSimulationStep() const = 0;
 };

@@ -4,6 +4,8 @@
 
 #include "ihm/dialogs/logic/CIhmMagnetoModel.h"
 
+#include "fct/mixins/CFctTimeProgBase.h"
+
 #include "app/IhmSimulationSettings.h"
 #include "ihm/dialogs/logic/IIhmMagnetoClockLink.h"
 #include "ihm/dialogs/logic/IIhmMagnetoHost.h"
@@ -65,12 +67,18 @@ public:
         out = run;
         return active;
     }
+    bool CollectTimeEvents(std::vector<SFctTimeEvent>& out) const override
+    {
+        out = events;
+        return active;
+    }
     uint16_t GetSimulationStep() const override { return step; }
 
     SIhmDateTime now{2025, 3, 10, 8, 0, 0};
     SIhmMagnetoRun run;
     bool active = true;
     uint16_t step = 200;
+    std::vector<SFctTimeEvent> events;
     bool timerOn = false;
     int starts = 0;
     int kills = 0;
@@ -326,4 +334,54 @@ TEST_F(MagnetoModelTest, IsNeverFastForward)
 {
     EXPECT_FALSE(model.IsFastForward());
     EXPECT_EQ(model.GetHostTicksPerTick(), 1U);
+}
+
+TEST_F(MagnetoModelTest, NextEventJumpsThreeSecondsBeforeIt)
+{
+    SFctTimeEvent at8;
+    at8.weekly = 1;
+    at8.repetition = kFctWeekly;
+    at8.weeks = 0x1F;
+    at8.days = 0x7F;
+    at8.hour = 8;
+    at8.minute = 0;
+    struct Case
+    {
+        const char* name;
+        SIhmDateTime shown;
+        std::vector<SFctTimeEvent> events;
+        bool active;
+        bool jumps;
+        SIhmDateTime target;
+    };
+    const Case cases[] = {
+        {"a minute before", {2025, 3, 11, 7, 59, 0}, {at8}, true, true, {2025, 3, 11, 7, 59, 57}},
+        {"a second before", {2025, 3, 11, 7, 59, 59}, {at8}, true, false, {}},
+        {"3 s before", {2025, 3, 11, 7, 59, 57}, {at8}, true, false, {}},
+        {"no time switch", {2025, 3, 11, 7, 59, 0}, {}, true, false, {}},
+        {"no document", {2025, 3, 11, 7, 59, 0}, {at8}, false, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        clock.written.clear();
+        host.active = true;
+        clock.Set(c.shown);
+        model.OnClockTick();
+        ASSERT_EQ(model.GetDisplayedDate(), c.shown) << c.name;
+        host.events = c.events;
+        host.active = c.active;
+        model.HandleChildEvent(CIhmMagnetoModel::kSenderControlStrip,
+                               CIhmMagnetoModel::kEventNextEvent);
+        if (c.jumps)
+        {
+            EXPECT_EQ(model.GetDisplayedDate(), c.target) << c.name;
+            ASSERT_EQ(clock.written.size(), 1U) << c.name;
+            EXPECT_EQ(IhmMagnetoDecodeClock(clock.written[0]), c.target) << c.name;
+        }
+        else
+        {
+            EXPECT_EQ(model.GetDisplayedDate(), c.shown) << c.name;
+            EXPECT_TRUE(clock.written.empty()) << c.name;
+        }
+    }
 }
