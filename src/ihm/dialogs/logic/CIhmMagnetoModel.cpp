@@ -1,7 +1,8 @@
 #include "ihm/dialogs/logic/CIhmMagnetoModel.h"
 
 #include "app/IhmSimulationSettings.h"
-#include "ihm/dialogs/logic/IIhmMagnetoHost.h"
+#include "ihm/dialogs/logic/IIhmMagnetoContext.h"
+#include "ihm/dialogs/logic/IIhmMagnetoWindow.h"
 #include "ihm/dialogs/logic/IhmMagnetoClock.h"
 #include "ihm/dialogs/logic/IhmMagnetoNextEvent.h"
 
@@ -27,14 +28,15 @@ int ToggleMainsCutState(int state)
 
 } // namespace
 
-CIhmMagnetoModel::CIhmMagnetoModel(IIhmMagnetoHost& host, ISimulationRateTarget& loader)
-    : m_host(host), m_loader(loader)
+CIhmMagnetoModel::CIhmMagnetoModel(IIhmMagnetoWindow& window, IIhmMagnetoContext& context,
+                                   ISimulationRateTarget& loader)
+    : m_window(window), m_context(context), m_loader(loader)
 {
 }
 
 void CIhmMagnetoModel::Create()
 {
-    const SIhmDateTime now = m_host.Now();
+    const SIhmDateTime now = m_context.Now();
     SetPeriod(now, IhmAddSeconds(now, kPeriodDays * kSecondsPerDay));
     ShowDate(now);
     SetAcceleration(1);
@@ -45,7 +47,7 @@ void CIhmMagnetoModel::DoCommand(int code)
     switch (code)
     {
     case kCmdEnterSimulation:
-        m_timerId = m_host.StartClockTimer();
+        m_timerId = m_window.StartClockTimer();
         break;
     case kCmdRun:
         Run();
@@ -58,21 +60,21 @@ void CIhmMagnetoModel::DoCommand(int code)
         m_pauseChecked = m_stripMode == kPaused;
         m_displayState = TogglePausedState(m_displayState);
         FollowClockTimer();
-        m_host.Refresh();
+        m_window.Refresh();
         break;
     case kCmdMainsCut:
         m_stripMode = ToggleMainsCutState(m_stripMode);
         m_pauseEnabled = m_stripMode == kRunning;
         m_displayState = ToggleMainsCutState(m_displayState);
         FollowClockTimer();
-        m_host.Refresh();
+        m_window.Refresh();
         break;
     case kCmdLeaveSimulation:
         // The identifier stays stored: only entering simulation again stores a new one.
-        m_host.KillClockTimer();
+        m_window.KillClockTimer();
         m_displayState = kStopped;
         SetAcceleration(1);
-        m_host.Refresh();
+        m_window.Refresh();
         break;
     default:
         break;
@@ -84,10 +86,10 @@ void CIhmMagnetoModel::Run()
     if (m_running.load())
         return;
     SIhmMagnetoRun run;
-    const bool active = m_host.GetActiveRun(run);
+    const bool active = m_context.GetActiveRun(run);
     m_clock.store(active ? run.clock : nullptr);
     m_target.store(active && run.ladder ? kTargetLadder : kTargetFbd);
-    m_step.store(m_host.GetSimulationStep());
+    m_step.store(m_context.GetSimulationStep());
     m_cycleTimeMs.store(active ? run.cycleTimeMs : -1);
     SetAcceleration(1);
     m_stripMode = kRunning;
@@ -95,7 +97,7 @@ void CIhmMagnetoModel::Run()
     m_displayState = kRunning;
     // Running last: the polling thread paces only once the run's values are in place.
     m_running.store(true);
-    m_host.Refresh();
+    m_window.Refresh();
 }
 
 void CIhmMagnetoModel::Stop()
@@ -105,12 +107,12 @@ void CIhmMagnetoModel::Stop()
     m_pauseEnabled = false;
     m_displayState = kStopped;
     SetAcceleration(1);
-    m_host.Refresh();
+    m_window.Refresh();
 }
 
 void CIhmMagnetoModel::ResetToNow()
 {
-    const SIhmDateTime now = m_host.Now();
+    const SIhmDateTime now = m_context.Now();
     ShowDate(now);
     IhmMagnetoWriteClock(m_clock.load(), now);
     SetPeriod(now, IhmAddSeconds(now, kPeriodDays * kSecondsPerDay));
@@ -122,7 +124,7 @@ int CIhmMagnetoModel::CheckPeriod()
     const int64_t end = m_periodEnd.load();
     if (start != kNoDate && end != kNoDate && start < end)
         return 1;
-    m_host.ShowMessage(kTextInconsistentPeriod);
+    m_window.ShowMessage(kTextInconsistentPeriod);
     return 0;
 }
 
@@ -130,11 +132,11 @@ void CIhmMagnetoModel::ToggleClockTimer()
 {
     if (m_timerId == 0)
     {
-        m_timerId = m_host.StartClockTimer();
+        m_timerId = m_window.StartClockTimer();
     }
     else
     {
-        m_host.KillClockTimer();
+        m_window.KillClockTimer();
         m_timerId = 0;
     }
 }
@@ -168,14 +170,14 @@ void CIhmMagnetoModel::HandleChildEvent(int sender, int code)
         return;
     m_displayState = TogglePausedState(m_displayState);
     FollowClockTimer();
-    m_host.ToggleSimulationPause();
-    m_host.Refresh();
+    m_context.ToggleSimulationPause();
+    m_window.Refresh();
 }
 
 void CIhmMagnetoModel::JumpToNextEvent()
 {
     std::vector<SFctTimeEvent> events;
-    if (!m_host.CollectTimeEvents(events))
+    if (!m_context.CollectTimeEvents(events))
         return;
     const SIhmDateTime now = m_displayed;
     const std::optional<SIhmDateTime> next = IhmMagnetoNextEvent(now, events);
@@ -194,9 +196,9 @@ void CIhmMagnetoModel::OnClockTick()
     if (IhmMagnetoReadClock(m_clock.load(), now) == 0 || !IhmIsValidDateTime(now))
         return;
     SIhmMagnetoRun run;
-    if (!m_host.GetActiveRun(run))
+    if (!m_context.GetActiveRun(run))
         return;
-    m_step.store(m_host.GetSimulationStep() & 0xFFFF);
+    m_step.store(m_context.GetSimulationStep() & 0xFFFF);
     ShowDate(now);
 }
 
@@ -205,7 +207,7 @@ void CIhmMagnetoModel::SetDateFormat(int format)
     if (format < 0 || format > 2)
         return;
     m_dateFormat = format;
-    m_host.Refresh();
+    m_window.Refresh();
 }
 
 void CIhmMagnetoModel::SetAcceleration(uint32_t acceleration)
@@ -271,5 +273,5 @@ void CIhmMagnetoModel::SetPeriod(const SIhmDateTime& start, const SIhmDateTime& 
 void CIhmMagnetoModel::ShowDate(const SIhmDateTime& date)
 {
     m_displayed = date;
-    m_host.Refresh();
+    m_window.Refresh();
 }

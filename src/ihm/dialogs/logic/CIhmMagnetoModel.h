@@ -14,7 +14,8 @@
 #include <cstdint>
 
 class IIhmMagnetoClockLink;
-class IIhmMagnetoHost;
+class IIhmMagnetoContext;
+class IIhmMagnetoWindow;
 class ISimulationRateTarget;
 
 class CIhmMagnetoModel : public IIhmSimulationPacing
@@ -44,7 +45,8 @@ public:
     static constexpr int kPeriodDays = 7;
     static constexpr int kTextInconsistentPeriod = 41219;
 
-    CIhmMagnetoModel(IIhmMagnetoHost& host, ISimulationRateTarget& loader);
+    CIhmMagnetoModel(IIhmMagnetoWindow& window, IIhmMagnetoContext& context,
+                     ISimulationRateTarget& loader);
 
     /// Period [now, now + 7 days], the display shows its start, acceleration 1.
     void Create();
@@ -103,7 +105,8 @@ private:
     void Run();
     void Stop();
 
-    IIhmMagnetoHost& m_host;
+    IIhmMagnetoWindow& m_window;
+    IIhmMagnetoContext& m_context;
     ISimulationRateTarget& m_loader;
 
     // User-interface thread only.

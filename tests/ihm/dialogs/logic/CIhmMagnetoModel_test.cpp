@@ -8,7 +8,8 @@
 
 #include "app/IhmSimulationSettings.h"
 #include "ihm/dialogs/logic/IIhmMagnetoClockLink.h"
-#include "ihm/dialogs/logic/IIhmMagnetoHost.h"
+#include "ihm/dialogs/logic/IIhmMagnetoContext.h"
+#include "ihm/dialogs/logic/IIhmMagnetoWindow.h"
 #include "ihm/dialogs/logic/IhmMagnetoClock.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ public:
     std::vector<std::pair<int, std::array<uint8_t, 5>>> rates;
 };
 
-class FakeHost : public IIhmMagnetoHost
+class FakeHost : public IIhmMagnetoWindow, public IIhmMagnetoContext
 {
 public:
     int StartClockTimer() override
@@ -107,7 +108,7 @@ protected:
     FakeClockLink clock;
     FakeLoader loader;
     FakeHost host;
-    CIhmMagnetoModel model{host, loader};
+    CIhmMagnetoModel model{host, host, loader};
 };
 
 } // namespace
@@ -142,7 +143,7 @@ TEST_F(MagnetoModelTest, CommandsDriveTheStatesAndTheClockTimer)
     {
         FakeHost caseHost;
         caseHost.run = SIhmMagnetoRun{&clock, false, 10};
-        CIhmMagnetoModel caseModel(caseHost, loader);
+        CIhmMagnetoModel caseModel(caseHost, caseHost, loader);
         caseModel.Create();
         for (int code : c.codes)
             caseModel.DoCommand(code);
@@ -229,7 +230,7 @@ TEST_F(MagnetoModelTest, PeriodWithoutValidDatesIsRefusedWithItsMessage)
 {
     FakeHost invalidHost;
     invalidHost.now = {2025, 4, 31, 0, 0, 0};
-    CIhmMagnetoModel invalid(invalidHost, loader);
+    CIhmMagnetoModel invalid(invalidHost, invalidHost, loader);
     EXPECT_EQ(invalid.CheckPeriod(), 0);
     invalid.Create();
     EXPECT_EQ(invalid.CheckPeriod(), 0);
@@ -289,7 +290,7 @@ TEST_F(MagnetoModelTest, PacingLowersTheStepOnlyInTheLastHostTick)
         caseHost.now = kStart;
         caseHost.step = c.step;
         caseHost.run = SIhmMagnetoRun{&clock, c.ladder, 10};
-        CIhmMagnetoModel caseModel(caseHost, loader);
+        CIhmMagnetoModel caseModel(caseHost, caseHost, loader);
         caseModel.Create();
         caseModel.DoCommand(1);
         caseModel.DoCommand(2);

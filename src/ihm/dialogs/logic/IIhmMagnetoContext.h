@@ -1,9 +1,8 @@
 #pragma once
 
-// What the simulation clock's logic asks of its window and of the program around it: the
-// window timer, a redraw after a state or date change, the main frame's simulation pause, the
-// message box, the PC's clock, the program's time-switch events and what the active document is
-// running.
+// What the simulation clock's logic asks of the program around it: the main frame's
+// simulation pause, the PC's clock, the program's time-switch events and what the active
+// document is running.
 
 #include "ihm/dialogs/logic/SIhmDateTime.h"
 
@@ -21,19 +20,12 @@ struct SIhmMagnetoRun
     int cycleTimeMs = -1;                  ///< base cycle × cycle factor
 };
 
-class IIhmMagnetoHost
+class IIhmMagnetoContext
 {
 public:
-    virtual ~IIhmMagnetoHost() = default;
-    /// Starts the 100 ms clock timer; returns its identifier (never 0).
-    virtual int StartClockTimer() = 0;
-    virtual void KillClockTimer() = 0;
-    /// The displayed date, the display's or the control strip's state changed.
-    virtual void Refresh() = 0;
+    virtual ~IIhmMagnetoContext() = default;
     /// The main frame's simulation pause toggle: pauses or resumes the simulated controller.
     virtual void ToggleSimulationPause() = 0;
-    /// Shows the numbered message with an OK button.
-    virtual void ShowMessage(int textId) = 0;
     /// The PC's local date and time in whole seconds.
     virtual SIhmDateTime Now() const = 0;
     /// The active document's run; false without an active document.
