@@ -1,8 +1,8 @@
 #pragma once
 
 // What the simulation clock's logic asks of the program around it: the main frame's
-// simulation pause, the PC's clock, the program's time-switch events and what the active
-// document is running.
+// simulation pause and clock dialog, the PC's clock, the program's time-switch events and what the
+// active document is running.
 
 #include "ihm/dialogs/logic/SIhmDateTime.h"
 
@@ -26,6 +26,8 @@ public:
     virtual ~IIhmMagnetoContext() = default;
     /// The main frame's simulation pause toggle: pauses or resumes the simulated controller.
     virtual void ToggleSimulationPause() = 0;
+    /// Opens the controller clock dialog (the main window's command 32921).
+    virtual void OpenClockSettings() = 0;
     /// The PC's local date and time in whole seconds.
     virtual SIhmDateTime Now() const = 0;
     /// The active document's run; false without an active document.

@@ -1,5 +1,7 @@
 #include "ihm/dialogs/logic/SIhmDateTime.h"
 
+#include <cstdio>
+
 namespace
 {
 
@@ -93,4 +95,28 @@ SIhmDateTime IhmAddSeconds(const SIhmDateTime& date, int64_t seconds)
 int64_t IhmSecondsBetween(const SIhmDateTime& from, const SIhmDateTime& to)
 {
     return IhmToEpochSeconds(to) - IhmToEpochSeconds(from);
+}
+
+std::string IhmFormatDateTime(const SIhmDateTime& date, int format)
+{
+    int first = date.day;
+    int second = date.month;
+    int third = date.year;
+    const char* pattern = "%02d/%02d/%04d %02d:%02d:%02d";
+    if (format == 1)
+    {
+        first = date.month;
+        second = date.day;
+    }
+    else if (format == 2)
+    {
+        first = date.year;
+        second = date.month;
+        third = date.day;
+        pattern = "%04d/%02d/%02d %02d:%02d:%02d";
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, pattern, first, second, third, date.hour, date.minute,
+                  date.second);
+    return text;
 }

@@ -5,6 +5,7 @@
 // is invalid; every operation on an invalid date gives an invalid date.
 
 #include <cstdint>
+#include <string>
 
 struct SIhmDateTime
 {
@@ -31,3 +32,7 @@ SIhmDateTime IhmFromEpochSeconds(int64_t seconds);
 SIhmDateTime IhmAddSeconds(const SIhmDateTime& date, int64_t seconds);
 /// Whole seconds from `from` to `to`, negative when `to` is earlier; both must be valid.
 int64_t IhmSecondsBetween(const SIhmDateTime& from, const SIhmDateTime& to);
+
+/// "dd/mm/yyyy hh:mm:ss" (format 0), "mm/dd/yyyy hh:mm:ss" (1) or "yyyy/mm/dd hh:mm:ss" (2);
+/// another format reads as 0.
+std::string IhmFormatDateTime(const SIhmDateTime& date, int format);

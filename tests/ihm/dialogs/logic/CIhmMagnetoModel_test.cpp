@@ -61,6 +61,7 @@ public:
     }
     void Refresh() override {}
     void ToggleSimulationPause() override { ++pauseToggles; }
+    void OpenClockSettings() override {}
     void ShowMessage(int textId) override { messages.push_back(textId); }
     SIhmDateTime Now() const override { return now; }
     bool GetActiveRun(SIhmMagnetoRun& out) const override

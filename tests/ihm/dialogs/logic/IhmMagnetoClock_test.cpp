@@ -162,3 +162,12 @@ TEST(IhmSecondsBetween, CountsWholeSecondsAcrossMonthAndYearEnds)
     }
     EXPECT_FALSE(IhmIsValidDateTime(IhmAddSeconds({2025, 4, 31, 0, 0, 0}, 1)));
 }
+
+TEST(IhmFormatDateTime, OrdersTheDateAsTheFormatSays)
+{
+    const SIhmDateTime date{2024, 12, 25, 13, 5, 9};
+    EXPECT_EQ(IhmFormatDateTime(date, 0), "25/12/2024 13:05:09");
+    EXPECT_EQ(IhmFormatDateTime(date, 1), "12/25/2024 13:05:09");
+    EXPECT_EQ(IhmFormatDateTime(date, 2), "2024/12/25 13:05:09");
+    EXPECT_EQ(IhmFormatDateTime({2001, 2, 3, 4, 5, 6}, 7), "03/02/2001 04:05:06");
+}
