@@ -74,16 +74,6 @@ bool SetpointNameMatches(const char* recordName, const char* blockName)
            std::strncmp(recordName, blockName, 3) == 0;
 }
 
-std::string NormaliseLineEnds(std::string text)
-{
-    for (std::size_t at = text.find("\r\r\n"); at != std::string::npos;
-         at = text.find("\r\r\n", at))
-    {
-        text.erase(at, 1);
-    }
-    return text;
-}
-
 /// Begins the undo action on the first change, ends it at the end when one was begun.
 class UndoAction
 {
@@ -231,7 +221,7 @@ void CFctBase::ApplyCommonPage(IFctEditingDocument& document, const SFctCommonPa
                                int depthBefore)
 {
     const bool commentChanged =
-        NormaliseLineEnds(common.comment) != NormaliseLineEnds(GetComment());
+        FctFoldSoftLineBreaks(common.comment) != FctFoldSoftLineBreaks(GetComment());
     const bool pictureChanged = common.iconMode != GetIconMode();
     if (commentChanged || pictureChanged)
     {

@@ -35,3 +35,13 @@ s32 FctConvertLinear(s32 value, s32 inMin, s32 inMax, s32 outMin, s32 outMax)
     return static_cast<s32>(outMin + (static_cast<long long>(clamped) - inMin) * span /
                                          (static_cast<long long>(inMax) - inMin));
 }
+
+std::string FctFoldSoftLineBreaks(std::string text)
+{
+    for (std::size_t at = text.find("\r\r\n"); at != std::string::npos;
+         at = text.find("\r\r\n", at))
+    {
+        text.erase(at, 1);
+    }
+    return text;
+}

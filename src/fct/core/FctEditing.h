@@ -1,10 +1,12 @@
 #pragma once
 
 // Rules of the parameters that the base of every block reads: which types can lock their
-// parameters, and how the physical-output parameter ("N0_SORTIE_PHYSIQUE") packs an output and a
-// module.
+// parameters, how the physical-output parameter ("N0_SORTIE_PHYSIQUE") packs an output and a
+// module, and how a comment typed on the common page is kept.
 
 #include "base/BaseTypes.h"
+
+#include <string>
 
 /// The physical-output parameter: the output number (1 to 31, 0 none) in the low 5 bits, the
 /// module number from bit 5 up.
@@ -26,3 +28,7 @@ bool FctDecodePhysicalOutput(s32 value, int& code);
 /// [outMin, outMax] (inMin gives outMin, inMax gives outMax), the quotient truncated. Computed
 /// in 64 bits: the product of two 16-bit spans overflows 32 bits.
 s32 FctConvertLinear(s32 value, s32 inMin, s32 inMax, s32 outMin, s32 outMax);
+
+/// The comment as a block keeps it: every "\r\r\n" that a wrapping edit inserts at a soft line
+/// break becomes "\r\n".
+std::string FctFoldSoftLineBreaks(std::string text);
