@@ -1,0 +1,101 @@
+#include "ihm/frame/logic/IhmSubMenuTables.h"
+
+#include <iterator>
+
+namespace
+{
+
+constexpr EMenuRowType kSub = EMenuRowType::SubMenu;
+constexpr EMenuRowType kItem = EMenuRowType::Item;
+constexpr EMenuRowType kSep = EMenuRowType::Separator;
+constexpr EMenuRowType kEnd = EMenuRowType::End;
+
+// Remote front panel: run and stop.
+constexpr SMenuRow kRemotePanel[] = {
+    {32954, kItem, 35318, 0x0FFFFFFF}, // "&Marche"
+    {32955, kItem, 35319, 0x0FFFFFFF}, // "&Arrêt"
+    {0, kEnd, 0, 0},
+};
+
+// "Contrôle&ur". The controller's run and stop outside simulation, the simulated
+// controller's in simulation.
+constexpr SMenuRow kController[] = {
+    {32920, kItem, 35300, 0x0FFFFFFA}, // "&Choisir le type de contrôleur..."
+    {33, kSub, 35301, 0x0FFFFFFB},     // "C&onnexion"
+    {0, kSep, 0, 0x0FFFFFFB},
+    {32843, kItem, 35302, 0x0FFFFFFB}, // "&Lire dans le contrôleur"
+    {32842, kItem, 35303, 0x0FFFFFFA}, // "&Ecrire vers le contrôleur"
+    {32928, kItem, 35304, 0x0FFFFFFA}, // "Com&parer les données du contrôleur avec le programme"
+    {33064, kItem, 35305, 0x0FFFFFFB}, // "E&ffacer le contenu du contrôleur"
+    {32837, kItem, 35306, 0x0FFFFFFB}, // "Dia&gnostic du contrôleur"
+    {32916, kItem, 35307, 0x0FFFFFFA}, // "&Vérifier le programme"
+    {0, kSep, 0, 0x0FFFFFFB},
+    {32926, kItem, 35308, 0x0FFBFFFF}, // "Marche du contrôleur avec RA&Z des valeurs sauvegardées"
+    {33122, kItem, 35309, 0x0FFFFFFF}, // "Marche du contrôleur sans &RAZ"
+    {32927, kItem, 35310, 0x0FFBFFFF}, // "Arrêt &du contrôleur"
+    {32982, kItem, 35308, 0x0FFCFFFA}, // "Marche du contrôleur avec RA&Z des valeurs sauvegardées"
+    {32986, kItem, 35310, 0x0FFCFFFA}, // "Arrêt &du contrôleur"
+    {0, kSep, 0, 0x0FFFFFFF},
+    {32921, kItem, 35311, 0x0FFFFFFB}, // "L&ire/Ecrire date et heure"
+    {0, kSep, 0, 0x0FFFFFFB},
+    {32, kSub, 36092, 0x0FFFFFFB}, // "Li&ste des fonctions métiers"
+    {0, kSep, 0, 0x0FFFFFFB},
+    {32922, kItem, 35312, 0x0FFFFFFB}, // "&Mettre à jour le logiciel et la langue du contrôleur"
+    {8, kSub, 35125, 0x0FFFFFFF},      // "Co&ntrôle distant de la face avant"
+    {0, kEnd, 0, 0},
+};
+
+// Lists of the business functions.
+constexpr SMenuRow kFunctionLists[] = {
+    {32841, kItem, 35313, 0x0FFFFFFF}, // "Dans le &contrôleur..."
+    {32838, kItem, 35314, 0x0FFFFFFF}, // "Dans l'&application VQN J9..."
+    {0, kEnd, 0, 0},
+};
+
+// Connection to the controller.
+constexpr SMenuRow kConnection[] = {
+    {33085, kItem, 35315, 0x0FFFFFFF}, // "&Configurer..."
+    {32832, kItem, 35316, 0x0FFFFFFF}, // "C&onnecter"
+    {32833, kItem, 35317, 0x0FFFFFFF}, // "&Déconnecter"
+    {0, kEnd, 0, 0},
+};
+
+struct SMenuDirEntry
+{
+    uint32_t number;
+    const SMenuRow* rows; ///< ended by an end row
+};
+
+constexpr SMenuDirEntry kDirectory[] = {
+    {8, kRemotePanel},
+    {31, kController},
+    {32, kFunctionLists},
+    {33, kConnection},
+};
+
+std::span<const SMenuRow> RowsUntilEnd(const SMenuRow* rows)
+{
+    size_t count = 0;
+    while (rows[count].type != EMenuRowType::End)
+        ++count;
+    return {rows, count};
+}
+
+} // namespace
+
+std::span<const SMenuRow> IhmFindSubMenu(uint32_t number)
+{
+    for (auto entry = std::rbegin(kDirectory); entry != std::rend(kDirectory); ++entry)
+        if (entry->number == number)
+            return RowsUntilEnd(entry->rows);
+    return {};
+}
+
+uint32_t IhmGetCommandTextId(uint32_t commandId)
+{
+    for (const SMenuDirEntry& entry : kDirectory)
+        for (const SMenuRow& row : RowsUntilEnd(entry.rows))
+            if (row.type == EMenuRowType::Item && row.id == commandId)
+                return row.textId;
+    return 0;
+}
