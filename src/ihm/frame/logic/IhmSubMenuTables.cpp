@@ -10,6 +10,61 @@ constexpr EMenuRowType kItem = EMenuRowType::Item;
 constexpr EMenuRowType kSep = EMenuRowType::Separator;
 constexpr EMenuRowType kEnd = EMenuRowType::End;
 
+// "&Fichier": the document's commands only with a document, the preferences without one or
+// with a project or import document.
+constexpr SMenuRow kFile[] = {
+    {57600, kItem, 35320, 0x0FFFFFFF}, // "&Nouveau\tCtrl+N"
+    {57601, kItem, 35321, 0x0FFFFFFF}, // "&Ouvrir...\tCtrl+O"
+    {57602, kItem, 35322, 0x0FFFFFFA}, // "&Fermer"
+    {57603, kItem, 35323, 0x0FFFFFFA}, // "&Enregistrer\tCtrl+S"
+    {57604, kItem, 35324, 0x0FFFFFFA}, // "En&registrer sous..."
+    {0, kSep, 0, 0x0FFFFFFF},
+    {57607, kItem, 35325, 0x0FFFFFFA}, // "&Imprimer...\tCtrl+P"
+    {57609, kItem, 35326, 0x0FFFFFFA}, // "Aperçu a&vant impression"
+    {57606, kItem, 35327, 0x0FFFFFFA}, // "&Configuration de l'impression..."
+    {0, kSep, 0, 0x0FFFFFFA},
+    {32898, kItem, 35328, 0x0FFFFFFA}, // "I&mporter..."
+    {0, kSep, 0, 0x0FFFFFFA},
+    {32915, kItem, 35329, 0x0FFFFFFA}, // "&Propriétés..."
+    {0, kSep, 0, 0x0FFFFFFA},
+    {32900, kItem, 35330, 0x0FFFFFFB}, // "Préférence&s..."
+    {0, kSep, 0, 0x0FFFFFFB},
+    {57616, kItem, 35331, 0x0FFFFFFF}, // "Fichier récent"
+    {0, kSep, 0, 0x0FFFFFFF},
+    {57665, kItem, 35332, 0x0FFFFFFF}, // "&Quitter"
+    {0, kEnd, 0, 0},
+};
+
+// "&Edition": the line commands for the ladder program views, the element search for ladder,
+// the dependencies display for FBD. Redo is bound to Ctrl+Y.
+constexpr SMenuRow kEdit[] = {
+    {57643, kItem, 35333, 0x0FFFFFFF}, // "&Annuler\tCtrl+Z"
+    {57644, kItem, 35334, 0x0FFFFFFF}, // "Ré&tablir\tCtrl+Y"
+    {0, kSep, 0, 0x0FFFFFFF},
+    {57635, kItem, 35335, 0x0FFFFFFF}, // "&Couper\tCtrl+X"
+    {57634, kItem, 35336, 0x0FFFFFFF}, // "Co&pier\tCtrl+C"
+    {57637, kItem, 35337, 0x0FFFFFFF}, // "C&oller\tCtrl+V"
+    {32917, kItem, 35338, 0x0DFFFBFF}, // "&Insérer une ligne"
+    {32981, kItem, 35339, 0x0DFFFBFF}, // "&Supprimer la ligne"
+    {0, kSep, 0, 0x0FFFFFFF},
+    {57632, kItem, 35340, 0x0FFFFFFF}, // "&Effacer"
+    {0, kSep, 0, 0x0FFFFFFF},
+    {57642, kItem, 35341, 0x0FFFFFFF}, // "Sélectio&nner tout\tCtrl+A"
+    {0, kSep, 0, 0x0FFFFFFF},
+    {57636, kItem, 35342, 0x0FFFFFFF}, // "&Rechercher..."
+    {33086, kItem, 35343, 0x0DFFFFFF}, // "Rec&hercher Elément..."
+    {42003, kItem, 35344, 0x0EFFFFFF}, // "Activer mode a&ffichage dépendances"
+    {0, kEnd, 0, 0},
+};
+
+// "&Mode": the three working modes.
+constexpr SMenuRow kMode[] = {
+    {32811, kItem, 35345, 0x0FFFFFFF}, // "&Edition"
+    {32812, kItem, 35346, 0x0FFFFFFF}, // "&Simulation"
+    {32813, kItem, 35347, 0x0FFFFFFF}, // "&Monitoring"
+    {0, kEnd, 0, 0},
+};
+
 // Remote front panel: run and stop.
 constexpr SMenuRow kRemotePanel[] = {
     {32954, kItem, 35318, 0x0FFFFFFF}, // "&Marche"
@@ -67,10 +122,8 @@ struct SMenuDirEntry
 };
 
 constexpr SMenuDirEntry kDirectory[] = {
-    {8, kRemotePanel},
-    {31, kController},
-    {32, kFunctionLists},
-    {33, kConnection},
+    {0, kFile},        {1, kEdit},           {2, kMode},        {8, kRemotePanel},
+    {31, kController}, {32, kFunctionLists}, {33, kConnection},
 };
 
 std::span<const SMenuRow> RowsUntilEnd(const SMenuRow* rows)

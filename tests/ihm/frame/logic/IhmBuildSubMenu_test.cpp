@@ -1,5 +1,5 @@
-// The controller menu and its sub-menus in each situation, read off their tables by hand, and
-// the texts of their rows in both catalogues.
+// The file, edit, mode and controller menus and the controller's sub-menus in each situation, read
+// off their tables by hand, and the texts of their rows in both catalogues.
 #include "ihm/frame/logic/IhmBuildSubMenu.h"
 #include "ihm/frame/logic/IhmSubMenuTables.h"
 
@@ -35,48 +35,91 @@ std::vector<uint32_t> Entries(const SMenuNode& menu)
     return entries;
 }
 
-struct SControllerCase
+struct SSubMenuCase
 {
     const char* name;
+    uint32_t number;
     SMenuState state;
     std::vector<uint32_t> entries;
 };
 
-class ControllerMenu : public ::testing::TestWithParam<SControllerCase>
+class SubMenu : public ::testing::TestWithParam<SSubMenuCase>
 {
 };
 
-TEST_P(ControllerMenu, HoldsTheEntriesOfTheSituationInOrder)
+TEST_P(SubMenu, HoldsTheEntriesOfTheSituationInOrder)
 {
-    const SControllerCase& c = GetParam();
-    const SMenuNode menu = IhmBuildSubMenu(kControllerMenu, kControllerText, c.state);
-    EXPECT_EQ(menu.textId, kControllerText);
+    const SSubMenuCase& c = GetParam();
+    const SMenuNode menu = IhmBuildSubMenu(c.number, 1234, c.state);
+    EXPECT_EQ(menu.id, c.number);
+    EXPECT_EQ(menu.textId, 1234u);
     EXPECT_EQ(Entries(menu), c.entries);
 }
 
-const SControllerCase kControllerCases[] = {
-    {"NoDocument",
+constexpr uint32_t kFileMenu = 0;
+constexpr uint32_t kEditMenu = 1;
+constexpr uint32_t kModeMenu = 2;
+constexpr uint32_t kLadderView = 0x10000040;
+constexpr uint32_t kSupervision = 0x10000002;
+
+const SSubMenuCase kSubMenuCases[] = {
+    {"FileWithoutDocumentHasPreferencesOnly",
+     kFileMenu,
+     SMenuState{},
+     {57600, 57601, kSep, 32900, kSep, 57616, kSep, 57665}},
+    {"FileOfAProject",
+     kFileMenu,
+     SMenuState{EDocument::Project, kFbdView, 3, 2, false},
+     {57600, 57601, 57602, 57603, 57604, kSep, 57607, 57609, 57606, kSep, 32898, kSep, 32915, kSep,
+      32900, kSep, 57616, kSep, 57665}},
+    {"FileOfARemoteFrontPanel",
+     kFileMenu,
+     SMenuState{EDocument::FrontPanel, kNoView, 1, 2, false},
+     {57600, 57601, kSep, 57616, kSep, 57665}},
+    {"EditOfFbd",
+     kEditMenu,
+     SMenuState{EDocument::Project, kFbdView, 3, 2, false},
+     {57643, 57644, kSep, 57635, 57634, 57637, kSep, 57632, kSep, 57642, kSep, 57636, 42003}},
+    {"EditOfLadderProgramView",
+     kEditMenu,
+     SMenuState{EDocument::Project, kLadderView, 3, 1, false},
+     {57643, 57644, kSep, 57635, 57634, 57637, 32917, 32981, kSep, 57632, kSep, 57642, kSep, 57636,
+      33086}},
+    {"EditOfLadderSupervisionHasNoLineCommands",
+     kEditMenu,
+     SMenuState{EDocument::Project, kSupervision, 3, 1, false},
+     {57643, 57644, kSep, 57635, 57634, 57637, kSep, 57632, kSep, 57642, kSep, 57636, 33086}},
+    {"ModeInSimulation",
+     kModeMenu,
+     SMenuState{EDocument::Project, kFbdView, 2, 2, false},
+     {32811, 32812, 32813}},
+    {"ControllerWithoutDocument",
+     kControllerMenu,
      SMenuState{},
      {Sub(33), kSep, 32843, 33064, 32837, kSep, 32926, 33122, 32927, kSep, 32921, kSep, Sub(32),
       kSep, 32922, Sub(8)}},
-    {"Edition",
+    {"ControllerInEdition",
+     kControllerMenu,
      SMenuState{EDocument::Project, kFbdView, 3, 2, false},
      {32920, Sub(33), kSep,  32843, 32842, 32928, 33064,   32837, 32916, kSep,
       32926, 33122,   32927, kSep,  32921, kSep,  Sub(32), kSep,  32922, Sub(8)}},
-    {"MonitoringKeepsTheControllerRunAndStop",
+    {"ControllerInMonitoringKeepsTheControllerRunAndStop",
+     kControllerMenu,
      SMenuState{EDocument::Project, kFbdView, 1, 2, false},
      {32920, Sub(33), kSep,  32843, 32842, 32928, 33064,   32837, 32916, kSep,
       32926, 33122,   32927, kSep,  32921, kSep,  Sub(32), kSep,  32922, Sub(8)}},
-    {"SimulationRunsAndStopsTheSimulatedController",
+    {"ControllerInSimulationRunsAndStopsTheSimulatedController",
+     kControllerMenu,
      SMenuState{EDocument::Project, kFbdView, 2, 2, false},
      {32920, Sub(33), kSep,  32843, 32842, 32928, 33064,   32837, 32916, kSep,
       33122, 32982,   32986, kSep,  32921, kSep,  Sub(32), kSep,  32922, Sub(8)}},
-    {"RemoteFrontPanelDocument",
+    {"ControllerOfARemoteFrontPanel",
+     kControllerMenu,
      SMenuState{EDocument::FrontPanel, kNoView, 1, 2, false},
      {32926, 33122, 32927, kSep, Sub(8)}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Situations, ControllerMenu, ::testing::ValuesIn(kControllerCases),
+INSTANTIATE_TEST_SUITE_P(Situations, SubMenu, ::testing::ValuesIn(kSubMenuCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ControllerMenu, BuildsItsSubMenusWithTheirTexts)
@@ -118,6 +161,7 @@ TEST(SubMenuTables, UnknownNumberGivesAnEmptyMenu)
 
 TEST(SubMenuTables, CommandTextIsThatOfItsFirstItem)
 {
+    EXPECT_EQ(IhmGetCommandTextId(57644), 35334u);
     EXPECT_EQ(IhmGetCommandTextId(32982), 35308u);
     EXPECT_EQ(IhmGetCommandTextId(32926), 35308u);
     EXPECT_EQ(IhmGetCommandTextId(32833), 35317u);
@@ -133,7 +177,7 @@ TEST(SubMenuTables, EveryRowTextIsInBothCatalogues)
         const auto table = CLanguageModule::ReadTable(
             CLanguageModule::TablePath(J9_SOURCE_DIR "/data/", language));
         ASSERT_TRUE(table) << "catalogue " << language;
-        for (uint32_t number : {8u, 31u, 32u, 33u})
+        for (uint32_t number : {0u, 1u, 2u, 8u, 31u, 32u, 33u})
         {
             ASSERT_FALSE(IhmFindSubMenu(number).empty()) << number;
             for (const SMenuRow& row : IhmFindSubMenu(number))
@@ -145,6 +189,19 @@ TEST(SubMenuTables, EveryRowTextIsInBothCatalogues)
                 EXPECT_FALSE(text->second.empty()) << row.textId;
             }
         }
+    }
+}
+
+TEST(SubMenuTables, RedoTextNamesCtrlY)
+{
+    for (int language : {CLanguageModule::kFrench, CLanguageModule::kEnglish})
+    {
+        const auto table = CLanguageModule::ReadTable(
+            CLanguageModule::TablePath(J9_SOURCE_DIR "/data/", language));
+        ASSERT_TRUE(table);
+        const std::string& redo = table->at(IhmGetCommandTextId(57644));
+        EXPECT_NE(redo.find("Ctrl+Y"), std::string::npos) << redo;
+        EXPECT_EQ(redo.find("Ctrl+R"), std::string::npos) << redo;
     }
 }
 
