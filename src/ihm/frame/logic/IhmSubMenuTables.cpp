@@ -65,6 +65,115 @@ constexpr SMenuRow kMode[] = {
     {0, kEnd, 0, 0},
 };
 
+// "J&9MOD": the communication module.
+constexpr SMenuRow kCommModule[] = {
+    {33115, kItem, 35348, 0x0FFFFFFF}, {33117, kItem, 35349, 0x0FF9FFFF}, {0, kSep, 0, 0x0FFFFFFF},
+    {33132, kItem, 35350, 0x0FFFFFFF}, {33133, kItem, 35351, 0x0FFFFFFF}, {0, kEnd, 0, 0},
+};
+
+// "O&ptions".
+constexpr SMenuRow kOptions[] = {
+    {32932, kItem, 35352, 0x0FFFFFFF},
+    {33135, kItem, 35353, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// "&Affichage": the bars, the program's views, then the display settings of the active view:
+// the grid for FBD and the ladder supervision view, "Zoom Y" and the symbols for the ladder
+// program views.
+constexpr SMenuRow kView[] = {
+    {59393, kItem, 35354, 0x0FFFFFFF},
+    {0, kSep, 0, 0x0FFFFFFF},
+    {32790, kItem, 35355, 0x0EFFFFFF},
+    {0, kSep, 0, 0x0EFFFFFF},
+    {59392, kItem, 35356, 0x0FFFFFFF},
+    {32777, kItem, 35357, 0x0FFFFFFF},
+    {32774, kItem, 35358, 0x0FFFFFFF},
+    {32814, kItem, 35359, 0x0FFFFFFF},
+    {32911, kItem, 35360, 0x0FFFFFFA},
+    {0, kSep, 0, 0x0FFFFFFA},
+    {36137, kItem, 35361, 0x0FFFFFFA},
+    {33113, kItem, 35362, 0x0FFFFFFA},
+    {33114, kItem, 35363, 0x0DFFFFFA},
+    {0, kSep, 0, 0x0FFFE7FA},
+    {13, kSub, 35364, 0x0FFFE7FA}, // "&Commentaires"
+    {14, kSub, 35365, 0x0EFFFFFA}, // "&Numéro des blocs"
+    {0, kSep, 0, 0x0FFFE7FE},
+    {15, kSub, 35085, 0x0EFFFFFA}, // "&Grille"
+    {0, kSep, 0, 0x0EFFFFFA},
+    {15, kSub, 35085, 0x0DFFE6FA}, // "&Grille"
+    {0, kSep, 0, 0x0DFFE6FA},
+    {17, kSub, 35095, 0x0EFFFFFE}, // "&Zoom"
+    {17, kSub, 35095, 0x0DFFE6FE}, // "&Zoom"
+    {17, kSub, 35140, 0x0DFFE1FE}, // "&Zoom Y"
+    {0, kSep, 0, 0x0DFFE3FE},
+    {32934, kItem, 35181, 0x0DFFE3FE}, // "Symbole &Ladder"
+    {32935, kItem, 35182, 0x0DFFE3FE}, // "Symbole &Electrique"
+    {0, kEnd, 0, 0},
+};
+
+// Comments shown.
+constexpr SMenuRow kComments[] = {
+    {32941, kItem, 35366, 0x0FFFFFFF},
+    {32940, kItem, 35367, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// Block numbers shown.
+constexpr SMenuRow kBlockNumbers[] = {
+    {33109, kItem, 35366, 0x0FFFFFFF},
+    {33110, kItem, 35367, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// Grid.
+constexpr SMenuRow kGrid[] = {
+    {32780, kItem, 35368, 0x0FFFFFFF},
+    {16, kSub, 35369, 0x0FFFFFFF}, // "&Espacement"
+    {0, kEnd, 0, 0},
+};
+
+// Grid spacing.
+constexpr SMenuRow kGridSpacing[] = {
+    {32782, kItem, 35370, 0x0FFFFFFF},
+    {32783, kItem, 35371, 0x0FFFFFFF},
+    {32784, kItem, 35372, 0x0FFFFFFF},
+    {32785, kItem, 35373, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// Zoom levels; 125%, 75%, 66% and 25% only without a document or in a project or import.
+constexpr SMenuRow kZoom[] = {
+    {32947, kItem, 35374, 0x0FFFFFFF}, {32948, kItem, 35375, 0x0FFFFFFB},
+    {32949, kItem, 35376, 0x0FFFFFFF}, {32950, kItem, 35377, 0x0FFFFFFB},
+    {32951, kItem, 35378, 0x0FFFFFFB}, {32952, kItem, 35379, 0x0FFFFFFF},
+    {32953, kItem, 35380, 0x0FFFFFFB}, {0, kEnd, 0, 0},
+};
+
+// "Annua&ires": the recipient books only with the comm-module extension.
+constexpr SMenuRow kAddressBooks[] = {
+    {33123, kItem, 35381, 0x0FFFFFFF},
+    {33118, kItem, 35382, 0x1FFFFFFF},
+    {33120, kItem, 35383, 0x1FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// "Fe&nêtre": splitting only the program view of a project or import.
+constexpr SMenuRow kWindow[] = {
+    {57650, kItem, 35384, 0x0FFFFFFF},
+    {57651, kItem, 35385, 0x0FFFFFFF},
+    {57649, kItem, 35386, 0x0FFFFFFF},
+    {36140, kItem, 35124, 0x0F0F010A}, // "&Fractionner la vue"
+    {0, kEnd, 0, 0},
+};
+
+// "&?".
+constexpr SMenuRow kHelp[] = {
+    {57670, kItem, 35387, 0x0FFFFFFF},
+    {57664, kItem, 35388, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
 // Remote front panel: run and stop.
 constexpr SMenuRow kRemotePanel[] = {
     {32954, kItem, 35318, 0x0FFFFFFF}, // "&Marche"
@@ -122,8 +231,11 @@ struct SMenuDirEntry
 };
 
 constexpr SMenuDirEntry kDirectory[] = {
-    {0, kFile},        {1, kEdit},           {2, kMode},        {8, kRemotePanel},
-    {31, kController}, {32, kFunctionLists}, {33, kConnection},
+    {0, kFile},           {1, kEdit},        {2, kMode},         {5, kCommModule},
+    {8, kRemotePanel},    {11, kOptions},    {12, kView},        {13, kComments},
+    {14, kBlockNumbers},  {15, kGrid},       {16, kGridSpacing}, {17, kZoom},
+    {18, kAddressBooks},  {29, kWindow},     {30, kHelp},        {31, kController},
+    {32, kFunctionLists}, {33, kConnection},
 };
 
 std::span<const SMenuRow> RowsUntilEnd(const SMenuRow* rows)

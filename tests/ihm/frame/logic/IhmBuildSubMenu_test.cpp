@@ -59,6 +59,7 @@ TEST_P(SubMenu, HoldsTheEntriesOfTheSituationInOrder)
 constexpr uint32_t kFileMenu = 0;
 constexpr uint32_t kEditMenu = 1;
 constexpr uint32_t kModeMenu = 2;
+constexpr uint32_t kViewMenu = 12;
 constexpr uint32_t kLadderView = 0x10000040;
 constexpr uint32_t kSupervision = 0x10000002;
 
@@ -89,6 +90,49 @@ const SSubMenuCase kSubMenuCases[] = {
      kEditMenu,
      SMenuState{EDocument::Project, kSupervision, 3, 1, false},
      {57643, 57644, kSep, 57635, 57634, 57637, kSep, 57632, kSep, 57642, kSep, 57636, 33086}},
+    {"ViewWithoutDocumentHasTheBarsOnly",
+     kViewMenu,
+     SMenuState{},
+     {59393, kSep, 32790, kSep, 59392, 32777, 32774, 32814}},
+    {"ViewOfFbdProgram",
+     kViewMenu,
+     SMenuState{EDocument::Project, kFbdView, 3, 2, false},
+     {59393, kSep, 32790, kSep, 59392, 32777, 32774, 32814, 32911, kSep, 36137, 33113, kSep,
+      Sub(13), Sub(14), kSep, Sub(15), kSep, Sub(17)}},
+    {"ViewOfLadderProgramHasZoomYAndSymbols",
+     kViewMenu,
+     SMenuState{EDocument::Project, kLadderView, 3, 1, false},
+     {59393, kSep, 59392, 32777, 32774, 32814, 32911, kSep, 36137, 33113, 33114, kSep, Sub(13),
+      kSep, Sub(17), kSep, 32934, 32935}},
+    {"ViewOfLadderSupervisionHasTheGrid",
+     kViewMenu,
+     SMenuState{EDocument::Project, kSupervision, 3, 1, false},
+     {59393, kSep, 59392, 32777, 32774, 32814, 32911, kSep, 36137, 33113, 33114, kSep, Sub(13),
+      kSep, Sub(15), kSep, Sub(17)}},
+    {"ZoomOfAProjectHasEveryLevel",
+     17,
+     SMenuState{EDocument::Project, kFbdView, 3, 2, false},
+     {32947, 32948, 32949, 32950, 32951, 32952, 32953}},
+    {"ZoomOfARemoteFrontPanelHasThreeLevels",
+     17,
+     SMenuState{EDocument::FrontPanel, kNoView, 1, 2, false},
+     {32947, 32949, 32952}},
+    {"AddressBooksWithoutExtension",
+     18,
+     SMenuState{EDocument::Project, kFbdView, 3, 2, false},
+     {33123}},
+    {"AddressBooksWithExtension",
+     18,
+     SMenuState{EDocument::Project, kFbdView, 3, 2, true},
+     {33123, 33118, 33120}},
+    {"WindowSplitsTheProgramView",
+     29,
+     SMenuState{EDocument::Project, kFbdView, 3, 2, false},
+     {57650, 57651, 57649, 36140}},
+    {"WindowOfTheSupervisionViewDoesNotSplit",
+     29,
+     SMenuState{EDocument::Project, kSupervision, 3, 1, false},
+     {57650, 57651, 57649}},
     {"ModeInSimulation",
      kModeMenu,
      SMenuState{EDocument::Project, kFbdView, 2, 2, false},
@@ -121,6 +165,24 @@ const SSubMenuCase kSubMenuCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Situations, SubMenu, ::testing::ValuesIn(kSubMenuCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ViewMenu, ZoomIsZoomYInTheLadderProgramView)
+{
+    const auto zoomText = [](const SMenuState& state)
+    {
+        const SMenuNode menu = IhmBuildSubMenu(kViewMenu, 35084, state);
+        for (const SMenuNode& entry : menu.children)
+            if (entry.type == EMenuRowType::SubMenu && entry.id == 17)
+            {
+                EXPECT_EQ(Entries(entry).size(), 7u);
+                return entry.textId;
+            }
+        return 0u;
+    };
+    EXPECT_EQ(zoomText(SMenuState{EDocument::Project, kLadderView, 3, 1, false}), 35140u);
+    EXPECT_EQ(zoomText(SMenuState{EDocument::Project, kSupervision, 3, 1, false}), 35095u);
+    EXPECT_EQ(zoomText(SMenuState{EDocument::Project, kFbdView, 3, 2, false}), 35095u);
+}
 
 TEST(ControllerMenu, BuildsItsSubMenusWithTheirTexts)
 {
@@ -177,9 +239,8 @@ TEST(SubMenuTables, EveryRowTextIsInBothCatalogues)
         const auto table = CLanguageModule::ReadTable(
             CLanguageModule::TablePath(J9_SOURCE_DIR "/data/", language));
         ASSERT_TRUE(table) << "catalogue " << language;
-        for (uint32_t number : {0u, 1u, 2u, 8u, 31u, 32u, 33u})
+        for (uint32_t number = 0; number <= 33; ++number)
         {
-            ASSERT_FALSE(IhmFindSubMenu(number).empty()) << number;
             for (const SMenuRow& row : IhmFindSubMenu(number))
             {
                 if (row.type == EMenuRowType::Separator)
