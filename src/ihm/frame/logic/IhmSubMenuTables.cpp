@@ -174,6 +174,88 @@ constexpr SMenuRow kHelp[] = {
     {0, kEnd, 0, 0},
 };
 
+// "&Outils": the macros, renumbering and wiring for FBD; no macro commands in the supervision
+// and macro views.
+constexpr SMenuRow kTools[] = {
+    {20, kSub, 35097, 0x0FFFFFFF}, // "&Aligner"
+    {21, kSub, 35098, 0x0FFFFFFF}, // "&Répartir"
+    {22, kSub, 35090, 0x0FFFFFFF}, // "&Ordre"
+    {0, kSep, 0, 0x0FFFFFFF},
+    {32809, kItem, 35389, 0x0FFFFFFF},
+    {32810, kItem, 35390, 0x0FFFFFFF},
+    {0, kSep, 0, 0x0EFFFFFF},
+    {42000, kItem, 35391, 0x0EFFBBFF},
+    {42002, kItem, 35392, 0x0EFFBBFF},
+    {0, kSep, 0, 0x0EFFBBFF},
+    {32828, kItem, 35393, 0x0EFFFFFF},
+    {32907, kItem, 35394, 0x0EFFFFFF},
+    {0, kSep, 0, 0x0EFFFFFF},
+    {23, kSub, 35100, 0x0EFFFFFF}, // "&Mode de câblage"
+    {24, kSub, 35121, 0x0EFFFFFF}, // "&Type de câblage"
+    {0, kEnd, 0, 0},
+};
+
+// Alignment.
+constexpr SMenuRow kAlign[] = {
+    {32799, kItem, 35395, 0x0FFFFFFF},
+    {32800, kItem, 35396, 0x0FFFFFFF},
+    {32801, kItem, 35397, 0x0FFFFFFF},
+    {32802, kItem, 35398, 0x0FFFFFFF},
+    {32803, kItem, 35399, 0x0FFFFFFF},
+    {32804, kItem, 35400, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// Spacing out.
+constexpr SMenuRow kSpaceOut[] = {
+    {32805, kItem, 35401, 0x0FFFFFFF},
+    {32806, kItem, 35402, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// Order.
+constexpr SMenuRow kOrder[] = {
+    {32807, kItem, 35403, 0x0FFFFFFF},
+    {32808, kItem, 35404, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// Wiring mode.
+constexpr SMenuRow kWiringMode[] = {
+    {32825, kItem, 35405, 0x0FFFFFFF},
+    {32826, kItem, 35406, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// Wiring kind.
+constexpr SMenuRow kWiringKind[] = {
+    {32886, kItem, 35405, 0x0FFFFFFF},
+    {32887, kItem, 35406, 0x0FFFFFFF},
+    {32888, kItem, 35407, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// "&Dessin".
+constexpr SMenuRow kDrawing[] = {
+    {32793, kItem, 35408, 0x0FFFFFFF},
+    {32794, kItem, 35409, 0x0FFFFFFF},
+    {32795, kItem, 35410, 0x0FFFFFFF},
+    {32902, kItem, 35405, 0x0FFFFFFF},
+    {32912, kItem, 35411, 0x0FFFFFFF},
+    {0, kSep, 0, 0x0FFFFFFF},
+    {32913, kItem, 35412, 0x0FFFFFFF},
+    {26, kSub, 35413, 0x0FFFFFFF}, // "E&paisseur"
+    {0, kEnd, 0, 0},
+};
+
+// Line thickness.
+constexpr SMenuRow kThickness[] = {
+    {32786, kItem, 35414, 0x0FFFFFFF},
+    {32787, kItem, 35415, 0x0FFFFFFF},
+    {32788, kItem, 35416, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
 // Remote front panel: run and stop.
 constexpr SMenuRow kRemotePanel[] = {
     {32954, kItem, 35318, 0x0FFFFFFF}, // "&Marche"
@@ -234,7 +316,9 @@ constexpr SMenuDirEntry kDirectory[] = {
     {0, kFile},           {1, kEdit},        {2, kMode},         {5, kCommModule},
     {8, kRemotePanel},    {11, kOptions},    {12, kView},        {13, kComments},
     {14, kBlockNumbers},  {15, kGrid},       {16, kGridSpacing}, {17, kZoom},
-    {18, kAddressBooks},  {29, kWindow},     {30, kHelp},        {31, kController},
+    {18, kAddressBooks},  {19, kTools},      {20, kAlign},       {21, kSpaceOut},
+    {22, kOrder},         {23, kWiringMode}, {24, kWiringKind},  {25, kDrawing},
+    {26, kThickness},     {29, kWindow},     {30, kHelp},        {31, kController},
     {32, kFunctionLists}, {33, kConnection},
 };
 
