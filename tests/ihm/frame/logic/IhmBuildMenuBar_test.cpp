@@ -51,8 +51,8 @@ TEST_P(MenuBar, HoldsTheMenusOfTheSituationInOrder)
     const SBarCase& c = GetParam();
     const SMenuBarBuild build = IhmBuildMenuBar(c.state);
     std::vector<uint32_t> texts;
-    for (const SMenuRow& row : build.menus)
-        texts.push_back(row.textId);
+    for (const SMenuNode& menu : build.menus)
+        texts.push_back(menu.textId);
     EXPECT_EQ(texts, c.menus);
     EXPECT_EQ(build.editAllowed, c.editAllowed);
 }
@@ -113,6 +113,43 @@ TEST(MenuBarPresence, FollowsTheMenusKept)
     EXPECT_TRUE(fbd.Has(kSubMenuOptions));
     EXPECT_TRUE(fbd.Has(kSubMenuTools));
     EXPECT_TRUE(fbd.Has(kSubMenuDrawing));
+}
+
+/// The enable state of the first entry of that menu with that text.
+bool EntryEnabled(const SMenuBarBuild& build, uint32_t subMenu, uint32_t textId)
+{
+    for (const SMenuNode& menu : build.menus)
+        if (menu.id == subMenu)
+            for (const SMenuNode& entry : menu.children)
+                if (entry.textId == textId)
+                    return entry.enabled;
+    ADD_FAILURE() << "no entry " << textId << " in menu " << subMenu;
+    return false;
+}
+
+TEST(MenuBarEntries, GridFollowsTheEditAllowedFlag)
+{
+    EXPECT_TRUE(EntryEnabled(IhmBuildMenuBar(SMenuState{EDocument::Project, kFbdView, 3, 2}),
+                             kSubMenuView, 35085));
+    EXPECT_FALSE(EntryEnabled(IhmBuildMenuBar(SMenuState{EDocument::Project, kFbdView, 2, 2}),
+                              kSubMenuView, 35085));
+    EXPECT_FALSE(EntryEnabled(IhmBuildMenuBar(SMenuState{EDocument::Project, kFrontPanel, 3, 2}),
+                              kSubMenuView, 35085));
+}
+
+TEST(MenuBarEntries, LiveModesGrayTheRemotePanelAndFunctionLists)
+{
+    const SMenuBarBuild edition = IhmBuildMenuBar(SMenuState{EDocument::Project, kFbdView, 3, 2});
+    EXPECT_TRUE(EntryEnabled(edition, kSubMenuController, 35125));
+    EXPECT_TRUE(EntryEnabled(edition, kSubMenuController, 36092));
+    for (uint32_t live : {1u, 2u})
+    {
+        const SMenuBarBuild build =
+            IhmBuildMenuBar(SMenuState{EDocument::Project, kFbdView, live, 2});
+        EXPECT_FALSE(EntryEnabled(build, kSubMenuController, 35125)) << live;
+        EXPECT_FALSE(EntryEnabled(build, kSubMenuController, 36092)) << live;
+        EXPECT_TRUE(EntryEnabled(build, kSubMenuController, 35309)) << live;
+    }
 }
 
 TEST(MenuBarTexts, EveryMenuTextIsInBothCatalogues)
