@@ -306,6 +306,67 @@ constexpr SMenuRow kConnection[] = {
     {0, kEnd, 0, 0},
 };
 
+// The menus below are reached from no menu row; they give their commands' texts.
+
+// Controller language.
+constexpr SMenuRow kControllerLanguage[] = {
+    {33087, kItem, 35424, 0x0FFFFFFF},
+    {33088, kItem, 35425, 0x0FFFFFFF},
+    {33089, kItem, 35426, 0x0FFFFFFF},
+    {33090, kItem, 35427, 0x0FFFFFFF},
+    {33091, kItem, 35428, 0x0FFFFFFF},
+    {33092, kItem, 35429, 0x0FFFFFFF},
+    {33093, kItem, 35430, 0x0FFFFFFF},
+    {33094, kItem, 35430, 0x0FFFFFFF},
+    {33095, kItem, 35430, 0x0FFFFFFF},
+    {33096, kItem, 35430, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// Transfers.
+constexpr SMenuRow kTransfers[] = {
+    {32842, kItem, 35303, 0x0FFFFFFF},
+    {32843, kItem, 35302, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// The simulated controller.
+constexpr SMenuRow kSimulatedController[] = {
+    {32982, kItem, 35308, 0x0FFFFFFF}, {32983, kItem, 35431, 0x0FFFFFFF},
+    {32986, kItem, 35310, 0x0FFFFFFF}, {0, kSep, 0, 0x0FFFFFFF},
+    {32987, kItem, 35432, 0x0FFFFFFF}, {32988, kItem, 35433, 0x0FFFFFFF},
+    {0, kSep, 0, 0x0FFFFFFF},          {32989, kItem, 35434, 0x0FFFFFFF},
+    {10, kSub, 35435, 0x0FFFFFFF},     {0, kEnd, 0, 0},
+};
+
+// Simulation language.
+constexpr SMenuRow kSimulationLanguage[] = {
+    {33097, kItem, 35424, 0x0FFFFFFF},
+    {33098, kItem, 35425, 0x0FFFFFFF},
+    {33099, kItem, 35426, 0x0FFFFFFF},
+    {33100, kItem, 35427, 0x0FFFFFFF},
+    {33101, kItem, 35428, 0x0FFFFFFF},
+    {33102, kItem, 35429, 0x0FFFFFFF},
+    {33103, kItem, 35430, 0x0FFFFFFF},
+    {33104, kItem, 35430, 0x0FFFFFFF},
+    {33105, kItem, 35430, 0x0FFFFFFF},
+    {33106, kItem, 35430, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+// Assigning or choosing, twice.
+constexpr SMenuRow kAssignFirst[] = {
+    {32797, kItem, 35436, 0x0FFFFFFF},
+    {33062, kItem, 35437, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
+constexpr SMenuRow kAssignSecond[] = {
+    {32798, kItem, 35436, 0x0FFFFFFF},
+    {33063, kItem, 35437, 0x0FFFFFFF},
+    {0, kEnd, 0, 0},
+};
+
 struct SMenuDirEntry
 {
     uint32_t number;
@@ -313,13 +374,38 @@ struct SMenuDirEntry
 };
 
 constexpr SMenuDirEntry kDirectory[] = {
-    {0, kFile},           {1, kEdit},        {2, kMode},         {5, kCommModule},
-    {8, kRemotePanel},    {11, kOptions},    {12, kView},        {13, kComments},
-    {14, kBlockNumbers},  {15, kGrid},       {16, kGridSpacing}, {17, kZoom},
-    {18, kAddressBooks},  {19, kTools},      {20, kAlign},       {21, kSpaceOut},
-    {22, kOrder},         {23, kWiringMode}, {24, kWiringKind},  {25, kDrawing},
-    {26, kThickness},     {29, kWindow},     {30, kHelp},        {31, kController},
-    {32, kFunctionLists}, {33, kConnection},
+    {0, kFile},
+    {1, kEdit},
+    {2, kMode},
+    {4, kControllerLanguage},
+    {5, kCommModule},
+    {7, kTransfers},
+    {8, kRemotePanel},
+    {9, kSimulatedController},
+    {10, kSimulationLanguage},
+    {11, kOptions},
+    {12, kView},
+    {13, kComments},
+    {14, kBlockNumbers},
+    {15, kGrid},
+    {16, kGridSpacing},
+    {17, kZoom},
+    {18, kAddressBooks},
+    {19, kTools},
+    {20, kAlign},
+    {21, kSpaceOut},
+    {22, kOrder},
+    {23, kWiringMode},
+    {24, kWiringKind},
+    {25, kDrawing},
+    {26, kThickness},
+    {27, kAssignFirst},
+    {28, kAssignSecond},
+    {29, kWindow},
+    {30, kHelp},
+    {31, kController},
+    {32, kFunctionLists},
+    {33, kConnection},
 };
 
 std::span<const SMenuRow> RowsUntilEnd(const SMenuRow* rows)

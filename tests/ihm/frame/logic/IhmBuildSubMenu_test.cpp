@@ -150,6 +150,10 @@ const SSubMenuCase kSubMenuCases[] = {
      25,
      SMenuState{EDocument::Project, kFbdView, 3, 2, false},
      {32793, 32794, 32795, 32902, 32912, kSep, 32913, Sub(26)}},
+    {"SimulatedControllerWithItsLanguages",
+     9,
+     SMenuState{EDocument::Project, kFbdView, 2, 2, false},
+     {32982, 32983, 32986, kSep, 32987, 32988, kSep, 32989, Sub(10)}},
     {"ModeInSimulation",
      kModeMenu,
      SMenuState{EDocument::Project, kFbdView, 2, 2, false},
@@ -235,12 +239,18 @@ TEST(ControllerMenu, GraysTheRemotePanelAndFunctionListsInLiveModes)
 TEST(SubMenuTables, UnknownNumberGivesAnEmptyMenu)
 {
     EXPECT_TRUE(IhmFindSubMenu(3).empty());
+    EXPECT_TRUE(IhmFindSubMenu(6).empty());
+    EXPECT_TRUE(IhmFindSubMenu(34).empty());
     EXPECT_TRUE(IhmBuildSubMenu(3, 0, SMenuState{}).children.empty());
 }
 
 TEST(SubMenuTables, CommandTextIsThatOfItsFirstItem)
 {
     EXPECT_EQ(IhmGetCommandTextId(57644), 35334u);
+    EXPECT_EQ(IhmGetCommandTextId(32983), 35431u);
+    EXPECT_EQ(IhmGetCommandTextId(33087), 35424u);
+    EXPECT_EQ(IhmGetCommandTextId(33106), 35430u);
+    EXPECT_EQ(IhmGetCommandTextId(33063), 35437u);
     EXPECT_EQ(IhmGetCommandTextId(32982), 35308u);
     EXPECT_EQ(IhmGetCommandTextId(32926), 35308u);
     EXPECT_EQ(IhmGetCommandTextId(32833), 35317u);
