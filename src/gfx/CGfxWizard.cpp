@@ -1,8 +1,8 @@
 #include "gfx/CGfxWizard.h"
 
 #include "base/CBaseBuffer.h"
-#include "fct/wizard/CFctGestWizard.h"
-#include "fct/wizard/CFctWizardMacro.h"
+#include "fct/registry/CFctGestModele.h"
+#include "fct/wizard/CFctBaseWizard.h"
 
 namespace
 {
@@ -33,6 +33,8 @@ bool CGfxWizard::Serialize(CBaseBuffer& stream)
 
 int CGfxWizard::Run(CIhmProjetDoc* target) const
 {
-    CFctWizardMacro* wizard = FctGetWizardSet().FindWizard(m_modelId);
+    // The registry holds every wizard of the palettes: the built-in timer wizard as well as
+    // the folder wizards.
+    CFctBaseWizard* wizard = g_GestModele.FindWizard(m_modelId);
     return wizard != nullptr ? wizard->Run(target) : 0;
 }

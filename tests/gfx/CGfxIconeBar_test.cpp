@@ -10,6 +10,10 @@
 #include "gfx/CGfxWizard.h"
 #include "gfx/GfxGeometry.h"
 
+#include "fct/registry/CFctGestModele.h"
+#include "fct/wizard/CFctWizardTimer.h"
+#include "fct/wizard/IFctWizardDialogs.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -65,6 +69,38 @@ TEST(CGfxWizardTest, RecordCarriesTheModelIdAndOccupiesLikeABlock)
         EXPECT_EQ(GfxHex(again), GfxHex(written));
     }
     EXPECT_EQ(wizard.Run(nullptr), 0) << "no wizard of that id";
+}
+
+class CountingWizardDialogs : public IFctWizardDialogs
+{
+public:
+    int RunMacroWizard(CIhmProjetDoc*, u32 wizardId) override
+    {
+        m_macroIds.push_back(wizardId);
+        return 2;
+    }
+    int RunTimerWizard(CIhmProjetDoc*) override
+    {
+        ++m_timerRuns;
+        return 1;
+    }
+    std::vector<u32> m_macroIds;
+    int m_timerRuns = 0;
+};
+
+TEST(CGfxWizardTest, RunReachesTheBuiltInTimerWizardThroughTheRegistry)
+{
+    CountingWizardDialogs dialogs;
+    FctSetWizardDialogs(&dialogs);
+    g_GestModele.RegisterWizard(1);
+    CGfxWizard wizard;
+    wizard.SetModelId(static_cast<u16>(CFctWizardTimer::kId));
+    const int result = wizard.Run(nullptr);
+    g_GestModele.ClearWizards();
+    FctSetWizardDialogs(nullptr);
+    EXPECT_EQ(result, 1) << "the timer dialog's result";
+    EXPECT_EQ(dialogs.m_timerRuns, 1);
+    EXPECT_TRUE(dialogs.m_macroIds.empty());
 }
 
 } // namespace
