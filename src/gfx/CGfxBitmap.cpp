@@ -58,6 +58,19 @@ bool CGfxBitmap::Serialize(CBaseBuffer& stream)
     {
         stream.ReadU32(m_pictureId);
     }
+    // A picture read from its project takes its store entry at once: the store saves only the
+    // entries in use, so a save before the first drawing (a batch compile, a project opened
+    // without windows) would otherwise drop the picture. Only the project's own entry is
+    // taken here; a picture without one reads its file when first drawn.
+    CGfxGestBitmap* store = stream.GetPurpose() == CBaseBuffer::kPurposeFile ? Store() : nullptr;
+    if (store != nullptr && m_entry == nullptr && m_pictureId != 0)
+    {
+        m_entry = store->FindById(m_pictureId);
+        if (m_entry != nullptr)
+        {
+            m_entry->AddUser(this);
+        }
+    }
     return true;
 }
 

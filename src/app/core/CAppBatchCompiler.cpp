@@ -29,8 +29,9 @@ constexpr int kAnimationStyle = 1;
 
 } // namespace
 
-CAppBatchCompiler::CAppBatchCompiler(const CDevCatalogue& catalogue, std::string userFolder)
-    : m_catalogue(catalogue), m_userFolder(std::move(userFolder))
+CAppBatchCompiler::CAppBatchCompiler(const CDevCatalogue& catalogue, std::string userFolder,
+                                     ViewsMaker makeViews)
+    : m_catalogue(catalogue), m_userFolder(std::move(userFolder)), m_makeViews(std::move(makeViews))
 {
 }
 
@@ -59,8 +60,7 @@ bool CAppBatchCompiler::OpenCompileAndSave(const std::string& path)
 {
     const bool ladder =
         CIhmProjetDoc::ImportProgramKind(path) == IFctProjectDocument::kLanguageLadder;
-    std::unique_ptr<CIhmHeadlessViews> views =
-        ladder ? CIhmHeadlessViews::ForLadder() : CIhmHeadlessViews::ForFbd();
+    std::unique_ptr<CIhmHeadlessViews> views = m_makeViews(ladder);
     CIhmHeadlessHost host;
     host.catalogue = &m_catalogue;
     host.extensionLibraries = &g_GestMetier;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CDevCatalogue;
+class CIhmHeadlessViews;
 
 /// The batch compile of the command line's /C files, with no display and nobody to answer:
 /// each file's full path is logged first, the project is opened, compiled and, unless the
@@ -14,9 +17,13 @@ class CDevCatalogue;
 class CAppBatchCompiler
 {
 public:
+    /// The views of a project opened for the compile (ladder or FBD). They must hold the
+    /// sheets' graphics: the project is saved from them.
+    using ViewsMaker = std::function<std::unique_ptr<CIhmHeadlessViews>(bool ladder)>;
+
     /// The catalogue the projects' controllers are checked against; it must outlive the
     /// compiler. `userFolder` is where transfer reports would go.
-    CAppBatchCompiler(const CDevCatalogue& catalogue, std::string userFolder);
+    CAppBatchCompiler(const CDevCatalogue& catalogue, std::string userFolder, ViewsMaker makeViews);
 
     /// Compiles and saves one project; true when it was saved and nothing was asked or
     /// reported as an error meanwhile.
@@ -31,4 +38,5 @@ private:
 
     const CDevCatalogue& m_catalogue;
     std::string m_userFolder;
+    ViewsMaker m_makeViews;
 };

@@ -23,7 +23,8 @@ bool CAppBatchRun::IsBatchCommandLine(const std::vector<std::string>& arguments)
     return batch;
 }
 
-int CAppBatchRun::Run(const std::vector<std::string>& arguments)
+int CAppBatchRun::Run(const std::vector<std::string>& arguments,
+                      const CAppBatchCompiler::ViewsMaker& makeViews)
 {
     // Nobody reads a box: from the first step on, every message is a line of the log.
     IhmSetBatchMode(true);
@@ -40,7 +41,7 @@ int CAppBatchRun::Run(const std::vector<std::string>& arguments)
             runtime.RegisterBlockTypes();
             CIhmCommandLineInfo commandLine;
             commandLine.ParseCommandLine(arguments);
-            CAppBatchCompiler compiler(runtime.GetCatalogue(), g_AppSettings.userFolder);
+            CAppBatchCompiler compiler(runtime.GetCatalogue(), g_AppSettings.userFolder, makeViews);
             status = compiler.Run(commandLine.GetBatchFiles());
             runtime.WriteBack();
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/CAppBatchCompiler.h"
+
 #include <string>
 #include <vector>
 
@@ -14,5 +16,7 @@ public:
     static bool IsBatchCommandLine(const std::vector<std::string>& arguments);
 
     /// The whole run; the process exit status (non-zero when start-up or any file failed).
-    static int Run(const std::vector<std::string>& arguments);
+    /// `makeViews` gives each project views that keep its sheets (see CAppBatchCompiler).
+    static int Run(const std::vector<std::string>& arguments,
+                   const CAppBatchCompiler::ViewsMaker& makeViews);
 };

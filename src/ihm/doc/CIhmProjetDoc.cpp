@@ -7,8 +7,8 @@
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/macro/CFctMacro.h"
 #include "fct/registry/CFctGestModele.h"
+#include "gfx/CGfxGestBitmap.h"
 #include "gfx/GfxViewTypes.h"
-#include "ihm/doc/CIhmImageStore.h"
 #include "ihm/doc/CIhmViewObject.h"
 #include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentViews.h"
@@ -32,7 +32,7 @@ std::string FixedField(const char* field, std::size_t size)
 } // namespace
 
 CIhmProjetDoc::CIhmProjetDoc()
-    : m_imageStore(std::make_unique<CIhmImageStore>()), m_graphe(std::make_unique<CFctGraphe>()),
+    : m_imageStore(std::make_unique<CGfxGestBitmap>()), m_graphe(std::make_unique<CFctGraphe>()),
       m_undo(*this)
 {
 }

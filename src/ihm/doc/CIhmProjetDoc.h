@@ -44,7 +44,6 @@ class CDllMetier;
 class CFctMacro;
 class CFctMacroDef;
 class CGfxFonction;
-class CIhmImageStore;
 class CIhmLoaderIdentity;
 class CIhmViewObject;
 class IDocumentDialogs;
@@ -400,8 +399,6 @@ public:
     void SetCompileOption(int option) { m_compileOption = option; }
     CDevJ9* GetController() const { return m_controller.get(); }
     SProgImage* GetProgramImage() const { return m_programImage.get(); }
-    /// The pictures the project file keeps.
-    CIhmImageStore& GetPictures() { return *m_imageStore; }
     CFctModeFonc& GetModeRestrictions() { return m_modeRestrictions; }
     bool IsImportDocument() const { return m_importDocument; }
     void SetImportDocument(bool import) { m_importDocument = import; }
@@ -493,9 +490,8 @@ public:
     void SetForcing(bool forcing) override { m_forcing = forcing; }
     void SetRunPaused(bool paused) override { m_runPaused = paused; }
     void ResyncAnalogueSliders() override {}
-    /// The sheet pictures' store of the graphics; the document keeps its pictures as the file
-    /// holds them (GetPictures) until the graphics' store takes them.
-    CGfxGestBitmap* GetImageStore() override { return nullptr; }
+    /// The project's pictures: the sheets' pictures and the blocks' own, saved with the file.
+    CGfxGestBitmap* GetImageStore() override { return m_imageStore.get(); }
     IGfxView* FindView(u32 viewType) override;
     int GetRunState() const override { return m_previousRunState; }
     /// The document keeps no table of coil values yet: every coil reads 0.
@@ -635,7 +631,7 @@ private:
     std::array<u8, kCommImageSize> m_commImage{};
     std::string m_comment;
     u32 m_refreshTimer = 0;
-    std::unique_ptr<CIhmImageStore> m_imageStore;
+    std::unique_ptr<CGfxGestBitmap> m_imageStore;
     std::array<u8, 6> m_summerTimeRule = kInitialRule;
     std::unique_ptr<CFctGraphe> m_graphe;
     std::unique_ptr<SProgImage> m_programImage;

@@ -2,7 +2,7 @@
 #include "base/CBaseGestHisto.h"
 #include "dev/CDevJ9.h"
 #include "fct/diagram/CFctGraphe.h"
-#include "ihm/doc/CIhmImageStore.h"
+#include "gfx/CGfxGestBitmap.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmViewObject.h"
 #include "ihm/doc/IhmProjectBody.h"

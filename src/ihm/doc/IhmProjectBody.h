@@ -18,7 +18,7 @@ class CBaseBuffer;
 class CBaseGestHisto;
 class CDevJ9;
 class CFctGraphe;
-class CIhmImageStore;
+class CGfxGestBitmap;
 class CIhmPrintInfo;
 class CIhmProjetDoc;
 class CIhmViewObject;
@@ -32,7 +32,7 @@ struct SIhmProjectContent
     SIhmCommSettings* comm = nullptr;
     CBaseGestHisto* history = nullptr;
     CIhmPrintInfo* printInfo = nullptr;
-    CIhmImageStore* imageStore = nullptr;
+    CGfxGestBitmap* imageStore = nullptr;
     std::array<u32, 6>* colours = nullptr;
     std::string* comment = nullptr;
     std::array<u8, 6>* summerTimeRule = nullptr;

@@ -8,7 +8,7 @@
 #include "base/CBaseGestObjet.h"
 #include "dev/CDevJ9.h"
 #include "fct/diagram/CFctGraphe.h"
-#include "ihm/doc/CIhmImageStore.h"
+#include "gfx/CGfxGestBitmap.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/doc/IhmStreamLimits.h"

@@ -11,7 +11,10 @@
 #include "ihm/doc/CIhmHeadlessHost.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/views/IhmViewFactory.h"
 #include "platform/ProgramFolders.h"
+
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <fstream>
@@ -54,6 +57,15 @@ CFctBase* AddBlock(CIhmProjetDoc& document, u16 type)
 
 bool StartRuntime(const std::string& dataFolder)
 {
+    // The views that keep a sheet's graphics need the toolkit, as the batch run gives them.
+    if (QGuiApplication::instance() == nullptr)
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "app_core_tests";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication toolkit(argc, argv);
+    }
     ProgramFolders::SetProgramFolder(std::string(J9_PROGRAM_DIR) + "/");
     ProgramFolders::SetUserDataFolder(dataFolder);
     ProgramFolders::SetUserConfigFolder(dataFolder + "config/");
@@ -94,7 +106,8 @@ bool Write(const std::string& path, const std::function<bool(CIhmProjetDoc&)>& b
         dynamic_cast<CDevJ9*>(g_Runtime->GetCatalogue().FindDevice(kController, CDevJ9::kTypeCode));
     if (controller == nullptr)
         return false;
-    std::unique_ptr<CIhmHeadlessViews> views = CIhmHeadlessViews::ForFbd();
+    // The views the workbench saves from, so the file is one it would write.
+    std::unique_ptr<CIhmHeadlessViews> views = IhmCreateHeadlessViews(false);
     CIhmHeadlessHost host;
     host.catalogue = &g_Runtime->GetCatalogue();
     CIhmHeadlessDialogs dialogs;

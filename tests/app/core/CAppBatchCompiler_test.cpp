@@ -9,9 +9,21 @@
 
 #include "app/IhmMessages.h"
 #include "app/core/CAppBatchCompiler.h"
+#include "base/BaseSubscriptions.h"
+#include "dev/CDevCatalogue.h"
+#include "dev/CDevJ9.h"
 #include "dll/CDllDC42.h"
+#include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/GfxBlockGraphics.h"
+#include "gfx/GfxViewTypes.h"
+#include "ihm/doc/CIhmHeadlessDialogs.h"
+#include "ihm/doc/CIhmHeadlessHost.h"
+#include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/views/CIhmBaseView.h"
+#include "ihm/views/IhmViewFactory.h"
 #include "platform/Cp1252.h"
 #include "platform/DynamicLibrary.h"
 #include "shared/CompilateurEntry.h"
@@ -168,7 +180,7 @@ TEST_F(BatchCompiler, WhatTheCompilerAnswersDecidesTheSaveAndTheStatus)
                 return *files == 1 ? respond(call) : 0;
             });
 
-        CAppBatchCompiler compiler(Catalogue(), m_work.Path());
+        CAppBatchCompiler compiler(Catalogue(), m_work.Path(), IhmCreateHeadlessViews);
         EXPECT_EQ(compiler.Run({path, next}), c.status);
         EXPECT_EQ(ReadBytes(path) != g_Project31, c.saved);
         EXPECT_NE(ReadBytes(next), g_Project31) << "the next file is saved";
@@ -178,6 +190,80 @@ TEST_F(BatchCompiler, WhatTheCompilerAnswersDecidesTheSaveAndTheStatus)
         }
         EXPECT_EQ(LogLines().front(), path);
     }
+}
+
+/// The FBD sheet of a project's views.
+CIhmBaseView* FbdSheet(CIhmHeadlessViews& views)
+{
+    for (CIhmViewObject* view : views.GetViews())
+    {
+        if (view->GetType() == GfxViewType::kFbd)
+            return dynamic_cast<CIhmBaseView*>(view);
+    }
+    return nullptr;
+}
+
+/// The number of graphics on the FBD sheet of the project saved at path, read back through
+/// views that keep them; -1 when it cannot be opened.
+int SheetGraphicsOf(const std::string& path)
+{
+    std::unique_ptr<CIhmHeadlessViews> views = IhmCreateHeadlessViews(false);
+    CIhmHeadlessHost host;
+    host.catalogue = &Catalogue();
+    CIhmHeadlessDialogs dialogs;
+    CIhmProjetDoc document;
+    document.Attach(*views, host, dialogs);
+    CIhmBaseView* sheet = FbdSheet(*views);
+    const bool opened = sheet != nullptr && document.OnOpenDocument(path);
+    const int count = opened ? static_cast<int>(sheet->GetGraphics().GetCount()) : -1;
+    document.OnCloseDocument();
+    return count;
+}
+
+TEST_F(BatchCompiler, ACompiledAndSavedProjectKeepsTheGraphicsOfItsSheet)
+{
+    const std::string path = m_work / "drawn.pj9";
+    {
+        std::unique_ptr<CIhmHeadlessViews> views = IhmCreateHeadlessViews(false);
+        CIhmHeadlessHost host;
+        host.catalogue = &Catalogue();
+        CIhmHeadlessDialogs dialogs;
+        CIhmProjetDoc document;
+        document.Attach(*views, host, dialogs);
+        auto* controller =
+            dynamic_cast<CDevJ9*>(Catalogue().FindDevice(kController, CDevJ9::kTypeCode));
+        ASSERT_NE(controller, nullptr);
+        ASSERT_TRUE(document.OnNewDocument());
+        ASSERT_TRUE(document.ApplyControllerChoice(*controller, false));
+        ASSERT_TRUE(AddOnDelay(document));
+        CIhmBaseView* sheet = FbdSheet(*views);
+        ASSERT_NE(sheet, nullptr);
+        // Each block framed on the sheet with what hangs on its frame, as a drop leaves it.
+        int x = 40;
+        CFctGraphe& graph = *document.GetGraphe();
+        for (POSITION at = graph.GetHeadPosition(); at != nullptr;)
+        {
+            auto* block = dynamic_cast<CFctBase*>(graph.GetNext(at));
+            ASSERT_NE(block, nullptr);
+            CGfxFonction* frame = GfxCreateGraphics(*block);
+            ASSERT_NE(frame, nullptr);
+            frame->MoveTo({x, 60});
+            sheet->GetGraphics().Add(frame);
+            CBaseGestObjet hanging(false);
+            BaseCollectSubscribers(frame, &hanging, 0xFFFF, 0);
+            for (POSITION h = hanging.GetHeadPosition(); h != nullptr;)
+                sheet->GetGraphics().Add(hanging.GetNext(h));
+            x += 120;
+        }
+        ASSERT_TRUE(document.OnSaveDocument(path));
+        document.OnCloseDocument();
+    }
+    const int drawn = SheetGraphicsOf(path);
+    ASSERT_GE(drawn, 3) << "three block frames and what hangs on them";
+
+    CAppBatchCompiler compiler(Catalogue(), m_work.Path(), IhmCreateHeadlessViews);
+    EXPECT_TRUE(compiler.CompileFile(path));
+    EXPECT_EQ(SheetGraphicsOf(path), drawn) << "the sheet is saved as it was read";
 }
 
 } // namespace

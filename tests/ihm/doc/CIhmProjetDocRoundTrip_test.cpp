@@ -1,7 +1,7 @@
 // Guards the whole project through a save and a reopen: an FBD program with a block of every
-// built-in type of the palette, links between them, two macros with their instances, a
-// picture, non-default print settings, alarms and colours saves, reopens and saves again to
-// the same bytes.
+// built-in type of the palette, links between them, two macros with their instances,
+// non-default print settings, alarms and colours saves, reopens and saves again to the same
+// bytes. (The sheets' graphics and pictures need views that hold them: see the views' tests.)
 
 #include "DocFixture.h"
 
@@ -9,7 +9,6 @@
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/macro/CFctMacro.h"
 #include "fct/registry/CFctGestModele.h"
-#include "ihm/doc/CIhmImageStore.h"
 
 #include <algorithm>
 
@@ -70,11 +69,6 @@ TEST_F(RoundTrip, AFullFbdProjectSavesReopensAndSavesTheSame)
         macros.push_back(macro);
     }
 
-    CIhmImageStore::SEntry picture;
-    picture.sourcePath = "/home/user/logo.bmp";
-    picture.id = 7;
-    picture.bytes = {'B', 'M', 1, 2, 3, 4};
-    document.GetPictures().Add(picture);
     CIhmPrintInfo& print = document.GetPrintInfo();
     print.ProgramSheets = 4;
     print.PrintTables = false;
@@ -91,8 +85,6 @@ TEST_F(RoundTrip, AFullFbdProjectSavesReopensAndSavesTheSame)
     ASSERT_TRUE(reopened.document->OnOpenDocument(TempPath("full.pj9")))
         << ::testing::PrintToString(Messages());
     EXPECT_EQ(reopened.document->GetGraphe()->GetBlockCount(), blocks);
-    ASSERT_EQ(reopened.document->GetPictures().GetEntries().size(), 1u);
-    EXPECT_EQ(reopened.document->GetPictures().GetEntries()[0], picture);
     EXPECT_TRUE(reopened.document->GetPrintInfo() == print);
     EXPECT_EQ(reopened.document->GetProjectColours(), (std::array<u32, 6>{1, 2, 3, 4, 5, 6}));
     ASSERT_TRUE(reopened.document->OnSaveDocument(TempPath("again.pj9")));
