@@ -494,8 +494,8 @@ public:
     CGfxGestBitmap* GetImageStore() override { return m_imageStore.get(); }
     IGfxView* FindView(u32 viewType) override;
     int GetRunState() const override { return m_previousRunState; }
-    /// The document keeps no table of coil values yet: every coil reads 0.
-    u8 GetCoilValue(u16 /*code*/) const override { return 0; }
+    /// The live state of a ladder code: the run's values the graph holds (0 past the table).
+    u8 GetCoilValue(u16 code) const override { return m_graphe->GetBitValue(code); }
     bool IsElementAllowed(const CFctBase& element) override
     {
         return SupportsInstanceBlock(element);

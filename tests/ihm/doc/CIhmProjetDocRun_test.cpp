@@ -344,3 +344,19 @@ TEST_F(DocRun, MonitoringDoesNotStartOnAProgramTheControllerDoesNotHold)
 }
 
 } // namespace
+
+TEST_F(DocRun, ACoilReadsTheLiveValueOfItsCodeFromTheValuesOfTheRun)
+{
+    NewProject(true);
+    CIhmProjetDoc& document = *harness->document;
+    u8* live = document.GetGraphe()->GetLiveImage();
+    // Each code has a 32-bit word of the live values; its low byte is the state shown.
+    live[7 * 4] = 1;
+    live[8 * 4 + 1] = 1;
+    live[2047 * 4] = 1;
+    const IGfxDocument& shown = document;
+    EXPECT_EQ(shown.GetCoilValue(7), 1);
+    EXPECT_EQ(shown.GetCoilValue(8), 0) << "only the low byte of the word";
+    EXPECT_EQ(shown.GetCoilValue(2047), 1);
+    EXPECT_EQ(shown.GetCoilValue(2048), 0) << "past the table";
+}
