@@ -1,8 +1,10 @@
-// The project document on the largest FBD sheet: 255 blocks, each input fed by an output of
-// the block before it. Timed apart: the save of the whole project through the safe save, its
-// open through the reader and the object loader, and one undo snapshot. Goals: at most 20 ms
-// for the save and for the open.
+// The project document on the largest FBD sheet: 255 blocks framed on the program view, each
+// input linked from an output of the block before it (510 links, in the model and drawn).
+// Timed apart: the save of the whole project through the safe save, its open through the reader
+// and the object loader, and one undo snapshot. Goals: at most 20 ms for the save and for the
+// open.
 
+#include "base/BaseSubscriptions.h"
 #include "dll/CDllDC41.h"
 #include "fct/blocks/FctRegisterBlockClasses.h"
 #include "fct/core/CFctBase.h"
@@ -14,9 +16,19 @@
 #include "ihm/doc/CIhmHeadlessHost.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "gfx/CGfxConnexion.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/CGfxLien.h"
+#include "gfx/GfxBlockGraphics.h"
+#include "gfx/GfxRegistration.h"
+#include "gfx/GfxViewTypes.h"
 #include "ihm/doc/IhmDocumentObjectTypes.h"
+#include "ihm/views/CIhmBaseView.h"
+#include "ihm/views/IhmViewFactory.h"
 #include "platform/ProgramFolders.h"
 #include "shared/ModLogEntries.h"
+
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -30,11 +42,20 @@ namespace
 constexpr int kBlocks = 255;
 /// The two-input gate.
 constexpr u16 kGateType = 3;
+constexpr int kColumns = 15;
 
 struct SProject
 {
-    SProject() { document.Attach(*views, host, dialogs); }
-    std::unique_ptr<CIhmHeadlessViews> views = CIhmHeadlessViews::ForFbd();
+    SProject()
+    {
+        document.Attach(*views, host, dialogs);
+        for (CIhmViewObject* view : views->GetViews())
+        {
+            static_cast<CIhmBaseView*>(view)->SetProjectDocument(&document);
+        }
+    }
+    /// The program's own views, which hold the sheets' graphics.
+    std::unique_ptr<CIhmHeadlessViews> views = IhmCreateHeadlessViews(false);
     CIhmHeadlessHost host;
     CIhmHeadlessDialogs dialogs;
     CIhmProjetDoc document;
@@ -48,12 +69,31 @@ void SetUpProgram()
         return;
     }
     done = true;
+    static int argc = 1;
+    static char name[] = "ihm_project_file_bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication toolkit(argc, argv);
     ProgramFolders::SetProgramFolder(std::string(J9_PROGRAM_DIR) + "/");
     g_DllModLog.Load(kModLogFileName);
     FctRegisterBuiltInBlockClasses();
     FctRegisterMacroClasses();
     FctRegisterObjectTypes();
     IhmRegisterDocumentObjectTypes();
+    GfxRegisterObjectTypes();
+    GfxRegisterWithModel();
+}
+
+CIhmBaseView& FbdView(SProject& project)
+{
+    for (CIhmViewObject* view : project.views->GetViews())
+    {
+        if (view->GetType() == GfxViewType::kFbd)
+        {
+            return *static_cast<CIhmBaseView*>(view);
+        }
+    }
+    std::abort();
 }
 
 std::string SheetPath()
@@ -61,30 +101,43 @@ std::string SheetPath()
     return (std::filesystem::temp_directory_path() / "ihm_doc_bench_sheet.pj9").string();
 }
 
-/// The full sheet, saved once.
+/// The full sheet: each block framed with its pins, each input linked from an output of the
+/// block before it (the first from the last).
 void BuildSheet(SProject& project)
 {
     project.document.OnNewDocument();
+    project.document.InitialiseViews();
+    CIhmBaseView& view = FbdView(project);
     CFctGraphe& graph = *project.document.GetGraphe();
-    std::vector<CFctBase*> blocks;
+    std::vector<CGfxConnexion*> inputs;
+    std::vector<CGfxConnexion*> outputs;
     for (int i = 0; i < kBlocks; ++i)
     {
         CFctBase* block = FctNewBlock(kGateType);
         block->LoadModele();
         block->AllocBlocDiagramme();
         graph.AddBlock(block, true);
-        blocks.push_back(block);
-    }
-    for (int i = 0; i < kBlocks; ++i)
-    {
-        CFctBase* const from = blocks[static_cast<std::size_t>((i + kBlocks - 1) % kBlocks)];
-        CFctBase* const to = blocks[static_cast<std::size_t>(i)];
-        for (int pin = 0; pin < 2; ++pin)
+        CGfxFonction* frame = GfxCreateGraphics(*block);
+        frame->MoveTo(POINT{48 + 132 * (i % kColumns), 48 + 84 * (i / kColumns)});
+        view.GetGraphics().Add(frame);
+        CBaseGestObjet hanging(false);
+        BaseCollectSubscribers(frame, &hanging, 0xFFFF, 0);
+        for (POSITION at = hanging.GetHeadPosition(); at != nullptr;)
         {
-            if (from->AddOutputLink(to->GetInputSource(pin), 0) != 0)
+            CBaseObjet* object = hanging.GetNext(at);
+            view.GetGraphics().Add(object);
+            if (auto* pin = dynamic_cast<CGfxConnexion*>(object))
             {
-                to->SetInputSourceOutput(from->GetOutputLinks(0), pin);
+                (pin->IsInput() ? inputs : outputs).push_back(pin);
             }
+        }
+    }
+    for (std::size_t i = 0; i < inputs.size() && !outputs.empty(); ++i)
+    {
+        const std::size_t from = (i + outputs.size() - 1) % outputs.size();
+        if (CGfxLien* link = GfxNewLink(outputs[from], inputs[i], true))
+        {
+            view.GetGraphics().Add(link);
         }
     }
 }
@@ -116,6 +169,7 @@ void BM_OpenFullSheet(benchmark::State& state)
         benchmark::DoNotOptimize(project.document.OnOpenDocument(SheetPath()));
         state.PauseTiming();
         state.counters["blocks"] = project.document.GetGraphe()->GetBlockCount();
+        state.counters["graphics"] = FbdView(project).GetGraphics().GetCount();
         state.ResumeTiming();
     }
 }
