@@ -1,0 +1,128 @@
+// The docking dialog bar in a main window: its sides and title strip, floating, the close box,
+// the separator, the find marker and the saved layout.
+
+#include "BarsTest.h"
+
+#include "ihm/frame/bars/CIhmDialogBar.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+namespace
+{
+
+class DialogBarTest : public BarsTest
+{
+protected:
+    void SetUp() override
+    {
+        BarsTest::SetUp();
+        m_frame.setCentralWidget(new QLabel(QStringLiteral("program")));
+        m_bar = new CIhmDialogBar(QStringLiteral("Cohérence du programme"), 59638, &m_frame);
+        m_bar->SetHost(&m_host);
+        auto* hosted = new QLabel(QStringLiteral("Rien à signaler"));
+        hosted->setAlignment(Qt::AlignCenter);
+        hosted->resize(300, 80);
+        ASSERT_TRUE(m_bar->SetHostedWindow(hosted));
+        m_bar->SetBackgroundColour(QColor(244, 218, 102));
+        m_frame.show();
+        m_bar->DockOn(Qt::BottomDockWidgetArea);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
+    }
+
+    CIhmDialogBar* m_bar = nullptr;
+};
+
+} // namespace
+
+TEST_F(DialogBarTest, TakesItsSizesFromItsWindow)
+{
+    EXPECT_EQ(m_bar->GetHorizontalSize(), QSize(300, 80 + 6 + 3));
+    EXPECT_EQ(m_bar->GetVerticalSize(), QSize(300 + 6 + 3, 80));
+    EXPECT_EQ(m_bar->GetFloatingSize(), QSize(300, 80));
+    CIhmDialogBar empty(QStringLiteral("x"), 1);
+    EXPECT_FALSE(empty.SetHostedWindow(nullptr));
+}
+
+TEST_F(DialogBarTest, PutsItsTitleStripOnTheLeftOnlyWhenDockedAtTheTopOrBottom)
+{
+    const struct
+    {
+        Qt::DockWidgetArea side;
+        bool verticalTitle;
+    } cases[] = {{Qt::TopDockWidgetArea, true},
+                 {Qt::BottomDockWidgetArea, true},
+                 {Qt::LeftDockWidgetArea, false},
+                 {Qt::RightDockWidgetArea, false}};
+    for (const auto& c : cases)
+    {
+        m_bar->DockOn(c.side);
+        EXPECT_EQ(m_bar->GetDockSide(), c.side);
+        EXPECT_EQ(bool(m_bar->features() & QDockWidget::DockWidgetVerticalTitleBar),
+                  c.verticalTitle)
+            << c.side;
+    }
+    Screenshot(m_frame, "dialog_bar_right");
+}
+
+TEST_F(DialogBarTest, FloatsAndDocksAgain)
+{
+    m_bar->DockOn(Qt::NoDockWidgetArea);
+    EXPECT_TRUE(m_bar->isFloating());
+    EXPECT_EQ(m_bar->GetDockSide(), Qt::NoDockWidgetArea);
+    EXPECT_FALSE(m_bar->features() & QDockWidget::DockWidgetVerticalTitleBar);
+    m_bar->DockOn(Qt::BottomDockWidgetArea);
+    EXPECT_FALSE(m_bar->isFloating());
+    EXPECT_EQ(m_bar->GetDockSide(), Qt::BottomDockWidgetArea);
+}
+
+TEST_F(DialogBarTest, TheCloseBoxHidesAndTheToggleBringsItBack)
+{
+    auto* close = m_bar->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
+    ASSERT_NE(close, nullptr);
+    Screenshot(m_frame, "dialog_bar_bottom");
+    close->click();
+    EXPECT_TRUE(m_bar->isHidden());
+    m_bar->toggleViewAction()->trigger();
+    EXPECT_FALSE(m_bar->isHidden());
+}
+
+TEST_F(DialogBarTest, TheSeparatorResizesTheBarDownToItsMinimumCrossSize)
+{
+    const int height = m_bar->height();
+    EXPECT_EQ(height, m_bar->GetHorizontalSize().height());
+    m_frame.resizeDocks({m_bar}, {height + 30}, Qt::Vertical);
+    QApplication::processEvents();
+    EXPECT_EQ(m_bar->height(), height + 30);
+    m_frame.resizeDocks({m_bar}, {10}, Qt::Vertical);
+    QApplication::processEvents();
+    // Down to the cross size of 32, or to what the title strip's two boxes need when more.
+    EXPECT_EQ(m_bar->height(),
+              std::max(CIhmDialogBar::kMinimumCrossSize, m_bar->minimumSizeHint().height()));
+    EXPECT_LT(m_bar->height(), height);
+}
+
+TEST_F(DialogBarTest, HidingTheBarRemovesTheFindMarker)
+{
+    m_bar->hide();
+    EXPECT_EQ(m_host.markersCleared, 1);
+    m_bar->show();
+    // The main window going away hides no bar of its own accord.
+    m_frame.hide();
+    EXPECT_EQ(m_host.markersCleared, 1);
+}
+
+TEST_F(DialogBarTest, TheSavedLayoutBringsBackPlaceFloatingAndVisibility)
+{
+    m_bar->DockOn(Qt::LeftDockWidgetArea);
+    const QByteArray saved = m_frame.saveState();
+    m_bar->DockOn(Qt::NoDockWidgetArea);
+    m_bar->hide();
+    ASSERT_TRUE(m_frame.restoreState(saved));
+    EXPECT_FALSE(m_bar->isFloating());
+    EXPECT_FALSE(m_bar->isHidden());
+    EXPECT_EQ(m_bar->GetDockSide(), Qt::LeftDockWidgetArea);
+    EXPECT_FALSE(m_bar->features() & QDockWidget::DockWidgetVerticalTitleBar);
+}
