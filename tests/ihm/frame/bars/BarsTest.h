@@ -1,14 +1,11 @@
 #pragma once
 
-// The widget tests of the bars: an offscreen application with the program's French texts and
-// colours, the pictures of the program folder, a main window to host the bars, a fake of what
-// the bars ask of it, and the screenshots kept in the build's screenshot folder.
+// The widget tests of the bars: the program views' set-up, a main window to host the bars, a
+// fake of what the bars ask of it, and the screenshots kept in the build's screenshot folder.
 
-#include "app/CBaseRessources.h"
-#include "app/CLanguageModule.h"
-#include "gfx/GfxColours.h"
+#include "ViewFixture.h"
+
 #include "ihm/frame/bars/IIhmBarHost.h"
-#include "platform/ProgramFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -34,22 +31,15 @@ public:
     int markersCleared = 0;
 };
 
-class BarsTest : public ::testing::Test
+/// The program views' set-up (one offscreen application for the run, the model, the texts and
+/// the pictures of the program folder) with a main window to host the bars.
+class BarsTest : public ViewTest
 {
 protected:
     void SetUp() override
     {
-        ProgramFolders::SetProgramFolder(J9_PROGRAM_DIR "/");
-        g_Ressources.SetLanguage(0);
-        g_Ressources.SetModule(CLanguageModule::Load(J9_SOURCE_DIR "/data/", 0));
-        GfxInitColours();
+        ViewTest::SetUp();
         m_frame.resize(800, 500);
-    }
-    void TearDown() override
-    {
-        g_Ressources.ResetModule();
-        ProgramFolders::SetProgramFolder("");
-        g_Ressources.SetLanguage(0);
     }
 
     /// Writes the widget as it is drawn to <screenshots>/<name>.png.
@@ -60,10 +50,6 @@ protected:
             << name;
     }
 
-    int m_argc = 1;
-    char m_name[8] = "bars";
-    char* m_argv[1] = {m_name};
-    QApplication m_app{m_argc, m_argv};
     QMainWindow m_frame;
     FakeBarHost m_host;
 };
