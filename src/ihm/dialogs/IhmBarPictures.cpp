@@ -2,8 +2,10 @@
 
 #include "app/CBaseRessources.h"
 
+#include <QBitmap>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -97,4 +99,17 @@ QImage IhmComposeCaptionPicture(const QString& caption, QColor text, QColor back
     const QRect area(margin + leftWidth + 2, 0, captionWidth - 2, height + 2);
     painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, caption);
     return picture;
+}
+
+QIcon IhmLoadBarIcon(u32 number)
+{
+    const QImage picture = IhmLoadBarPicture(number);
+    if (picture.isNull())
+    {
+        return QIcon();
+    }
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setMask(
+        QBitmap::fromImage(picture.createMaskFromColor(QColor(Qt::red).rgb(), Qt::MaskInColor)));
+    return QIcon(pixmap);
 }

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -30,3 +31,7 @@ QSize IhmCaptionPictureSize(const QString& caption, const QImage& left, const QI
 QImage IhmComposeCaptionPicture(const QString& caption, QColor text, QColor background,
                                 const QImage& left, const QImage& middle, const QImage& right,
                                 const QFont& font);
+
+/// The picture of that number as an icon, its pure red pixels transparent; a null icon when
+/// there is no such picture.
+QIcon IhmLoadBarIcon(u32 number);
