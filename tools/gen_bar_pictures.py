@@ -148,8 +148,10 @@ def strip(images):
 
 
 def letters(string, colour=BLACK):
-    return lambda p: p.text((p.width - 4 * len(string) + 1) // 2, (p.height - 5) // 2, string,
-                            colour)
+    """The string centred, its dots doubled when it is one character."""
+    dot = 2 if len(string) == 1 else 1
+    return lambda p: p.text((p.width - (4 * len(string) - 1) * dot) // 2, (p.height - 5 * dot) // 2,
+                            string, colour, dot)
 
 
 def glyph_box(colour):
