@@ -6,10 +6,13 @@
 
 #include "ihm/dialogs/CIhmCtrlJauge.h"
 #include "ihm/frame/bars/CIhmJ9BarDraw.h"
+#include "ihm/frame/bars/CIhmJ9BarFct.h"
 #include "ihm/frame/bars/CIhmJ9BarJauge.h"
 #include "ihm/frame/bars/CIhmJ9BarMacro.h"
 #include "ihm/frame/bars/CIhmJ9BarMain.h"
+#include "ihm/frame/bars/CIhmJ9BarSimu.h"
 #include "ihm/frame/bars/CIhmJ9BarZoom.h"
+#include "ihm/frame/bars/IhmBarFactory.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -153,4 +156,33 @@ TEST_F(MainBarsTest, TheBarsDockedInTheMainWindow)
     m_frame.show();
     EXPECT_EQ(main->GetItemCommands().size(), 10u);
     Screenshot(m_frame, "main_tool_bars");
+}
+
+TEST_F(MainBarsTest, TheFactoryMakesTheMainWindowsBarsWiredToTheHost)
+{
+    m_frame.setCentralWidget(new QWidget);
+    const SIhmMainWindowBars bars = IhmCreateMainWindowBars(m_frame, m_host);
+    m_frame.resize(1300, 500);
+    m_frame.show();
+    QApplication::processEvents();
+    for (QWidget* bar :
+         std::initializer_list<QWidget*>{bars.standard, bars.controller, bars.drawing, bars.display,
+                                         bars.functions, bars.simulation})
+    {
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->parentWidget() != nullptr, true);
+    }
+    EXPECT_EQ(m_frame.toolBarArea(bars.simulation), Qt::BottomToolBarArea);
+    EXPECT_TRUE(bars.simulation->isHidden());
+    EXPECT_TRUE(bars.functions->isFloating());
+    EXPECT_EQ(bars.display->GetItemCommands(), kFbdItems);
+    EXPECT_FALSE(bars.controller->IsAnimationShown());
+    EXPECT_EQ(bars.controller->GetGaugeWidth(), 320);
+    bars.standard->FindItem(57603)->trigger();
+    EXPECT_EQ(m_host.commands, std::vector<u32>{57603});
+    EXPECT_EQ(bars.standard->FindItem(57603)->toolTip(), QStringLiteral("tip 57603"));
+    // Names for the saved layout.
+    EXPECT_EQ(bars.functions->objectName(), QStringLiteral("bar59647"));
+    EXPECT_EQ(bars.simulation->objectName(), QStringLiteral("bar59643"));
+    Screenshot(m_frame, "main_window_bars");
 }
