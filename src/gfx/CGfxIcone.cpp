@@ -152,6 +152,14 @@ void CGfxIcone::BuildItems(const SGfxFont& font)
     }
 }
 
+void CGfxIcone::SetNumberCaption(const std::string& caption)
+{
+    if (!m_items.empty())
+    {
+        m_items.front().text = caption;
+    }
+}
+
 RECT CGfxIcone::ItemRect(const SItem& item) const
 {
     return GfxOffsetRect(item.rect, m_device.left, m_device.top);

@@ -46,6 +46,9 @@ public:
     void SetPicture(const IFctBitmap* picture) { m_picture = picture; }
     /// Lays out a ladder element's buttons, measured in the font.
     virtual void BuildItems(const SGfxFont& font);
+    /// The text of a ladder element's number box (its place in the palette); nothing for an
+    /// entry without items.
+    void SetNumberCaption(const std::string& caption);
     const std::vector<SItem>& GetItems() const { return m_items; }
     u32 GetPressedItem() const { return m_pressed; }
 

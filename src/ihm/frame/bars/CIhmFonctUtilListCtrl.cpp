@@ -2,10 +2,13 @@
 
 #include "app/IhmMessages.h"
 #include "fct/core/CFctBase.h"
+#include "gfx/CGfxPixmap.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/frame/bars/logic/IhmFunctionListRules.h"
+#include "shared/SBlocDiagramme.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 #include <cstdio>
@@ -16,6 +19,8 @@ namespace
 {
 
 constexpr int kLadder = 1;
+constexpr int kFbd = 2;
+constexpr int kLabel = 2;
 constexpr int kFunctionRole = Qt::UserRole;
 
 } // namespace
@@ -25,6 +30,40 @@ class CIhmFonctUtilListCtrl::CDelegate : public QStyledItemDelegate
 {
 public:
     CDelegate(CIhmFonctUtilListCtrl& list) : QStyledItemDelegate(&list), m_list(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        CFctBase* function = m_list.FunctionAt(index.row());
+        const int kind = m_list.KindOfColumn(index.column());
+        if (function != nullptr && kind == kNumber && m_list.GetProgramLanguage() == kFbd)
+        {
+            // An FBD function shows its picture in the number column.
+            painter->fillRect(option.rect, QColor(159, 191, 224));
+            if (const auto* picture = dynamic_cast<const CGfxPixmap*>(function->GetBitmap()))
+            {
+                const QPixmap& pixmap = picture->GetPixmap();
+                const QSize size = pixmap.size().scaled(option.rect.size(), Qt::KeepAspectRatio);
+                const QRect place(option.rect.topLeft(), size);
+                painter->drawPixmap(place.translated((option.rect.width() - size.width()) / 2, 0),
+                                    pixmap);
+            }
+            return;
+        }
+        if (function != nullptr && kind == kLabel && m_list.GetProgramLanguage() == kLadder &&
+            m_list.GetLayout() == 0 && function->GetPinValue(0, kPinOutput) == 1)
+        {
+            // The label of a ladder function whose first output is on: green selected, red
+            // otherwise.
+            const bool selected = (option.state & QStyle::State_Selected) != 0;
+            painter->fillRect(option.rect, selected ? QColor(0, 200, 0) : QColor(255, 80, 80));
+            painter->drawText(option.rect.adjusted(4, 0, 0, 0),
+                              Qt::AlignVCenter | Qt::TextSingleLine,
+                              m_list.CellText(index.row(), index.column()));
+            return;
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override

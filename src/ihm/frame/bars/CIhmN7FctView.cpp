@@ -21,6 +21,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -175,8 +176,12 @@ void CIhmN7FctView::LoadFunctions(const std::vector<CFctBase*>& blocks,
         return;
     }
     const u32 face = GfxSystemColours().buttonFace;
+    int number = 0;
     for (CGfxIcone* icon : m_icons)
     {
+        char caption[16];
+        std::snprintf(caption, sizeof caption, "%02d", ++number);
+        icon->SetNumberCaption(caption);
         const RECT r = icon->GetRect();
         CGfxTexte* label = GfxNewTexte(POINT{r.right + 1, r.top}, POINT{kLabelWidth, GfxHeight(r)},
                                        icon->GetBlock()->GetComment(), false, true, 1, 0, face);

@@ -16,8 +16,10 @@
 #include "ihm/frame/bars/CIhmFonctUtilListCtrl.h"
 #include "ihm/frame/bars/IIhmLadderCellSelection.h"
 #include "ihm/frame/bars/logic/IhmFunctionListRules.h"
+#include "shared/SBlocDiagramme.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTest>
 #include <QToolButton>
 
@@ -81,6 +83,10 @@ protected:
             return nullptr;
         }
         block->LoadModele();
+        if (block->GetBlocDiagramme() == nullptr)
+        {
+            block->AllocBlocDiagramme();
+        }
         block->SetComment(comment);
         m_blocks.push_back(std::move(block));
         return m_blocks.back().get();
@@ -273,8 +279,20 @@ TEST_F(ListBarsTest, ALadderListShowsThePositionsLineThenColumnFromOne)
     ASSERT_GE(positions, 0);
     EXPECT_EQ(bar.List().CellText(0, positions), QStringLiteral("Position (L/C):(3/2)  (5/1)  "));
     EXPECT_EQ(bar.List().CellText(1, positions), QStringLiteral("Position (L/C):"));
+    // The label of a function whose first output is on is red (green when selected).
+    coil->SetPinValue(0, kPinOutput, 1, false);
+    ASSERT_EQ(coil->GetPinValue(0, kPinOutput), 1);
     bar.resize(900, 150);
     bar.show();
+    QApplication::processEvents();
+    CIhmFonctUtilListCtrl& list = bar.List();
+    list.selectionModel()->clearCurrentIndex(); // no focus frame over a row
+    const int label = list.ColumnOfKind(2);
+    const QRect on = list.visualRect(list.model()->index(0, label));
+    const QRect off = list.visualRect(list.model()->index(1, label));
+    const QImage shown = list.viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(on.right() - 3, on.center().y()), QColor(255, 80, 80));
+    EXPECT_NE(shown.pixelColor(off.right() - 3, off.center().y()), QColor(255, 80, 80));
     Screenshot(bar, "function_list_ladder");
 }
 
@@ -289,6 +307,14 @@ TEST_F(ListBarsTest, AnFbdListHasNoPositionColumn)
     EXPECT_EQ(list.headerItem()->text(2), QStringLiteral("Num Bloc"));
     EXPECT_EQ(list.topLevelItemCount(), 2);
     EXPECT_EQ(list.FindRow(nullptr), 2);
+    // The number column shows the function's picture on its blue ground.
+    bar.resize(900, 150);
+    bar.show();
+    QApplication::processEvents();
+    list.selectionModel()->clearCurrentIndex();
+    const QRect number = list.visualRect(list.model()->index(0, 0));
+    EXPECT_EQ(list.viewport()->grab().toImage().pixelColor(number.center()), QColor(159, 191, 224));
+    Screenshot(bar, "function_list_fbd");
 }
 
 TEST_F(ListBarsTest, ANameReferenceOutsideTheListMatchesNothing)

@@ -188,6 +188,8 @@ TEST_F(PaletteTest, SixteenLadderElementsTakeOneColumnAndSeventeenTwo)
     EXPECT_EQ(palette.GetLabels().front()->GetRect().left, first.right + 1);
     EXPECT_EQ(GfxWidth(palette.GetLabels().front()->GetRect()), CIhmN7FctView::kLabelWidth);
     EXPECT_EQ(palette.GetLabels()[3]->GetText(), "I4");
+    // Each entry's number box shows its place, from 01.
+    EXPECT_EQ(palette.GetIcons()[3]->GetItems().front().text, "04");
 
     palette.LoadFunctions(Elements(17), nullptr, nullptr);
     EXPECT_EQ(palette.GetColumns(), 2u);
