@@ -16,6 +16,7 @@
 #include "gfx/CGfxTexte.h"
 #include "gfx/GfxGeometry.h"
 #include "ihm/dialogs/CIhmCtrlJ9Tab.h"
+#include "ihm/dialogs/CIhmN7ButtonFct.h"
 #include "ihm/frame/bars/CIhmJ9BarFct.h"
 #include "ihm/frame/bars/CIhmJ9FctWnd.h"
 #include "ihm/frame/bars/CIhmN7FctCanvas.h"
@@ -363,4 +364,22 @@ TEST_F(PaletteTest, TheMainPaletteOnItsInputCategory)
               first->GetBlock()->GetName());
     EXPECT_FALSE(first->GetBlock()->GetName().empty());
     Screenshot(m_frame, "palette_in");
+}
+
+TEST_F(PaletteTest, ThePopupHidesOnDeactivationUnlessACategoryButtonHoldsTheMouse)
+{
+    CIhmN7FctWnd popup;
+    popup.ShowList(nullptr, Elements(2));
+    popup.show();
+    QWidget window;
+    auto* category = new CIhmN7ButtonFct(&window);
+    ASSERT_TRUE(category->CreateWithPictures(0, 0, 0xFFFF0000, 32960, 1082, 0, 0, 0));
+    window.show();
+    category->grabMouse();
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&popup, &deactivate);
+    EXPECT_TRUE(popup.isVisible()) << "the click on another category is not swallowed";
+    category->releaseMouse();
+    QApplication::sendEvent(&popup, &deactivate);
+    EXPECT_FALSE(popup.isVisible());
 }
