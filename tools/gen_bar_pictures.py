@@ -3,7 +3,8 @@
 built-in picture folder: the tool-bar strips, the shaped buttons of the ladder frame and of the
 title block, the caption pill ends, the simulation bar's icons, the simulation buttons, the
 status-bar icons and the activity animation (a strip of 16 x 16 frames). Pure red (255, 0, 0) is
-the key colour of the shaped buttons: those pixels are cut out of a button.
+the key colour of the picture buttons and light grey (192, 192, 192) that of the caption pills:
+those pixels are cut out of a button.
 
 Usage: python3 tools/gen_bar_pictures.py OUTPUT_FOLDER
 """
@@ -13,6 +14,8 @@ import struct
 import sys
 
 KEY = (255, 0, 0)
+# The key colour of the caption buttons: the corners of the pill's ends.
+CAPTION_KEY = (192, 192, 192)
 FACE = (212, 208, 200)
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 DARK, GREY, LIGHT = (64, 64, 64), (128, 128, 128), (232, 232, 232)
@@ -98,8 +101,8 @@ def shade(colour, amount):
 
 def pill_part(kind, width, height, top, bottom):
     """One part of a caption pill: the left end, the one-column middle or the right end, a
-    vertical gradient from `top` to `bottom`, rounded ends on the key colour."""
-    picture = Picture(width, height)
+    vertical gradient from `top` to `bottom`, rounded ends on the caption buttons' key colour."""
+    picture = Picture(width, height, CAPTION_KEY)
     radius = height / 2
     for y in range(height):
         colour = tuple(round(a + (b - a) * y / (height - 1)) for a, b in zip(top, bottom))
@@ -162,7 +165,7 @@ def pictures():
     out = {}
     # Caption pill: left end, middle, right end, in the normal, pressed and hover looks.
     for numbers, top, bottom in (((851, 852, 853), WHITE, (200, 200, 200)),
-                                 ((1075, 1073, 1074), (170, 170, 170), (230, 230, 230)),
+                                 ((1075, 1073, 1074), (168, 170, 178), (228, 230, 236)),
                                  ((1078, 1076, 1077), (235, 245, 255), (150, 190, 235))):
         left, middle, right = numbers
         out[left] = pill_part('left', 9, 20, top, bottom)
