@@ -165,15 +165,38 @@ void BM_OpenFullSheet(benchmark::State& state)
     }
     for (auto _ : state)
     {
-        SProject project;
-        benchmark::DoNotOptimize(project.document.OnOpenDocument(SheetPath()));
         state.PauseTiming();
-        state.counters["blocks"] = project.document.GetGraphe()->GetBlockCount();
-        state.counters["graphics"] = FbdView(project).GetGraphics().GetCount();
+        auto project = std::make_unique<SProject>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(project->document.OnOpenDocument(SheetPath()));
+        state.PauseTiming();
+        state.counters["blocks"] = project->document.GetGraphe()->GetBlockCount();
+        state.counters["graphics"] = FbdView(*project).GetGraphics().GetCount();
+        // Closing is timed apart.
+        project.reset();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OpenFullSheet)->Unit(benchmark::kMillisecond);
+
+void BM_CloseFullSheet(benchmark::State& state)
+{
+    SetUpProgram();
+    {
+        SProject project;
+        BuildSheet(project);
+        project.document.OnSaveDocument(SheetPath());
+    }
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto project = std::make_unique<SProject>();
+        project->document.OnOpenDocument(SheetPath());
+        state.ResumeTiming();
+        project.reset();
+    }
+}
+BENCHMARK(BM_CloseFullSheet)->Unit(benchmark::kMillisecond);
 
 void BM_UndoSnapshotOfFullSheet(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 #include "base/CBaseException.h"
 #include "base/CBaseSerialiseList.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,35 @@ struct SBaseListNode
     SBaseListNode* next = nullptr;
     CBaseObjet* object = nullptr;
 };
+
+/// For each element of a long list: its first node and how many times the list holds it.
+struct SBaseListIndex
+{
+    struct SEntry
+    {
+        SBaseListNode* first = nullptr;
+        u32 count = 0;
+    };
+    std::unordered_map<const CBaseObjet*, SEntry> entries;
+};
+
+namespace
+{
+
+/// The first node from `start` on that holds the object; null when none.
+SBaseListNode* FirstFrom(SBaseListNode* start, const CBaseObjet* object)
+{
+    for (SBaseListNode* node = start; node != nullptr; node = node->next)
+    {
+        if (node->object == object)
+        {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 CBaseGestObjet::CBaseGestObjet() : CBaseGestObjet(false) {}
 
@@ -52,15 +82,21 @@ void CBaseGestObjet::LinkAtTail(SBaseListNode* node)
     }
     m_tail = node;
     ++m_count;
+    IndexLinked(node, true);
 }
 
 void CBaseGestObjet::Unlink(SBaseListNode* node)
 {
+    IndexUnlinking(node);
     (node->prev != nullptr ? node->prev->next : m_head) = node->next;
     (node->next != nullptr ? node->next->prev : m_tail) = node->prev;
     node->prev = nullptr;
     node->next = nullptr;
     --m_count;
+    if (m_count == 0)
+    {
+        m_index.reset();
+    }
 }
 
 void CBaseGestObjet::InsertBefore(SBaseListNode* node, SBaseListNode* reference)
@@ -70,6 +106,64 @@ void CBaseGestObjet::InsertBefore(SBaseListNode* node, SBaseListNode* reference)
     (reference->prev != nullptr ? reference->prev->next : m_head) = node;
     reference->prev = node;
     ++m_count;
+    IndexLinked(node, false);
+}
+
+void CBaseGestObjet::IndexLinked(SBaseListNode* node, bool atTail)
+{
+    if (m_index == nullptr)
+    {
+        if (m_count > kIndexedLength)
+        {
+            RebuildIndex();
+        }
+        return;
+    }
+    auto [at, added] = m_index->entries.try_emplace(node->object, SBaseListIndex::SEntry{node, 1});
+    if (!added)
+    {
+        ++at->second.count;
+        // A duplicate put in front may now be the first occurrence.
+        if (!atTail)
+        {
+            at->second.first = FirstFrom(m_head, node->object);
+        }
+    }
+}
+
+void CBaseGestObjet::IndexUnlinking(const SBaseListNode* node)
+{
+    if (m_index == nullptr)
+    {
+        return;
+    }
+    const auto at = m_index->entries.find(node->object);
+    if (at == m_index->entries.end())
+    {
+        return;
+    }
+    if (--at->second.count == 0)
+    {
+        m_index->entries.erase(at);
+    }
+    else if (at->second.first == node)
+    {
+        at->second.first = FirstFrom(node->next, node->object);
+    }
+}
+
+void CBaseGestObjet::RebuildIndex()
+{
+    m_index = std::make_unique<SBaseListIndex>();
+    m_index->entries.reserve(m_count);
+    for (SBaseListNode* node = m_head; node != nullptr; node = node->next)
+    {
+        auto& entry = m_index->entries[node->object];
+        if (entry.count++ == 0)
+        {
+            entry.first = node;
+        }
+    }
 }
 
 POSITION CBaseGestObjet::AppendNode(CBaseObjet* object)
@@ -251,14 +345,12 @@ void CBaseGestObjet::RemoveAll()
 
 POSITION CBaseGestObjet::Find(const CBaseObjet* object) const
 {
-    for (SBaseListNode* node = m_head; node != nullptr; node = node->next)
+    if (m_index != nullptr)
     {
-        if (node->object == object)
-        {
-            return node;
-        }
+        const auto at = m_index->entries.find(object);
+        return at != m_index->entries.end() ? at->second.first : nullptr;
     }
-    return nullptr;
+    return FirstFrom(m_head, object);
 }
 
 POSITION CBaseGestObjet::MoveBefore(CBaseObjet* object, CBaseObjet* reference)
@@ -343,6 +435,10 @@ void CBaseGestObjet::Sort(int flag, const CompareFunction& compare)
                 std::swap(i->object, j->object);
             }
         }
+    }
+    if (m_index != nullptr)
+    {
+        RebuildIndex();
     }
 }
 

@@ -8,9 +8,11 @@
 #include "base/CBaseObjet.h"
 
 #include <functional>
+#include <memory>
 
 class CBaseSerialiseList;
 struct SBaseListNode;
+struct SBaseListIndex;
 
 /// Opaque cursor on one element of a CBaseGestObjet; null past either end.
 using POSITION = SBaseListNode*;
@@ -80,7 +82,8 @@ public:
     void SetAllowDuplicates(bool allow) { m_allowDuplicates = allow; }
     bool AllowsDuplicates() const { return m_allowDuplicates; }
 
-    /// Position of the first occurrence, null when absent.
+    /// Position of the first occurrence, null when absent. A long list answers from an index,
+    /// so that removing from it, or adding without duplicates, does not walk it.
     POSITION Find(const CBaseObjet* object) const;
     /// When both are elements, moves the object just before the reference; its new position,
     /// or null and no change.
@@ -103,13 +106,22 @@ protected:
     POSITION AppendNode(CBaseObjet* object);
 
 private:
+    /// A list longer than this keeps the index of the first occurrence of each element.
+    static constexpr u32 kIndexedLength = 16;
+
     void Unlink(SBaseListNode* node);
     void InsertBefore(SBaseListNode* node, SBaseListNode* reference);
     void LinkAtTail(SBaseListNode* node);
+    /// The linked node enters the index; `atTail` tells that nothing of the list follows it.
+    void IndexLinked(SBaseListNode* node, bool atTail);
+    /// The node, still linked, leaves the index.
+    void IndexUnlinking(const SBaseListNode* node);
+    void RebuildIndex();
 
     bool m_owning = false;
     bool m_allowDuplicates = false;
     SBaseListNode* m_head = nullptr;
     SBaseListNode* m_tail = nullptr;
     u32 m_count = 0;
+    std::unique_ptr<SBaseListIndex> m_index;
 };

@@ -451,3 +451,105 @@ TEST(CBaseArray, SortsByTheEdgeOfTheCommand)
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(owning.GetSize(), 0u);
 }
+
+// A long list answers Find from its index: whatever mix of appends, duplicates, moves, removals,
+// sorts and deletions it went through, Find gives the first node holding the element, as a walk
+// from the head does, and nothing for an element it no longer holds.
+TEST(CBaseGestObjet, ALongListFindsTheFirstOccurrenceAfterEveryKindOfChange)
+{
+    constexpr int kElements = 40;
+    std::vector<std::unique_ptr<CProbe>> probes;
+    for (int i = 0; i < kElements; ++i)
+    {
+        probes.push_back(std::make_unique<CProbe>(i));
+    }
+    CBaseGestObjet list;
+    list.SetAllowDuplicates(true);
+    auto check = [&](const char* step)
+    {
+        SCOPED_TRACE(step);
+        for (const auto& probe : probes)
+        {
+            POSITION walked = list.GetHeadPosition();
+            while (walked != nullptr && list.GetAt(walked) != probe.get())
+            {
+                list.GetNext(walked);
+            }
+            ASSERT_EQ(list.Find(probe.get()), walked) << "element " << probe->key;
+        }
+    };
+    std::uint32_t seed = 12345;
+    auto next = [&seed](int bound)
+    {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<std::uint32_t>(bound));
+    };
+    for (int i = 0; i < kElements; ++i)
+    {
+        list.Add(probes[static_cast<std::size_t>(i)].get());
+    }
+    check("appended past the indexed length");
+    for (int round = 0; round < 400; ++round)
+    {
+        CProbe* a = probes[static_cast<std::size_t>(next(kElements))].get();
+        CProbe* b = probes[static_cast<std::size_t>(next(kElements))].get();
+        switch (next(5))
+        {
+        case 0:
+            list.Add(a); // a duplicate at the tail
+            break;
+        case 1:
+            list.MoveBefore(a, b);
+            break;
+        case 2:
+            list.Remove(a);
+            break;
+        case 3:
+            list.Add(a);
+            list.MoveBefore(a, list.GetHead()); // a first occurrence moved to the front
+            break;
+        default:
+            if (round % 50 == 0)
+            {
+                list.Sort(0, CompareKeys);
+            }
+            break;
+        }
+        check("mixed changes");
+    }
+    list.RemoveAll();
+    check("emptied");
+    for (int i = 0; i < kElements; ++i)
+    {
+        list.Add(probes[static_cast<std::size_t>(i)].get());
+    }
+    check("refilled");
+
+    // Without duplicates, an element deleted while held leaves the list through its own
+    // destructor; the index forgets it and keeps every other.
+    CBaseGestObjet owning(true);
+    std::vector<CProbe*> owned;
+    for (int i = 0; i < kElements; ++i)
+    {
+        auto* probe = new CProbe(i);
+        probe->owner = &owning;
+        owning.Add(probe);
+        owned.push_back(probe);
+    }
+    delete owned[5];
+    EXPECT_EQ(owning.GetCount(), static_cast<u32>(kElements - 1));
+    std::vector<int> expected;
+    for (int i = 0; i < kElements; ++i)
+    {
+        if (i != 5)
+        {
+            expected.push_back(i);
+            EXPECT_EQ(owning.GetAt(owning.Find(owned[static_cast<std::size_t>(i)])),
+                      owned[static_cast<std::size_t>(i)]);
+        }
+    }
+    EXPECT_EQ(KeysOf(owning), expected);
+    POSITION again = owning.Add(owned[7]);
+    EXPECT_EQ(owning.GetAt(again), owned[7]) << "already held: its own position";
+    EXPECT_EQ(owning.GetCount(), static_cast<u32>(kElements - 1));
+}
