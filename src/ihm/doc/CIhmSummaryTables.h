@@ -1,0 +1,53 @@
+#pragma once
+
+// What the summary tables of a printout list: the program's blocks sorted into the fourteen
+// category tables (physical inputs, controller keys, physical outputs, configurable functions,
+// then one card list per block type whose parameters need a card), each in key order.
+
+#include "base/BaseTypes.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+class CFctBase;
+class CIhmPrintInfo;
+class CIhmProjetDoc;
+
+/// The I/O number of an FBD I/O address byte: its low 5 bits, plus 100 for top bits 2 and 200
+/// for top bits 3; -1 for the addresses that leave the block out of the tables (top bits 1, or
+/// 4 and more).
+int IhmIoNumber(u8 address);
+
+/// The text of the ladder cells where an element is used, (row + 1 / column + 1) each, three to
+/// a line, at most 47 then "...".
+std::string IhmLadderLocationText(const std::vector<std::pair<int, int>>& cells);
+
+/// Whether the block goes into the tables at all, by the program language and the settings;
+/// `inGrid` says that a ladder element is placed in the grid.
+bool IhmIsBlockListed(u16 type, bool ladder, bool inGrid, bool lockedInMacro,
+                      const CIhmPrintInfo& settings);
+
+class CIhmSummaryTables
+{
+public:
+    static constexpr int kTableCount = 14;
+    /// The category tables 1 to 4 are ruled tables, 5 to 14 card lists.
+    static constexpr int kRuledTables = 4;
+    using Table = std::map<u32, CFctBase*>;
+
+    /// Sorts the blocks of the document's program; `noParameters` is the parameter text of a
+    /// block that has none (text 38129).
+    void Build(CIhmProjetDoc& document, const CIhmPrintInfo& settings,
+               const std::string& noParameters);
+    /// True when no table holds a block.
+    bool IsEmpty() const;
+    const Table& GetTable(int index) const { return m_tables.at(static_cast<std::size_t>(index)); }
+    /// The title text number of a ruled table (41275-41278); 0 for a card list, titled by its
+    /// blocks' type name.
+    static unsigned TitleText(int index);
+
+private:
+    std::array<Table, kTableCount> m_tables;
+};
