@@ -7,7 +7,7 @@
 # a time, then prints a table of what they found.
 
 PACKAGES := g++ cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev qt6-base-dev qt6-qpa-plugins \
-            fonts-liberation2 ccache
+            fonts-liberation2 poppler-utils ccache
 # Only the benchmarks and the fuzzing need these, so that `make test` installs no more than it uses.
 BENCH_PACKAGES := libbenchmark-dev
 FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev

@@ -146,6 +146,18 @@ public:
     /// A timer of the window: the refresh timer runs the document's consumers.
     void OnTimer(int timerId);
 
+    // ---- Printing (CIhmBaseViewPrint.cpp) ----
+
+    /// The part of the sheet a printout shows, in sheet units: the whole sheet with every
+    /// graphic object (`CIhmPrintInfo::kAreaWhole`), the selected objects (kAreaSelection,
+    /// empty when nothing is selected) or the visible part of the window (kAreaVisible, empty
+    /// without window).
+    RECT GetPrintArea(int areaMode) const;
+    /// Paints the sheet for a printout in sheet coordinates, through the painting path of the
+    /// screen: the sheet white, its frame and grid, then the graphic objects; no selection, no
+    /// mask and no drag outlines.
+    void PaintForPrint(QPainter& painter, const RECT& area);
+
     // ---- Pointer and keys ----
 
     void HandleLButtonDown(u32 flags, POINT client);

@@ -1,0 +1,54 @@
+// CIhmBaseView: what a printout takes of the view, and the sheet painted for it.
+#include "ihm/views/CIhmBaseView.h"
+
+#include "gfx/CGfxDC.h"
+#include "gfx/CGfxObjet.h"
+#include "gfx/GfxGeometry.h"
+#include "ihm/doc/CIhmPrintInfo.h"
+#include "ihm/views/IhmDrawingFailureLog.h"
+
+#include <QPainter>
+
+#include <exception>
+
+RECT CIhmBaseView::GetPrintArea(int areaMode) const
+{
+    switch (areaMode)
+    {
+    case CIhmPrintInfo::kAreaSelection:
+        return SelectionRect();
+    case CIhmPrintInfo::kAreaVisible:
+        return GetVisibleRect();
+    default:
+        break;
+    }
+    RECT area{0, 0, m_scrollSize.x, m_scrollSize.y};
+    area = GfxUnionRect(area, m_grille.GetRect());
+    for (POSITION position = m_graphics.GetHeadPosition(); position != nullptr;)
+    {
+        if (auto* graphic = dynamic_cast<CGfxObjet*>(m_graphics.GetNext(position)))
+            area = GfxUnionRect(area, graphic->GetRect());
+    }
+    return area;
+}
+
+void CIhmBaseView::PaintForPrint(QPainter& painter, const RECT& area)
+{
+    if (!m_drawEnabled)
+        return;
+    try
+    {
+        painter.save();
+        painter.fillRect(QRect(area.left, area.top, GfxWidth(area), GfxHeight(area)), Qt::white);
+        m_grille.Draw(painter, area);
+        CGfxDC dc(painter, true);
+        if (m_graphics.GetCount() > 0)
+            m_graphics.DrawAll(dc);
+        painter.restore();
+    }
+    catch (const std::exception& failure)
+    {
+        painter.restore();
+        IhmReportDrawingFailure(failure.what());
+    }
+}

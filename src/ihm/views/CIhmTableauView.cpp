@@ -1,0 +1,412 @@
+#include "ihm/views/CIhmTableauView.h"
+
+#include "app/IhmMessages.h"
+#include "fct/core/CFctBase.h"
+#include "fct/core/IFctProjectDocument.h"
+#include "gfx/CGfxPainterSurface.h"
+#include "gfx/GfxGeometry.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr unsigned kTextNoParameters = 38129;
+const QColor kHeaderColour(0, 95, 172);
+constexpr int kWrap = Qt::TextWordWrap | Qt::TextExpandTabs;
+constexpr int kUnbounded = 1 << 20;
+constexpr int kCardGap = 10;
+
+/// Items of the stream: three per table (title, table, space).
+int TitleItem(int table)
+{
+    return 1 + 3 * table;
+}
+
+struct SColumnInfo
+{
+    unsigned Text;
+    int Minimum;
+};
+
+SColumnInfo ColumnInfo(CIhmTableauView::EColumn column, int table)
+{
+    switch (column)
+    {
+    case CIhmTableauView::kColumnIo:
+        return {table == 0 ? 34330u : 34045u, 40};
+    case CIhmTableauView::kColumnNumber:
+        return {36501, 38};
+    case CIhmTableauView::kColumnSymbol:
+        return {38097, 40};
+    case CIhmTableauView::kColumnFunction:
+        return {36502, 100};
+    case CIhmTableauView::kColumnLock:
+        return {36507, 40};
+    case CIhmTableauView::kColumnRetention:
+        return {36350, 50};
+    case CIhmTableauView::kColumnParameters:
+        return {34005, 150};
+    case CIhmTableauView::kColumnLocation:
+        return {36519, 108};
+    case CIhmTableauView::kColumnComment:
+        return {34001, 0};
+    }
+    return {0, 0};
+}
+
+QRect Measure(const QFont& font, const QString& text, int width, int flags = kWrap)
+{
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, kUnbounded), flags, text);
+}
+
+/// The block's parameter drawing at (0, 0), measured by the block itself; empty without text.
+RECT MeasureParameters(QPainter& painter, CFctBase& block)
+{
+    std::string text;
+    block.GetColumnText(3, text);
+    if (text.empty())
+        return {};
+    CGfxPainterSurface surface(painter);
+    RECT rect{};
+    block.MeasureParamText(surface, rect);
+    return rect;
+}
+
+} // namespace
+
+CIhmTableauView::CIhmTableauView(CIhmProjetDoc& document, const CIhmPrintInfo& settings)
+    : CIhmReportRenderer(kTypeCode), m_document(document),
+      m_ladder(document.GetLanguage() == IFctProjectDocument::kLanguageLadder),
+      m_bodyFont(ReportFont(7))
+{
+    m_tables.Build(document, settings, IhmLoadString(kTextNoParameters));
+}
+
+std::vector<CIhmTableauView::EColumn> CIhmTableauView::TableColumns(int table) const
+{
+    switch (table)
+    {
+    case 0:
+        return m_ladder ? std::vector<EColumn>{kColumnNumber, kColumnSymbol,     kColumnFunction,
+                                               kColumnLock,   kColumnParameters, kColumnLocation,
+                                               kColumnComment}
+                        : std::vector<EColumn>{kColumnIo,       kColumnNumber, kColumnSymbol,
+                                               kColumnFunction, kColumnLock,   kColumnParameters,
+                                               kColumnComment};
+    case 1:
+        return m_ladder ? std::vector<EColumn>{kColumnNumber, kColumnSymbol, kColumnFunction,
+                                               kColumnLocation, kColumnComment}
+                        : std::vector<EColumn>{kColumnNumber, kColumnSymbol, kColumnFunction,
+                                               kColumnComment};
+    case 2:
+        return m_ladder ? std::vector<EColumn>{kColumnNumber,    kColumnSymbol,   kColumnFunction,
+                                               kColumnRetention, kColumnLocation, kColumnComment}
+                        : std::vector<EColumn>{kColumnIo, kColumnNumber, kColumnSymbol,
+                                               kColumnFunction, kColumnComment};
+    default:
+        return m_ladder ? std::vector<EColumn>{kColumnNumber,   kColumnSymbol,    kColumnFunction,
+                                               kColumnLock,     kColumnRetention, kColumnParameters,
+                                               kColumnLocation, kColumnComment}
+                        : std::vector<EColumn>{kColumnNumber, kColumnSymbol,    kColumnFunction,
+                                               kColumnLock,   kColumnRetention, kColumnParameters,
+                                               kColumnComment};
+    }
+}
+
+QString CIhmTableauView::TableTitle(int index) const
+{
+    if (const unsigned text = CIhmSummaryTables::TitleText(index); text != 0)
+        return IhmLoadQString(text);
+    const CIhmSummaryTables::Table& table = m_tables.GetTable(index);
+    std::string name;
+    if (!table.empty())
+        table.begin()->second->GetModelName(name);
+    return "\t" + IhmToQString(name);
+}
+
+QString CIhmTableauView::CellText(const STable& table, EColumn column, const SRow& row) const
+{
+    std::string text;
+    switch (column)
+    {
+    case kColumnIo:
+        return QString::number(row.Key);
+    case kColumnNumber:
+        row.Block->GetColumnText(2, text);
+        break;
+    case kColumnFunction:
+        row.Block->GetColumnText(1, text);
+        break;
+    case kColumnLock:
+        row.Block->GetColumnText(7, text);
+        break;
+    case kColumnRetention:
+        if (row.Block->GetType() == 98 || row.Block->GetType() == 154)
+            return "---";
+        row.Block->GetColumnText(4, text);
+        break;
+    case kColumnComment:
+        row.Block->GetColumnText(8, text);
+        break;
+    default:
+        break;
+    }
+    (void)table;
+    return IhmToQString(text);
+}
+
+void CIhmTableauView::LayOutTable(STable& table)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    table.Widths.clear();
+    table.HeaderHeight = 0;
+    for (EColumn column : table.Columns)
+    {
+        const QString header = IhmLoadQString(ColumnInfo(column, table.Index).Text);
+        const QRect bounds = Measure(m_bodyFont, header, kUnbounded, Qt::TextExpandTabs);
+        int width = std::max(ColumnInfo(column, table.Index).Minimum, bounds.width() + 20);
+        for (const SRow& row : table.Rows)
+        {
+            if (column == kColumnParameters)
+                width = std::max(width, GfxWidth(MeasureParameters(painter, *row.Block)));
+            if (column == kColumnComment)
+            {
+                width = std::max(
+                    width,
+                    Measure(m_bodyFont, CellText(table, column, row), kUnbounded, 0).width() + 20);
+            }
+        }
+        table.Widths.push_back(width);
+        table.HeaderHeight = std::max(table.HeaderHeight, bounds.height() + 3);
+    }
+    // The comment absorbs what the page lacks, down to nothing.
+    int others = 0;
+    for (std::size_t column = 0; column + 1 < table.Widths.size(); ++column)
+        others += table.Widths[column] + 1;
+    table.Widths.back() = std::clamp(GetPageWidth() - others - 1, 0, table.Widths.back());
+}
+
+int CIhmTableauView::RowHeight(const STable& table, const SRow& row)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    int height = 0;
+    for (std::size_t index = 0; index < table.Columns.size(); ++index)
+    {
+        const EColumn column = table.Columns[index];
+        if (column == kColumnParameters)
+            height = std::max(height, GfxHeight(MeasureParameters(painter, *row.Block)));
+        else if (column == kColumnFunction)
+        {
+            height = std::max(
+                height,
+                Measure(m_bodyFont, CellText(table, column, row), table.Widths[index]).height());
+        }
+        else if (column != kColumnSymbol)
+        {
+            height = std::max(
+                height, Measure(m_bodyFont, CellText(table, column, row), kUnbounded).height());
+        }
+    }
+    return height + 3;
+}
+
+int CIhmTableauView::CardHeight(CFctBase& block)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    CGfxPainterSurface surface(painter);
+    RECT detail{};
+    block.MeasurePreview(surface, detail);
+    const int line = Measure(m_bodyFont, "Tj0l", kUnbounded).height() + 4;
+    return kCardGap + line + GfxHeight(detail) + 2;
+}
+
+std::vector<SIhmReportBlock> CIhmTableauView::BuildBlocks()
+{
+    std::vector<SIhmReportBlock> blocks;
+    m_layout.clear();
+    m_blockTables.clear();
+    const auto add = [&](EIhmReportBlock kind, int height, int item, int entry)
+    {
+        blocks.push_back({kind, height, item, entry});
+        m_blockTables.push_back(m_layout.size());
+    };
+    for (int index = 0; index < CIhmSummaryTables::kTableCount; ++index)
+    {
+        const CIhmSummaryTables::Table& source = m_tables.GetTable(index);
+        if (source.empty())
+            continue;
+        STable table;
+        table.Index = index;
+        for (const auto& [key, block] : source)
+            table.Rows.push_back(SRow{block, key});
+        const int item = TitleItem(index);
+        const QString title = TableTitle(index);
+        if (index < CIhmSummaryTables::kRuledTables)
+        {
+            table.Columns = TableColumns(index);
+            LayOutTable(table);
+            add(EIhmReportBlock::kTableTitle, SectionTitleTextHeight(title) + 12, item, -1);
+            add(EIhmReportBlock::kTableHeader, table.HeaderHeight, item + 1, -1);
+            for (std::size_t row = 0; row < table.Rows.size(); ++row)
+            {
+                add(EIhmReportBlock::kTableRow, RowHeight(table, table.Rows[row]), item + 1,
+                    static_cast<int>(row));
+            }
+        }
+        else
+        {
+            add(EIhmReportBlock::kItem, SectionTitleTextHeight(title) + 2, item, -1);
+            for (std::size_t row = 0; row < table.Rows.size(); ++row)
+            {
+                add(EIhmReportBlock::kItem, CardHeight(*table.Rows[row].Block), item + 1,
+                    static_cast<int>(row));
+            }
+        }
+        add(EIhmReportBlock::kSpace, 20, item + 2, -1);
+        m_layout.push_back(std::move(table));
+    }
+    return blocks;
+}
+
+void CIhmTableauView::DrawTableRow(QPainter& painter, const STable& table, const SRow* row, int top,
+                                   int height)
+{
+    painter.save();
+    painter.setFont(m_bodyFont);
+    int width = 1;
+    for (int column : table.Widths)
+        width += column + 1;
+    if (row == nullptr)
+        painter.fillRect(QRect(0, top, width, height), kHeaderColour);
+    int x = 0;
+    painter.drawLine(0, top, width, top);
+    for (std::size_t index = 0; index < table.Columns.size(); ++index)
+    {
+        const EColumn column = table.Columns[index];
+        const int cellWidth = table.Widths[index];
+        const QRect cell(x + 1, top, cellWidth, height);
+        if (cellWidth > 0)
+        {
+            if (row == nullptr)
+            {
+                painter.setPen(Qt::white);
+                painter.drawText(cell, Qt::AlignCenter | Qt::TextWordWrap,
+                                 IhmLoadQString(ColumnInfo(column, table.Index).Text));
+                painter.setPen(Qt::black);
+            }
+            else if (column == kColumnParameters)
+            {
+                RECT measured = MeasureParameters(painter, *row->Block);
+                if (!GfxIsRectEmpty(measured))
+                {
+                    CGfxPainterSurface surface(painter);
+                    const int dy = (height - GfxHeight(measured)) / 2;
+                    row->Block->DrawParamText(
+                        surface, GfxOffsetRect(measured, cell.left(), cell.top() + dy));
+                    painter.setFont(m_bodyFont);
+                }
+            }
+            else if (column != kColumnSymbol)
+            {
+                QString text = CellText(table, column, *row);
+                int flags = Qt::AlignVCenter;
+                if (column == kColumnComment)
+                {
+                    text = QFontMetrics(m_bodyFont).elidedText(text, Qt::ElideRight, cell.width());
+                    flags |= Qt::AlignLeft;
+                }
+                else
+                {
+                    flags |= Qt::AlignHCenter | (column == kColumnFunction ? kWrap : 0);
+                }
+                painter.drawText(cell, flags, text);
+            }
+        }
+        painter.drawLine(x, top, x, top + height);
+        x += cellWidth + 1;
+    }
+    painter.drawLine(x, top, x, top + height);
+    painter.drawLine(0, top + height, width, top + height);
+    painter.restore();
+}
+
+void CIhmTableauView::DrawCard(QPainter& painter, CFctBase& block, int top)
+{
+    painter.save();
+    painter.setFont(m_bodyFont);
+    std::string label;
+    std::string function;
+    block.GetColumnText(2, label);
+    block.GetColumnText(1, function);
+    const QString labelText = IhmToQString(label);
+    const QString functionText = IhmToQString(function);
+    const QString comment = IhmToQString(block.GetComment());
+    const int line = Measure(m_bodyFont, "Tj0l", kUnbounded).height() + 4;
+    const int y = top + kCardGap;
+    const int labelWidth = Measure(m_bodyFont, labelText, kUnbounded, 0).width() * 2;
+    const int functionWidth = Measure(m_bodyFont, functionText, kUnbounded, 0).width() + 10;
+    const int commentWidth =
+        comment.isEmpty() ? 0 : Measure(m_bodyFont, comment, kUnbounded, 0).width() + 10;
+    int x = 0;
+    painter.drawText(QRect(x, y, labelWidth, line), Qt::AlignCenter, labelText);
+    x += labelWidth;
+    painter.drawLine(x, y, x, y + line);
+    painter.drawText(QRect(x + 5, y, functionWidth, line), Qt::AlignVCenter, functionText);
+    x += functionWidth;
+    if (!comment.isEmpty())
+    {
+        painter.drawLine(x, y, x, y + line);
+        painter.drawText(QRect(x + 5, y, commentWidth, line), Qt::AlignVCenter, comment);
+        x += commentWidth;
+    }
+    CGfxPainterSurface surface(painter);
+    RECT detail{};
+    block.MeasurePreview(surface, detail);
+    const int width = std::max(x, GfxWidth(detail)) + 1;
+    const int bottom = y + line + GfxHeight(detail) + 1;
+    block.DrawPreview(surface, GfxOffsetRect(detail, 0, y + line + 1));
+    painter.drawLine(0, y, width, y);
+    painter.drawLine(0, y + line, width, y + line);
+    painter.drawLine(0, y, 0, bottom);
+    painter.drawLine(width, y, width, bottom);
+    painter.drawLine(0, bottom, width, bottom);
+    painter.restore();
+}
+
+void CIhmTableauView::DrawBlock(QPainter& painter, const SIhmReportBlock& block,
+                                const SIhmPlacedBlock& placed)
+{
+    if (block.Kind == EIhmReportBlock::kSpace)
+        return;
+    STable& table = m_layout.at(m_blockTables.at(static_cast<std::size_t>(placed.Block)));
+    switch (block.Kind)
+    {
+    case EIhmReportBlock::kTableTitle:
+        DrawSectionTitle(painter, TableTitle(table.Index), placed.Top);
+        break;
+    case EIhmReportBlock::kTableHeader:
+        DrawTableRow(painter, table, nullptr, placed.Top, placed.Height);
+        break;
+    case EIhmReportBlock::kTableRow:
+        DrawTableRow(painter, table, &table.Rows.at(static_cast<std::size_t>(block.Entry)),
+                     placed.Top, placed.Height);
+        break;
+    default:
+        if (block.Entry < 0)
+            DrawSectionTitle(painter, TableTitle(table.Index), placed.Top);
+        else
+            DrawCard(painter, *table.Rows.at(static_cast<std::size_t>(block.Entry)).Block,
+                     placed.Top);
+        break;
+    }
+}

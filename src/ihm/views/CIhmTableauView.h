@@ -1,0 +1,82 @@
+#pragma once
+
+// The summary tables of a printout: the program's inputs, keys, outputs and configurable
+// functions as ruled tables, then a card per block for the types whose parameters need one.
+// Block cells and cards are measured and drawn by the blocks themselves on the painter's
+// surface, the painting path of the screen.
+
+#include "ihm/doc/CIhmSummaryTables.h"
+#include "ihm/views/CIhmReportRenderer.h"
+
+#include <QFont>
+#include <QString>
+
+#include <vector>
+
+class CFctBase;
+class CIhmPrintInfo;
+class CIhmProjetDoc;
+
+class CIhmTableauView : public CIhmReportRenderer
+{
+public:
+    static constexpr TYPE_OBJET kTypeCode = 0x10000010;
+
+    /// Column contents.
+    enum EColumn
+    {
+        kColumnIo,
+        kColumnNumber,
+        kColumnSymbol,
+        kColumnFunction,
+        kColumnLock,
+        kColumnRetention,
+        kColumnParameters,
+        kColumnLocation,
+        kColumnComment,
+    };
+
+    CIhmTableauView(CIhmProjetDoc& document, const CIhmPrintInfo& settings);
+
+    /// True when no table holds a block.
+    bool IsEmpty() const { return m_tables.IsEmpty(); }
+    const CIhmSummaryTables& GetTables() const { return m_tables; }
+    /// The columns of ruled table `table` (0 to 3) for the program's language.
+    std::vector<EColumn> TableColumns(int table) const;
+
+protected:
+    std::vector<SIhmReportBlock> BuildBlocks() override;
+    void DrawBlock(QPainter& painter, const SIhmReportBlock& block,
+                   const SIhmPlacedBlock& placed) override;
+
+private:
+    struct SRow
+    {
+        CFctBase* Block = nullptr;
+        u32 Key = 0;
+    };
+    struct STable
+    {
+        int Index = 0;
+        std::vector<EColumn> Columns;
+        std::vector<int> Widths;
+        std::vector<SRow> Rows;
+        int HeaderHeight = 0;
+    };
+
+    QString CellText(const STable& table, EColumn column, const SRow& row) const;
+    void LayOutTable(STable& table);
+    int RowHeight(const STable& table, const SRow& row);
+    void DrawTableRow(QPainter& painter, const STable& table, const SRow* row, int top, int height);
+    int CardHeight(CFctBase& block);
+    void DrawCard(QPainter& painter, CFctBase& block, int top);
+    QString TableTitle(int index) const;
+
+    CIhmProjetDoc& m_document;
+    bool m_ladder;
+    CIhmSummaryTables m_tables;
+    QFont m_bodyFont;
+    std::vector<STable> m_layout;
+    /// The table of each block of the stream, by the block's index.
+    std::vector<std::size_t> m_blockTables;
+};

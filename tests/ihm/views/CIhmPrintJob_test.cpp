@@ -1,0 +1,270 @@
+// Prints a small FBD project (cover with comment and history, the free-mode diagram, summary
+// tables, operating file) through QPrinter to a PDF file, turns its pages into pictures with
+// pdftoppm and reads them: the page count is the job's computed maximum page, the header rule
+// lies on its computed row, nothing is drawn between the drawing zone and the footer, and the
+// diagram's title is on its first page only. A part selected for printing with nothing
+// selected is reported and left out while the rest prints. The preview dialog is shown and
+// photographed.
+
+#include "ViewFixture.h"
+
+#include "app/IhmPrintTemplates.h"
+#include "base/BaseSubscriptions.h"
+#include "base/CBaseGestHisto.h"
+#include "base/CBaseHisto.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "gfx/CGfxConnexion.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/CGfxLien.h"
+#include "gfx/GfxClassCodes.h"
+#include "ihm/doc/CIhmPrintInfo.h"
+#include "ihm/views/CIhmPrintJob.h"
+#include "ihm/views/IhmPrintCommands.h"
+#include "platform/Cp1252.h"
+#include "shared/SDiagramme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QtTest/QTest>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace
+{
+
+constexpr int kPngDpi = CIhmPrintJob::kJobDpi;
+
+class PrintJobTest : public ViewTest
+{
+protected:
+    CGfxConnexion* Pin(CGfxFonction& frame, u32 kind)
+    {
+        CBaseGestObjet pins(false);
+        BaseCollectSubscribers(&frame, &pins, 1, GfxClass::kConnexion);
+        for (POSITION position = pins.GetHeadPosition(); position != nullptr;)
+        {
+            auto* pin = dynamic_cast<CGfxConnexion*>(pins.GetNext(position));
+            if (pin->GetKind() == kind)
+                return pin;
+        }
+        return nullptr;
+    }
+
+    /// The pump project: three linked blocks, a comment, two history lines, the default
+    /// header and footer and an operating file of 60 lines.
+    void MakePumpProject()
+    {
+        m_harness = std::make_unique<SViewHarness>();
+        SViewHarness& harness = *m_harness;
+        ASSERT_TRUE(harness.NewProject());
+        CIhmBaseView& fbd = harness.Fbd();
+        ASSERT_TRUE(fbd.SetSheetSize(RECT{0, 0, 900, 600}));
+        CGfxFonction* input = PlaceBlock(*harness.document, fbd, 35, POINT{120, 96});
+        CGfxFonction* gate = PlaceBlock(*harness.document, fbd, 2, POINT{336, 96});
+        CGfxFonction* output = PlaceBlock(*harness.document, fbd, 38, POINT{552, 108});
+        ASSERT_TRUE(input && gate && output);
+        m_links.emplace_back(GfxNewLink(Pin(*input, CGfxConnexion::kOutput),
+                                        Pin(*gate, CGfxConnexion::kInput), true));
+        m_links.emplace_back(GfxNewLink(Pin(*gate, CGfxConnexion::kOutput),
+                                        Pin(*output, CGfxConnexion::kInput), true));
+        for (const auto& link : m_links)
+        {
+            ASSERT_NE(link, nullptr);
+            fbd.GetGraphics().Add(link.get());
+        }
+        CIhmProjetDoc& document = *harness.document;
+        SDiagramme* diagram = document.GetGraphe()->GetDiagramme();
+        ASSERT_NE(diagram, nullptr);
+        std::memset(diagram->title, 0, sizeof diagram->title);
+        std::memset(diagram->author, 0, sizeof diagram->author);
+        std::memcpy(diagram->title, "Pompe de relevage", 17);
+        std::memcpy(diagram->author, "Durand", 6);
+        diagram->versionMajor = 1;
+        diagram->versionMinor = 2;
+        document.SetComment(Utf8ToCp1252("Relevage des eaux du puits 2 : marche quand le "
+                                         "niveau haut est atteint, arrêt au niveau bas."));
+        document.GetHistory().Add(
+            new CBaseHisto(1, {"01/12/2026", "Durand", "1.0", "Premier essai"}));
+        document.GetHistory().Add(new CBaseHisto(
+            2, {"15/12/2026", "Martin", "1.2", Utf8ToCp1252("Temporisation ajoutée")}));
+        // Inputs and outputs on the base (I/O numbers 1 and 2), the gate commented.
+        input->GetBlock()->SetParam(0, 0x01);
+        output->GetBlock()->SetParam(0, 0x02);
+        gate->GetBlock()->SetComment("Marche pompe");
+        CIhmPrintInfo& settings = document.GetPrintInfo();
+        for (int zone = 0; zone < kPrintTemplateZones; ++zone)
+            IhmDefaultPrintTemplates(settings.Templates[static_cast<std::size_t>(zone)], zone);
+        settings.ProgramSheets = CIhmPrintInfo::kSheetsFree;
+        const std::string operating = TempPath("exploitation.txt");
+        std::ofstream file(operating);
+        for (int line = 1; line <= 60; ++line)
+            file << "Etape " << line << "\tcontroler la pompe et noter le niveau\n";
+        settings.PrintOperatingFile = true;
+        settings.OperatingFilePath = operating;
+    }
+
+    /// The PDF's pages as pictures at the job's resolution, copied beside the screenshots.
+    std::vector<QImage> Rasterise(const QString& pdf, const QString& name)
+    {
+        const QString prefix = QString::fromStdString(TempPath("page"));
+        const int status =
+            QProcess::execute("pdftoppm", {"-r", QString::number(kPngDpi), "-png", pdf, prefix});
+        EXPECT_EQ(status, 0) << "pdftoppm (poppler-utils) must be installed";
+        std::vector<QImage> pages;
+        QDir folder(QFileInfo(prefix).absolutePath());
+        QStringList files = folder.entryList({"page-*.png"}, QDir::Files, QDir::Name);
+        std::sort(files.begin(), files.end(),
+                  [](const QString& a, const QString& b)
+                  { return a.size() < b.size() || (a.size() == b.size() && a < b); });
+        QDir().mkpath(J9_SCREENSHOT_DIR);
+        for (int page = 0; page < files.size(); ++page)
+        {
+            const QString path = folder.filePath(files[page]);
+            pages.push_back(QImage(path).convertToFormat(QImage::Format_RGB32));
+            const QString copy =
+                QString(J9_SCREENSHOT_DIR "/%1_page%2.png").arg(name).arg(page + 1);
+            QFile::remove(copy);
+            QFile::copy(path, copy);
+        }
+        return pages;
+    }
+
+    /// Declared first, destroyed last: the links go before the sheet that shows them.
+    std::unique_ptr<SViewHarness> m_harness;
+    std::vector<std::unique_ptr<CGfxLien>> m_links;
+};
+
+bool RowHasInk(const QImage& page, int row, int from, int to)
+{
+    for (int x = from; x < to; ++x)
+    {
+        if (qGray(page.pixel(x, row)) < 160)
+            return true;
+    }
+    return false;
+}
+
+bool BandIsWhite(const QImage& page, int top, int bottom)
+{
+    for (int y = std::max(0, top); y < std::min(page.height(), bottom); ++y)
+    {
+        for (int x = 0; x < page.width(); ++x)
+        {
+            if (qGray(page.pixel(x, y)) < 250)
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(PrintJobTest, SmallFbdProjectPrintsToPdfPagesAsComputed)
+{
+    MakePumpProject();
+    SViewHarness& harness = *m_harness;
+    CIhmPrintJob job(harness.Fbd());
+    ASSERT_TRUE(job.Prepare());
+    const QString pdf = QString::fromStdString(TempPath("pump.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(job.Run(printer));
+    EXPECT_TRUE(sink.GetMessages().empty());
+
+    const CIhmPrintPagination& pagination = job.GetPagination();
+    const CIhmPrintInfo& settings = harness.document->GetPrintInfo();
+    EXPECT_EQ(pagination.GetCoverPageCount(settings), 1);
+    EXPECT_GE(pagination.GetProgramPageCount(settings), 1);
+    EXPECT_EQ(pagination.GetTablesPageCount(settings), 1);
+    EXPECT_GE(pagination.GetOperatingFilePageCount(settings), 1);
+    const std::vector<QImage> pages = Rasterise(pdf, "print_pump");
+    ASSERT_EQ(static_cast<int>(pages.size()), job.GetPageCount());
+
+    const SIhmPrintDevice& device = job.GetDevice();
+    const int rule = device.PrinterOffsetY + static_cast<int>(job.GetHeaderRuleRow());
+    const int left = static_cast<int>(settings.Margins[0] * kPngDpi);
+    const int right = left + static_cast<int>(job.GetUsableWidth());
+    const int zoneBottom =
+        device.PrinterOffsetY + static_cast<int>(job.GetZoneTop() + job.GetUsableHeight());
+    ASSERT_GT(job.GetHeaderRuleRow(), 0.0);
+    for (std::size_t page = 0; page < pages.size(); ++page)
+    {
+        // The rule crosses the page at its row, give or take the pixel it straddles.
+        EXPECT_TRUE(RowHasInk(pages[page], rule, left + 5, right - 5) ||
+                    RowHasInk(pages[page], rule + 1, left + 5, right - 5))
+            << "page " << page + 1;
+        // Nothing between the drawing zone and the footer's rule.
+        EXPECT_TRUE(BandIsWhite(pages[page], zoneBottom + 2, zoneBottom + 8)) << page + 1;
+        // Nothing in the left margin.
+        EXPECT_TRUE(BandIsWhite(pages[page].copy(0, 0, left - 2, pages[page].height()), 0,
+                                pages[page].height()))
+            << page + 1;
+    }
+    // The diagram's page holds its title at the top of its zone, the cover does not.
+    const int titleRow =
+        device.PrinterOffsetY + static_cast<int>(job.GetZoneTop() + job.GetTitleHeight() / 2);
+    EXPECT_TRUE(RowHasInk(pages[1], titleRow, left, left + 150));
+}
+
+TEST_F(PrintJobTest, NothingSelectedInSelectionModeIsReportedAndTheRestPrints)
+{
+    MakePumpProject();
+    SViewHarness& harness = *m_harness;
+    CIhmPrintInfo& settings = harness.document->GetPrintInfo();
+    settings.ProgramArea = CIhmPrintInfo::kAreaSelection;
+    CIhmPrintJob job(harness.Fbd());
+    ASSERT_TRUE(job.Prepare());
+    ASSERT_EQ(sink.GetMessages().size(), 1u);
+    EXPECT_EQ(sink.GetMessages()[0].text, Utf8ToCp1252(Text(37547)));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(TempPath("selection.pdf")));
+    ASSERT_TRUE(job.Run(printer));
+    EXPECT_EQ(job.GetPagination().GetProgramPageCount(settings), 0);
+    EXPECT_EQ(job.GetPagination().GetCoverPageCount(settings), 1);
+    EXPECT_GE(job.GetPageCount(), 3);
+}
+
+TEST_F(PrintJobTest, MarginsLeavingNoRoomRefuseTheJob)
+{
+    MakePumpProject();
+    SViewHarness& harness = *m_harness;
+    CIhmPrintInfo& settings = harness.document->GetPrintInfo();
+    settings.Margins = {5.0, 1.0, 5.0, 1.0};
+    CIhmPrintJob job(harness.Fbd());
+    ASSERT_TRUE(job.Prepare());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(TempPath("none.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    EXPECT_FALSE(job.Run(printer));
+    ASSERT_EQ(sink.GetMessages().size(), 1u);
+    EXPECT_NE(sink.GetMessages()[0].text.find(Utf8ToCp1252(Text(36061))), std::string::npos);
+}
+
+TEST_F(PrintJobTest, PreviewDialogShowsThePages)
+{
+    MakePumpProject();
+    SViewHarness& harness = *m_harness;
+    CIhmPrintJob job(harness.Fbd());
+    ASSERT_TRUE(job.Prepare());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const std::unique_ptr<QPrintPreviewDialog> dialog = IhmMakePreviewDialog(job, printer, nullptr);
+    dialog->resize(1000, 760);
+    dialog->show();
+    QApplication::processEvents();
+    EXPECT_GT(job.GetPageCount(), 3);
+    QDir().mkpath(J9_SCREENSHOT_DIR);
+    EXPECT_TRUE(dialog->grab().save(J9_SCREENSHOT_DIR "/print_preview_pump.png", "PNG"));
+    dialog->close();
+}
+
+} // namespace
