@@ -3,7 +3,7 @@
 #include "app/SAppSettings.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/IhmDialogUnits.h"
-#include "ihm/dialogs/logic/IIhmProjectColourTarget.h"
+#include "ihm/doc/IIhmProjectColourTarget.h"
 
 #include <QColorDialog>
 #include <QGroupBox>

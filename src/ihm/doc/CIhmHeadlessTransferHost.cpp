@@ -99,9 +99,9 @@ bool CIhmHeadlessTransferHost::ShowLibraryDifferences(
     return libraryDifferencesAccepted;
 }
 
-bool CIhmHeadlessTransferHost::EditProjectColours(std::array<u32, 6>& colours, bool)
+bool CIhmHeadlessTransferHost::EditProjectColours(IIhmProjectColourTarget& document, bool)
 {
-    return colourDialog ? colourDialog(colours) : false;
+    return colourDialog ? colourDialog(document) : false;
 }
 
 bool CIhmHeadlessTransferHost::StartRefreshTimer(ERunView view)

@@ -41,7 +41,7 @@ public:
     IDllCompileWaitSink* GetSlowCompileSink() override { return slowCompileSink; }
     void ShowCompilationResult(const SIhmCompileSummary& summary, bool force) override;
     bool ShowLibraryDifferences(const std::vector<SIhmLibraryDifference>& list) override;
-    bool EditProjectColours(std::array<u32, 6>& colours, bool ladder) override;
+    bool EditProjectColours(IIhmProjectColourTarget& document, bool ladder) override;
     void BuildCommModuleImage(const std::string& station, const std::string& recipientsKey,
                               const std::string& maintenanceKey,
                               std::array<u8, 29300>& image) override;
@@ -75,7 +75,7 @@ public:
     std::function<void(const std::string&, std::array<u8, 29300>&)> moduleImageBuilder;
     bool libraryDifferencesAccepted = true;
     /// The colour dialog: null cancels.
-    std::function<bool(std::array<u32, 6>&)> colourDialog;
+    std::function<bool(IIhmProjectColourTarget&)> colourDialog;
     std::string userFolder;
     /// The remote-station book.
     std::vector<const CBaseStation*> stations;

@@ -13,6 +13,7 @@
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/mixins/CFctMessageBase.h"
+#include "ihm/doc/CIhmDocumentColours.h"
 #include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentTransferHost.h"
 #include "ihm/doc/IDocumentViews.h"
@@ -401,15 +402,12 @@ void CIhmProjetDoc::OnRenumberBlocks()
 
 void CIhmProjetDoc::OnProjectColours()
 {
-    std::array<u32, 6> colours = m_colours;
-    if (!m_transfer->EditProjectColours(colours,
-                                        m_programLanguage == IFctProjectDocument::kLanguageLadder))
+    CIhmDocumentColours target(*this);
+    if (m_transfer->EditProjectColours(target,
+                                       m_programLanguage == IFctProjectDocument::kLanguageLadder))
     {
-        return;
+        RedrawViews(true, true);
     }
-    m_colours = colours;
-    m_modified = true;
-    RedrawViews(true, true);
 }
 
 void CIhmProjetDoc::ToggleFrameBar()

@@ -46,6 +46,10 @@ public:
 
     /// The sheet's page, sheet units at the view's zoom.
     virtual void SetPageRect(const RECT& page);
+    /// The background colour of the view's sheet (0x00BBGGRR); false for a view without sheet.
+    virtual bool GetSheetBackground(u32& /*colour*/) const { return false; }
+    /// Nothing for a view without sheet.
+    virtual void SetSheetBackground(u32 /*colour*/) {}
     /// Ends a text edit in progress; false when none was open.
     virtual bool EndTextEdit() { return false; }
     /// Empties the graphics and both selections, keeping the fixed objects.

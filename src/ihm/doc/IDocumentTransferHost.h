@@ -18,6 +18,7 @@ class CBaseStation;
 class CDevJ9;
 class CIhmProjetDoc;
 class IDllCompileWaitSink;
+class IIhmProjectColourTarget;
 class IIhmSimulationPacing;
 class IIhmTickTimer;
 struct SFaceAvant;
@@ -106,8 +107,9 @@ public:
     virtual void ShowCompilationResult(const SIhmCompileSummary& summary, bool force) = 0;
     /// The libraries whose versions differ, before they are removed; true on OK.
     virtual bool ShowLibraryDifferences(const std::vector<SIhmLibraryDifference>& list) = 0;
-    /// The project-colour dialog; true on OK, the colours then hold the user's choice.
-    virtual bool EditProjectColours(std::array<u32, 6>& colours, bool ladder) = 0;
+    /// The project-colour dialog on the document; true on OK, the dialog having applied the
+    /// change to it as one undoable action.
+    virtual bool EditProjectColours(IIhmProjectColourTarget& document, bool ladder) = 0;
     /// The communication module's image of the document for that station (identification
     /// block, message area, command book, then the recipients' and the maintenance access keys
     /// of a write, 8 characters each; empty for a compare).

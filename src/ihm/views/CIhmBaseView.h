@@ -77,6 +77,8 @@ public:
     bool SetSheetSize(const RECT& rect);
     /// The document's page: the sheet takes it.
     void SetPageRect(const RECT& page) override { SetSheetSize(page); }
+    bool GetSheetBackground(u32& colour) const override;
+    void SetSheetBackground(u32 colour) override;
     POINT GetScrollSize() const { return m_scrollSize; }
     /// Scrolls so that the selection, else the sheet, is in the middle of the client area.
     void ScrollToSelection();

@@ -113,6 +113,18 @@ void CIhmBaseView::Paint(QPainter& painter, const QRect& exposed)
     }
 }
 
+bool CIhmBaseView::GetSheetBackground(u32& colour) const
+{
+    colour = m_grille.GetColour();
+    return true;
+}
+
+void CIhmBaseView::SetSheetBackground(u32 colour)
+{
+    m_grille.SetColour(colour);
+    Redraw(false);
+}
+
 void CIhmBaseView::AddToUpdateRegion(const RECT& rect)
 {
     if (!GfxIsRectEmpty(rect))

@@ -15,6 +15,7 @@
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/diagram/CFctLien.h"
 #include "ihm/doc/CIhmHeadlessTransferHost.h"
+#include "ihm/doc/IIhmProjectColourTarget.h"
 #include "platform/DynamicLibrary.h"
 #include "shared/CompilateurEntry.h"
 #include "shared/SCompilRapport.h"
@@ -383,22 +384,37 @@ TEST_F(DocCompile, RenumberingTheBlocksIsOneUndoStep)
     EXPECT_EQ(second->GetNumber(), 1);
 }
 
-TEST_F(DocCompile, ProjectColoursChangeOnOkOnly)
+TEST_F(DocCompile, ProjectColoursChangeOnOkOnlyAsOneUndoStep)
 {
     CIhmProjetDoc& document = *harness.document;
     const std::array<u32, 6> before = document.GetProjectColours();
+    const int depth = document.GetUndoDepth();
     document.OnProjectColours();
     EXPECT_EQ(document.GetProjectColours(), before) << "the headless dialog cancels";
+    EXPECT_EQ(document.GetUndoDepth(), depth);
 
-    transfer.colourDialog = [](std::array<u32, 6>& colours)
+    // The dialog applies its choice as the colour model does: one labelled action.
+    bool editBackgroundSeen = true;
+    transfer.colourDialog = [&](IIhmProjectColourTarget& target)
     {
+        editBackgroundSeen = target.GetEditBackground().has_value();
+        std::array<u32, 6> colours = target.GetColours();
         colours[5] = 0x123456;
+        target.BeginUndoAction(IhmLoadString(39029));
+        target.SetColours(colours);
+        target.SetEditBackground(0x00FF00);
+        target.EndUndoAction();
         return true;
     };
     document.SetModifiedFlag(false);
     document.OnProjectColours();
     EXPECT_EQ(document.GetProjectColours()[5], 0x123456u);
     EXPECT_TRUE(document.IsModified());
+    EXPECT_FALSE(editBackgroundSeen) << "the headless views have no sheet";
+    EXPECT_EQ(document.GetUndoDepth(), depth + 1);
+    EXPECT_EQ(document.GetUndoLabel(), IhmLoadString(39029));
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.GetProjectColours(), before);
 }
 
 TEST_F(DocCompile, TheBarCommandsToggleTheirBars)

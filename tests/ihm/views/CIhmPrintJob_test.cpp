@@ -18,6 +18,8 @@
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxLien.h"
 #include "gfx/GfxClassCodes.h"
+#include "gfx/GfxViewTypes.h"
+#include "ihm/doc/CIhmDocumentColours.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/views/CIhmPrintJob.h"
 #include "ihm/views/IhmPrintCommands.h"
@@ -265,6 +267,26 @@ TEST_F(PrintJobTest, PreviewDialogShowsThePages)
     QDir().mkpath(J9_SCREENSHOT_DIR);
     EXPECT_TRUE(dialog->grab().save(J9_SCREENSHOT_DIR "/print_preview_pump.png", "PNG"));
     dialog->close();
+}
+
+} // namespace
+
+namespace
+{
+
+using DocumentColoursTest = ViewTest;
+
+TEST_F(DocumentColoursTest, BackgroundsReachTheSheetsOfTheViewsThatExist)
+{
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmDocumentColours colours(*harness.document);
+    ASSERT_TRUE(colours.GetEditBackground().has_value());
+    EXPECT_EQ(*colours.GetEditBackground(), harness.Fbd().GetGrille().GetColour());
+    colours.SetEditBackground(0x00C0FF);
+    EXPECT_EQ(harness.Fbd().GetGrille().GetColour(), 0x00C0FFu);
+    const CIhmViewObject* supervision = harness.document->FindViewOfType(GfxViewType::kSupervision);
+    EXPECT_EQ(colours.GetSupervisionBackground().has_value(), supervision != nullptr);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ihm/dialogs/logic/CIhmProjectColoursModel.h"
 
-#include "ihm/dialogs/logic/IIhmProjectColourTarget.h"
+#include "ihm/doc/IIhmProjectColourTarget.h"
 
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"

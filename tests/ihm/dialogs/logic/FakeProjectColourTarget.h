@@ -3,7 +3,7 @@
 // A document for the project-colour dialog: its colours, the views it has, and every call the
 // dialog made, in order.
 
-#include "ihm/dialogs/logic/IIhmProjectColourTarget.h"
+#include "ihm/doc/IIhmProjectColourTarget.h"
 
 #include <vector>
 
