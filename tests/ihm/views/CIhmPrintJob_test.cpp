@@ -21,6 +21,8 @@
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmDocumentColours.h"
 #include "ihm/doc/CIhmPrintInfo.h"
+#include "ihm/views/CIhmDossierExploitationView.h"
+#include "ihm/views/CIhmIntroductionView.h"
 #include "ihm/views/CIhmPrintJob.h"
 #include "ihm/views/IhmPrintCommands.h"
 #include "platform/Cp1252.h"
@@ -28,7 +30,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -287,6 +291,75 @@ TEST_F(DocumentColoursTest, BackgroundsReachTheSheetsOfTheViewsThatExist)
     EXPECT_EQ(harness.Fbd().GetGrille().GetColour(), 0x00C0FFu);
     const CIhmViewObject* supervision = harness.document->FindViewOfType(GfxViewType::kSupervision);
     EXPECT_EQ(colours.GetSupervisionBackground().has_value(), supervision != nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+using ReportRendererTest = ViewTest;
+
+TEST_F(ReportRendererTest, CoverWithoutCommentOrHistoryIsItemsOneToSixOnOnePage)
+{
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmIntroductionView cover(*harness.document);
+    cover.SetPageSize(700, 900);
+    EXPECT_EQ(cover.Paginate(), 1);
+    // A page too short for the rows and the controller line: they go on over more pages,
+    // never leaving one empty.
+    cover.SetPageSize(700, 40);
+    EXPECT_GE(cover.Paginate(), 2);
+}
+
+TEST_F(ReportRendererTest, LongHistoryGoesOnUnderARepeatedHeader)
+{
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    for (u16 entry = 1; entry <= 80; ++entry)
+    {
+        harness.document->GetHistory().Add(
+            new CBaseHisto(entry, {"01/12/2026", "Durand", "1." + std::to_string(entry),
+                                   Utf8ToCp1252("Réglage")}));
+    }
+    CIhmIntroductionView cover(*harness.document);
+    cover.SetPageSize(700, 600);
+    EXPECT_GE(cover.Paginate(), 2);
+    QImage page(700, 600, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        cover.OnDraw(painter, 2);
+    }
+    // The second page begins with the header row in its blue.
+    EXPECT_EQ(page.pixelColor(40, 3), QColor(0, 95, 172));
+}
+
+TEST_F(ReportRendererTest, OperatingFileShrinksUntilEightyCharactersFit)
+{
+    CIhmOperatingFile file;
+    std::string text;
+    for (int line = 0; line < 10; ++line)
+        text += std::string(120, 'A') + "\n";
+    file.SetText(text);
+    CIhmDossierExploitationView view(file);
+    view.SetPageSize(500, 1000);
+    EXPECT_EQ(view.Paginate(), 1);
+    const int height = view.GetFontHeight();
+    EXPECT_GT(height, CIhmDossierExploitationView::kMinFontPixels);
+    QFont font = view.GetTextFont();
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(QString(80, 'A')), 500);
+    font.setPixelSize(height + 1);
+    EXPECT_GT(QFontMetrics(font).horizontalAdvance(QString(80, 'A')), 500);
+    // The height is kept for the rest of the job.
+    view.SetPageSize(900, 1000);
+    view.Paginate();
+    EXPECT_EQ(view.GetFontHeight(), height);
+
+    CIhmDossierExploitationView empty{CIhmOperatingFile{}};
+    empty.SetPageSize(500, 1000);
+    EXPECT_EQ(empty.Paginate(), 0);
 }
 
 } // namespace
