@@ -2,11 +2,13 @@
 
 #include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
+#include "fct/macro/CFctMacro.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxViewTypes.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/IDocumentViews.h"
 #include "ihm/doc/IhmPrintRefusal.h"
 #include "ihm/doc/IhmSheetLayouts.h"
 #include "ihm/doc/IhmTemplateExpansion.h"
@@ -74,9 +76,8 @@ bool CIhmPrintJob::Prepare()
     m_pagination.ProgramLanguage = m_document->GetLanguage() == 1
                                        ? CIhmPrintPagination::kLanguageLadder
                                        : CIhmPrintPagination::kLanguageFbd;
-    // Macro diagrams are not part of this job's sections yet.
     m_settings.MacroSheets = m_settings.ProgramSheets;
-    m_pagination.MacroCount = 0;
+    m_macros.clear();
     if (m_settings.PrintProgram)
     {
         if (m_settings.PrintDiagram)
@@ -86,12 +87,34 @@ bool CIhmPrintJob::Prepare()
             m_program.Area = m_program.View != nullptr
                                  ? m_program.View->GetPrintArea(m_settings.ProgramArea)
                                  : RECT{};
-            m_program.Title = kTextProgramTitle;
+            m_program.Title = IhmLoadQString(kTextProgramTitle);
             m_program.Background = m_settings.ProgramBackground;
             if (GfxIsRectEmpty(m_program.Area))
             {
                 Warn(IhmLoadString(kTextNoProgramSelection));
                 m_pagination.ProgramEmpty = true;
+            }
+        }
+        // Macros print with the program's background, each macro whole; locked macros do not
+        // print. The job keeps these choices to itself: the saved settings stay.
+        if (m_settings.PrintMacros && !m_document->AreMacrosLocked())
+        {
+            for (CIhmViewObject* object : m_document->Views().GetViews())
+            {
+                auto* view = dynamic_cast<CIhmBaseView*>(object);
+                CFctMacro* macro = view != nullptr && view->GetType() == GfxViewType::kMacro
+                                       ? view->GetShownMacro()
+                                       : nullptr;
+                if (macro == nullptr)
+                    continue;
+                SDiagramPart part;
+                part.View = view;
+                part.Area = view->GetPrintArea(CIhmPrintInfo::kAreaWhole);
+                part.Background = m_settings.ProgramBackground;
+                const std::string name = macro->GetName();
+                part.Title = IhmToQString(IhmFormat(kTextMacroTitle, {macro->GetLabel(true)}) +
+                                          (name.empty() ? std::string() : " - " + name));
+                m_macros.push_back(part);
             }
         }
         if (m_settings.PrintSupervision)
@@ -101,7 +124,7 @@ bool CIhmPrintJob::Prepare()
             m_supervision.Area = m_supervision.View != nullptr
                                      ? m_supervision.View->GetPrintArea(m_settings.SupervisionArea)
                                      : RECT{};
-            m_supervision.Title = kTextSupervisionTitle;
+            m_supervision.Title = IhmLoadQString(kTextSupervisionTitle);
             m_supervision.Background = m_settings.SupervisionBackground;
             if (GfxIsRectEmpty(m_supervision.Area))
             {
@@ -218,6 +241,15 @@ bool CIhmPrintJob::Begin(QPrinter& printer)
         m_pagination.ProgramAcross = m_program.Grid.Across;
         m_pagination.ProgramDown = m_program.Grid.Down;
     }
+    m_pagination.MacroAcross.clear();
+    m_pagination.MacroDown.clear();
+    for (SDiagramPart& macro : m_macros)
+    {
+        macro.Grid = DiagramGrid(macro, m_settings.MacroSheets);
+        m_pagination.MacroAcross.push_back(macro.Grid.Across);
+        m_pagination.MacroDown.push_back(macro.Grid.Down);
+    }
+    m_pagination.MacroCount = m_macros.size();
     if (m_supervision.View != nullptr && !m_pagination.SupervisionEmpty)
     {
         m_supervision.Grid = DiagramGrid(m_supervision, m_settings.SupervisionSheets);
@@ -238,6 +270,14 @@ bool CIhmPrintJob::Begin(QPrinter& printer)
     }
     m_pagination.ToCompute = false;
     return true;
+}
+
+std::vector<QString> CIhmPrintJob::GetMacroTitles() const
+{
+    std::vector<QString> titles;
+    for (const SDiagramPart& macro : m_macros)
+        titles.push_back(macro.Title);
+    return titles;
 }
 
 int CIhmPrintJob::GetPageCount() const
@@ -318,7 +358,7 @@ void CIhmPrintJob::DrawDiagramPage(QPainter& painter, const SDiagramPart& part, 
         painter.setFont(DiagramTitleFont());
         painter.setPen(Qt::black);
         painter.drawText(QRectF(left, zoneTop, width, title), Qt::AlignLeft | Qt::AlignTop,
-                         IhmLoadQString(part.Title));
+                         part.Title);
         painter.restore();
     }
 }
@@ -349,6 +389,13 @@ void CIhmPrintJob::PrintPage(QPainter& painter, int page)
     case IhmPrintSection::kProgram:
         DrawDiagramPage(painter, m_program, location.SectionPage);
         break;
+    case IhmPrintSection::kMacros:
+    {
+        const SIhmMacroPage macro = m_pagination.FindMacroPage(m_settings, location.SectionPage);
+        if (macro.Page > 0 && macro.Macro < m_macros.size())
+            DrawDiagramPage(painter, m_macros[macro.Macro], macro.Page);
+        break;
+    }
     case IhmPrintSection::kSupervision:
         DrawDiagramPage(painter, m_supervision, location.SectionPage);
         break;

@@ -16,9 +16,11 @@
 #include "ihm/doc/IhmPrintSections.h"
 
 #include <QRectF>
+#include <QString>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CIhmBaseView;
 class CIhmDossierExploitationView;
@@ -36,6 +38,7 @@ public:
     static constexpr int kJobDpi = 96;
     static constexpr unsigned kTextProgramTitle = 41273;
     static constexpr unsigned kTextSupervisionTitle = 41274;
+    static constexpr unsigned kTextMacroTitle = 41281;
 
     /// A job of the view's document; the view must have a document.
     explicit CIhmPrintJob(CIhmBaseView& start);
@@ -69,6 +72,8 @@ public:
     double GetTitleHeight() const;
     /// The layout of the program diagram.
     const SIhmPageGrid& GetProgramGrid() const { return m_programGrid; }
+    /// The titles of the macro diagrams of the job, in print order.
+    std::vector<QString> GetMacroTitles() const;
 
 private:
     struct SDiagramPart
@@ -76,7 +81,7 @@ private:
         CIhmBaseView* View = nullptr;
         RECT Area{};
         SIhmPageGrid Grid;
-        unsigned Title = 0;
+        QString Title;
         bool Background = true;
     };
 
@@ -98,6 +103,8 @@ private:
     std::unique_ptr<CIhmDossierExploitationView> m_operating;
     SDiagramPart m_program;
     SDiagramPart m_supervision;
+    /// The macro views bound to a macro, in the document's view order.
+    std::vector<SDiagramPart> m_macros;
     SIhmPageGrid m_programGrid;
     bool m_prepared = false;
 };

@@ -14,14 +14,17 @@
 #include "base/CBaseHisto.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
+#include "fct/macro/CFctMacro.h"
 #include "gfx/CGfxConnexion.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxLien.h"
+#include "gfx/GfxBlockGraphics.h"
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmDocumentColours.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/views/CIhmDossierExploitationView.h"
+#include "ihm/views/CIhmFormeView.h"
 #include "ihm/views/CIhmIntroductionView.h"
 #include "ihm/views/CIhmPrintJob.h"
 #include "ihm/views/IhmPrintCommands.h"
@@ -217,6 +220,9 @@ TEST_F(PrintJobTest, SmallFbdProjectPrintsToPdfPagesAsComputed)
     const int titleRow =
         device.PrinterOffsetY + static_cast<int>(job.GetZoneTop() + job.GetTitleHeight() / 2);
     EXPECT_TRUE(RowHasInk(pages[1], titleRow, left, left + 150));
+    ASSERT_EQ(job.GetProgramGrid().Across, 2);
+    EXPECT_FALSE(RowHasInk(pages[2], titleRow, left, left + 150))
+        << "the title is on the section's first page only";
 }
 
 TEST_F(PrintJobTest, NothingSelectedInSelectionModeIsReportedAndTheRestPrints)
@@ -360,6 +366,79 @@ TEST_F(ReportRendererTest, OperatingFileShrinksUntilEightyCharactersFit)
     CIhmDossierExploitationView empty{CIhmOperatingFile{}};
     empty.SetPageSize(500, 1000);
     EXPECT_EQ(empty.Paginate(), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+/// A macro view showing one macro, as the macro frame's view does.
+class CShownMacroView : public CIhmFormeView
+{
+public:
+    explicit CShownMacroView(CFctMacro* macro) : CIhmFormeView(GfxViewType::kMacro), m_macro(macro)
+    {
+    }
+    CFctMacro* GetShownMacro() const override { return m_macro; }
+
+private:
+    CFctMacro* m_macro;
+};
+
+TEST_F(PrintJobTest, MacroDiagramsFollowTheProgramWithTheirTitles)
+{
+    MakePumpProject();
+    CIhmProjetDoc& document = *m_harness->document;
+    CFctBase* first = AddBlock(document, 3);
+    ASSERT_NE(first, nullptr);
+    bool newDefinition = false;
+    CFctMacro* macro = document.CreateMacroFromBlocks({first}, {}, 1, newDefinition);
+    ASSERT_NE(macro, nullptr);
+    auto view = std::make_unique<CShownMacroView>(macro);
+    view->OnInitialUpdate();
+    view->SetZoom(1, 1);
+    view->SetProjectDocument(&document);
+    ASSERT_TRUE(view->SetSheetSize(RECT{0, 0, 600, 400}));
+    CIhmBaseView& shown = static_cast<CIhmBaseView&>(m_harness->views->AddView(std::move(view)));
+    POSITION position = macro->GetInnerBlocks().GetHeadPosition();
+    auto* inner = dynamic_cast<CFctBase*>(macro->GetInnerBlocks().GetNext(position));
+    ASSERT_NE(inner, nullptr);
+    CGfxFonction* frame = GfxCreateGraphics(*inner);
+    frame->MoveTo(POINT{100, 100});
+    frame->SetZoom(shown.GetZoomNum(), shown.GetZoomDen());
+    shown.GetGraphics().Add(frame);
+    const RECT area = shown.GetPrintArea(CIhmPrintInfo::kAreaWhole);
+    EXPECT_GT(area.right, 100);
+
+    CIhmPrintJob job(m_harness->Fbd());
+    ASSERT_TRUE(job.Prepare());
+    const QString pdf = QString::fromStdString(TempPath("macro.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(job.Run(printer));
+    const CIhmPrintInfo& settings = document.GetPrintInfo();
+    ASSERT_EQ(job.GetMacroTitles().size(), 1u);
+    EXPECT_EQ(job.GetMacroTitles()[0].toStdString().rfind(
+                  "Schéma de la macro \"" + macro->GetLabel(true) + "\"", 0),
+              0u);
+    EXPECT_GE(job.GetPagination().GetMacroPageCount(settings), 1);
+    const int firstMacroPage = job.GetPagination().GetCoverPageCount(settings) +
+                               job.GetPagination().GetProgramPageCount(settings) + 1;
+    const SIhmMacroPage located = job.GetPagination().FindMacroPage(settings, 1);
+    EXPECT_EQ(located.Macro, 0u);
+    EXPECT_EQ(located.Page, 1);
+    const std::vector<QImage> pages = Rasterise(pdf, "print_macro");
+    ASSERT_EQ(static_cast<int>(pages.size()), job.GetPageCount());
+    const SIhmPrintDevice& device = job.GetDevice();
+    const int left = static_cast<int>(settings.Margins[0] * kPngDpi);
+    const int titleRow =
+        device.PrinterOffsetY + static_cast<int>(job.GetZoneTop() + job.GetTitleHeight() / 2);
+    EXPECT_TRUE(
+        RowHasInk(pages[static_cast<std::size_t>(firstMacroPage - 1)], titleRow, left, left + 150));
+    shown.ResetContents();
 }
 
 } // namespace
