@@ -136,6 +136,11 @@ bool IhmIsBlockListed(u16 type, bool ladder, bool inGrid, bool lockedInMacro,
     }
 }
 
+int CIhmSummaryTables::IoAddressParam(u16 type)
+{
+    return IsInputType(type) ? 0 : OutputAddressParam(type);
+}
+
 unsigned CIhmSummaryTables::TitleText(int index)
 {
     return index >= 0 && index < kRuledTables ? 41275u + static_cast<unsigned>(index) : 0u;

@@ -44,6 +44,9 @@ public:
     /// True when no table holds a block.
     bool IsEmpty() const;
     const Table& GetTable(int index) const { return m_tables.at(static_cast<std::size_t>(index)); }
+    /// The parameter holding the I/O address of a block of the input or output tables; -1 for
+    /// another type.
+    static int IoAddressParam(u16 type);
     /// The title text number of a ruled table (41275-41278); 0 for a card list, titled by its
     /// blocks' type name.
     static unsigned TitleText(int index);

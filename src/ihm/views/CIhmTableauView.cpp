@@ -1,9 +1,11 @@
 #include "ihm/views/CIhmTableauView.h"
 
 #include "app/IhmMessages.h"
+#include "dev/DevIoLabel.h"
 #include "fct/core/CFctBase.h"
 #include "fct/core/IFctProjectDocument.h"
 #include "gfx/CGfxPainterSurface.h"
+#include "gfx/CGfxPixmap.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/doc/CIhmProjetDoc.h"
@@ -67,6 +69,16 @@ QRect Measure(const QFont& font, const QString& text, int width, int flags = kWr
 }
 
 /// The block's parameter drawing at (0, 0), measured by the block itself; empty without text.
+/// The block's picture of its icon mode, white transparent; null when it has none.
+QPixmap BlockPicture(CFctBase& block)
+{
+    const IFctBitmap* bitmap = block.GetPictureBitmap(block.GetIconMode());
+    const auto* pixmap = dynamic_cast<const CGfxPixmap*>(bitmap);
+    QPixmap picture = pixmap != nullptr ? pixmap->GetPixmap() : QPixmap();
+    CFctBase::ReleaseBitmap(bitmap);
+    return picture;
+}
+
 RECT MeasureParameters(QPainter& painter, CFctBase& block)
 {
     std::string text;
@@ -137,7 +149,14 @@ QString CIhmTableauView::CellText(const STable& table, EColumn column, const SRo
     switch (column)
     {
     case kColumnIo:
-        return QString::number(row.Key);
+    {
+        // The controller's or the extension's name of the input or output, else its number.
+        const u16 type = row.Block->GetType();
+        const int param = CIhmSummaryTables::IoAddressParam(type);
+        const u8 address = static_cast<u8>(param >= 0 ? row.Block->GetParam(param) : 0);
+        const std::string label = DevGetIoLabel(address >> 5, address & 0x1F, table.Index == 0);
+        return label.empty() ? QString::number(row.Key) : IhmToQString(label);
+    }
     case kColumnNumber:
         row.Block->GetColumnText(2, text);
         break;
@@ -158,7 +177,6 @@ QString CIhmTableauView::CellText(const STable& table, EColumn column, const SRo
     default:
         break;
     }
-    (void)table;
     return IhmToQString(text);
 }
 
@@ -210,7 +228,11 @@ int CIhmTableauView::RowHeight(const STable& table, const SRow& row)
                 height,
                 Measure(m_bodyFont, CellText(table, column, row), table.Widths[index]).height());
         }
-        else if (column != kColumnSymbol)
+        else if (column == kColumnSymbol)
+        {
+            height = std::max(height, BlockPicture(*row.Block).height() + 1);
+        }
+        else
         {
             height = std::max(
                 height, Measure(m_bodyFont, CellText(table, column, row), kUnbounded).height());
@@ -226,7 +248,8 @@ int CIhmTableauView::CardHeight(CFctBase& block)
     CGfxPainterSurface surface(painter);
     RECT detail{};
     block.MeasurePreview(surface, detail);
-    const int line = Measure(m_bodyFont, "Tj0l", kUnbounded).height() + 4;
+    const int line = std::max(Measure(m_bodyFont, "Tj0l", kUnbounded).height() + 4,
+                              BlockPicture(block).height() + 2);
     return kCardGap + line + GfxHeight(detail) + 2;
 }
 
@@ -316,7 +339,13 @@ void CIhmTableauView::DrawTableRow(QPainter& painter, const STable& table, const
                     painter.setFont(m_bodyFont);
                 }
             }
-            else if (column != kColumnSymbol)
+            else if (column == kColumnSymbol)
+            {
+                const QPixmap picture = BlockPicture(*row->Block);
+                if (!picture.isNull())
+                    painter.drawPixmap(cell.left(), cell.top() + 1, picture);
+            }
+            else
             {
                 QString text = CellText(table, column, *row);
                 int flags = Qt::AlignVCenter;
@@ -351,7 +380,9 @@ void CIhmTableauView::DrawCard(QPainter& painter, CFctBase& block, int top)
     const QString labelText = IhmToQString(label);
     const QString functionText = IhmToQString(function);
     const QString comment = IhmToQString(block.GetComment());
-    const int line = Measure(m_bodyFont, "Tj0l", kUnbounded).height() + 4;
+    const QPixmap picture = BlockPicture(block);
+    const int line =
+        std::max(Measure(m_bodyFont, "Tj0l", kUnbounded).height() + 4, picture.height() + 2);
     const int y = top + kCardGap;
     const int labelWidth = Measure(m_bodyFont, labelText, kUnbounded, 0).width() * 2;
     const int functionWidth = Measure(m_bodyFont, functionText, kUnbounded, 0).width() + 10;
@@ -361,6 +392,12 @@ void CIhmTableauView::DrawCard(QPainter& painter, CFctBase& block, int top)
     painter.drawText(QRect(x, y, labelWidth, line), Qt::AlignCenter, labelText);
     x += labelWidth;
     painter.drawLine(x, y, x, y + line);
+    if (!picture.isNull())
+    {
+        painter.drawPixmap(x + 1, y + 1, picture);
+        x += picture.width() + 2;
+        painter.drawLine(x, y, x, y + line);
+    }
     painter.drawText(QRect(x + 5, y, functionWidth, line), Qt::AlignVCenter, functionText);
     x += functionWidth;
     if (!comment.isEmpty())
