@@ -30,7 +30,11 @@ private:
     class CDelegate : public QStyledItemDelegate
     {
     public:
-        explicit CDelegate(CIhmOwnerDrawListBox& owner) : m_owner(owner) {}
+        /// Owned by the list.
+        explicit CDelegate(CIhmOwnerDrawListBox& owner)
+            : QStyledItemDelegate(&owner), m_owner(owner)
+        {
+        }
         void paint(QPainter* painter, const QStyleOptionViewItem& option,
                    const QModelIndex& index) const override;
         QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
