@@ -12,6 +12,8 @@
 #include "base/BaseSubscriptions.h"
 #include "base/CBaseGestHisto.h"
 #include "base/CBaseHisto.h"
+#include "dev/CDevExtension.h"
+#include "dev/CDevJ9.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/macro/CFctMacro.h"
@@ -439,6 +441,46 @@ TEST_F(PrintJobTest, MacroDiagramsFollowTheProgramWithTheirTitles)
     EXPECT_TRUE(
         RowHasInk(pages[static_cast<std::size_t>(firstMacroPage - 1)], titleRow, left, left + 150));
     shown.ResetContents();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ReportRendererTest, ControllerLineFollowsPositionsAndShrinksNotBelowTwo)
+{
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CDevJ9* controller = harness.document->GetController();
+    ASSERT_NE(controller, nullptr);
+    controller->SetName("J9-C24");
+    controller->SetSummary(Utf8ToCp1252("16 entrées\t10 sorties"));
+    auto* extension = new CDevExtension;
+    extension->SetPosition(3);
+    extension->SetName("J9-X8");
+    extension->SetLabel("Extension");
+    extension->SetSummary(Utf8ToCp1252("4 entrées\t4 sorties"));
+    controller->Add(extension);
+
+    CIhmIntroductionView cover(*harness.document);
+    cover.SetPageSize(700, 900);
+    ASSERT_EQ(cover.Paginate(), 1);
+    const std::vector<QString> captions = cover.GetModuleCaptions();
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_EQ(captions[0], QString::fromUtf8("Contrôleur : J9-C24"));
+    EXPECT_EQ(captions[1], QString("Extension : J9-X8"));
+    const int wide = cover.GetModuleFont().pixelSize();
+
+    cover.SetPageSize(120, 900);
+    cover.Paginate();
+    const int narrow = cover.GetModuleFont().pixelSize();
+    EXPECT_LT(narrow, wide);
+    EXPECT_LE(QFontMetrics(cover.GetModuleFont()).horizontalAdvance(captions[0]), 120);
+
+    cover.SetPageSize(3, 900);
+    cover.Paginate();
+    EXPECT_EQ(cover.GetModuleFont().pixelSize(), 2);
 }
 
 } // namespace
