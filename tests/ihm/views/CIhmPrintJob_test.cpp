@@ -484,3 +484,32 @@ TEST_F(ReportRendererTest, ControllerLineFollowsPositionsAndShrinksNotBelowTwo)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(PrintJobTest, OnlyEmptySummaryTablesRefuseTheJob)
+{
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmPrintInfo& settings = harness.document->GetPrintInfo();
+    settings.PrintCover = false;
+    settings.PrintDiagram = false;
+    settings.PrintSupervision = false;
+    settings.PrintMacros = false;
+    settings.PrintTables = true;
+    CIhmPrintJob job(harness.Fbd());
+    EXPECT_FALSE(job.Prepare());
+    ASSERT_EQ(sink.GetMessages().size(), 1u);
+    EXPECT_EQ(sink.GetMessages()[0].text,
+              Utf8ToCp1252("Il n'y a rien à imprimer pour les tableaux récapitulatifs "
+                           "sélectionnés. Utiliser le menu 'Configuration de l'impression'."));
+    // With the cover as well, the empty tables print no page and the job goes on.
+    sink.Clear();
+    settings.PrintCover = true;
+    CIhmPrintJob withCover(harness.Fbd());
+    EXPECT_TRUE(withCover.Prepare());
+    EXPECT_TRUE(sink.GetMessages().empty());
+}
+
+} // namespace
