@@ -2,6 +2,7 @@
 
 #include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
+#include "fct/core/IFctProjectDocument.h"
 #include "fct/macro/CFctMacro.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxViewTypes.h"
@@ -73,7 +74,7 @@ bool CIhmPrintJob::Prepare()
         Warn(refusal);
         return false;
     }
-    m_pagination.ProgramLanguage = m_document->GetLanguage() == 1
+    m_pagination.ProgramLanguage = m_document->GetLanguage() == IFctProjectDocument::kLanguageLadder
                                        ? CIhmPrintPagination::kLanguageLadder
                                        : CIhmPrintPagination::kLanguageFbd;
     m_settings.MacroSheets = m_settings.ProgramSheets;
@@ -82,8 +83,11 @@ bool CIhmPrintJob::Prepare()
     {
         if (m_settings.PrintDiagram)
         {
-            m_program.View =
-                static_cast<CIhmBaseView*>(m_document->FindViewOfType(GfxViewType::kFbd));
+            // A ladder program prints its sheet as an FBD diagram does, whole pages of it.
+            const bool ladder =
+                m_pagination.ProgramLanguage == CIhmPrintPagination::kLanguageLadder;
+            m_program.View = dynamic_cast<CIhmBaseView*>(
+                m_document->FindViewOfType(ladder ? GfxViewType::kLadder : GfxViewType::kFbd));
             m_program.Area = m_program.View != nullptr
                                  ? m_program.View->GetPrintArea(m_settings.ProgramArea)
                                  : RECT{};
@@ -120,7 +124,7 @@ bool CIhmPrintJob::Prepare()
         if (m_settings.PrintSupervision)
         {
             m_supervision.View =
-                static_cast<CIhmBaseView*>(m_document->FindViewOfType(GfxViewType::kSupervision));
+                dynamic_cast<CIhmBaseView*>(m_document->FindViewOfType(GfxViewType::kSupervision));
             m_supervision.Area = m_supervision.View != nullptr
                                      ? m_supervision.View->GetPrintArea(m_settings.SupervisionArea)
                                      : RECT{};
