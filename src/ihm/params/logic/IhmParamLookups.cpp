@@ -1,0 +1,70 @@
+#include "ihm/params/logic/IhmParamLookups.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr std::size_t kSetpointKeyLength = 3;
+
+int FindParamContaining(const FCTMET_DES_PARAM& record, const char* pattern)
+{
+    for (int i = 0; i < kBlocMaxParams && record.params[i].name != nullptr; ++i)
+    {
+        if (std::strstr(record.params[i].name, pattern) != nullptr)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int IhmParamFindRetentive(const FCTMET_DES_PARAM& record)
+{
+    return FindParamContaining(record, "RECUP_COUPURE_SECT");
+}
+
+bool IhmParamIsRetentive(const FCTMET_DES_PARAM& record)
+{
+    const int index = IhmParamFindRetentive(record);
+    return index >= 0 && record.params[index].value != 1;
+}
+
+int IhmParamSetRetentive(FCTMET_DES_PARAM& record, bool retentive)
+{
+    const int index = IhmParamFindRetentive(record);
+    if (index >= 0)
+    {
+        record.params[index].value = retentive ? 0 : 1;
+    }
+    return index;
+}
+
+int IhmParamFindLockIhm(const FCTMET_DES_PARAM& record)
+{
+    return FindParamContaining(record, "LOCKIHM");
+}
+
+int IhmParamFindSetpoint(const std::string& key, const FCTMET_DES_VALEUR* setpoints)
+{
+    if (key.size() < kSetpointKeyLength || setpoints == nullptr)
+    {
+        return -1;
+    }
+    for (int i = 0; i < kBlocMaxSetpoints && setpoints[i].name != nullptr; ++i)
+    {
+        if (std::strncmp(setpoints[i].name, key.c_str(), kSetpointKeyLength) == 0)
+        {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int IhmParamGetSetpointValue(const std::string& key, const FCTMET_DES_VALEUR* setpoints)
+{
+    const int index = IhmParamFindSetpoint(key, setpoints);
+    return index >= 0 ? setpoints[index].value : -1;
+}

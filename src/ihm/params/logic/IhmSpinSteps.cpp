@@ -1,0 +1,28 @@
+#include "ihm/params/logic/IhmSpinSteps.h"
+
+#include "app/IhmMessages.h"
+
+namespace
+{
+
+constexpr unsigned kTextRange = 38121; ///< "(%d...%d)"
+
+} // namespace
+
+int IhmSpinStepAfter(long heldMilliseconds)
+{
+    int step = kIhmSpinSteps[0].step;
+    for (const SIhmSpinStep& row : kIhmSpinSteps)
+    {
+        if (heldMilliseconds >= row.fromSeconds * 1000L)
+        {
+            step = row.step;
+        }
+    }
+    return step;
+}
+
+std::string IhmSpinRangeLabel(int minimum, int maximum)
+{
+    return IhmFormat(kTextRange, {minimum, maximum});
+}

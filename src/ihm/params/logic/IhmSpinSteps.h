@@ -1,0 +1,21 @@
+#pragma once
+
+// How far one press of a numeric field's spin arrows moves while it is held: 1 at first, then
+// 10, 100 and 500 as the hold lasts; and the range label shown beside such a field.
+
+#include <string>
+
+/// One step of the acceleration: from that hold time on, a press moves by step.
+struct SIhmSpinStep
+{
+    int fromSeconds;
+    int step;
+};
+
+inline constexpr SIhmSpinStep kIhmSpinSteps[] = {{0, 1}, {1, 10}, {4, 100}, {6, 500}};
+
+/// The step of a press after the arrow was held that long (in milliseconds, 0 for a click).
+int IhmSpinStepAfter(long heldMilliseconds);
+
+/// Text 38121 "(%d...%d)" with the bounds.
+std::string IhmSpinRangeLabel(int minimum, int maximum);
