@@ -1,0 +1,138 @@
+#include "ihm/params/CIhmParamDialogs.h"
+
+#include "fct/core/CFctBase.h"
+#include "ihm/params/CIhmDlgParam.h"
+
+#include <cstdio>
+
+CIhmParamDialogs::CIhmParamDialogs() = default;
+
+CIhmParamDialogs::~CIhmParamDialogs()
+{
+    if (m_installed)
+    {
+        if (FctGetParamDialogs() == this)
+        {
+            FctSetParamDialogs(nullptr);
+        }
+        if (FctGetParamDialog() == this)
+        {
+            FctSetParamDialog(nullptr);
+        }
+    }
+}
+
+void CIhmParamDialogs::Install()
+{
+    FctSetParamDialogs(this);
+    FctSetParamDialog(this);
+    m_installed = true;
+}
+
+void CIhmParamDialogs::SetPageMaker(FctPage page, PageMaker maker)
+{
+    m_makers[page] = std::move(maker);
+}
+
+std::vector<std::unique_ptr<IFctParamPage>>
+CIhmParamDialogs::MakePages(const SFctPageRequest& request)
+{
+    std::vector<std::unique_ptr<IFctParamPage>> pages;
+    for (const SFctPageEntry& entry : request.pages)
+    {
+        const auto maker = m_makers.find(entry.page);
+        std::unique_ptr<IFctParamPage> page =
+            maker != m_makers.end() ? maker->second(entry, request) : nullptr;
+        if (page == nullptr)
+        {
+            std::fprintf(stderr, "Block type %u: page %d is not available, left out.\n",
+                         unsigned{request.block->GetType()}, static_cast<int>(entry.page));
+            continue;
+        }
+        if (entry.handedBlock)
+        {
+            page->SetBlock(request.block);
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+void CIhmParamDialogs::EditParameters(const SFctPageRequest& request)
+{
+    if (request.block == nullptr)
+    {
+        return;
+    }
+    const std::vector<std::unique_ptr<IFctParamPage>> pages = MakePages(request);
+    std::vector<IFctParamPage*> list;
+    for (const auto& page : pages)
+    {
+        list.push_back(page.get());
+    }
+    request.block->EditParameters(request.caption, list);
+}
+
+void CIhmParamDialogs::EditValues(const SFctPageRequest& request)
+{
+    if (request.block == nullptr)
+    {
+        return;
+    }
+    const std::vector<std::unique_ptr<IFctParamPage>> pages = MakePages(request);
+    std::vector<IFctValuePage*> list;
+    for (const auto& page : pages)
+    {
+        if (auto* values = dynamic_cast<IFctValuePage*>(page.get()))
+        {
+            list.push_back(values);
+        }
+    }
+    // Without a page there is nothing to show.
+    if (!list.empty())
+    {
+        request.block->EditValues(request.caption, list);
+    }
+}
+
+bool CIhmParamDialogs::RunParams(CFctBase& block, const std::string& title,
+                                 const std::vector<IFctParamPage*>& pages, SFctCommonPage& common)
+{
+    CIhmDlgParam dialog;
+    return dialog.RunParams(block, title, pages, common);
+}
+
+bool CIhmParamDialogs::RunValues(CFctBase& block, const std::string& title,
+                                 const std::vector<IFctValuePage*>& pages)
+{
+    CIhmDlgParam dialog;
+    return dialog.RunValues(block, title, pages);
+}
+
+std::unique_ptr<IFctParamPage> CIhmParamDialogs::CreateTimeSwitchPage()
+{
+    const auto maker = m_makers.find(FctPage::FbdTimeSwitch);
+    return maker != m_makers.end() ? maker->second({FctPage::FbdTimeSwitch}, {}) : nullptr;
+}
+
+bool CIhmParamDialogs::RunLibraryPages(CFctBase& block, const std::string& title,
+                                       const std::vector<IParamPage*>& pages,
+                                       SFctCommonPage& common)
+{
+    CIhmDlgParam dialog;
+    return dialog.RunLibraryPages(block, title, pages, common);
+}
+
+std::unique_ptr<IFctParamPage> CIhmParamDialogs::CreateDescriptionPage(const SDescParamMetier&,
+                                                                       const std::string&)
+{
+    // The generic page of a library's description is not built yet.
+    return nullptr;
+}
+
+bool CIhmParamDialogs::RunPages(CFctBase& block, const std::string& title,
+                                const std::vector<IFctParamPage*>& pages)
+{
+    CIhmDlgParam dialog;
+    return dialog.RunPages(block, title, pages);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// A numeric field whose arrows move further the longer they are held (1, then 10, 100 and 500),
+// as every numeric field of the parameter and value pages does.
+
+#include <QElapsedTimer>
+#include <QSpinBox>
+
+class CIhmSpinBox : public QSpinBox
+{
+public:
+    explicit CIhmSpinBox(QWidget* parent = nullptr);
+
+    void stepBy(int steps) override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    /// Running while an arrow (button or key) is held.
+    QElapsedTimer m_held;
+};
