@@ -118,6 +118,7 @@ bool CFabriumApp::InitInstance()
     AddFonts();
     GfxInitColours();
     GfxRegisterWithModel();
+    m_paramDialogs.Install();
 
     CQtListDialogs dialogs;
     m_runtime.LoadBlockLibraries(dialogs);

@@ -2,6 +2,7 @@
 
 #include "app/CIhmCommandLineInfo.h"
 #include "app/core/CAppRuntime.h"
+#include "ihm/params/CIhmParamDialogs.h"
 
 #include <QApplication>
 #include <array>
@@ -97,4 +98,6 @@ private:
     bool m_started = false;
     std::array<int, kFontFiles.size()> m_fontIds = {-1, -1, -1};
     CIhmCommandLineInfo m_commandLine;
+    /// What a block's double click opens: its parameter dialog.
+    CIhmParamDialogs m_paramDialogs;
 };

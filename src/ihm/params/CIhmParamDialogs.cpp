@@ -2,10 +2,18 @@
 
 #include "fct/core/CFctBase.h"
 #include "ihm/params/CIhmDlgParam.h"
+#include "ihm/params/CIhmValeurFbd.h"
+#include "ihm/params/CIhmValeurLdCounter.h"
 
 #include <cstdio>
 
-CIhmParamDialogs::CIhmParamDialogs() = default;
+CIhmParamDialogs::CIhmParamDialogs()
+{
+    SetPageMaker(FctPage::ValeurFbd, [](const SFctPageEntry&, const SFctPageRequest& request)
+                 { return std::make_unique<CIhmValeurFbd>(request.shownOutputs); });
+    SetPageMaker(FctPage::ValeurLdCounter, [](const SFctPageEntry&, const SFctPageRequest&)
+                 { return std::make_unique<CIhmValeurLdCounter>(); });
+}
 
 CIhmParamDialogs::~CIhmParamDialogs()
 {
@@ -19,6 +27,10 @@ CIhmParamDialogs::~CIhmParamDialogs()
         {
             FctSetParamDialog(nullptr);
         }
+        if (GfxGetForcingDialogs() == &m_forcing)
+        {
+            GfxSetForcingDialogs(nullptr);
+        }
     }
 }
 
@@ -26,6 +38,7 @@ void CIhmParamDialogs::Install()
 {
     FctSetParamDialogs(this);
     FctSetParamDialog(this);
+    GfxSetForcingDialogs(&m_forcing);
     m_installed = true;
 }
 

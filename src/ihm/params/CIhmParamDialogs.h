@@ -3,10 +3,12 @@
 // What the blocks' parameter and values requests open: the pages of each request are made by
 // kind from the table of page makers, and the block runs them in a new CIhmDlgParam. A page kind
 // that has no maker yet is left out (and logged), so that every block opens at least with its
-// common page. While installed, the object is the model's dialogs handler and runner.
+// common page. While installed, the object is the model's dialogs handler and runner, and its
+// forcing dialogs are the graphics'.
 
 #include "fct/core/IFctParamPage.h"
 #include "fct/templates/FctPageRequest.h"
+#include "ihm/params/CIhmForcingDialogs.h"
 
 #include <functional>
 #include <map>
@@ -24,7 +26,8 @@ public:
     CIhmParamDialogs(const CIhmParamDialogs&) = delete;
     CIhmParamDialogs& operator=(const CIhmParamDialogs&) = delete;
 
-    /// Registers with the model (both services); the destructor takes them back.
+    /// Registers with the model (both services) and the graphics (the forcing dialogs); the
+    /// destructor takes them back.
     void Install();
     void SetPageMaker(FctPage page, PageMaker maker);
     bool HasPageMaker(FctPage page) const { return m_makers.count(page) != 0; }
@@ -52,5 +55,6 @@ private:
     std::vector<std::unique_ptr<IFctParamPage>> MakePages(const SFctPageRequest& request);
 
     std::map<FctPage, PageMaker> m_makers;
+    CIhmForcingDialogs m_forcing;
     bool m_installed = false;
 };

@@ -1,7 +1,5 @@
 #include "ihm/params/CIhmSpinBox.h"
 
-#include "ihm/params/logic/IhmSpinSteps.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -10,7 +8,7 @@ CIhmSpinBox::CIhmSpinBox(QWidget* parent) : QSpinBox(parent) {}
 void CIhmSpinBox::stepBy(int steps)
 {
     const long held = m_held.isValid() ? static_cast<long>(m_held.elapsed()) : 0;
-    QSpinBox::stepBy(steps * IhmSpinStepAfter(held));
+    QSpinBox::stepBy(steps * IhmSpinStepAfter(held, m_steps));
 }
 
 void CIhmSpinBox::mousePressEvent(QMouseEvent* event)

@@ -9,10 +9,10 @@ constexpr unsigned kTextRange = 38121; ///< "(%d...%d)"
 
 } // namespace
 
-int IhmSpinStepAfter(long heldMilliseconds)
+int IhmSpinStepAfter(long heldMilliseconds, std::span<const SIhmSpinStep> steps)
 {
-    int step = kIhmSpinSteps[0].step;
-    for (const SIhmSpinStep& row : kIhmSpinSteps)
+    int step = 1;
+    for (const SIhmSpinStep& row : steps)
     {
         if (heldMilliseconds >= row.fromSeconds * 1000L)
         {

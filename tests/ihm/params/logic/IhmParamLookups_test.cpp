@@ -139,6 +139,20 @@ TEST(IhmSpinSteps, StepFollowsTheHoldTime)
     }
 }
 
+TEST(IhmSpinSteps, ForcingDialogStepsSooner)
+{
+    const struct
+    {
+        long held;
+        int step;
+    } cases[] = {{0, 1}, {1000, 10}, {2999, 10}, {3000, 100}, {5000, 1000}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.held);
+        EXPECT_EQ(IhmSpinStepAfter(c.held, kIhmForcingSpinSteps), c.step);
+    }
+}
+
 TEST(IhmSpinSteps, RangeLabel)
 {
     g_Ressources.SetLanguage(0);
