@@ -49,6 +49,13 @@ IFctPicture* CGfxPictureStore::Append(CBaseBuffer& /*stream*/, std::unique_ptr<I
     return store->Append(std::unique_ptr<CGfxBitmapInfo>(entry));
 }
 
+IFctPicture* CGfxPictureStore::AddFile(const std::string& path)
+{
+    CGfxGestBitmap* store = Store();
+    CGfxBitmapInfo* entry = store != nullptr ? store->GetOrAdd(path) : nullptr;
+    return entry != nullptr && !entry->GetPicture().isNull() ? entry : nullptr;
+}
+
 std::unique_ptr<IFctBitmap> CGfxPictureStore::RenderBlockBitmap(const IFctPicture& picture)
 {
     const auto* entry = dynamic_cast<const CGfxBitmapInfo*>(&picture);

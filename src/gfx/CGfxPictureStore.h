@@ -16,6 +16,7 @@ public:
                                           const std::string& name) override;
     IFctPicture* Find(CBaseBuffer& stream, u32 id, const std::string& name) override;
     IFctPicture* Append(CBaseBuffer& stream, std::unique_ptr<IFctPicture> picture) override;
+    IFctPicture* AddFile(const std::string& path) override;
     std::unique_ptr<IFctBitmap> RenderBlockBitmap(const IFctPicture& picture) override;
 
 private:

@@ -199,6 +199,22 @@ IFctPicture* CFakePictureStore::Append(CBaseBuffer&, std::unique_ptr<IFctPicture
     return pictures.back().get();
 }
 
+IFctPicture* CFakePictureStore::AddFile(const std::string& path)
+{
+    if (onAddFile)
+    {
+        onAddFile();
+    }
+    addedFiles.push_back(path);
+    if (path.empty())
+    {
+        return nullptr;
+    }
+    pictures.push_back(std::make_unique<CFakePicture>(static_cast<u32>(pictures.size() + 1), path,
+                                                      std::vector<u8>{}));
+    return pictures.back().get();
+}
+
 std::unique_ptr<IFctBitmap> CFakePictureStore::RenderBlockBitmap(const IFctPicture&)
 {
     return std::make_unique<IFctBitmap>();

@@ -16,6 +16,7 @@
 #include "shared/SModeleLogique.h"
 
 #include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,9 +139,14 @@ public:
                                           const std::string& name) override;
     IFctPicture* Find(CBaseBuffer& stream, u32 id, const std::string& name) override;
     IFctPicture* Append(CBaseBuffer& stream, std::unique_ptr<IFctPicture> picture) override;
+    /// A picture named after the file, for any path but an empty one.
+    IFctPicture* AddFile(const std::string& path) override;
     std::unique_ptr<IFctBitmap> RenderBlockBitmap(const IFctPicture& picture) override;
 
     std::vector<std::unique_ptr<IFctPicture>> pictures;
+    std::vector<std::string> addedFiles;
+    /// Called when a file is added (a test notes what the document is doing then).
+    std::function<void()> onAddFile;
 };
 
 /// The prototypes of a test, by type.

@@ -467,6 +467,9 @@ private:
     /// After an accepted parameter dialog: the block's twin in its macro instance takes the
     /// edit, and the views redraw.
     void ShareParamEdit(IFctEditingDocument& document);
+    /// The picture file becomes the block's own picture through the picture store; false when
+    /// the store cannot take it (the block keeps what it had).
+    bool ApplyPictureFile(const std::string& path);
     void ApplyParamRecordInEdition(IFctEditingDocument& document, const FCTMET_DES_PARAM& record);
     void ApplyParamRecordLive(IFctEditingDocument& document, const FCTMET_DES_PARAM& record);
     void StoreBlockPart(CBaseBuffer& stream);

@@ -214,34 +214,61 @@ void CFctBase::EditPagesAlone(const std::string& title, const std::vector<IFctPa
 
 SFctCommonPage CFctBase::GetCommonPage()
 {
-    return SFctCommonPage{GetComment(), IsCommentVisible(), IsNumberVisible(), GetIconMode()};
+    return SFctCommonPage{GetComment(), IsCommentVisible(), IsNumberVisible(), GetIconMode(), {}};
 }
 
 void CFctBase::ApplyCommonPage(IFctEditingDocument& document, const SFctCommonPage& common,
                                int depthBefore)
 {
+    const u32 kind = GetKind();
+    const bool takesPicture =
+        kind == kKindFbdInput || kind == kKindFbdOutput || GetType() == 95 || GetType() == 96;
+    const bool custom = common.iconMode == kIconModeCustomPicture;
+    const bool newFile = takesPicture && custom && !common.pictureFile.empty();
+    const bool releasesFile = takesPicture && !custom && GetPicture() != nullptr;
     const bool commentChanged =
         FctFoldSoftLineBreaks(common.comment) != FctFoldSoftLineBreaks(GetComment());
-    const bool pictureChanged = common.iconMode != GetIconMode();
+    const bool pictureChanged = common.iconMode != GetIconMode() || newFile || releasesFile;
     if (commentChanged || pictureChanged)
     {
-        // A parameter change already made this dialog's action; the text rides on it.
+        // A parameter change already made this dialog's action; the text rides on it. The
+        // picture changes inside the action, so that one undo gives the old one back.
         UndoAction action(document, kTextUndoText);
         if (document.GetUndoDepth() == depthBefore)
         {
             action.Begin();
         }
         SetComment(common.comment);
-        const u32 kind = GetKind();
-        if (pictureChanged &&
-            (kind == kKindFbdInput || kind == kKindFbdOutput || GetType() == 95 || GetType() == 96))
+        if (releasesFile)
         {
-            SetIconMode(common.iconMode);
+            SetPicture(nullptr, nullptr);
+        }
+        int iconMode = common.iconMode;
+        if (newFile && !ApplyPictureFile(common.pictureFile) && GetPicture() == nullptr)
+        {
+            // A file the store cannot take leaves no picture to show: the first standard one.
+            iconMode = 0;
+        }
+        if (pictureChanged && takesPicture)
+        {
+            SetIconMode(iconMode);
         }
     }
     SetCommentVisible(common.commentVisible);
     SetNumberVisible(common.numberVisible);
     NotifyChanged();
+}
+
+bool CFctBase::ApplyPictureFile(const std::string& path)
+{
+    IFctPictureStore* store = FctGetPictureStore();
+    IFctPicture* picture = store != nullptr ? store->AddFile(path) : nullptr;
+    if (picture == nullptr)
+    {
+        return false;
+    }
+    SetPicture(picture, store->RenderBlockBitmap(*picture));
+    return true;
 }
 
 void CFctBase::ShareParamEdit(IFctEditingDocument& document)

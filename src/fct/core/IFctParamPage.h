@@ -48,6 +48,9 @@ struct SFctCommonPage
     bool commentVisible = false;
     bool numberVisible = true;
     int iconMode = 0; ///< the picture chosen
+    /// A picture file chosen on the page, to become the block's own picture when iconMode is
+    /// the custom picture's; empty keeps the block's own.
+    std::string pictureFile;
 };
 
 class IFctParamDialog

@@ -39,6 +39,9 @@ public:
     virtual IFctPicture* Find(CBaseBuffer& stream, u32 id, const std::string& name) = 0;
     /// Appends a picture read from the stream to the store, which owns it from then on.
     virtual IFctPicture* Append(CBaseBuffer& stream, std::unique_ptr<IFctPicture> picture) = 0;
+    /// The store's picture of that file (the one entry of an unchanged file, else a new one
+    /// read from it); null when the file cannot be read or there is no store.
+    virtual IFctPicture* AddFile(const std::string& path) = 0;
     /// The block's 36 x 36 rendering of the picture; null when it cannot be made.
     virtual std::unique_ptr<IFctBitmap> RenderBlockBitmap(const IFctPicture& picture) = 0;
 };

@@ -328,7 +328,9 @@ void CIhmParamCommun::OnOK()
 
 SFctCommonPage CIhmParamCommun::GetResult() const
 {
-    return m_model->GetResult();
+    SFctCommonPage result = m_model->GetResult();
+    result.pictureFile = m_model->GetNewPictureFile();
+    return result;
 }
 
 bool CIhmParamCommun::HasCommonChanged(const std::string& blockComment) const

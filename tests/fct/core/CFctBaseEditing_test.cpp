@@ -132,6 +132,11 @@ public:
             {
                 common.comment = comment;
             }
+            if (iconMode >= 0)
+            {
+                common.iconMode = iconMode;
+                common.pictureFile = pictureFile;
+            }
         }
         return accept;
     }
@@ -157,6 +162,8 @@ public:
 
     bool accept = true;
     std::string comment;
+    int iconMode = -1; ///< the picture chosen, -1 keeps the block's
+    std::string pictureFile;
 };
 
 const std::string kParameters = "Param\xE8tres";
@@ -247,6 +254,30 @@ TEST_F(EditingTest, OneUndoActionPerAcceptedDialog)
             EXPECT_EQ(block->GetParam(c.param), c.value);
         }
     }
+}
+
+TEST_F(EditingTest, ANewPictureFileChangesInsideTheTextAction)
+{
+    CFakePictureStore store;
+    FctSetPictureStore(&store);
+    block->SetKind(kKindFbdInput);
+    int openWhenAdded = -1;
+    store.onAddFile = [&] { openWhenAdded = document.open; };
+    dialog.iconMode = kIconModeCustomPicture;
+    dialog.pictureFile = "/pictures/pompe.bmp";
+    block->EditParameters("TEST", {});
+    EXPECT_EQ(openWhenAdded, 1);
+    ASSERT_NE(block->GetPicture(), nullptr);
+    EXPECT_EQ(block->GetPicture()->GetPictureName(), "/pictures/pompe.bmp");
+    EXPECT_EQ(document.actions, std::vector<std::string>{kChangeText});
+
+    // A standard picture gives the file up, in an action of its own.
+    dialog.iconMode = 2;
+    dialog.pictureFile.clear();
+    block->EditParameters("TEST", {});
+    EXPECT_EQ(block->GetPicture(), nullptr);
+    EXPECT_EQ(document.actions, (std::vector<std::string>{kChangeText, kChangeText}));
+    FctSetPictureStore(nullptr);
 }
 
 TEST_F(EditingTest, LockFlagChangesOnlyThePlainStates)
