@@ -7,6 +7,7 @@
 
 #include "ParamDialogFixture.h"
 
+#include "FctTestBlock.h"
 #include "app/IhmDataExchange.h"
 #include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
@@ -21,12 +22,15 @@
 #include "ihm/params/CIhmParamCommun.h"
 #include "ihm/params/CIhmParamPropPage.h"
 #include "ihm/params/CIhmParamPropSheet.h"
+#include "ihm/params/CIhmSpinBox.h"
 #include "platform/Cp1252.h"
+#include "platform/ProgramFolders.h"
 #include "shared/FCTMET_DES_PARAM.h"
 #include "shared/SModeleLogique.h"
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -650,6 +654,57 @@ TEST_F(DlgParamTest, Screenshots)
     input->OpenParameters(0);
 }
 
+TEST_F(DlgParamTest, SetupSpinRangeAndLabel)
+{
+    CIhmSpinBox spin;
+    QLabel label("unchanged");
+    CIhmPropPage::SetupSpin(&spin, nullptr, 1, 30);
+    EXPECT_EQ(spin.minimum(), 1);
+    EXPECT_EQ(spin.maximum(), 30);
+    EXPECT_EQ(label.text(), QString("unchanged"));
+    CIhmPropPage::SetupSpin(&spin, &label, -32768, 32767);
+    EXPECT_EQ(label.text(), QString("(-32768...32767)"));
+    CIhmPropPage::SetupSpin(nullptr, &label, 0, 5);
+    EXPECT_EQ(label.text(), QString("(-32768...32767)"));
+    // A click (no hold) moves by one.
+    spin.setValue(0);
+    spin.stepBy(1);
+    EXPECT_EQ(spin.value(), 1);
+}
+
+TEST_F(DlgParamTest, LibraryBlockHelpFileMissingShowsItsPath)
+{
+    auto model = MakeModel(402, "LIB", {}, {}, {}, {});
+    CTestBlock block(402, model.get(), kKindLibrary);
+    ASSERT_EQ(block.AllocBlocDiagramme(), 1);
+    const std::string file = "J9DC1A/J9DC1A00402/J9DC1A00402_0.chm";
+    WhenShown(
+        [&file](CIhmDlgParam& dialog)
+        {
+            EXPECT_EQ(dialog.GetLibraryHelpFile(), file);
+            dialog.OnHelpButton();
+            dialog.reject();
+        });
+    block.EditParameters("LIB", {});
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0],
+              Cp1252ToUtf8(IhmFormat(37095, {ProgramFolders::ProgramFolder() + file})));
+}
+
+TEST_F(DlgParamTest, MacroHelpTopic)
+{
+    auto model = MakeModel(0xFB01, "MACRO", {}, {}, {}, {});
+    CTestBlock block(0xFB01, model.get(), kKindMacro);
+    ASSERT_EQ(block.AllocBlocDiagramme(), 1);
+    WhenShown(
+        [](CIhmDlgParam& dialog)
+        {
+            EXPECT_EQ(dialog.HelpTopic(), CIhmDlgParam::kMacroHelpTopic);
+            EXPECT_TRUE(dialog.GetCommonPage().MacroButton()->isVisibleTo(&dialog));
+        });
+    block.EditParameters("MACRO", {});
+}
+
 class LadderDlgParamTest : public ParamDialogTest
 {
 protected:
@@ -674,6 +729,39 @@ TEST_F(LadderDlgParamTest, LadderElementHasAOneLineCommentAndNoNumberBox)
         });
     element->OpenParameters(0);
     EXPECT_EQ(element->GetComment(), "Marche");
+}
+
+TEST_F(LadderDlgParamTest, EveryLadderTypeOpensOnItsCommonPage)
+{
+    int opened = 0;
+    for (const SFctTypeRow& row : FctTypeTable())
+    {
+        if (row.className == nullptr || row.layer != FctLayer::Ladder)
+        {
+            continue;
+        }
+        SCOPED_TRACE(row.className);
+        CFctBase* block = AddBlock(doc(), row.type);
+        if (block == nullptr)
+        {
+            continue;
+        }
+        const int depth = doc().GetUndoDepth();
+        bool shown = false;
+        WhenShown(
+            [&shown](CIhmDlgParam& dialog)
+            {
+                shown = true;
+                EXPECT_EQ(dialog.GetSheet().widget(0), &dialog.GetCommonPage());
+                ClickOk(dialog);
+            });
+        block->OpenParameters(0);
+        Disarm();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(doc().GetUndoDepth(), depth);
+        opened += shown ? 1 : 0;
+    }
+    EXPECT_GT(opened, 10);
 }
 
 } // namespace
