@@ -26,6 +26,7 @@
 #include "platform/Cp1252.h"
 #include "platform/ProgramFolders.h"
 #include "shared/FCTMET_DES_PARAM.h"
+#include "shared/IParamPage.h"
 #include "shared/SModeleLogique.h"
 
 #include <QCheckBox>
@@ -689,6 +690,65 @@ TEST_F(DlgParamTest, LibraryBlockHelpFileMissingShowsItsPath)
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0],
               Cp1252ToUtf8(IhmFormat(37095, {ProgramFolders::ProgramFolder() + file})));
+}
+
+/// A library's page: refuses OK as often as told, counts what it hears.
+class CLibraryPage : public IParamPage
+{
+public:
+    QWidget* GetWidget() override { return new QLabel("page"); }
+    void SetHost(IParamPageHost* shown) override { host = shown; }
+    bool OnOK() override
+    {
+        ++oks;
+        if (refusals > 0)
+        {
+            --refusals;
+            host->ShowMessage("refused");
+            return false;
+        }
+        return true;
+    }
+    void OnCancel() override { ++cancels; }
+    bool OnApply() override { return true; }
+
+    IParamPageHost* host = nullptr;
+    int refusals = 0;
+    int oks = 0;
+    int cancels = 0;
+};
+
+TEST_F(DlgParamTest, LibraryPagesHearOkAndCancel)
+{
+    CFctBase& block = Timer();
+    CLibraryPage page;
+    page.refusals = 1;
+    auto record = std::make_unique<FCTMET_DES_PARAM>();
+    int readBacks = 0;
+    WhenShown(
+        [&page](CIhmDlgParam& dialog)
+        {
+            EXPECT_EQ(dialog.GetSheet().count(), 2);
+            ClickOk(dialog);
+            EXPECT_TRUE(dialog.isVisible());
+            ClickOk(dialog);
+            EXPECT_FALSE(dialog.isVisible());
+        });
+    block.EditLibraryPages("LIB", {&page}, *record,
+                           [&readBacks](FCTMET_DES_PARAM&) { ++readBacks; });
+    EXPECT_EQ(page.oks, 2);
+    EXPECT_EQ(readBacks, 1);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "refused");
+
+    CLibraryPage cancelled;
+    WhenShown([](CIhmDlgParam& dialog)
+              { QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton); });
+    block.EditLibraryPages("LIB", {&cancelled}, *record,
+                           [&readBacks](FCTMET_DES_PARAM&) { ++readBacks; });
+    EXPECT_GE(cancelled.cancels, 1);
+    EXPECT_EQ(cancelled.oks, 0);
+    EXPECT_EQ(readBacks, 1);
 }
 
 TEST_F(DlgParamTest, MacroHelpTopic)
