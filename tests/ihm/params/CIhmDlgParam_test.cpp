@@ -11,14 +11,10 @@
 #include "app/IhmDataExchange.h"
 #include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
-#include "base/CBaseBuffer.h"
 #include "fct/core/CFctBase.h"
-#include "fct/core/IFctPicture.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/templates/FctTypeTable.h"
 #include "gfx/CGfxFonction.h"
-#include "gfx/CGfxPixmap.h"
-#include "gfx/GfxRegistration.h"
 #include "ihm/params/CIhmParamCommun.h"
 #include "ihm/params/CIhmParamPropPage.h"
 #include "ihm/params/CIhmParamPropSheet.h"
@@ -481,66 +477,8 @@ TEST_F(DlgParamTest, PickedPictureIsOneUndoStep)
     EXPECT_EQ(Cp1252ToUtf8(doc().GetUndoLabel()), "Changer texte");
 }
 
-/// A picture of a file, kept by the store below.
-class CFilePicture : public IFctPicture
-{
-public:
-    CFilePicture(u32 id, std::string path) : m_id(id), m_path(std::move(path)) {}
-    u32 GetPictureId() const override { return m_id; }
-    const std::string& GetPictureName() const override { return m_path; }
-    void WriteBits(CBaseBuffer& stream) const override { stream.WriteU32(0); }
-    void AddUser(CFctBase*) override { ++users; }
-    void RemoveUser(CFctBase*) override { --users; }
-    int users = 0;
-
-private:
-    u32 m_id;
-    std::string m_path;
-};
-
-/// Stands for the document's image store, which the graphics do not reach yet.
-class CFilePictureStore : public IFctPictureStore
-{
-public:
-    std::unique_ptr<IFctPicture> ReadBits(CBaseBuffer& stream, u32 id,
-                                          const std::string& name) override
-    {
-        u32 size = 0;
-        stream.ReadU32(size);
-        return std::make_unique<CFilePicture>(id, name);
-    }
-    IFctPicture* Find(CBaseBuffer&, u32 id, const std::string& name) override
-    {
-        for (const auto& picture : pictures)
-        {
-            if (picture->GetPictureId() == id && picture->GetPictureName() == name)
-            {
-                return picture.get();
-            }
-        }
-        return nullptr;
-    }
-    IFctPicture* Append(CBaseBuffer&, std::unique_ptr<IFctPicture> picture) override
-    {
-        pictures.push_back(std::move(picture));
-        return pictures.back().get();
-    }
-    IFctPicture* AddFile(const std::string& path) override
-    {
-        pictures.push_back(std::make_unique<CFilePicture>(0x7A7A0000u + pictures.size(), path));
-        return pictures.back().get();
-    }
-    std::unique_ptr<IFctBitmap> RenderBlockBitmap(const IFctPicture& picture) override
-    {
-        return std::make_unique<CGfxPixmap>(GfxLoadPicture(picture.GetPictureName()));
-    }
-    std::vector<std::unique_ptr<IFctPicture>> pictures;
-};
-
 TEST_F(DlgParamTest, ANewCustomPictureIsUndoneByOneUndo)
 {
-    CFilePictureStore store;
-    FctSetPictureStore(&store);
     QImage file(48, 48, QImage::Format_RGB32);
     file.fill(Qt::white);
     QPainter(&file).fillRect(8, 8, 32, 32, QColor(0, 87, 166));
@@ -563,8 +501,10 @@ TEST_F(DlgParamTest, ANewCustomPictureIsUndoneByOneUndo)
             ClickOk(dialog);
         });
     block->OpenParameters(0);
+    // The document's image store holds the file.
     ASSERT_NE(block->GetPicture(), nullptr);
     EXPECT_EQ(block->GetPicture()->GetPictureName(), path);
+    EXPECT_NE(block->GetOwnBitmap(), nullptr);
     EXPECT_EQ(block->GetIconMode(), CIhmCommonPageModel::kCustomPicture);
     ASSERT_EQ(doc().GetUndoDepth(), depth + 1);
     EXPECT_EQ(Cp1252ToUtf8(doc().GetUndoLabel()), "Changer texte");
@@ -575,8 +515,6 @@ TEST_F(DlgParamTest, ANewCustomPictureIsUndoneByOneUndo)
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->GetPicture(), nullptr);
     EXPECT_EQ(restored->GetIconMode(), 1);
-    FctSetPictureStore(nullptr);
-    GfxRegisterWithModel();
 }
 
 TEST_F(DlgParamTest, EveryBlockTypeOpensOnItsCommonPage)
