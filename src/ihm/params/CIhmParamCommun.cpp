@@ -332,8 +332,3 @@ SFctCommonPage CIhmParamCommun::GetResult() const
     result.pictureFile = m_model->GetNewPictureFile();
     return result;
 }
-
-bool CIhmParamCommun::HasCommonChanged(const std::string& blockComment) const
-{
-    return m_model && m_model->HasCommonChanged(blockComment);
-}

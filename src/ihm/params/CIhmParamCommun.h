@@ -33,13 +33,11 @@ public:
     void SetBlock(CFctBase& block, const SFctCommonPage& common);
     /// Makes the controls and shows the model in them.
     void Initialise();
-    bool IsInitialised() const { return m_initialised; }
 
     /// OK: the controls into the model.
     void OnOK();
     /// What the block receives (the comment folded, the picture choice, the new file).
     SFctCommonPage GetResult() const;
-    bool HasCommonChanged(const std::string& blockComment) const;
 
     /// What a double click on a picture and the macro button do (the dialog's OK).
     void SetAcceptHandler(std::function<void()> handler) { m_onAccept = std::move(handler); }

@@ -30,7 +30,6 @@ public:
     /// destructor takes them back.
     void Install();
     void SetPageMaker(FctPage page, PageMaker maker);
-    bool HasPageMaker(FctPage page) const { return m_makers.count(page) != 0; }
 
     // ---- IFctParamDialogs ----
 

@@ -51,12 +51,11 @@ class CIhmValeurFbd::CValueDelegate : public QStyledItemDelegate
 public:
     explicit CValueDelegate(CIhmValeurFbd& page) : QStyledItemDelegate(&page), m_page(page) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
-        static_cast<void>(option);
         m_page.OnEditStarted(index.row(), editor);
         return editor;
     }
