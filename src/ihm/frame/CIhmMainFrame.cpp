@@ -1,7 +1,654 @@
 #include "ihm/frame/CIhmMainFrame.h"
 
+#include "app/CAppLanguage.h"
+#include "app/CBaseRessources.h"
+#include "app/IhmMessages.h"
+#include "app/SAppSettings.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/frame/IIhmFrameBars.h"
+#include "ihm/frame/logic/IIhmFrameApplication.h"
+#include "ihm/frame/logic/IIhmFrameProject.h"
+#include "ihm/frame/logic/IIhmFrameView.h"
+#include "ihm/frame/logic/IhmBuildPopup.h"
+#include "ihm/frame/logic/IhmFrameCommandUi.h"
+#include "ihm/frame/logic/IhmFrameTooltip.h"
+#include "ihm/frame/logic/IhmModeButtonImages.h"
+#include "ihm/frame/logic/IhmOffScreen.h"
+#include "ihm/frame/logic/IhmSwitchMode.h"
+#include "platform/UserProfile.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+
+namespace
+{
+
+constexpr int kModeMonitoring = 1;
+constexpr int kModeSimulation = 2;
+constexpr int kModeEdition = 3;
+constexpr int kLanguageFbd = 2;
+
+constexpr uint32_t kMenuEdition = 35093; // "&Edition"
+constexpr uint32_t kMenuTools = 35096;   // "&Outils"
+
+constexpr unsigned kTextTitle = 128;
+constexpr unsigned kTextVersion = 41261;
+constexpr unsigned kTextConnected = 38094;
+constexpr unsigned kTextDisconnected = 38095;
+constexpr uint32_t kIconModem = 1000;
+constexpr uint32_t kIconSerialPort = 1001;
+/// The connection pane's text starts this far from its left edge, after the icon.
+constexpr int kConnectionPaneMargin = 26;
+
+constexpr int kAnimationStopped = 22;
+constexpr int kAnimationRunning = 21;
+
+/// The bar a toggle command shows or hides.
+uint32_t BarOfToggle(uint32_t commandId)
+{
+    switch (commandId)
+    {
+    case 32790:
+        return IIhmFrameBars::kFunctionBar;
+    case 32777:
+        return IIhmFrameBars::kDisplayBar;
+    case 32774:
+        return IIhmFrameBars::kDrawingBar;
+    default:
+        return IIhmFrameBars::kControllerBar;
+    }
+}
+
+QString BarName(uint32_t controlId)
+{
+    return QStringLiteral("Bar%1").arg(controlId);
+}
+
+QIcon PaneIcon(uint32_t id, QStyle::StandardPixmap fallback, const QStyle& style)
+{
+    if (const auto file = g_Ressources.FindIconFile(id))
+    {
+        QIcon icon(QString::fromStdString(*file));
+        if (!icon.isNull())
+            return icon;
+    }
+    return style.standardIcon(fallback);
+}
+
+} // namespace
+
+const CIhmMainFrame::SFrameCommand CIhmMainFrame::kFrameCommands[] = {
+    {32811, &CIhmMainFrame::OnModeCommand}, {32812, &CIhmMainFrame::OnModeCommand},
+    {32813, &CIhmMainFrame::OnModeCommand}, {32790, &CIhmMainFrame::OnToggleBar},
+    {32777, &CIhmMainFrame::OnToggleBar},   {32774, &CIhmMainFrame::OnToggleBar},
+    {32814, &CIhmMainFrame::OnToggleBar},   {32911, &CIhmMainFrame::OnToggleSimulationBar},
+};
+
 CIhmMainFrame::CIhmMainFrame(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Fabrium Workbench J9"));
+    setObjectName(QStringLiteral("MainFrame"));
     resize(1024, 768);
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(m_mdiArea);
+    QObject::connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
+                     [this](QMdiSubWindow*) { OnActiveFrameChanged(); });
+    setDockNestingEnabled(true);
+    setAcceptDrops(true);
+    CreateStatusBar();
+    RebuildMenuBar();
+    UpdateTitle();
+}
+
+CIhmMainFrame::~CIhmMainFrame()
+{
+    // The program frames and the MDI area go with the base window: nothing of theirs may reach
+    // this frame's members any more.
+    QObject::disconnect(m_mdiArea, nullptr, this, nullptr);
+    for (const auto& [frame, view] : m_views)
+        QObject::disconnect(frame, nullptr, this, nullptr);
+    for (const QPointer<QMenu>& menu : m_retiredMenus)
+        delete menu.data();
+}
+
+void CIhmMainFrame::SetBars(IIhmFrameBars* bars)
+{
+    m_bars = bars;
+    if (m_bars != nullptr)
+    {
+        SetSlotGauge(64, 0);
+        m_bars->PlayActivityAnimation(m_animationState);
+        m_bars->ShowActivityAnimation(false);
+        m_bars->SetZoomBarLanguage(kLanguageFbd);
+    }
+}
+
+void CIhmMainFrame::SetActiveProject(IIhmFrameProject* project)
+{
+    m_project = project;
+    SetModeButtons(project == nullptr || project->IsImportDocument() ? 0 : project->GetMode());
+    UpdateMenusForView(project != nullptr ? project->GetMode() : kModeEdition);
+}
+
+void CIhmMainFrame::SetProfile(std::unique_ptr<UserProfile> profile)
+{
+    m_profile = std::move(profile);
+}
+
+// ---- Status bar and title ----
+
+void CIhmMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("Bar59393"));
+
+    auto* connection = new QWidget(bar);
+    connection->setObjectName(QStringLiteral("ConnectionPane"));
+    auto* layout = new QHBoxLayout(connection);
+    layout->setContentsMargins(5, 0, 0, 0);
+    layout->setSpacing(kConnectionPaneMargin - 5 - 16);
+    m_connectionIcon = new QLabel(connection);
+    m_connectionIcon->setFixedSize(16, 16);
+    m_connectionText = new QLabel(connection);
+    layout->addWidget(m_connectionIcon);
+    layout->addWidget(m_connectionText);
+    bar->addPermanentWidget(connection);
+
+    m_versionPane = new QLabel(IhmToQString(IhmFormat(kTextVersion, {2, 3})), bar);
+    m_versionPane->setObjectName(QStringLiteral("VersionPane"));
+    bar->addPermanentWidget(m_versionPane);
+    UpdateConnectionPane();
+}
+
+void CIhmMainFrame::UpdateConnectionPane()
+{
+    std::string text;
+    QIcon icon;
+    if (g_AppSettings.connectThroughModem)
+    {
+        text = g_AppSettings.stationName + " " +
+               IhmLoadString(m_modemConnected ? kTextConnected : kTextDisconnected);
+        icon = PaneIcon(kIconModem, QStyle::SP_DriveNetIcon, *style());
+    }
+    else
+    {
+        text = g_AppSettings.portName;
+        icon = PaneIcon(kIconSerialPort, QStyle::SP_ComputerIcon, *style());
+    }
+    m_connectionText->setText(IhmToQString(text));
+    m_connectionIcon->setPixmap(icon.pixmap(16, 16));
+    const QFontMetrics metrics(statusBar()->font());
+    m_connectionText->parentWidget()->setFixedWidth(
+        metrics.horizontalAdvance(m_connectionText->text()) + kConnectionPaneMargin);
+}
+
+void CIhmMainFrame::SetModemConnected(bool connected)
+{
+    m_modemConnected = connected;
+    UpdateConnectionPane();
+}
+
+void CIhmMainFrame::UpdateTitle()
+{
+    setWindowTitle(IhmLoadQString(kTextTitle));
+}
+
+// ---- Bars ----
+
+void CIhmMainFrame::AddBar(uint32_t controlId, QToolBar* bar, Qt::ToolBarArea area)
+{
+    bar->setObjectName(BarName(controlId));
+    addToolBar(area, bar);
+    m_barWidgets[controlId] = bar;
+}
+
+void CIhmMainFrame::AddDockBar(uint32_t controlId, QDockWidget* bar, Qt::DockWidgetArea area)
+{
+    bar->setObjectName(BarName(controlId));
+    addDockWidget(area, bar);
+    m_barWidgets[controlId] = bar;
+}
+
+QWidget* CIhmMainFrame::FindBar(uint32_t controlId) const
+{
+    const auto it = m_barWidgets.find(controlId);
+    return it != m_barWidgets.end() ? it->second : nullptr;
+}
+
+void CIhmMainFrame::ShowBar(uint32_t controlId, bool show)
+{
+    if (QWidget* bar = FindBar(controlId))
+        bar->setVisible(show);
+}
+
+bool CIhmMainFrame::IsBarVisible(uint32_t controlId) const
+{
+    const QWidget* bar = FindBar(controlId);
+    return bar != nullptr && !bar->isHidden();
+}
+
+UserProfile& CIhmMainFrame::Profile()
+{
+    if (!m_profile)
+    {
+        m_profile = std::make_unique<UserProfile>(g_Ressources.GetCompanyName(),
+                                                  g_Ressources.GetProductName(),
+                                                  CAppLanguage::kProfileVersion);
+    }
+    return *m_profile;
+}
+
+void CIhmMainFrame::SaveBarLayout()
+{
+    Profile().WriteString("", kDockStateKey, saveState().toBase64().toStdString());
+}
+
+void CIhmMainFrame::DockBars()
+{
+    const std::string saved = Profile().ReadString("", kDockStateKey, "");
+    const bool applied =
+        !saved.empty() && restoreState(QByteArray::fromBase64(QByteArray::fromStdString(saved)));
+    ShowFunctionBar(false, 0);
+    auto* functionBar = qobject_cast<QDockWidget*>(FindBar(IIhmFrameBars::kFunctionBar));
+    if (functionBar != nullptr && !applied)
+        addDockWidget(Qt::TopDockWidgetArea, functionBar);
+    ShowSimulationBar(kModeEdition, 0);
+    UpdateConnectionPane();
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (functionBar == nullptr || !functionBar->isFloating() || screen == nullptr)
+        return;
+    const QRect window = functionBar->frameGeometry();
+    const QSize size = screen->geometry().size();
+    if (IhmIsOffScreen(window.left(), window.top(), window.right() + 1, window.bottom() + 1,
+                       size.width(), size.height()))
+    {
+        functionBar->setFloating(false);
+        addDockWidget(Qt::TopDockWidgetArea, functionBar);
+        SaveBarLayout();
+    }
+}
+
+// ---- Program frames ----
+
+QMdiSubWindow* CIhmMainFrame::AddProgramFrame(QWidget* content, IIhmFrameView* view)
+{
+    QMdiSubWindow* frame = m_mdiArea->addSubWindow(content);
+    m_views[frame] = view;
+    QObject::connect(frame, &QObject::destroyed, this,
+                     [this, frame]
+                     {
+                         m_views.erase(frame);
+                         OnActiveFrameChanged();
+                     });
+    frame->show();
+    m_mdiArea->setActiveSubWindow(frame);
+    OnActiveFrameChanged();
+    return frame;
+}
+
+void CIhmMainFrame::RemoveProgramFrame(QMdiSubWindow* frame)
+{
+    m_views.erase(frame);
+    m_mdiArea->removeSubWindow(frame);
+    delete frame;
+    OnActiveFrameChanged();
+}
+
+IIhmFrameView* CIhmMainFrame::GetActiveView() const
+{
+    const auto it = m_views.find(m_mdiArea->activeSubWindow());
+    return it != m_views.end() ? it->second : nullptr;
+}
+
+void CIhmMainFrame::OnActiveFrameChanged()
+{
+    RebuildMenuBar();
+}
+
+// ---- Modes ----
+
+int CIhmMainFrame::SwitchMode(uint32_t commandId)
+{
+    m_runState = kRunStateNone;
+    return IhmSwitchMode(commandId, m_project, *this);
+}
+
+void CIhmMainFrame::OnModeCommand(uint32_t commandId)
+{
+    SwitchMode(commandId);
+}
+
+void CIhmMainFrame::SetModeButtons(int mode)
+{
+    if (m_bars == nullptr)
+        return;
+    m_bars->SetModeButtonImages(IhmModeButtonImages(mode));
+    m_bars->ShowActivityAnimation(mode == kModeMonitoring);
+}
+
+void CIhmMainFrame::ShowSimulationBar(int mode, int /*delay*/)
+{
+    if (mode == kModeMonitoring || mode == kModeSimulation)
+    {
+        m_liveMode = true;
+        if (m_bars != nullptr)
+            m_bars->SetSimulationBarState(mode, m_project != nullptr ? m_project->GetLanguage()
+                                                                     : kLanguageFbd);
+        ShowBar(IIhmFrameBars::kSimulationBar, m_simulationBarPreference);
+        return;
+    }
+    m_liveMode = false;
+    ShowBar(IIhmFrameBars::kSimulationBar, false);
+}
+
+void CIhmMainFrame::ShowFunctionBar(bool show, int /*language*/)
+{
+    // The ladder program frame's own function bar belongs to that frame.
+    ShowBar(IIhmFrameBars::kFunctionBar, show);
+}
+
+void CIhmMainFrame::HideFunctionBarOutsideEdition(int oldMode, int newMode)
+{
+    if (oldMode == kModeEdition && newMode != kModeEdition &&
+        IsBarVisible(IIhmFrameBars::kFunctionBar))
+    {
+        ShowFunctionBar(false, 0);
+        m_functionBarHiddenByMode = true;
+    }
+    else if (newMode == kModeEdition && m_functionBarHiddenByMode)
+    {
+        ShowFunctionBar(true, 0);
+        m_functionBarHiddenByMode = false;
+    }
+}
+
+void CIhmMainFrame::SetActivityAnimation(int state)
+{
+    if ((state == kAnimationStopped || state == kAnimationRunning) && state == m_animationState)
+        return;
+    m_animationState = state;
+    if (m_bars != nullptr)
+        m_bars->PlayActivityAnimation(state);
+}
+
+void CIhmMainFrame::SetSlotGauge(uint32_t total, uint32_t used)
+{
+    if (m_bars != nullptr)
+        m_bars->SetSlotGauge(total, used);
+}
+
+void CIhmMainFrame::UpdateMenusForView(int mode)
+{
+    RebuildMenuBar();
+    ShowSimulationBar(mode, 0);
+}
+
+void CIhmMainFrame::OnToggleBar(uint32_t commandId)
+{
+    const uint32_t bar = BarOfToggle(commandId);
+    ShowBar(bar, !IsBarVisible(bar));
+}
+
+void CIhmMainFrame::OnToggleSimulationBar(uint32_t)
+{
+    m_simulationBarPreference = !m_simulationBarPreference;
+    ShowSimulationBar(m_project != nullptr ? m_project->GetMode() : kModeEdition, 0);
+}
+
+// ---- Menus ----
+
+SMenuState CIhmMainFrame::CurrentMenuState() const
+{
+    SMenuState state;
+    if (m_project == nullptr)
+        return state;
+    if (m_project->IsFrontPanelDocument())
+        state.document = SMenuState::EDocument::FrontPanel;
+    else if (m_project->IsImportDocument())
+        state.document = SMenuState::EDocument::Import;
+    else
+        state.document = SMenuState::EDocument::Project;
+    if (const IIhmFrameView* view = GetActiveView())
+        state.objectKind = view->GetViewType();
+    state.mode = static_cast<uint32_t>(m_project->GetMode());
+    state.language = static_cast<uint32_t>(m_project->GetLanguage());
+    state.commExtension = m_project->HasCommExtension();
+    return state;
+}
+
+SFrameSituation CIhmMainFrame::CurrentSituation() const
+{
+    SFrameSituation s;
+    if (m_project != nullptr)
+    {
+        s.hasDocument = true;
+        s.importDocument = m_project->IsImportDocument();
+        s.frontPanelDocument = m_project->IsFrontPanelDocument();
+        s.mode = static_cast<uint32_t>(m_project->GetMode());
+    }
+    if (const IIhmFrameView* view = GetActiveView())
+    {
+        s.hasView = true;
+        s.viewHasSelection = view->HasSelection();
+        s.viewCanPaste = view->CanPaste();
+    }
+    for (const SMenuNode& menu : m_menuBuild.menus)
+    {
+        s.editMenu = s.editMenu || menu.textId == kMenuEdition;
+        s.toolsMenu = s.toolsMenu || menu.textId == kMenuTools;
+    }
+    s.editAllowed = m_menuBuild.editAllowed;
+    s.functionBarVisible = IsBarVisible(IIhmFrameBars::kFunctionBar);
+    s.displayBarVisible = IsBarVisible(IIhmFrameBars::kDisplayBar);
+    s.drawingBarVisible = IsBarVisible(IIhmFrameBars::kDrawingBar);
+    s.controllerBarVisible = IsBarVisible(IIhmFrameBars::kControllerBar);
+    s.simulationBarPreference = m_simulationBarPreference;
+    return s;
+}
+
+void CIhmMainFrame::RebuildMenuBar()
+{
+    m_menuBuild = IhmBuildMenuBar(CurrentMenuState());
+    m_menuActions.clear();
+    QMenuBar* bar = menuBar();
+    // A rebuild may come from a command of one of these menus: they go once it has returned.
+    std::erase_if(m_retiredMenus, [](const QPointer<QMenu>& menu) { return menu.isNull(); });
+    for (QMenu* menu : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+    {
+        menu->setParent(nullptr);
+        menu->deleteLater();
+        m_retiredMenus.emplace_back(menu);
+    }
+    bar->clear();
+    for (const SMenuNode& node : m_menuBuild.menus)
+        bar->addMenu(BuildMenu(node, bar));
+}
+
+QMenu* CIhmMainFrame::BuildMenu(const SMenuNode& node, QWidget* parent)
+{
+    auto* menu = new QMenu(IhmLoadQString(node.textId), parent);
+    menu->setObjectName(QStringLiteral("Menu%1").arg(node.textId));
+    menu->setEnabled(node.enabled);
+    FillMenu(*menu, node);
+    QObject::connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuStates(*menu); });
+    return menu;
+}
+
+void CIhmMainFrame::FillMenu(QMenu& menu, const SMenuNode& node)
+{
+    for (const SMenuNode& child : node.children)
+    {
+        switch (child.type)
+        {
+        case EMenuRowType::Separator:
+            menu.addSeparator();
+            break;
+        case EMenuRowType::SubMenu:
+            menu.addMenu(BuildMenu(child, &menu));
+            break;
+        case EMenuRowType::Item:
+        {
+            // The text after the tab shows the command's key, as the menu draws it.
+            QAction* action = menu.addAction(IhmLoadQString(child.textId));
+            const uint32_t id = child.id;
+            action->setData(id);
+            action->setProperty("rowEnabled", child.enabled);
+            const QString tip = IhmToQString(IhmFrameTooltip(id, m_project));
+            if (!tip.isEmpty())
+                action->setToolTip(tip);
+            QObject::connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+            m_menuActions.emplace(id, action);
+            break;
+        }
+        case EMenuRowType::End:
+            break;
+        }
+    }
+    UpdateMenuStates(menu);
+}
+
+void CIhmMainFrame::UpdateMenuStates(QMenu& menu)
+{
+    for (QAction* action : menu.actions())
+    {
+        if (action->isSeparator() || action->menu() != nullptr)
+            continue;
+        const SCommandUi ui = GetCommandUi(action->data().toUInt());
+        action->setEnabled(ui.enabled && action->property("rowEnabled").toBool());
+        action->setCheckable(ui.checkable);
+        action->setChecked(ui.checked);
+    }
+}
+
+QAction* CIhmMainFrame::FindMenuAction(uint32_t commandId) const
+{
+    const auto it = m_menuActions.find(commandId);
+    return it != m_menuActions.end() ? it->second : nullptr;
+}
+
+QMenu* CIhmMainFrame::BuildPopupMenu(uint32_t kind, uint32_t condition)
+{
+    const SMenuNode popup = IhmBuildPopup(kind, condition, m_menuBuild);
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    FillMenu(*menu, popup);
+    return menu;
+}
+
+std::string CIhmMainFrame::GetTooltip(uint32_t controlId) const
+{
+    return IhmFrameTooltip(controlId, m_project);
+}
+
+// ---- Commands ----
+
+bool CIhmMainFrame::OnCommand(uint32_t commandId)
+{
+    for (const SFrameCommand& command : kFrameCommands)
+    {
+        if (command.id == commandId)
+        {
+            (this->*command.handler)(commandId);
+            return true;
+        }
+    }
+    if (IIhmFrameView* view = GetActiveView(); view != nullptr && view->OnCommand(commandId))
+        return true;
+    if (m_project != nullptr && m_project->OnCommand(commandId))
+        return true;
+    return m_application != nullptr && m_application->OnCommand(commandId);
+}
+
+SCommandUi CIhmMainFrame::GetCommandUi(uint32_t commandId) const
+{
+    const SFrameSituation situation = CurrentSituation();
+    std::optional<SCommandUi> ui = IhmFrameCommandUi(commandId, situation);
+    if (IIhmFrameView* view = GetActiveView(); !ui && view != nullptr)
+        ui = view->OnUpdateCommand(commandId);
+    if (!ui && m_project != nullptr)
+        ui = m_project->OnUpdateCommand(commandId);
+    if (!ui && m_application != nullptr)
+        ui = m_application->OnUpdateCommand(commandId);
+    if (!ui)
+    {
+        // Nothing handles it: shown greyed, as a command without a handler is.
+        SCommandUi none;
+        none.enabled = false;
+        return none;
+    }
+    return *ui;
+}
+
+// ---- Closing and drops ----
+
+void CIhmMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_functionBarHiddenByMode)
+    {
+        ShowFunctionBar(true, 0);
+        m_functionBarHiddenByMode = false;
+    }
+    SaveBarLayout();
+    SwitchMode(32811);
+    if (m_project != nullptr && !m_project->SaveModified())
+    {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CIhmMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CIhmMainFrame::dropEvent(QDropEvent* event)
+{
+    std::vector<std::string> paths;
+    for (const QUrl& url : event->mimeData()->urls())
+    {
+        if (url.isLocalFile())
+            paths.push_back(url.toLocalFile().toStdString());
+    }
+    activateWindow();
+    if (OpenDroppedFiles(paths))
+        event->acceptProposedAction();
+}
+
+bool CIhmMainFrame::OpenDroppedFiles(const std::vector<std::string>& paths)
+{
+    if (paths.empty())
+        return false;
+    if (m_project != nullptr)
+    {
+        if (!m_project->IsImportDocument() && !m_project->IsFrontPanelDocument())
+            SwitchMode(32811);
+        if (!m_project->SaveModified())
+            return false;
+    }
+    if (m_application == nullptr)
+        return false;
+    m_application->OpenDocumentFile(paths.front());
+    return true;
 }

@@ -1,10 +1,174 @@
 #pragma once
 
-#include <QMainWindow>
+#include "ihm/frame/logic/IIhmModeFrame.h"
+#include "ihm/frame/logic/IhmBuildMenuBar.h"
+#include "ihm/frame/logic/SFrameSituation.h"
 
-/// The main window of the workbench: the frame that holds the editors, bars and menus.
-class CIhmMainFrame : public QMainWindow
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class IIhmFrameApplication;
+class IIhmFrameBars;
+class IIhmFrameProject;
+class IIhmFrameView;
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+class UserProfile;
+
+/// The main window of the workbench: the MDI area of the program frames, the status bar, the
+/// six bars, the menu bar built from the menu tables for the situation, and the routing of the
+/// commands to the frame's own handlers, the active view, the project and the application.
+class CIhmMainFrame : public QMainWindow, public IIhmModeFrame
 {
 public:
+    /// The remembered run state after a mode switch: none.
+    static constexpr int kRunStateNone = 11;
+    /// The profile key of the bar layout.
+    static constexpr const char* kDockStateKey = "DockStateJ9";
+
     explicit CIhmMainFrame(QWidget* parent = nullptr);
+    ~CIhmMainFrame() override;
+
+    // ---- What lies around the frame (none of them owned; each must outlive the frame) ----
+
+    void SetBars(IIhmFrameBars* bars);
+    void SetApplication(IIhmFrameApplication* application) { m_application = application; }
+    /// The project the frame treats as active; the menus and the mode buttons follow it.
+    void SetActiveProject(IIhmFrameProject* project);
+    IIhmFrameProject* GetActiveProject() const { return m_project; }
+    /// The user profile that keeps the bar layout (the application's when none is given).
+    void SetProfile(std::unique_ptr<UserProfile> profile);
+
+    // ---- Bars ----
+
+    /// A bar of the bars' own making joins the frame under its control id, which names it in
+    /// the saved layout.
+    void AddBar(uint32_t controlId, QToolBar* bar, Qt::ToolBarArea area = Qt::TopToolBarArea);
+    void AddDockBar(uint32_t controlId, QDockWidget* bar,
+                    Qt::DockWidgetArea area = Qt::TopDockWidgetArea);
+    QWidget* FindBar(uint32_t controlId) const;
+    void ShowBar(uint32_t controlId, bool show);
+    bool IsBarVisible(uint32_t controlId) const;
+    void ShowStandardBar(bool show) { ShowBar(59392, show); }
+
+    /// The saved layout applied, a floating function bar left off the screen docked again and
+    /// the repaired layout saved back; then the function bar hidden and the simulation bar too.
+    void DockBars();
+    /// The bar layout kept in the profile.
+    void SaveBarLayout();
+
+    // ---- Program frames ----
+
+    /// A program frame holding that widget, its active view as the frame sees it.
+    QMdiSubWindow* AddProgramFrame(QWidget* content, IIhmFrameView* view);
+    void RemoveProgramFrame(QMdiSubWindow* frame);
+    QMdiArea* GetMdiArea() const { return m_mdiArea; }
+    IIhmFrameView* GetActiveView() const;
+
+    // ---- Modes ----
+
+    /// Handler of 32811, 32812, 32813: 1 when carried out, 0 when refused.
+    int SwitchMode(uint32_t commandId);
+    void SetModeButtons(int mode) override;
+    void ShowSimulationBar(int mode, int delay) override;
+    void ShowFunctionBar(bool show, int language);
+    void HideFunctionBarOutsideEdition(int oldMode, int newMode);
+    void SetActivityAnimation(int state);
+    void SetSlotGauge(uint32_t total, uint32_t used);
+    /// Rebuilds the menus for the active view and that mode, then the simulation bar.
+    void UpdateMenusForView(int mode);
+    bool IsLiveMode() const { return m_liveMode; }
+    int GetRunState() const { return m_runState; }
+
+    // ---- Menus and commands ----
+
+    /// The menu bar built again for the situation of the moment.
+    void RebuildMenuBar();
+    const SMenuBarBuild& GetMenuBuild() const { return m_menuBuild; }
+    /// The action of a command on the menu bar; null when the bar has none.
+    QAction* FindMenuAction(uint32_t commandId) const;
+    /// A command of the menus, the bars or the keyboard, routed to its handler: the frame's
+    /// own, the active view, the project, the application. False when none took it.
+    bool OnCommand(uint32_t commandId);
+    /// The state the command shows now; disabled when nothing handles it.
+    SCommandUi GetCommandUi(uint32_t commandId) const;
+    /// The context pop-up of that kind at a screen point, with its entries' states.
+    QMenu* BuildPopupMenu(uint32_t kind, uint32_t condition);
+    /// The tooltip of a control of the frame.
+    std::string GetTooltip(uint32_t controlId) const;
+
+    // ---- Status bar and title ----
+
+    void UpdateConnectionPane();
+    /// The modem link came up or went down (modem mode).
+    void SetModemConnected(bool connected);
+    void UpdateTitle();
+    QLabel* GetConnectionPane() const { return m_connectionText; }
+    QLabel* GetVersionPane() const { return m_versionPane; }
+
+    /// Files dropped on the frame: the project back to edition and its changes saved when
+    /// asked, then the first file opened. False when nothing was opened.
+    bool OpenDroppedFiles(const std::vector<std::string>& paths);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    using Handler = void (CIhmMainFrame::*)(uint32_t);
+    struct SFrameCommand
+    {
+        uint32_t id;
+        Handler handler;
+    };
+    static const SFrameCommand kFrameCommands[];
+
+    void CreateStatusBar();
+    UserProfile& Profile();
+    SMenuState CurrentMenuState() const;
+    SFrameSituation CurrentSituation() const;
+    QMenu* BuildMenu(const SMenuNode& node, QWidget* parent);
+    void FillMenu(QMenu& menu, const SMenuNode& node);
+    void UpdateMenuStates(QMenu& menu);
+    void OnActiveFrameChanged();
+
+    void OnModeCommand(uint32_t commandId);
+    void OnToggleBar(uint32_t commandId);
+    void OnToggleSimulationBar(uint32_t commandId);
+
+    QMdiArea* m_mdiArea = nullptr;
+    QLabel* m_connectionIcon = nullptr;
+    QLabel* m_connectionText = nullptr;
+    QLabel* m_versionPane = nullptr;
+
+    IIhmFrameBars* m_bars = nullptr;
+    IIhmFrameApplication* m_application = nullptr;
+    IIhmFrameProject* m_project = nullptr;
+    std::unique_ptr<UserProfile> m_profile;
+    std::map<uint32_t, QWidget*> m_barWidgets;
+    std::map<QMdiSubWindow*, IIhmFrameView*> m_views;
+
+    SMenuBarBuild m_menuBuild;
+    std::map<uint32_t, QAction*> m_menuActions;
+    /// Menus of earlier builds, deleted once the event loop has them (or with the frame).
+    std::vector<QPointer<QMenu>> m_retiredMenus;
+
+    int m_runState = kRunStateNone;
+    int m_animationState = 43;
+    bool m_liveMode = false;
+    bool m_simulationBarPreference = true;
+    bool m_functionBarHiddenByMode = false;
+    bool m_modemConnected = false;
 };

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "ihm/frame/logic/IIhmCommandTarget.h"
+
 #include <cstdint>
 
 /// What the main frame reads and asks of the active project: its mode, language and kind, its
 /// library slots, the mode commands and the save prompt. The project document's adapter
-/// implements it; tests give a recording fake.
-class IIhmFrameProject
+/// implements it; tests give a recording fake. Its own commands come through IIhmCommandTarget.
+class IIhmFrameProject : public IIhmCommandTarget
 {
 public:
-    virtual ~IIhmFrameProject() = default;
-
     virtual int GetMode() const = 0;     ///< 1 monitoring, 2 simulation, 3 edition
     virtual int GetLanguage() const = 0; ///< 1 ladder, 2 FBD
     virtual bool IsImportDocument() const = 0;

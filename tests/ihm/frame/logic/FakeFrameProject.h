@@ -22,6 +22,19 @@ public:
         commands.push_back(commandId);
         mode = modeAfterCommand;
     }
+    bool OnCommand(uint32_t commandId) override
+    {
+        if (!handles(commandId))
+            return false;
+        handled.push_back(commandId);
+        return true;
+    }
+    std::optional<SCommandUi> OnUpdateCommand(uint32_t commandId) override
+    {
+        if (!handles(commandId))
+            return std::nullopt;
+        return SCommandUi{};
+    }
     bool SaveModified() override
     {
         ++saveQuestions;
@@ -38,5 +51,8 @@ public:
     uint32_t totalSlots = 0;
     bool saveAgrees = true;
     int saveQuestions = 0;
-    std::vector<uint32_t> commands;
+    std::vector<uint32_t> commands; ///< mode commands
+    std::vector<uint32_t> handled;  ///< its own commands
+    /// The commands that are the project's own.
+    bool (*handles)(uint32_t) = [](uint32_t) { return false; };
 };
