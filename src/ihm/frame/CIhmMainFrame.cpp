@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -208,7 +209,9 @@ void CIhmMainFrame::SetModemConnected(bool connected)
 
 void CIhmMainFrame::UpdateTitle()
 {
-    setWindowTitle(IhmLoadQString(kTextTitle));
+    // Before the texts are read the application's own name stands for the product name.
+    const QString title = IhmLoadQString(kTextTitle);
+    setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
 }
 
 // ---- Bars ----
@@ -536,6 +539,8 @@ void CIhmMainFrame::UpdateMenuStates(QMenu& menu)
         action->setEnabled(ui.enabled && action->property("rowEnabled").toBool());
         action->setCheckable(ui.checkable);
         action->setChecked(ui.checked);
+        if (!ui.text.empty())
+            action->setText(IhmToQString(ui.text));
     }
 }
 
@@ -583,11 +588,11 @@ SCommandUi CIhmMainFrame::GetCommandUi(uint32_t commandId) const
     const SFrameSituation situation = CurrentSituation();
     std::optional<SCommandUi> ui = IhmFrameCommandUi(commandId, situation);
     if (IIhmFrameView* view = GetActiveView(); !ui && view != nullptr)
-        ui = view->OnUpdateCommand(commandId);
+        ui = view->OnUpdateCommand(commandId, situation);
     if (!ui && m_project != nullptr)
-        ui = m_project->OnUpdateCommand(commandId);
+        ui = m_project->OnUpdateCommand(commandId, situation);
     if (!ui && m_application != nullptr)
-        ui = m_application->OnUpdateCommand(commandId);
+        ui = m_application->OnUpdateCommand(commandId, situation);
     if (!ui)
     {
         // Nothing handles it: shown greyed, as a command without a handler is.

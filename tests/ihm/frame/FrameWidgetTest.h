@@ -74,7 +74,7 @@ public:
         handled.push_back(commandId);
         return true;
     }
-    std::optional<SCommandUi> OnUpdateCommand(uint32_t commandId) override
+    std::optional<SCommandUi> OnUpdateCommand(uint32_t commandId, const SFrameSituation&) override
     {
         if (!Owns(commandId))
             return std::nullopt;
@@ -97,7 +97,10 @@ public:
         handled.push_back(commandId);
         return true;
     }
-    std::optional<SCommandUi> OnUpdateCommand(uint32_t) override { return SCommandUi{}; }
+    std::optional<SCommandUi> OnUpdateCommand(uint32_t, const SFrameSituation&) override
+    {
+        return SCommandUi{};
+    }
     void OpenDocumentFile(const std::string& path) override { opened.push_back(path); }
 
     std::vector<uint32_t> handled;

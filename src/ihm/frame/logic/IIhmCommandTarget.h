@@ -13,6 +13,7 @@ public:
     virtual ~IIhmCommandTarget() = default;
     /// Carries out the command; false when it is not this target's.
     virtual bool OnCommand(uint32_t commandId) = 0;
-    /// The command's state; no value when it is not this target's.
-    virtual std::optional<SCommandUi> OnUpdateCommand(uint32_t commandId) = 0;
+    /// The command's state in the frame's situation; no value when it is not this target's.
+    virtual std::optional<SCommandUi> OnUpdateCommand(uint32_t commandId,
+                                                      const SFrameSituation& situation) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 /// What the main frame knows of the moment a command's state is asked: the active document,
 /// its mode, the active view and what it holds, the menus on the bar and the bars shown.
@@ -30,6 +31,8 @@ struct SCommandUi
     bool enabled = true;
     bool checked = false;
     bool checkable = false;
+    /// The entry's text rebuilt for the moment (Windows-1252); empty: it keeps its own.
+    std::string text;
 
     bool operator==(const SCommandUi&) const = default;
 };

@@ -29,7 +29,7 @@ public:
         handled.push_back(commandId);
         return true;
     }
-    std::optional<SCommandUi> OnUpdateCommand(uint32_t commandId) override
+    std::optional<SCommandUi> OnUpdateCommand(uint32_t commandId, const SFrameSituation&) override
     {
         if (!handles(commandId))
             return std::nullopt;

@@ -1,0 +1,191 @@
+#include "ihm/frame/logic/CIhmFrameProjetDoc.h"
+
+#include "app/IhmMessages.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/logic/IIhmFileDialogs.h"
+
+namespace
+{
+
+constexpr uint32_t kModeEdition = 3;
+constexpr uint32_t kModeSimulation = 2;
+
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+
+constexpr unsigned kTextUndo = 39000;
+constexpr unsigned kTextRedo = 39036;
+constexpr unsigned kTextControlKey = 38139;
+constexpr std::size_t kMaximumEntryText = 256;
+
+constexpr uint32_t kCommandClose = 57602;
+constexpr uint32_t kCommandSave = 57603;
+constexpr uint32_t kCommandSaveAs = 57604;
+constexpr uint32_t kCommandUndo = 57643;
+constexpr uint32_t kCommandRedo = 57644;
+
+/// The commands of the configuration sheet and the date format the document decides itself.
+bool IsConfigurationCommand(uint32_t id)
+{
+    return id == 32915 || id == 33111 || id == 33134 || id == 33135 || (id >= 32977 && id <= 32979);
+}
+
+SCommandUi Enabled(bool enabled)
+{
+    SCommandUi ui;
+    ui.enabled = enabled;
+    return ui;
+}
+
+} // namespace
+
+CIhmFrameProjetDoc::CIhmFrameProjetDoc(CIhmProjetDoc& document, IIhmFileDialogs& files,
+                                       std::function<void()> closed)
+    : m_document(document), m_files(files), m_closed(std::move(closed))
+{
+}
+
+int CIhmFrameProjetDoc::GetMode() const
+{
+    return m_document.GetMode();
+}
+
+int CIhmFrameProjetDoc::GetLanguage() const
+{
+    return m_document.GetLanguage();
+}
+
+bool CIhmFrameProjetDoc::IsImportDocument() const
+{
+    return m_document.IsImportDocument();
+}
+
+bool CIhmFrameProjetDoc::IsFrontPanelDocument() const
+{
+    return m_document.IsFrontPanelDocument();
+}
+
+bool CIhmFrameProjetDoc::HasCommExtension() const
+{
+    return m_document.HasCommExtension();
+}
+
+uint32_t CIhmFrameProjetDoc::GetFreeLibrarySlots() const
+{
+    return m_document.GetLibrarySlots();
+}
+
+uint32_t CIhmFrameProjetDoc::GetTotalLibrarySlots() const
+{
+    return m_document.GetModelLibrarySlots();
+}
+
+void CIhmFrameProjetDoc::OnModeCommand(uint32_t commandId)
+{
+    m_document.OnModeCommand(commandId);
+}
+
+std::string CIhmFrameProjetDoc::AskPath(const std::string& suggested)
+{
+    return m_files.AskSavePath(suggested);
+}
+
+bool CIhmFrameProjetDoc::SaveModified()
+{
+    if (!m_document.IsModified())
+        return true;
+    const int answer = m_files.AskSaveChanges(m_document.GetDocumentTitle());
+    if (answer == kAnswerNo)
+        return true;
+    if (answer != kAnswerYes)
+        return false;
+    return !m_document.OnFileSave([this](const std::string& s) { return AskPath(s); }).empty();
+}
+
+bool CIhmFrameProjetDoc::OnCommand(uint32_t commandId)
+{
+    auto askPath = [this](const std::string& s) { return AskPath(s); };
+    switch (commandId)
+    {
+    case kCommandSave:
+        m_document.OnFileSave(askPath);
+        return true;
+    case kCommandSaveAs:
+        m_document.OnFileSaveAs(askPath);
+        return true;
+    case kCommandClose:
+        if (m_document.OnFileClose([this] { return SaveModified(); }) && m_closed)
+            m_closed();
+        return true;
+    case kCommandUndo:
+        if (m_document.GetMode() == static_cast<int>(kModeEdition))
+            m_document.Undo();
+        return true;
+    case kCommandRedo:
+        if (m_document.GetMode() == static_cast<int>(kModeEdition))
+            m_document.Redo();
+        return true;
+    case 32916:
+        m_document.OnCheckProgram();
+        return true;
+    case 32828:
+        m_document.OnRenumberBlocks();
+        return true;
+    case 32932:
+        m_document.OnProjectColours();
+        return true;
+    case 32893:
+        m_document.OnReleaseAllForcings();
+        return true;
+    default:
+        return IsConfigurationCommand(commandId) && m_document.OnProgramConfiguration(commandId);
+    }
+}
+
+std::optional<SCommandUi> CIhmFrameProjetDoc::OnUpdateCommand(uint32_t commandId,
+                                                              const SFrameSituation& situation)
+{
+    switch (commandId)
+    {
+    case kCommandClose:
+    case kCommandSave:
+    case kCommandSaveAs:
+    case 32893:
+        return Enabled(true);
+    case kCommandUndo:
+    {
+        SCommandUi ui =
+            Enabled(situation.editMenu && situation.mode == kModeEdition && m_document.CanUndo());
+        if (ui.enabled)
+            ui.text = UndoRedoText(false, m_document.GetUndoLabel());
+        return ui;
+    }
+    case kCommandRedo:
+    {
+        SCommandUi ui = Enabled(situation.editMenu && situation.mode != kModeSimulation &&
+                                m_document.CanRedo());
+        if (ui.enabled)
+            ui.text = UndoRedoText(true, m_document.GetRedoLabel());
+        return ui;
+    }
+    case 32916:
+    case 32828:
+    case 32932:
+        return Enabled(m_document.OnUpdateOutsideSimulation());
+    default:
+        if (IsConfigurationCommand(commandId))
+            return Enabled(m_document.OnUpdateProgramConfiguration(commandId));
+        return std::nullopt;
+    }
+}
+
+std::string CIhmFrameProjetDoc::UndoRedoText(bool redo, const std::string& label)
+{
+    std::string text = IhmLoadString(redo ? kTextRedo : kTextUndo);
+    if (!label.empty())
+        text += " " + label;
+    text += IhmLoadString(kTextControlKey) + (redo ? "Y" : "Z");
+    if (text.size() > kMaximumEntryText)
+        text.resize(kMaximumEntryText);
+    return text;
+}

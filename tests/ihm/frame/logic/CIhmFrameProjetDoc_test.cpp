@@ -1,0 +1,167 @@
+// Guards the project document as the main frame reaches it: a save that asks no path for a
+// new project, a cancelled save prompt that still closes, undo allowed outside edition, an
+// undo entry whose text does not name the action or names the wrong key for redo.
+#include "ihm/frame/logic/CIhmFrameProjetDoc.h"
+#include "ihm/frame/logic/IIhmFileDialogs.h"
+
+#include "DocFixture.h"
+
+#include <filesystem>
+
+namespace
+{
+
+class CScriptedFiles : public IIhmFileDialogs
+{
+public:
+    std::string AskOpenPath() override { return openPath; }
+    std::string AskSavePath(const std::string& suggested) override
+    {
+        suggestions.push_back(suggested);
+        return savePath;
+    }
+    int AskSaveChanges(const std::string& title) override
+    {
+        questions.push_back(title);
+        return answer;
+    }
+
+    std::string openPath;
+    std::string savePath;
+    int answer = 2;
+    std::vector<std::string> suggestions;
+    std::vector<std::string> questions;
+};
+
+class FrameProjetDoc : public DocTest
+{
+protected:
+    void SetUp() override
+    {
+        DocTest::SetUp();
+        ASSERT_TRUE(harness.document->OnNewDocument());
+    }
+    CIhmProjetDoc& doc() { return *harness.document; }
+    void Act(const std::string& label)
+    {
+        const int action = doc().BeginUndoableAction(label);
+        ASSERT_NE(action, 0);
+        ASSERT_NE(AddBlock(doc(), 2), nullptr);
+        doc().EndUndoableAction(action, false);
+    }
+    SFrameSituation Edition() const
+    {
+        SFrameSituation s;
+        s.hasDocument = true;
+        s.mode = 3;
+        s.editMenu = true;
+        return s;
+    }
+
+    SDocHarness harness;
+    CScriptedFiles files;
+    int closed = 0;
+    CIhmFrameProjetDoc project{*harness.document, files, [this] { ++closed; }};
+};
+
+TEST_F(FrameProjetDoc, SaveOfANewProjectAsksForAPathAndWritesThere)
+{
+    files.savePath = TempPath("saved.pj9");
+    EXPECT_TRUE(project.OnCommand(57603));
+    EXPECT_EQ(files.suggestions.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(files.savePath));
+    EXPECT_EQ(doc().GetPathName(), files.savePath);
+    // Saved once, the next save writes to the same file without asking.
+    EXPECT_TRUE(project.OnCommand(57603));
+    EXPECT_EQ(files.suggestions.size(), 1u);
+}
+
+TEST_F(FrameProjetDoc, ACancelledPathSavesNothing)
+{
+    files.savePath.clear();
+    EXPECT_TRUE(project.OnCommand(57604));
+    EXPECT_TRUE(doc().GetPathName().empty());
+}
+
+TEST_F(FrameProjetDoc, SavePromptFollowsTheAnswer)
+{
+    EXPECT_TRUE(project.SaveModified()); // not modified: no question
+    EXPECT_TRUE(files.questions.empty());
+    doc().SetModifiedFlag(true);
+    files.answer = 2;
+    EXPECT_FALSE(project.SaveModified());
+    files.answer = 7;
+    EXPECT_TRUE(project.SaveModified());
+    files.answer = 6;
+    files.savePath.clear(); // yes, then the path is cancelled
+    EXPECT_FALSE(project.SaveModified());
+    files.savePath = TempPath("answer.pj9");
+    EXPECT_TRUE(project.SaveModified());
+    EXPECT_TRUE(std::filesystem::exists(files.savePath));
+    EXPECT_EQ(files.questions.size(), 4u);
+}
+
+TEST_F(FrameProjetDoc, CloseRefusedByTheSavePromptKeepsTheProject)
+{
+    doc().SetModifiedFlag(true);
+    files.answer = 2;
+    EXPECT_TRUE(project.OnCommand(57602));
+    EXPECT_EQ(closed, 0);
+    files.answer = 7;
+    EXPECT_TRUE(project.OnCommand(57602));
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(harness.host.activeProject, nullptr);
+}
+
+TEST_F(FrameProjetDoc, UndoAndRedoNameTheActionAndTheirKeys)
+{
+    Act("ajout");
+    auto undo = project.OnUpdateCommand(57643, Edition());
+    ASSERT_TRUE(undo.has_value());
+    EXPECT_TRUE(undo->enabled);
+    EXPECT_EQ(undo->text, "&Annuler ajout\tCtrl+Z");
+    EXPECT_FALSE(project.OnUpdateCommand(57644, Edition())->enabled);
+
+    EXPECT_TRUE(project.OnCommand(57643));
+    EXPECT_EQ(doc().GetGraphe()->GetBlockCount(), 0u);
+    const auto redo = project.OnUpdateCommand(57644, Edition());
+    EXPECT_TRUE(redo->enabled);
+    EXPECT_EQ(redo->text, "Retablir ajout\tCtrl+Y");
+    EXPECT_TRUE(project.OnCommand(57644));
+    EXPECT_EQ(doc().GetGraphe()->GetBlockCount(), 1u);
+}
+
+TEST_F(FrameProjetDoc, UndoNeedsTheEditMenuAndEdition)
+{
+    Act("ajout");
+    SFrameSituation s = Edition();
+    s.editMenu = false;
+    EXPECT_FALSE(project.OnUpdateCommand(57643, s)->enabled);
+    s = Edition();
+    s.mode = 2;
+    EXPECT_FALSE(project.OnUpdateCommand(57643, s)->enabled);
+    // Redo is refused in simulation only.
+    ASSERT_TRUE(doc().Undo());
+    s.mode = 1;
+    EXPECT_TRUE(project.OnUpdateCommand(57644, s)->enabled);
+    s.mode = 2;
+    EXPECT_FALSE(project.OnUpdateCommand(57644, s)->enabled);
+}
+
+TEST_F(FrameProjetDoc, ReadsTheDocument)
+{
+    EXPECT_EQ(project.GetMode(), 3);
+    EXPECT_EQ(project.GetLanguage(), doc().GetLanguage());
+    EXPECT_FALSE(project.IsImportDocument());
+    EXPECT_EQ(project.GetTotalLibrarySlots(), doc().GetModelLibrarySlots());
+    EXPECT_FALSE(project.OnCommand(32842)); // the controller write is not the document adapter's
+    EXPECT_FALSE(project.OnUpdateCommand(32842, Edition()).has_value());
+}
+
+TEST(FrameUndoText, IsCutAt256Bytes)
+{
+    const std::string text = CIhmFrameProjetDoc::UndoRedoText(false, std::string(300, 'x'));
+    EXPECT_EQ(text.size(), 256u);
+}
+
+} // namespace
