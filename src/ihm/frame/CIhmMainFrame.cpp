@@ -399,6 +399,18 @@ void CIhmMainFrame::SetSlotGauge(uint32_t total, uint32_t used)
         m_bars->SetSlotGauge(total, used);
 }
 
+void CIhmMainFrame::RefillFunctionPalette()
+{
+    if (m_bars != nullptr)
+        m_bars->RefillFunctionPalette();
+}
+
+void CIhmMainFrame::SetZoomBarLanguage(int language)
+{
+    if (m_bars != nullptr)
+        m_bars->SetZoomBarLanguage(language);
+}
+
 void CIhmMainFrame::UpdateMenusForView(int mode)
 {
     RebuildMenuBar();

@@ -86,6 +86,9 @@ public:
     void HideFunctionBarOutsideEdition(int oldMode, int newMode);
     void SetActivityAnimation(int state);
     void SetSlotGauge(uint32_t total, uint32_t used);
+    /// The function palette lists the blocks again; the zoom box offers that language's zooms.
+    void RefillFunctionPalette();
+    void SetZoomBarLanguage(int language);
     /// Rebuilds the menus for the active view and that mode, then the simulation bar.
     void UpdateMenusForView(int mode);
     bool IsLiveMode() const { return m_liveMode; }

@@ -30,6 +30,8 @@ public:
     virtual void SetSlotGauge(uint32_t total, uint32_t used) = 0;
     /// The simulation bar's fields for that mode (1, 2) and program language (1 ladder, 2 FBD).
     virtual void SetSimulationBarState(int mode, int language) = 0;
+    /// The function palette lists the blocks of its category again, for the active project.
+    virtual void RefillFunctionPalette() = 0;
     /// The zoom box offers the zooms of that program language.
     virtual void SetZoomBarLanguage(int language) = 0;
     /// The zoom box selects the entry of that text; its index, -1 when it has none.

@@ -41,6 +41,7 @@ public:
         simulationStates.push_back({mode, language});
     }
     void SetZoomBarLanguage(int language) override { zoomLanguage = language; }
+    void RefillFunctionPalette() override { ++paletteRefills; }
     int SelectZoomEntry(const std::string&, bool& changed) override
     {
         changed = false;
@@ -54,6 +55,7 @@ public:
     uint32_t gaugeUsed = 0;
     std::vector<std::array<int, 2>> simulationStates;
     int zoomLanguage = 0;
+    int paletteRefills = 0;
 };
 
 /// A view that takes the commands it is given as its own and records them.

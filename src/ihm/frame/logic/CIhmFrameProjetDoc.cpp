@@ -115,7 +115,11 @@ bool CIhmFrameProjetDoc::OnCommand(uint32_t commandId)
         return true;
     case kCommandClose:
         if (m_document.OnFileClose([this] { return SaveModified(); }) && m_closed)
-            m_closed();
+        {
+            // The owner lets this object go: nothing of it is used after the call.
+            const std::function<void()> closed = m_closed;
+            closed();
+        }
         return true;
     case kCommandUndo:
         if (m_document.GetMode() == static_cast<int>(kModeEdition))

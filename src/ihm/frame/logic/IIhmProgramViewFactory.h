@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+class IDocumentViews;
+
+/// Makes the views of a project, with their frames in the main window: the program views
+/// and frames of the editors implement it, tests give headless views.
+class IIhmProgramViewFactory
+{
+public:
+    virtual ~IIhmProgramViewFactory() = default;
+    /// The views of a project of that program language (1 ladder, 2 FBD); null when they
+    /// cannot be made.
+    virtual std::unique_ptr<IDocumentViews> CreateViews(int language) = 0;
+};
