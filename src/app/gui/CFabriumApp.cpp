@@ -9,6 +9,7 @@
 #include "app/core/CAppAboutRows.h"
 #include "app/core/CAppSlotVersionSource.h"
 #include "app/gui/CAboutDlg.h"
+#include "app/gui/CAppFrameServices.h"
 #include "app/gui/CIhmSplashWnd.h"
 #include "app/gui/CQtListDialogs.h"
 #include "app/gui/CQtMessageBoxSink.h"
@@ -131,17 +132,21 @@ bool CFabriumApp::InitInstance()
         return false;
     }
     m_runtime.RegisterBlockTypes();
-    m_mainFrame->setAcceptDrops(true);
+    m_frameServices = std::make_unique<CAppFrameServices>(
+        *m_mainFrame, m_runtime.GetCatalogue(), m_runtime.GetStationBook(),
+        m_runtime.GetRecipientBook(), [this] { OnAppAbout(); });
 
-    // The switches hold from here; the project named is kept for the project document, which
-    // opens it. No empty document is created. Files after /C never reach here: the program
+    // The switches hold from here; the project named is opened once the window is placed. No
+    // empty document is created. Files after /C never reach here: the program
     // compiles them without a display (CAppBatchRun).
     m_commandLine = CIhmCommandLineInfo();
     m_commandLine.ParseCommandLine(Arguments());
 
     CIhmSplashWnd::HideSplash();
     PlaceMainWindow();
+    m_mainFrame->DockBars();
     m_mainFrame->update();
+    m_frameServices->OpenStartupProject(m_commandLine.GetFileName());
 
     std::error_code error;
     std::filesystem::create_directories(g_AppSettings.userFolder, error);
@@ -259,6 +264,7 @@ int CFabriumApp::ExitInstance()
     m_started = false;
     // A start-up that stopped half-way leaves no window behind.
     CIhmSplashWnd::HideSplash();
+    m_frameServices.reset();
     m_runtime.Release();
     m_mainFrame.reset();
     m_runtime.UnloadLibraries();

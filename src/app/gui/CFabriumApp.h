@@ -11,6 +11,7 @@
 #include <vector>
 
 class QSocketNotifier;
+class CAppFrameServices;
 class CIhmMainFrame;
 
 /// The application object: brings the workbench up in its fixed order (profile, language,
@@ -92,6 +93,8 @@ private:
     void PlaceMainWindow();
 
     std::unique_ptr<CIhmMainFrame> m_mainFrame;
+    /// What the main window works with; goes before the window.
+    std::unique_ptr<CAppFrameServices> m_frameServices;
     std::unique_ptr<QSocketNotifier> m_terminationNotifier;
     bool m_terminationRequested = false;
     CAppRuntime m_runtime;

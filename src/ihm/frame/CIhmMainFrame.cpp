@@ -6,6 +6,7 @@
 #include "app/SAppSettings.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/frame/IIhmFrameBars.h"
+#include "ihm/frame/logic/CIhmRecentFileList.h"
 #include "ihm/frame/logic/IIhmFrameApplication.h"
 #include "ihm/frame/logic/IIhmFrameProject.h"
 #include "ihm/frame/logic/IIhmFrameView.h"
@@ -47,6 +48,7 @@ constexpr int kModeSimulation = 2;
 constexpr int kModeEdition = 3;
 constexpr int kLanguageFbd = 2;
 
+constexpr uint32_t kFirstRecentFile = 57616;
 constexpr uint32_t kMenuEdition = 35093; // "&Edition"
 constexpr uint32_t kMenuTools = 35096;   // "&Outils"
 
@@ -411,6 +413,12 @@ void CIhmMainFrame::SetZoomBarLanguage(int language)
         m_bars->SetZoomBarLanguage(language);
 }
 
+void CIhmMainFrame::SetDrawingBarLanguage(int language)
+{
+    if (m_bars != nullptr)
+        m_bars->SetDrawingBarLanguage(language);
+}
+
 void CIhmMainFrame::UpdateMenusForView(int mode)
 {
     RebuildMenuBar();
@@ -521,24 +529,41 @@ void CIhmMainFrame::FillMenu(QMenu& menu, const SMenuNode& node)
             menu.addMenu(BuildMenu(child, &menu));
             break;
         case EMenuRowType::Item:
-        {
-            // The text after the tab shows the command's key, as the menu draws it.
-            QAction* action = menu.addAction(IhmLoadQString(child.textId));
-            const uint32_t id = child.id;
-            action->setData(id);
-            action->setProperty("rowEnabled", child.enabled);
-            const QString tip = IhmToQString(IhmFrameTooltip(id, m_project));
-            if (!tip.isEmpty())
-                action->setToolTip(tip);
-            QObject::connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-            m_menuActions.emplace(id, action);
+            if (child.id == kFirstRecentFile && m_recentFiles != nullptr &&
+                !m_recentFiles->Entries().empty())
+            {
+                const auto& entries = m_recentFiles->Entries();
+                for (std::size_t i = 0; i < entries.size(); ++i)
+                {
+                    AddCommand(menu, kFirstRecentFile + static_cast<uint32_t>(i),
+                               QStringLiteral("&%1 %2").arg(i + 1).arg(IhmToQString(entries[i])),
+                               child.enabled);
+                }
+            }
+            else
+            {
+                // The text after the tab shows the command's key, as the menu draws it.
+                AddCommand(menu, child.id, IhmLoadQString(child.textId), child.enabled);
+            }
             break;
-        }
         case EMenuRowType::End:
             break;
         }
     }
     UpdateMenuStates(menu);
+}
+
+QAction* CIhmMainFrame::AddCommand(QMenu& menu, uint32_t id, const QString& text, bool rowEnabled)
+{
+    QAction* action = menu.addAction(text);
+    action->setData(id);
+    action->setProperty("rowEnabled", rowEnabled);
+    const QString tip = IhmToQString(IhmFrameTooltip(id, m_project));
+    if (!tip.isEmpty())
+        action->setToolTip(tip);
+    QObject::connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    m_menuActions.emplace(id, action);
+    return action;
 }
 
 void CIhmMainFrame::UpdateMenuStates(QMenu& menu)

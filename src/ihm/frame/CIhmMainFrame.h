@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class CIhmRecentFileList;
 class IIhmFrameApplication;
 class IIhmFrameBars;
 class IIhmFrameProject;
@@ -47,6 +48,8 @@ public:
     /// The project the frame treats as active; the menus and the mode buttons follow it.
     void SetActiveProject(IIhmFrameProject* project);
     IIhmFrameProject* GetActiveProject() const { return m_project; }
+    /// The recent files the file menu lists in place of its "Fichier récent" entry.
+    void SetRecentFiles(const CIhmRecentFileList* recentFiles) { m_recentFiles = recentFiles; }
     /// The user profile that keeps the bar layout (the application's when none is given).
     void SetProfile(std::unique_ptr<UserProfile> profile);
 
@@ -89,6 +92,7 @@ public:
     /// The function palette lists the blocks again; the zoom box offers that language's zooms.
     void RefillFunctionPalette();
     void SetZoomBarLanguage(int language);
+    void SetDrawingBarLanguage(int language);
     /// Rebuilds the menus for the active view and that mode, then the simulation bar.
     void UpdateMenusForView(int mode);
     bool IsLiveMode() const { return m_liveMode; }
@@ -144,6 +148,7 @@ private:
     SFrameSituation CurrentSituation() const;
     QMenu* BuildMenu(const SMenuNode& node, QWidget* parent);
     void FillMenu(QMenu& menu, const SMenuNode& node);
+    QAction* AddCommand(QMenu& menu, uint32_t id, const QString& text, bool rowEnabled);
     void UpdateMenuStates(QMenu& menu);
     void OnActiveFrameChanged();
 
@@ -159,6 +164,7 @@ private:
     IIhmFrameBars* m_bars = nullptr;
     IIhmFrameApplication* m_application = nullptr;
     IIhmFrameProject* m_project = nullptr;
+    const CIhmRecentFileList* m_recentFiles = nullptr;
     std::unique_ptr<UserProfile> m_profile;
     std::map<uint32_t, QWidget*> m_barWidgets;
     std::map<QMdiSubWindow*, IIhmFrameView*> m_views;

@@ -32,6 +32,8 @@ public:
     virtual void SetSimulationBarState(int mode, int language) = 0;
     /// The function palette lists the blocks of its category again, for the active project.
     virtual void RefillFunctionPalette() = 0;
+    /// The drawing bar's buttons for that program language.
+    virtual void SetDrawingBarLanguage(int language) = 0;
     /// The zoom box offers the zooms of that program language.
     virtual void SetZoomBarLanguage(int language) = 0;
     /// The zoom box selects the entry of that text; its index, -1 when it has none.

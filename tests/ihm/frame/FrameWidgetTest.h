@@ -42,6 +42,7 @@ public:
     }
     void SetZoomBarLanguage(int language) override { zoomLanguage = language; }
     void RefillFunctionPalette() override { ++paletteRefills; }
+    void SetDrawingBarLanguage(int language) override { drawingLanguage = language; }
     int SelectZoomEntry(const std::string&, bool& changed) override
     {
         changed = false;
@@ -56,6 +57,7 @@ public:
     std::vector<std::array<int, 2>> simulationStates;
     int zoomLanguage = 0;
     int paletteRefills = 0;
+    int drawingLanguage = 0;
 };
 
 /// A view that takes the commands it is given as its own and records them.

@@ -1,0 +1,96 @@
+#include "app/gui/CAppFrameServices.h"
+
+#include "app/CAppLanguage.h"
+#include "app/CBaseRessources.h"
+#include "app/SAppSettings.h"
+#include "app/core/CAppCommands.h"
+#include "app/gui/CAppFrameCommands.h"
+#include "app/gui/CAppFrameWorkbench.h"
+#include "app/gui/CQtDocumentDialogs.h"
+#include "dll/CDllGestMetier.h"
+#include "fct/core/IFctProjectDocument.h"
+#include "ihm/doc/CIhmHeadlessTransferHost.h"
+#include "ihm/doc/CIhmHeadlessViews.h"
+#include "ihm/frame/CIhmFrameDocumentHost.h"
+#include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/CIhmQtFileDialogs.h"
+#include "ihm/frame/logic/CIhmDocumentManager.h"
+#include "ihm/frame/logic/CIhmRecentFileList.h"
+#include "ihm/frame/logic/IIhmProgramViewFactory.h"
+#include "platform/UserProfile.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace
+{
+
+/// The views of a project until the program views and frames are part of the workbench:
+/// the document has its view objects, without windows.
+class CWindowlessViews : public IIhmProgramViewFactory
+{
+public:
+    std::unique_ptr<IDocumentViews> CreateViews(int language) override
+    {
+        if (language == IFctProjectDocument::kLanguageLadder)
+            return CIhmHeadlessViews::ForLadder();
+        return CIhmHeadlessViews::ForFbd();
+    }
+};
+
+} // namespace
+
+CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& catalogue,
+                                     CBaseAnnuaireStation& stations,
+                                     CBaseAnnuaireDestinataire& recipients,
+                                     std::function<void()> about)
+    : m_frame(frame)
+{
+    m_profile =
+        std::make_unique<UserProfile>(g_Ressources.GetCompanyName(), g_Ressources.GetProductName(),
+                                      CAppLanguage::kProfileVersion);
+    m_recentFiles = std::make_unique<CIhmRecentFileList>(*m_profile);
+    m_recentFiles->Load();
+
+    m_host = std::make_unique<CIhmFrameDocumentHost>(frame);
+    m_host->catalogue = &catalogue;
+    m_host->extensionLibraries = &g_GestMetier;
+    m_host->uiLanguageIndex = static_cast<u32>(g_AppLanguage.GetUiLanguage());
+    for (std::size_t i = 0; i < m_host->defaultColours.size(); ++i)
+        m_host->defaultColours[i] = g_AppSettings.colours[i];
+    for (std::size_t i = 0; i < m_host->defaultTemplates.size(); ++i)
+        m_host->defaultTemplates[i] = g_AppSettings.printTemplates[i];
+
+    m_dialogs = std::make_unique<CQtDocumentDialogs>(&frame);
+    m_files = std::make_unique<CIhmQtFileDialogs>(&frame);
+    m_transfer = std::make_unique<CIhmHeadlessTransferHost>();
+    m_transfer->userFolder = g_AppSettings.userFolder;
+    m_views = std::make_unique<CWindowlessViews>();
+    m_documents = std::make_unique<CIhmDocumentManager>(*m_views, *m_host, *m_host, *m_dialogs,
+                                                        *m_transfer, *m_files);
+    m_workbench = std::make_unique<CAppFrameWorkbench>(frame, *m_documents, *m_host, *m_files,
+                                                       *m_recentFiles);
+    m_commands = std::make_unique<CAppCommands>(*m_workbench, stations, recipients);
+    m_frameCommands = std::make_unique<CAppFrameCommands>(*m_commands, std::move(about),
+                                                          [&frame] { frame.close(); });
+    frame.SetApplication(m_frameCommands.get());
+    frame.SetRecentFiles(m_recentFiles.get());
+    frame.RebuildMenuBar();
+}
+
+CAppFrameServices::~CAppFrameServices()
+{
+    m_frame.SetApplication(nullptr);
+    m_frame.SetRecentFiles(nullptr);
+    m_documents->CloseAll();
+    m_frame.SetActiveProject(nullptr);
+}
+
+void CAppFrameServices::OpenStartupProject(const std::string& path)
+{
+    if (path.empty())
+        return;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    m_commands->OpenDocumentFile(error ? path : absolute.string());
+}

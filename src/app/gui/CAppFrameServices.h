@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CAppCommands;
+class CAppFrameCommands;
+class CAppFrameWorkbench;
+class CBaseAnnuaireDestinataire;
+class CBaseAnnuaireStation;
+class CDevCatalogue;
+class CIhmDocumentManager;
+class CIhmFrameDocumentHost;
+class CIhmHeadlessTransferHost;
+class CIhmMainFrame;
+class CIhmQtFileDialogs;
+class CIhmRecentFileList;
+class CQtDocumentDialogs;
+class IIhmProgramViewFactory;
+class UserProfile;
+
+/// What the main window works with, made once the window exists: the document host, the
+/// dialogs, the file choices, the one open project, the recent files and the application's
+/// commands, all wired to the frame. They go before the window does.
+class CAppFrameServices
+{
+public:
+    /// The references must outlive the services; `about` shows the About box.
+    CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& catalogue,
+                      CBaseAnnuaireStation& stations, CBaseAnnuaireDestinataire& recipients,
+                      std::function<void()> about);
+    ~CAppFrameServices();
+
+    /// The project named on the command line, opened as Open does (a relative name is taken
+    /// in the current folder).
+    void OpenStartupProject(const std::string& path);
+
+private:
+    CIhmMainFrame& m_frame;
+    std::unique_ptr<UserProfile> m_profile;
+    std::unique_ptr<CIhmRecentFileList> m_recentFiles;
+    std::unique_ptr<CIhmFrameDocumentHost> m_host;
+    std::unique_ptr<CQtDocumentDialogs> m_dialogs;
+    std::unique_ptr<CIhmQtFileDialogs> m_files;
+    std::unique_ptr<CIhmHeadlessTransferHost> m_transfer;
+    std::unique_ptr<IIhmProgramViewFactory> m_views;
+    std::unique_ptr<CIhmDocumentManager> m_documents;
+    std::unique_ptr<CAppFrameWorkbench> m_workbench;
+    std::unique_ptr<CAppCommands> m_commands;
+    std::unique_ptr<CAppFrameCommands> m_frameCommands;
+};

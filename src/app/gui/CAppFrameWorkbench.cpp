@@ -1,0 +1,106 @@
+#include "app/gui/CAppFrameWorkbench.h"
+
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/IDocumentHost.h"
+#include "ihm/doc/IDocumentViews.h"
+#include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/logic/CIhmDocumentManager.h"
+#include "ihm/frame/logic/CIhmRecentFileList.h"
+#include "ihm/frame/logic/IIhmFileDialogs.h"
+
+namespace
+{
+constexpr uint32_t kCommandEdition = 32811;
+}
+
+CAppFrameWorkbench::CAppFrameWorkbench(CIhmMainFrame& frame, CIhmDocumentManager& documents,
+                                       IDocumentHost& host, IIhmFileDialogs& files,
+                                       CIhmRecentFileList& recentFiles)
+    : m_frame(frame), m_documents(documents), m_host(host), m_files(files),
+      m_recentFiles(recentFiles)
+{
+}
+
+CIhmProjetDoc* CAppFrameWorkbench::GetActiveDocument() const
+{
+    return m_documents.GetDocument();
+}
+
+bool CAppFrameWorkbench::HasOpenDocument() const
+{
+    return m_documents.GetDocument() != nullptr;
+}
+
+bool CAppFrameWorkbench::SaveAllModified()
+{
+    return m_documents.SaveAllModified();
+}
+
+void CAppFrameWorkbench::CloseAllDocuments()
+{
+    m_documents.CloseAll();
+}
+
+void CAppFrameWorkbench::ReturnToEdition()
+{
+    m_frame.SwitchMode(kCommandEdition);
+}
+
+CIhmProjetDoc* CAppFrameWorkbench::OpenPath(const std::string& path)
+{
+    CIhmProjetDoc* document = m_documents.OpenPath(path);
+    if (document != nullptr)
+    {
+        m_recentFiles.Add(path);
+        m_frame.RebuildMenuBar();
+    }
+    return document;
+}
+
+CIhmProjetDoc* CAppFrameWorkbench::NewDocument(int language)
+{
+    return m_documents.NewDocument(language);
+}
+
+std::string CAppFrameWorkbench::AskOpenPath()
+{
+    return m_files.AskOpenPath();
+}
+
+std::string CAppFrameWorkbench::AskImportPath()
+{
+    return m_files.AskOpenPath();
+}
+
+std::string CAppFrameWorkbench::GetRecentFile(int index) const
+{
+    return index < 0 ? std::string() : m_recentFiles.Get(static_cast<std::size_t>(index));
+}
+
+void CAppFrameWorkbench::RemoveRecentFile(int index)
+{
+    if (index < 0)
+        return;
+    m_recentFiles.Remove(static_cast<std::size_t>(index));
+    m_frame.RebuildMenuBar();
+}
+
+void CAppFrameWorkbench::SetActiveProjectDoc(CIhmProjetDoc* document)
+{
+    m_host.SetActiveProject(document);
+}
+
+void CAppFrameWorkbench::SetDrawingBarLanguage(int language)
+{
+    m_frame.SetDrawingBarLanguage(language);
+}
+
+void CAppFrameWorkbench::RefreshProgramFrame(CIhmProjetDoc& document)
+{
+    document.Views().RefreshProgramFrameLayout();
+}
+
+std::string CAppFrameWorkbench::AskRecipientProjectPath()
+{
+    return m_files.AskOpenPath();
+}

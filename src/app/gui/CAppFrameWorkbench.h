@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/core/IAppWorkbench.h"
+
+class CIhmDocumentManager;
+class CIhmMainFrame;
+class CIhmRecentFileList;
+class IDocumentHost;
+class IIhmFileDialogs;
+
+/// What the application's commands reach of the workbench: the main frame, its one open
+/// project and the recent-file list. The new-project sheet, the address-book dialogs, the
+/// print configuration, import documents, front-panel documents and the print preview belong
+/// to dialogs and views not reached from here yet: their entries answer as cancelled or absent.
+class CAppFrameWorkbench : public IAppWorkbench
+{
+public:
+    /// Every reference must outlive the workbench.
+    CAppFrameWorkbench(CIhmMainFrame& frame, CIhmDocumentManager& documents, IDocumentHost& host,
+                       IIhmFileDialogs& files, CIhmRecentFileList& recentFiles);
+
+    bool HasDocumentManager() const override { return true; }
+    bool HasMainWindow() const override { return true; }
+    CIhmProjetDoc* GetActiveDocument() const override;
+    bool HasOpenDocument() const override;
+    bool SaveAllModified() override;
+    void CloseAllDocuments() override;
+    void ReturnToEdition() override;
+    /// The frame keeps no accelerator tables of its own: nothing to reload.
+    void ReloadAccelerators() override {}
+    bool IsPrintPreviewActive() const override { return false; }
+    void ClosePrintPreview() override {}
+    /// Opens the project and puts it at the top of the recent files.
+    CIhmProjetDoc* OpenPath(const std::string& path) override;
+    CIhmProjetDoc* NewDocument(int language) override;
+    CIhmProjetDoc* NewFrontPanelDocument() override { return nullptr; }
+    void ImportPath(const std::string&, int) override {}
+    std::string AskOpenPath() override;
+    std::string AskImportPath() override;
+    std::string GetRecentFile(int index) const override;
+    void RemoveRecentFile(int index) override;
+    void SetActiveProjectDoc(CIhmProjetDoc* document) override;
+    void SetDrawingBarLanguage(int language) override;
+    int GetLadderLineCount(const CIhmProjetDoc&) const override { return 0; }
+    void RefreshProgramFrame(CIhmProjetDoc& document) override;
+    bool RunNewProjectSheet(SAppProjectChoice&, const CDevJ9*, int, int) override { return false; }
+    bool RunRecipientDialog(CBaseAnnuaireDestinataire&,
+                            std::vector<std::pair<CBaseDestinataire, CBaseDestinataire>>&) override
+    {
+        return false;
+    }
+    bool RunStationDialog(CBaseAnnuaireStation&) override { return false; }
+    void RunPrintConfiguration(CIhmPrintInfo&, unsigned) override {}
+    std::string AskRecipientProjectPath() override;
+
+private:
+    CIhmMainFrame& m_frame;
+    CIhmDocumentManager& m_documents;
+    IDocumentHost& m_host;
+    IIhmFileDialogs& m_files;
+    CIhmRecentFileList& m_recentFiles;
+};
