@@ -2,6 +2,7 @@
 
 #include "app/CAppLanguage.h"
 #include "app/CBaseRessources.h"
+#include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 #include "gfx/IhmQtText.h"
@@ -53,6 +54,8 @@ constexpr uint32_t kMenuEdition = 35093; // "&Edition"
 constexpr uint32_t kMenuTools = 35096;   // "&Outils"
 
 constexpr unsigned kTextTitle = 128;
+constexpr unsigned kTextNoBlockFound = 37011;
+constexpr unsigned kTextNoOtherBlock = 37012;
 constexpr unsigned kTextVersion = 41261;
 constexpr unsigned kTextConnected = 38094;
 constexpr unsigned kTextDisconnected = 38095;
@@ -103,6 +106,7 @@ const CIhmMainFrame::SFrameCommand CIhmMainFrame::kFrameCommands[] = {
     {32813, &CIhmMainFrame::OnModeCommand}, {32790, &CIhmMainFrame::OnToggleBar},
     {32777, &CIhmMainFrame::OnToggleBar},   {32774, &CIhmMainFrame::OnToggleBar},
     {32814, &CIhmMainFrame::OnToggleBar},   {32911, &CIhmMainFrame::OnToggleSimulationBar},
+    {57636, &CIhmMainFrame::OnFind},
 };
 
 CIhmMainFrame::CIhmMainFrame(QWidget* parent) : QMainWindow(parent)
@@ -638,6 +642,43 @@ SCommandUi CIhmMainFrame::GetCommandUi(uint32_t commandId) const
         return none;
     }
     return *ui;
+}
+
+// ---- Find ----
+
+void CIhmMainFrame::OnFind(uint32_t)
+{
+    if (m_project == nullptr || m_findDialog != nullptr)
+        return;
+    m_findDialog = new CIhmFindDialog(
+        this, [this](const SFindQuery& query) { FindNext(query); },
+        [this] { m_findState.Reset(); });
+    m_findDialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_findDialog->show();
+}
+
+void CIhmMainFrame::FindNext(const SFindQuery& query)
+{
+    if (m_project == nullptr)
+        return;
+    SFindHit hit;
+    const auto search = [this](const SFindQuery& q) { return m_project->FindText(q); };
+    switch (m_findState.FindNext(query, search, hit))
+    {
+    case CIhmFindState::EResult::kHit:
+        for (const auto& [frame, view] : m_views)
+        {
+            if (view != nullptr)
+                view->ShowFoundObject(hit);
+        }
+        break;
+    case CIhmFindState::EResult::kNoOther:
+        IhmMessageBoxId(kTextNoOtherBlock, MB_OK | MB_ICONINFORMATION);
+        break;
+    case CIhmFindState::EResult::kNotFound:
+        IhmMessageBoxId(kTextNoBlockFound, MB_OK | MB_ICONINFORMATION);
+        break;
+    }
 }
 
 // ---- Closing and drops ----

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ihm/frame/CIhmFindDialog.h"
+#include "ihm/frame/logic/CIhmFindState.h"
 #include "ihm/frame/logic/IIhmModeFrame.h"
 #include "ihm/frame/logic/IhmBuildMenuBar.h"
 #include "ihm/frame/logic/SFrameSituation.h"
@@ -124,6 +126,13 @@ public:
     QLabel* GetConnectionPane() const { return m_connectionText; }
     QLabel* GetVersionPane() const { return m_versionPane; }
 
+    /// Command 57636: the modeless find dialog, with a project and none already open.
+    void OnFind(uint32_t commandId);
+    /// Find-next of the find dialog: the next hit shown by the views that hold it, or 37012
+    /// after the last one, 37011 when nothing holds the text.
+    void FindNext(const SFindQuery& query);
+    CIhmFindDialog* GetFindDialog() const { return m_findDialog.data(); }
+
     /// Files dropped on the frame: the project back to edition and its changes saved when
     /// asked, then the first file opened. False when nothing was opened.
     bool OpenDroppedFiles(const std::vector<std::string>& paths);
@@ -173,6 +182,9 @@ private:
     std::map<uint32_t, QAction*> m_menuActions;
     /// Menus of earlier builds, deleted once the event loop has them (or with the frame).
     std::vector<QPointer<QMenu>> m_retiredMenus;
+
+    QPointer<CIhmFindDialog> m_findDialog;
+    CIhmFindState m_findState;
 
     int m_runState = kRunStateNone;
     int m_animationState = 43;

@@ -3,14 +3,21 @@
 // buttons that show another mode than the project's, a status bar without its version.
 #include "FrameWidgetTest.h"
 
+#include "app/CRecordingMessageSink.h"
+#include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
+#include "ihm/frame/CIhmFindDialog.h"
+#include "platform/Cp1252.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -385,6 +392,70 @@ TEST_F(MainFrameStatus, TitleIsTheProductName)
 {
     auto frame = MakeFrame();
     EXPECT_EQ(frame->windowTitle().toStdString(), "Fabrium Workbench J9");
+}
+
+} // namespace
+
+namespace
+{
+
+class MainFrameFind : public FrameWidgetTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameWidgetTest::SetUp();
+        IhmSetMessageSink(&sink);
+    }
+    void TearDown() override
+    {
+        IhmSetMessageSink(nullptr);
+        FrameWidgetTest::TearDown();
+    }
+    CRecordingMessageSink sink;
+};
+
+TEST_F(MainFrameFind, TheDialogStepsTheViewsThroughTheHitsThenSaysThereIsNoOther)
+{
+    auto frame = MakeFrame();
+    CFakeFrameProject project;
+    project.hits = {{5, nullptr}, {9, nullptr}};
+    CFakeFrameView view(kFbdView);
+    frame->SetActiveProject(&project);
+    frame->AddProgramFrame(new QWidget, &view);
+    frame->FindMenuAction(57636)->trigger();
+    CIhmFindDialog* dialog = frame->GetFindDialog();
+    ASSERT_NE(dialog, nullptr);
+    // A second find command opens no second dialog.
+    frame->OnCommand(57636);
+    EXPECT_EQ(frame->GetFindDialog(), dialog);
+
+    QTest::keyClicks(dialog->TextEdit(), QStringLiteral("pompe"));
+    dialog->WholeWordCheck()->setChecked(true);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(dialog->FindNextButton(), Qt::LeftButton);
+    EXPECT_EQ(view.found, (std::vector<uint32_t>{5, 9}));
+    ASSERT_EQ(sink.GetMessages().size(), 1u);
+    EXPECT_EQ(sink.GetMessages()[0].text, "Pas d'autre bloc");
+    ASSERT_FALSE(project.queries.empty());
+    EXPECT_EQ(project.queries.back().text, "pompe");
+    EXPECT_TRUE(project.queries.back().wholeWord);
+    EXPECT_FALSE(project.queries.back().matchCase);
+    Screenshot(*dialog, "find_dialog");
+}
+
+TEST_F(MainFrameFind, NothingFoundSaysSoAndWithoutProjectNoDialogOpens)
+{
+    auto frame = MakeFrame();
+    frame->OnCommand(57636);
+    EXPECT_EQ(frame->GetFindDialog(), nullptr);
+    CFakeFrameProject project;
+    frame->SetActiveProject(&project);
+    frame->OnCommand(57636);
+    ASSERT_NE(frame->GetFindDialog(), nullptr);
+    frame->FindNext({"vanne", false, false});
+    ASSERT_EQ(sink.GetMessages().size(), 1u);
+    EXPECT_EQ(Cp1252ToUtf8(sink.GetMessages()[0].text), "Aucun bloc trouvé");
 }
 
 } // namespace

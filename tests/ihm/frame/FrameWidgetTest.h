@@ -71,6 +71,7 @@ public:
     uint32_t GetViewType() const override { return type; }
     bool HasSelection() const override { return selection; }
     bool CanPaste() const override { return paste; }
+    void ShowFoundObject(const SFindHit& hit) override { found.push_back(hit.id); }
     bool OnCommand(uint32_t commandId) override
     {
         if (!Owns(commandId))
@@ -91,6 +92,7 @@ public:
     bool selection = false;
     bool paste = false;
     std::vector<uint32_t> handled;
+    std::vector<uint32_t> found;
 };
 
 class CFakeFrameApplication : public IIhmFrameApplication

@@ -1,6 +1,7 @@
 #include "ihm/frame/logic/CIhmFrameProjetDoc.h"
 
 #include "app/IhmMessages.h"
+#include "base/CBaseGestObjet.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/logic/IIhmFileDialogs.h"
 
@@ -100,6 +101,23 @@ bool CIhmFrameProjetDoc::SaveModified()
     if (answer != kAnswerYes)
         return false;
     return !m_document.OnFileSave([this](const std::string& s) { return AskPath(s); }).empty();
+}
+
+std::vector<SFindHit> CIhmFrameProjetDoc::FindText(const SFindQuery& query)
+{
+    std::vector<SFindHit> hits;
+    CFctGraphe* graph = m_document.GetGraphe();
+    if (graph == nullptr || query.text.empty())
+        return hits;
+    CBaseGestObjet found(false);
+    const int viewKind = m_document.GetLanguage() == IFctProjectDocument::kLanguageLadder ? 1 : 0;
+    graph->FindText(query.text, &found, query.matchCase, query.wholeWord, viewKind);
+    for (POSITION position = found.GetHeadPosition(); position != nullptr;)
+    {
+        CBaseObjet* object = found.GetNext(position);
+        hits.push_back({object->GetId(), object});
+    }
+    return hits;
 }
 
 bool CIhmFrameProjetDoc::OnCommand(uint32_t commandId)

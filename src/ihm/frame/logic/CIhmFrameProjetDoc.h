@@ -30,6 +30,7 @@ public:
     void OnModeCommand(uint32_t commandId) override;
     /// A modified project asks 6 save (under a new path when it has none), 7 drop, 2 cancel.
     bool SaveModified() override;
+    std::vector<SFindHit> FindText(const SFindQuery& query) override;
     bool OnCommand(uint32_t commandId) override;
     std::optional<SCommandUi> OnUpdateCommand(uint32_t commandId,
                                               const SFrameSituation& situation) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ihm/frame/logic/CIhmFindState.h"
 #include "ihm/frame/logic/IIhmCommandTarget.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ public:
     virtual uint32_t GetTotalLibrarySlots() const = 0;
     /// Carries out the mode command 32811, 32812 or 32813 (refusals told to the user).
     virtual void OnModeCommand(uint32_t commandId) = 0;
+    /// The graphics of the blocks whose label or comment holds the query's text.
+    virtual std::vector<SFindHit> FindText(const SFindQuery& query) = 0;
     /// Asks to save the changes; false when the user cancels.
     virtual bool SaveModified() = 0;
 };

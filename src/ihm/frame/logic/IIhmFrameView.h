@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ihm/frame/logic/CIhmFindState.h"
 #include "ihm/frame/logic/IIhmCommandTarget.h"
 
 #include <cstdint>
@@ -14,4 +15,6 @@ public:
     /// A selection, an open in-place text edit or a selected cell.
     virtual bool HasSelection() const = 0;
     virtual bool CanPaste() const = 0;
+    /// A find hit of the project: the view that holds it marks it and brings it into sight.
+    virtual void ShowFoundObject(const SFindHit& hit) = 0;
 };

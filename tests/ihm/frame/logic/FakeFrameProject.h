@@ -35,6 +35,11 @@ public:
             return std::nullopt;
         return SCommandUi{};
     }
+    std::vector<SFindHit> FindText(const SFindQuery& query) override
+    {
+        queries.push_back(query);
+        return hits;
+    }
     bool SaveModified() override
     {
         ++saveQuestions;
@@ -53,6 +58,8 @@ public:
     int saveQuestions = 0;
     std::vector<uint32_t> commands; ///< mode commands
     std::vector<uint32_t> handled;  ///< its own commands
+    std::vector<SFindQuery> queries;
+    std::vector<SFindHit> hits;
     /// The commands that are the project's own.
     bool (*handles)(uint32_t) = [](uint32_t) { return false; };
 };
