@@ -11,7 +11,8 @@
 namespace
 {
 constexpr uint32_t kCommandEdition = 32811;
-}
+constexpr uint32_t kMainAccelerators = 128;
+} // namespace
 
 CAppFrameWorkbench::CAppFrameWorkbench(CIhmMainFrame& frame, CIhmDocumentManager& documents,
                                        IDocumentHost& host, IIhmFileDialogs& files,
@@ -44,6 +45,11 @@ void CAppFrameWorkbench::CloseAllDocuments()
 void CAppFrameWorkbench::ReturnToEdition()
 {
     m_frame.SwitchMode(kCommandEdition);
+}
+
+void CAppFrameWorkbench::ReloadAccelerators()
+{
+    m_frame.LoadAccelerators(kMainAccelerators);
 }
 
 CIhmProjetDoc* CAppFrameWorkbench::OpenPath(const std::string& path)

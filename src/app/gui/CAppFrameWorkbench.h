@@ -26,8 +26,8 @@ public:
     bool SaveAllModified() override;
     void CloseAllDocuments() override;
     void ReturnToEdition() override;
-    /// The frame keeps no accelerator tables of its own: nothing to reload.
-    void ReloadAccelerators() override {}
+    /// The menus' keys again (after the remote front panel's).
+    void ReloadAccelerators() override;
     bool IsPrintPreviewActive() const override { return false; }
     void ClosePrintPreview() override {}
     /// Opens the project and puts it at the top of the recent files.

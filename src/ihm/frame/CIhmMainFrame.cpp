@@ -11,6 +11,7 @@
 #include "ihm/frame/logic/IIhmFrameApplication.h"
 #include "ihm/frame/logic/IIhmFrameProject.h"
 #include "ihm/frame/logic/IIhmFrameView.h"
+#include "ihm/frame/logic/IhmAcceleratorTables.h"
 #include "ihm/frame/logic/IhmBuildPopup.h"
 #include "ihm/frame/logic/IhmFrameCommandUi.h"
 #include "ihm/frame/logic/IhmFrameTooltip.h"
@@ -36,6 +37,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -63,6 +65,8 @@ constexpr uint32_t kIconModem = 1000;
 constexpr uint32_t kIconSerialPort = 1001;
 /// The connection pane's text starts this far from its left edge, after the icon.
 constexpr int kConnectionPaneMargin = 26;
+
+constexpr uint32_t kMainAccelerators = 128;
 
 constexpr int kAnimationStopped = 22;
 constexpr int kAnimationRunning = 21;
@@ -122,6 +126,7 @@ CIhmMainFrame::CIhmMainFrame(QWidget* parent) : QMainWindow(parent)
     setAcceptDrops(true);
     CreateStatusBar();
     RebuildMenuBar();
+    LoadAccelerators(kMainAccelerators);
     UpdateTitle();
 }
 
@@ -642,6 +647,29 @@ SCommandUi CIhmMainFrame::GetCommandUi(uint32_t commandId) const
         return none;
     }
     return *ui;
+}
+
+// ---- Keyboard ----
+
+void CIhmMainFrame::LoadAccelerators(uint32_t table)
+{
+    for (QShortcut* shortcut : m_shortcuts)
+        delete shortcut;
+    m_shortcuts.clear();
+    m_acceleratorTable = table;
+    for (const SAccelerator& accelerator : IhmAcceleratorTable(table))
+    {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(accelerator.key)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const uint32_t command = accelerator.command;
+        QObject::connect(shortcut, &QShortcut::activated, this,
+                         [this, command]
+                         {
+                             if (GetCommandUi(command).enabled)
+                                 OnCommand(command);
+                         });
+        m_shortcuts.push_back(shortcut);
+    }
 }
 
 // ---- Find ----

@@ -26,6 +26,7 @@ class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QShortcut;
 class QToolBar;
 class UserProfile;
 
@@ -117,6 +118,11 @@ public:
     /// The tooltip of a control of the frame.
     std::string GetTooltip(uint32_t controlId) const;
 
+    /// The keyboard sends the commands of that accelerator table (128 the menus' keys, 246
+    /// those left during the remote front panel); a key whose command is disabled does nothing.
+    void LoadAccelerators(uint32_t table);
+    uint32_t GetAcceleratorTable() const { return m_acceleratorTable; }
+
     // ---- Status bar and title ----
 
     void UpdateConnectionPane();
@@ -184,6 +190,8 @@ private:
     std::vector<QPointer<QMenu>> m_retiredMenus;
 
     QPointer<CIhmFindDialog> m_findDialog;
+    std::vector<QShortcut*> m_shortcuts;
+    uint32_t m_acceleratorTable = 0;
     CIhmFindState m_findState;
 
     int m_runState = kRunStateNone;

@@ -459,3 +459,54 @@ TEST_F(MainFrameFind, NothingFoundSaysSoAndWithoutProjectNoDialogOpens)
 }
 
 } // namespace
+
+namespace
+{
+
+class MainFrameKeys : public FrameWidgetTest
+{
+};
+
+TEST_F(MainFrameKeys, KeysSendTheirCommandsWhenEnabled)
+{
+    auto frame = MakeFrame();
+    CFakeFrameApplication application;
+    frame->SetApplication(&application);
+    CFakeFrameProject project;
+    project.handles = [](uint32_t id) { return id == 57603 || id == 57643; };
+    frame->SetActiveProject(&project);
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(application.handled, std::vector<uint32_t>{57600});
+    EXPECT_EQ(project.handled, std::vector<uint32_t>{57603});
+    // Ctrl+A (select all) is disabled outside edition: the key does nothing.
+    project.mode = 2;
+    QTest::keyClick(frame.get(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(application.handled, std::vector<uint32_t>{57600});
+}
+
+TEST_F(MainFrameKeys, TheFrontPanelTableLeavesOnlyItsFiveKeys)
+{
+    auto frame = MakeFrame();
+    CFakeFrameApplication application;
+    frame->SetApplication(&application);
+    CFakeFrameProject project;
+    project.handles = [](uint32_t id) { return id == 57603; };
+    frame->SetActiveProject(&project);
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->LoadAccelerators(246);
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(frame.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(project.handled.empty());
+    EXPECT_EQ(application.handled, std::vector<uint32_t>{57601});
+    frame->LoadAccelerators(128);
+    QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(project.handled, std::vector<uint32_t>{57603});
+}
+
+} // namespace
