@@ -6,6 +6,7 @@
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 #include "gfx/IhmQtText.h"
+#include "ihm/dialogs/IhmDialogServices.h"
 #include "ihm/frame/IIhmFrameBars.h"
 #include "ihm/frame/logic/CIhmRecentFileList.h"
 #include "ihm/frame/logic/IIhmFrameApplication.h"
@@ -67,6 +68,9 @@ constexpr uint32_t kIconSerialPort = 1001;
 constexpr int kConnectionPaneMargin = 26;
 
 constexpr uint32_t kMainAccelerators = 128;
+constexpr uint32_t kIdlePrompt = 0xE001;
+constexpr uint32_t kCommandAbout = 57664;
+constexpr uint32_t kCommandHelp = 57670;
 
 constexpr int kAnimationStopped = 22;
 constexpr int kAnimationRunning = 21;
@@ -110,7 +114,7 @@ const CIhmMainFrame::SFrameCommand CIhmMainFrame::kFrameCommands[] = {
     {32813, &CIhmMainFrame::OnModeCommand}, {32790, &CIhmMainFrame::OnToggleBar},
     {32777, &CIhmMainFrame::OnToggleBar},   {32774, &CIhmMainFrame::OnToggleBar},
     {32814, &CIhmMainFrame::OnToggleBar},   {32911, &CIhmMainFrame::OnToggleSimulationBar},
-    {57636, &CIhmMainFrame::OnFind},
+    {57636, &CIhmMainFrame::OnFind},        {57670, &CIhmMainFrame::OnHelp},
 };
 
 CIhmMainFrame::CIhmMainFrame(QWidget* parent) : QMainWindow(parent)
@@ -428,6 +432,12 @@ void CIhmMainFrame::SetDrawingBarLanguage(int language)
         m_bars->SetDrawingBarLanguage(language);
 }
 
+int CIhmMainFrame::SelectZoomEntry(const std::string& text, bool& changed)
+{
+    changed = false;
+    return m_bars != nullptr ? m_bars->SelectZoomEntry(text, changed) : -1;
+}
+
 void CIhmMainFrame::UpdateMenusForView(int mode)
 {
     RebuildMenuBar();
@@ -522,6 +532,8 @@ QMenu* CIhmMainFrame::BuildMenu(const SMenuNode& node, QWidget* parent)
     menu->setEnabled(node.enabled);
     FillMenu(*menu, node);
     QObject::connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuStates(*menu); });
+    QObject::connect(menu, &QMenu::hovered, this,
+                     [this](QAction* action) { m_trackedCommand = action->data().toUInt(); });
     return menu;
 }
 
@@ -670,6 +682,26 @@ void CIhmMainFrame::LoadAccelerators(uint32_t table)
                          });
         m_shortcuts.push_back(shortcut);
     }
+}
+
+// ---- Help ----
+
+uint32_t CIhmMainFrame::GetHelpTopic() const
+{
+    switch (m_trackedCommand)
+    {
+    case kIdlePrompt:
+    case kCommandAbout:
+    case kCommandHelp:
+        return 0;
+    default:
+        return m_trackedCommand;
+    }
+}
+
+void CIhmMainFrame::OnHelp(uint32_t)
+{
+    IhmShowHelp(GetHelpTopic());
 }
 
 // ---- Find ----

@@ -96,6 +96,8 @@ public:
     void RefillFunctionPalette();
     void SetZoomBarLanguage(int language);
     void SetDrawingBarLanguage(int language);
+    /// The zoom box selects the entry of that text; its index, -1 when it has none (or no bars).
+    int SelectZoomEntry(const std::string& text, bool& changed);
     /// Rebuilds the menus for the active view and that mode, then the simulation bar.
     void UpdateMenusForView(int mode);
     bool IsLiveMode() const { return m_liveMode; }
@@ -131,6 +133,11 @@ public:
     void UpdateTitle();
     QLabel* GetConnectionPane() const { return m_connectionText; }
     QLabel* GetVersionPane() const { return m_versionPane; }
+
+    /// Command 57670: the help topic of the menu entry the user last went over (the contents
+    /// for none, for the idle prompt, About and Help).
+    void OnHelp(uint32_t commandId);
+    uint32_t GetHelpTopic() const;
 
     /// Command 57636: the modeless find dialog, with a project and none already open.
     void OnFind(uint32_t commandId);
@@ -192,6 +199,7 @@ private:
     QPointer<CIhmFindDialog> m_findDialog;
     std::vector<QShortcut*> m_shortcuts;
     uint32_t m_acceleratorTable = 0;
+    uint32_t m_trackedCommand = 0; ///< the menu entry last gone over
     CIhmFindState m_findState;
 
     int m_runState = kRunStateNone;

@@ -7,6 +7,7 @@
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 #include "ihm/frame/CIhmFindDialog.h"
+#include "ihm/frame/CIhmViewFrameLink.h"
 #include "platform/Cp1252.h"
 
 #include <QAction>
@@ -507,6 +508,71 @@ TEST_F(MainFrameKeys, TheFrontPanelTableLeavesOnlyItsFiveKeys)
     frame->LoadAccelerators(128);
     QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(project.handled, std::vector<uint32_t>{57603});
+}
+
+} // namespace
+
+namespace
+{
+
+class MainFrameViewLink : public FrameWidgetTest
+{
+};
+
+TEST_F(MainFrameViewLink, AViewReachesItsPopupsItsFrameStateAndTheCommands)
+{
+    auto frame = MakeFrame();
+    CFakeFrameProject project;
+    project.handles = [](uint32_t id) { return id == 32916; };
+    CFakeFrameView fbd(kFbdView);
+    CFakeFrameView other(kSupervision);
+    frame->SetActiveProject(&project);
+    auto* fbdWidget = new QLabel(QStringLiteral("fbd"));
+    auto* otherWidget = new QLabel(QStringLiteral("supervision"));
+    QMdiSubWindow* fbdFrame = frame->AddProgramFrame(fbdWidget, &fbd);
+    frame->AddProgramFrame(otherWidget, &other);
+    frame->show();
+    CIhmViewFrameLink fbdLink(*frame, *fbdWidget);
+    CIhmViewFrameLink otherLink(*frame, *otherWidget);
+    EXPECT_FALSE(fbdLink.IsFrameActive());
+    EXPECT_TRUE(otherLink.IsFrameActive());
+    frame->GetMdiArea()->setActiveSubWindow(fbdFrame);
+    EXPECT_TRUE(fbdLink.IsFrameActive());
+
+    fbdLink.SendCommand(32916);
+    EXPECT_EQ(project.handled, std::vector<uint32_t>{32916});
+
+    // Kind 19 with the FBD view's condition: a pop-up with entries opens.
+    const auto before = frame->findChildren<QMenu*>().size();
+    fbdLink.ShowPopupMenu(19, POINT{100, 100}, 0x10000001);
+    const auto menus = frame->findChildren<QMenu*>();
+    ASSERT_EQ(menus.size(), before + 1);
+    QMenu* popup = nullptr;
+    for (QMenu* menu : menus)
+        if (menu->isVisible())
+            popup = menu;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->actions().isEmpty());
+    popup->close();
+
+    // Without bars the zoom box has no entry to select.
+    bool changed = true;
+    EXPECT_EQ(fbdLink.SelectZoomCommand(32949, changed), -1);
+    EXPECT_FALSE(changed);
+}
+
+TEST_F(MainFrameViewLink, HelpOpensTheTopicOfTheEntryLastGoneOver)
+{
+    auto frame = MakeFrame();
+    EXPECT_EQ(frame->GetHelpTopic(), 0u);
+    QAction* preferences = frame->FindMenuAction(32900);
+    ASSERT_NE(preferences, nullptr);
+    preferences->hover();
+    EXPECT_EQ(frame->GetHelpTopic(), 32900u);
+    QAction* help = frame->FindMenuAction(57670);
+    ASSERT_NE(help, nullptr);
+    help->hover();
+    EXPECT_EQ(frame->GetHelpTopic(), 0u);
 }
 
 } // namespace
