@@ -69,6 +69,8 @@ constexpr int kConnectionPaneMargin = 26;
 
 constexpr uint32_t kMainAccelerators = 128;
 constexpr uint32_t kIdlePrompt = 0xE001;
+constexpr uint32_t kGridButton = 32780;
+constexpr uint32_t kGridSpacingPopup = 5;
 constexpr uint32_t kCommandAbout = 57664;
 constexpr uint32_t kCommandHelp = 57670;
 
@@ -614,6 +616,15 @@ QMenu* CIhmMainFrame::BuildPopupMenu(uint32_t kind, uint32_t condition)
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     FillMenu(*menu, popup);
+    return menu;
+}
+
+QMenu* CIhmMainFrame::ShowGridSpacingPopup(uint32_t buttonId, const QPoint& bottomLeft)
+{
+    if (buttonId != kGridButton)
+        return nullptr;
+    QMenu* menu = BuildPopupMenu(kGridSpacingPopup, 0);
+    menu->popup(bottomLeft + QPoint(0, 1));
     return menu;
 }
 

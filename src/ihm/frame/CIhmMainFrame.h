@@ -117,6 +117,9 @@ public:
     SCommandUi GetCommandUi(uint32_t commandId) const;
     /// The context pop-up of that kind at a screen point, with its entries' states.
     QMenu* BuildPopupMenu(uint32_t kind, uint32_t condition);
+    /// The grid-spacing pop-up (kind 5) of the display bar's button 32780, one pixel below the
+    /// button's bottom-left corner (screen coordinates); nothing for another button.
+    QMenu* ShowGridSpacingPopup(uint32_t buttonId, const QPoint& bottomLeft);
     /// The tooltip of a control of the frame.
     std::string GetTooltip(uint32_t controlId) const;
 

@@ -576,3 +576,34 @@ TEST_F(MainFrameViewLink, HelpOpensTheTopicOfTheEntryLastGoneOver)
 }
 
 } // namespace
+
+namespace
+{
+
+class MainFrameGrid : public FrameWidgetTest
+{
+};
+
+TEST_F(MainFrameGrid, TheGridButtonOpensTheSpacingPopupBelowIt)
+{
+    auto frame = MakeFrame();
+    CFakeFrameProject project;
+    CFakeFrameView view(kFbdView, {32782, 32783, 32784, 32785});
+    frame->SetActiveProject(&project);
+    frame->AddProgramFrame(new QWidget, &view);
+    frame->show();
+    EXPECT_EQ(frame->ShowGridSpacingPopup(32790, QPoint(10, 10)), nullptr);
+    QMenu* popup = frame->ShowGridSpacingPopup(32780, QPoint(40, 60));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->pos(), QPoint(40, 61));
+    std::vector<uint32_t> ids;
+    for (QAction* action : popup->actions())
+        if (!action->isSeparator())
+            ids.push_back(action->data().toUInt());
+    EXPECT_EQ(ids, (std::vector<uint32_t>{32782, 32783, 32784, 32785}));
+    popup->actions().front()->trigger();
+    EXPECT_EQ(view.handled, std::vector<uint32_t>{32782});
+    popup->close();
+}
+
+} // namespace
