@@ -23,6 +23,11 @@ constexpr uint32_t kCommandClose = 57602;
 constexpr uint32_t kCommandSave = 57603;
 constexpr uint32_t kCommandSaveAs = 57604;
 constexpr uint32_t kCommandUndo = 57643;
+constexpr uint32_t kCommandCommentsNone = 32940;
+constexpr uint32_t kCommandCommentsAll = 32941;
+constexpr uint32_t kCommandNumbersAll = 33109;
+constexpr uint32_t kCommandNumbersNone = 33110;
+constexpr unsigned kTextParameters = 39021;
 constexpr uint32_t kCommandRedo = 57644;
 
 /// The commands of the configuration sheet and the date format the document decides itself.
@@ -159,6 +164,14 @@ bool CIhmFrameProjetDoc::OnCommand(uint32_t commandId)
     case 32893:
         m_document.OnReleaseAllForcings();
         return true;
+    case kCommandCommentsAll:
+    case kCommandCommentsNone:
+        ShowAllComments(commandId == kCommandCommentsAll);
+        return true;
+    case kCommandNumbersAll:
+    case kCommandNumbersNone:
+        ShowAllNumbers(commandId == kCommandNumbersAll);
+        return true;
     default:
         return IsConfigurationCommand(commandId) && m_document.OnProgramConfiguration(commandId);
     }
@@ -173,7 +186,12 @@ std::optional<SCommandUi> CIhmFrameProjetDoc::OnUpdateCommand(uint32_t commandId
     case kCommandSave:
     case kCommandSaveAs:
     case 32893:
+    case kCommandCommentsAll:
+    case kCommandCommentsNone:
         return Enabled(true);
+    case kCommandNumbersAll:
+    case kCommandNumbersNone:
+        return Enabled(m_document.GetGraphe() != nullptr);
     case kCommandUndo:
     {
         SCommandUi ui =
@@ -199,6 +217,28 @@ std::optional<SCommandUi> CIhmFrameProjetDoc::OnUpdateCommand(uint32_t commandId
             return Enabled(m_document.OnUpdateProgramConfiguration(commandId));
         return std::nullopt;
     }
+}
+
+void CIhmFrameProjetDoc::ShowAllComments(bool shown)
+{
+    if (CFctGraphe* graph = m_document.GetGraphe())
+    {
+        // A display choice: not recorded for undo.
+        graph->SetCommentVisibleAll(shown);
+        m_document.RedrawViews(true, false);
+    }
+}
+
+void CIhmFrameProjetDoc::ShowAllNumbers(bool shown)
+{
+    CFctGraphe* graph = m_document.GetGraphe();
+    if (graph == nullptr)
+        return;
+    const int action = m_document.BeginUndoableAction(IhmLoadString(kTextParameters));
+    graph->SetNumberVisibleAll(shown);
+    m_document.RedrawViews(true, false);
+    if (action != 0)
+        m_document.EndUndoableAction(action, false);
 }
 
 std::string CIhmFrameProjetDoc::UndoRedoText(bool redo, const std::string& label)

@@ -10,7 +10,8 @@ class IIhmFileDialogs;
 
 /// The project document as the main frame sees it: its mode, kind and slots, the mode
 /// commands, the save prompt, and the document's own commands (save, save as, close, undo,
-/// redo, check, renumber, colours, forcings, program configuration).
+/// redo, check, renumber, colours, forcings, comments and block numbers shown, program
+/// configuration).
 class CIhmFrameProjetDoc : public IIhmFrameProject
 {
 public:
@@ -41,6 +42,10 @@ public:
 
 private:
     std::string AskPath(const std::string& suggested);
+    /// Commands 32941/32940: every block's comment shown or hidden.
+    void ShowAllComments(bool shown);
+    /// Commands 33109/33110: every block's number shown or hidden, as one undoable action.
+    void ShowAllNumbers(bool shown);
 
     CIhmProjetDoc& m_document;
     IIhmFileDialogs& m_files;

@@ -6,6 +6,9 @@
 
 #include "DocFixture.h"
 
+#include "fct/core/CFctBase.h"
+#include "platform/Cp1252.h"
+
 #include <filesystem>
 
 namespace
@@ -162,6 +165,43 @@ TEST(FrameUndoText, IsCutAt256Bytes)
 {
     const std::string text = CIhmFrameProjetDoc::UndoRedoText(false, std::string(300, 'x'));
     EXPECT_EQ(text.size(), 256u);
+}
+
+} // namespace
+
+namespace
+{
+
+class FrameProjetDocDisplay : public FrameProjetDoc
+{
+};
+
+TEST_F(FrameProjetDocDisplay, BlockNumbersHiddenAsOneUndoableAction)
+{
+    CFctBase* block = AddBlock(doc(), 2);
+    ASSERT_NE(block, nullptr);
+    block->SetNumberVisible(true);
+    const int depth = doc().GetUndoDepth();
+    EXPECT_TRUE(project.OnCommand(33110));
+    EXPECT_FALSE(doc().GetGraphe()->GetBlocks().front()->IsNumberVisible());
+    EXPECT_EQ(doc().GetUndoDepth(), depth + 1);
+    EXPECT_EQ(Cp1252ToUtf8(doc().GetUndoLabel()), "Paramètres");
+    ASSERT_TRUE(doc().Undo());
+    EXPECT_TRUE(doc().GetGraphe()->GetBlocks().front()->IsNumberVisible());
+    EXPECT_TRUE(project.OnCommand(33109));
+    EXPECT_TRUE(doc().GetGraphe()->GetBlocks().front()->IsNumberVisible());
+}
+
+TEST_F(FrameProjetDocDisplay, CommentsShownWithoutAnUndoStep)
+{
+    ASSERT_NE(AddBlock(doc(), 2), nullptr);
+    const int depth = doc().GetUndoDepth();
+    EXPECT_TRUE(project.OnCommand(32941));
+    EXPECT_TRUE(doc().GetGraphe()->GetBlocks().front()->IsCommentVisible());
+    EXPECT_TRUE(project.OnCommand(32940));
+    EXPECT_FALSE(doc().GetGraphe()->GetBlocks().front()->IsCommentVisible());
+    EXPECT_EQ(doc().GetUndoDepth(), depth);
+    EXPECT_TRUE(project.OnUpdateCommand(32941, SFrameSituation{})->enabled);
 }
 
 } // namespace
