@@ -492,6 +492,7 @@ SFrameSituation CIhmMainFrame::CurrentSituation() const
     if (const IIhmFrameView* view = GetActiveView())
     {
         s.hasView = true;
+        s.viewType = view->GetViewType();
         s.viewHasSelection = view->HasSelection();
         s.viewCanPaste = view->CanPaste();
     }

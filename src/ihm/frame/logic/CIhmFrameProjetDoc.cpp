@@ -2,7 +2,9 @@
 
 #include "app/IhmMessages.h"
 #include "base/CBaseGestObjet.h"
+#include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/IDocumentViews.h"
 #include "ihm/frame/logic/IIhmFileDialogs.h"
 
 namespace
@@ -23,6 +25,7 @@ constexpr uint32_t kCommandClose = 57602;
 constexpr uint32_t kCommandSave = 57603;
 constexpr uint32_t kCommandSaveAs = 57604;
 constexpr uint32_t kCommandUndo = 57643;
+constexpr uint32_t kCommandProgramView = 36137;
 constexpr uint32_t kCommandCommentsNone = 32940;
 constexpr uint32_t kCommandCommentsAll = 32941;
 constexpr uint32_t kCommandNumbersAll = 33109;
@@ -168,6 +171,10 @@ bool CIhmFrameProjetDoc::OnCommand(uint32_t commandId)
     case kCommandCommentsNone:
         ShowAllComments(commandId == kCommandCommentsAll);
         return true;
+    case kCommandProgramView:
+        m_document.Views().ShowProgramView();
+        m_document.Views().ActivateProgramFrame();
+        return true;
     case kCommandNumbersAll:
     case kCommandNumbersNone:
         ShowAllNumbers(commandId == kCommandNumbersAll);
@@ -192,6 +199,18 @@ std::optional<SCommandUi> CIhmFrameProjetDoc::OnUpdateCommand(uint32_t commandId
     case kCommandNumbersAll:
     case kCommandNumbersNone:
         return Enabled(m_document.GetGraphe() != nullptr);
+    case kCommandProgramView:
+    {
+        // An import document offers its program view only; otherwise edition only.
+        SCommandUi ui;
+        ui.checkable = true;
+        ui.enabled = m_document.IsImportDocument() || situation.mode == kModeEdition;
+        const uint32_t programView =
+            m_document.GetLanguage() == IFctProjectDocument::kLanguageLadder ? GfxViewType::kLadder
+                                                                             : GfxViewType::kFbd;
+        ui.checked = situation.viewType == programView;
+        return ui;
+    }
     case kCommandUndo:
     {
         SCommandUi ui =

@@ -12,6 +12,7 @@ struct SFrameSituation
     bool frontPanelDocument = false;
     uint32_t mode = 0; ///< 0 none, 1 monitoring, 2 simulation, 3 edition
     bool hasView = false;
+    uint32_t viewType = 0; ///< type id of the active view, 0 for none
     /// The active view has a selection, an open in-place text edit or a selected cell.
     bool viewHasSelection = false;
     bool viewCanPaste = false;

@@ -205,3 +205,25 @@ TEST_F(FrameProjetDocDisplay, CommentsShownWithoutAnUndoStep)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(FrameProjetDocDisplay, ProgramViewInEditionOnlyOrForAnImport)
+{
+    SFrameSituation s = Edition();
+    s.viewType = 0x10000001; // the FBD program view
+    auto ui = project.OnUpdateCommand(36137, s);
+    ASSERT_TRUE(ui.has_value());
+    EXPECT_TRUE(ui->enabled);
+    EXPECT_TRUE(ui->checked);
+    s.viewType = 0x10000002;
+    EXPECT_FALSE(project.OnUpdateCommand(36137, s)->checked);
+    s.mode = 2;
+    EXPECT_FALSE(project.OnUpdateCommand(36137, s)->enabled);
+    doc().SetImportDocument(true);
+    EXPECT_TRUE(project.OnUpdateCommand(36137, s)->enabled);
+    EXPECT_TRUE(project.OnCommand(36137));
+}
+
+} // namespace
