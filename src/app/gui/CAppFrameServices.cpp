@@ -2,6 +2,7 @@
 
 #include "app/CAppLanguage.h"
 #include "app/CBaseRessources.h"
+#include "app/IhmSimulationSettings.h"
 #include "app/SAppSettings.h"
 #include "app/core/CAppCommands.h"
 #include "app/gui/CAppFrameCommands.h"
@@ -73,6 +74,7 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     m_commands = std::make_unique<CAppCommands>(*m_workbench, stations, recipients);
     m_frameCommands = std::make_unique<CAppFrameCommands>(*m_commands, std::move(about),
                                                           [&frame] { frame.close(); });
+    IhmSetActiveDocumentSource(m_documents.get());
     frame.SetApplication(m_frameCommands.get());
     frame.SetRecentFiles(m_recentFiles.get());
     frame.RebuildMenuBar();
@@ -83,6 +85,7 @@ CAppFrameServices::~CAppFrameServices()
     m_frame.SetApplication(nullptr);
     m_frame.SetRecentFiles(nullptr);
     m_documents->CloseAll();
+    IhmSetActiveDocumentSource(nullptr);
     m_frame.SetActiveProject(nullptr);
 }
 

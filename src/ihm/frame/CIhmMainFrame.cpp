@@ -4,6 +4,7 @@
 #include "app/CBaseRessources.h"
 #include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
+#include "app/IhmSimulationSettings.h"
 #include "app/SAppSettings.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/IhmDialogServices.h"
@@ -370,6 +371,7 @@ void CIhmMainFrame::ShowSimulationBar(int mode, int /*delay*/)
     if (mode == kModeMonitoring || mode == kModeSimulation)
     {
         m_liveMode = true;
+        IhmSetSteppingEnabled(true);
         if (m_bars != nullptr)
             m_bars->SetSimulationBarState(mode, m_project != nullptr ? m_project->GetLanguage()
                                                                      : kLanguageFbd);
@@ -377,6 +379,7 @@ void CIhmMainFrame::ShowSimulationBar(int mode, int /*delay*/)
         return;
     }
     m_liveMode = false;
+    IhmSetSteppingEnabled(false);
     ShowBar(IIhmFrameBars::kSimulationBar, false);
 }
 

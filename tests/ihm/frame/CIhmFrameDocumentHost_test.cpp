@@ -11,6 +11,7 @@
 #include "DocFixture.h"
 #include "FrameWidgetTest.h"
 
+#include "app/IhmSimulationSettings.h"
 #include "ihm/doc/CIhmHeadlessTransferHost.h"
 #include "platform/UserProfile.h"
 
@@ -133,6 +134,24 @@ TEST_F(FrameDocumentHost, AnOpenedProjectBecomesTheFramesActiveProject)
     frame.GetMdiArea()->subWindowList().front()->showMaximized();
     QDir().mkpath(J9_SCREENSHOT_DIR);
     EXPECT_TRUE(frame.grab().save(J9_SCREENSHOT_DIR "/main_frame_with_project.png", "PNG"));
+}
+
+TEST_F(FrameDocumentHost, TheOpenProjectIsTheWorkbenchsActiveDocument)
+{
+    IhmSetActiveDocumentSource(&manager);
+    EXPECT_EQ(IhmGetActiveDocument(), nullptr);
+    CIhmProjetDoc* document = manager.NewDocument(2);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(IhmGetActiveDocument(), &document->AsActiveDocument());
+    EXPECT_EQ(IhmGetActiveMode(), 3);
+    // The live modes let the simulation be stepped, edition does not.
+    document->SetMode(2);
+    EXPECT_TRUE(IhmIsSteppingEnabled());
+    document->SetMode(3);
+    EXPECT_FALSE(IhmIsSteppingEnabled());
+    manager.CloseAll();
+    EXPECT_EQ(IhmGetActiveDocument(), nullptr);
+    IhmSetActiveDocumentSource(nullptr);
 }
 
 TEST_F(FrameDocumentHost, AProjectThatFailsToOpenLeavesNoProject)

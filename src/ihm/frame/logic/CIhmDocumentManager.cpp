@@ -34,6 +34,12 @@ CIhmProjetDoc* CIhmDocumentManager::GetDocument() const
     return m_project ? m_project->document.get() : nullptr;
 }
 
+const IActiveDocument* CIhmDocumentManager::GetActiveDocument() const
+{
+    const CIhmProjetDoc* document = GetDocument();
+    return document != nullptr ? &document->AsActiveDocument() : nullptr;
+}
+
 std::unique_ptr<CIhmDocumentManager::SOpenProject> CIhmDocumentManager::MakeProject(int language)
 {
     auto project = std::make_unique<SOpenProject>();

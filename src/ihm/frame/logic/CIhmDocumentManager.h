@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/IActiveDocument.h"
+
 #include <memory>
 #include <string>
 
@@ -15,15 +17,16 @@ class IIhmProgramViewFactory;
 
 /// The one open project of the workbench with what it is attached to: its views, made by the
 /// views' factory, the main frame's document host, dialogs and transfer host. Opening or
-/// creating a project closes the open one first, and gives up when the user keeps it.
-class CIhmDocumentManager
+/// creating a project closes the open one first, and gives up when the user keeps it. It is
+/// where the workbench finds the active document (IhmSetActiveDocumentSource).
+class CIhmDocumentManager : public IActiveDocumentSource
 {
 public:
     /// Every reference must outlive the manager.
     CIhmDocumentManager(IIhmProgramViewFactory& views, IDocumentHost& host,
                         IIhmFrameProjectRegistry& registry, IDocumentDialogs& dialogs,
                         IDocumentTransferHost& transfer, IIhmFileDialogs& files);
-    ~CIhmDocumentManager();
+    ~CIhmDocumentManager() override;
     CIhmDocumentManager(const CIhmDocumentManager&) = delete;
     CIhmDocumentManager& operator=(const CIhmDocumentManager&) = delete;
 
@@ -34,6 +37,8 @@ public:
     /// open project was kept or the new one cannot be made.
     CIhmProjetDoc* NewDocument(int language);
     CIhmProjetDoc* GetDocument() const;
+    /// The open project as the application core sees it; null when none is open.
+    const IActiveDocument* GetActiveDocument() const override;
     /// The save prompt of the open project; true when it may be closed.
     bool SaveAllModified();
     /// The open project closed without prompt.
