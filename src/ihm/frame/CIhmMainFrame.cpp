@@ -69,6 +69,9 @@ constexpr uint32_t kIconSerialPort = 1001;
 constexpr int kConnectionPaneMargin = 26;
 
 constexpr uint32_t kMainAccelerators = 128;
+/// The refresh period when the simulation bar gives none, and a polling tick, in ms.
+constexpr uint16_t kDefaultRefreshPeriod = 100;
+constexpr uint16_t kTickLength = 100;
 constexpr uint32_t kIdlePrompt = 0xE001;
 constexpr uint32_t kGridButton = 32780;
 constexpr uint32_t kGridSpacingPopup = 5;
@@ -441,6 +444,22 @@ int CIhmMainFrame::SelectZoomEntry(const std::string& text, bool& changed)
 {
     changed = false;
     return m_bars != nullptr ? m_bars->SelectZoomEntry(text, changed) : -1;
+}
+
+void CIhmMainFrame::OnSimulationBarChanged()
+{
+    if (m_project == nullptr || m_bars == nullptr)
+        return;
+    uint16_t step = 0;
+    uint16_t period = 0;
+    m_bars->GetSimulationBarValues(step, period);
+    if (period == 0)
+        period = kDefaultRefreshPeriod;
+    IhmSetRefreshPeriod(period);
+    IhmSetSimulationStep(step);
+    if (m_rateTarget != nullptr)
+        IhmSendSimulationStep(*m_rateTarget);
+    m_project->SetPollPeriod(period / kTickLength);
 }
 
 void CIhmMainFrame::UpdateMenusForView(int mode)

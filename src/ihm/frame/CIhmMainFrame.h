@@ -21,6 +21,7 @@ class IIhmFrameApplication;
 class IIhmFrameBars;
 class IIhmFrameProject;
 class IIhmFrameView;
+class ISimulationRateTarget;
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -98,6 +99,12 @@ public:
     void SetDrawingBarLanguage(int language);
     /// The zoom box selects the entry of that text; its index, -1 when it has none (or no bars).
     int SelectZoomEntry(const std::string& text, bool& changed);
+    /// The simulation bar's step or period field changed (controls 1203, 1205): with a project,
+    /// the period (100 ms when the bar gives none) is kept for the mode and language, the step
+    /// kept and sent to both simulators, and the polling thread ticks at the new period.
+    void OnSimulationBarChanged();
+    /// Where the simulation step is sent (the loader); none: it is only kept.
+    void SetSimulationRateTarget(ISimulationRateTarget* target) { m_rateTarget = target; }
     /// Rebuilds the menus for the active view and that mode, then the simulation bar.
     void UpdateMenusForView(int mode);
     bool IsLiveMode() const { return m_liveMode; }
@@ -190,6 +197,7 @@ private:
     IIhmFrameApplication* m_application = nullptr;
     IIhmFrameProject* m_project = nullptr;
     const CIhmRecentFileList* m_recentFiles = nullptr;
+    ISimulationRateTarget* m_rateTarget = nullptr;
     std::unique_ptr<UserProfile> m_profile;
     std::map<uint32_t, QWidget*> m_barWidgets;
     std::map<QMdiSubWindow*, IIhmFrameView*> m_views;

@@ -34,6 +34,9 @@ public:
     virtual void RefillFunctionPalette() = 0;
     /// The drawing bar's buttons for that program language.
     virtual void SetDrawingBarLanguage(int language) = 0;
+    /// The simulation bar's step (cycles) and refresh period (ms) fields; 0 for a field that
+    /// gives none.
+    virtual void GetSimulationBarValues(uint16_t& step, uint16_t& period) const = 0;
     /// The zoom box offers the zooms of that program language.
     virtual void SetZoomBarLanguage(int language) = 0;
     /// The zoom box selects the entry of that text; its index, -1 when it has none.

@@ -189,3 +189,51 @@ TEST_F(FrameDocumentHost, TheDocumentsModeChangeReachesTheMenusAndButtons)
 }
 
 } // namespace
+
+namespace
+{
+
+class CRecordingRateTarget : public ISimulationRateTarget
+{
+public:
+    bool SetSimulationRate(int target, const std::array<uint8_t, 5>& rate) override
+    {
+        targets.push_back(target);
+        rates.push_back(rate);
+        return true;
+    }
+    std::vector<int> targets;
+    std::vector<std::array<uint8_t, 5>> rates;
+};
+
+TEST_F(FrameDocumentHost, SimulationBarFieldsSetThePeriodTheStepAndThePolling)
+{
+    IhmSetActiveDocumentSource(&manager);
+    CRecordingBars bars;
+    frame.SetBars(&bars);
+    CRecordingRateTarget rate;
+    frame.SetSimulationRateTarget(&rate);
+    CIhmProjetDoc* document = manager.NewDocument(2);
+    ASSERT_NE(document, nullptr);
+    document->SetMode(2);
+    bars.barStep = 7;
+    bars.barPeriod = 500;
+    frame.OnSimulationBarChanged();
+    EXPECT_EQ(IhmGetRefreshPeriod(), 500);
+    EXPECT_EQ(IhmGetSimulationStep(), 7);
+    EXPECT_EQ(document->GetMonitorThread().GetPeriod(), 5u);
+    EXPECT_EQ(rate.targets, (std::vector<int>{2, 3}));
+    EXPECT_EQ(rate.rates.back(), (std::array<uint8_t, 5>{7, 0, 0, 0, 1}));
+    // A bar without a period gives 100 ms.
+    bars.barPeriod = 0;
+    frame.OnSimulationBarChanged();
+    EXPECT_EQ(IhmGetRefreshPeriod(), 100);
+    EXPECT_EQ(document->GetMonitorThread().GetPeriod(), 1u);
+    document->SetMode(3);
+    frame.SetBars(nullptr);
+    frame.SetSimulationRateTarget(nullptr);
+    manager.CloseAll();
+    IhmSetActiveDocumentSource(nullptr);
+}
+
+} // namespace

@@ -43,6 +43,11 @@ public:
     void SetZoomBarLanguage(int language) override { zoomLanguage = language; }
     void RefillFunctionPalette() override { ++paletteRefills; }
     void SetDrawingBarLanguage(int language) override { drawingLanguage = language; }
+    void GetSimulationBarValues(uint16_t& step, uint16_t& period) const override
+    {
+        step = barStep;
+        period = barPeriod;
+    }
     int SelectZoomEntry(const std::string&, bool& changed) override
     {
         changed = false;
@@ -58,6 +63,8 @@ public:
     int zoomLanguage = 0;
     int paletteRefills = 0;
     int drawingLanguage = 0;
+    uint16_t barStep = 0;
+    uint16_t barPeriod = 0;
 };
 
 /// A view that takes the commands it is given as its own and records them.

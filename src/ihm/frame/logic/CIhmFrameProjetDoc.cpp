@@ -3,6 +3,7 @@
 #include "app/IhmMessages.h"
 #include "base/CBaseGestObjet.h"
 #include "gfx/GfxViewTypes.h"
+#include "ihm/doc/CIhmMonitorThread.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/doc/IDocumentViews.h"
 #include "ihm/frame/logic/IIhmFileDialogs.h"
@@ -126,6 +127,11 @@ std::vector<SFindHit> CIhmFrameProjetDoc::FindText(const SFindQuery& query)
         hits.push_back({object->GetId(), object});
     }
     return hits;
+}
+
+void CIhmFrameProjetDoc::SetPollPeriod(uint32_t ticks)
+{
+    m_document.GetMonitorThread().SetPeriod(ticks);
 }
 
 bool CIhmFrameProjetDoc::OnCommand(uint32_t commandId)

@@ -32,6 +32,7 @@ public:
     /// A modified project asks 6 save (under a new path when it has none), 7 drop, 2 cancel.
     bool SaveModified() override;
     std::vector<SFindHit> FindText(const SFindQuery& query) override;
+    void SetPollPeriod(uint32_t ticks) override;
     bool OnCommand(uint32_t commandId) override;
     std::optional<SCommandUi> OnUpdateCommand(uint32_t commandId,
                                               const SFrameSituation& situation) override;

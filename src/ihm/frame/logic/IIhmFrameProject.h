@@ -23,6 +23,8 @@ public:
     virtual void OnModeCommand(uint32_t commandId) = 0;
     /// The graphics of the blocks whose label or comment holds the query's text.
     virtual std::vector<SFindHit> FindText(const SFindQuery& query) = 0;
+    /// The polling thread ticks every `ticks` × 100 ms.
+    virtual void SetPollPeriod(uint32_t ticks) = 0;
     /// Asks to save the changes; false when the user cancels.
     virtual bool SaveModified() = 0;
 };

@@ -40,6 +40,7 @@ public:
         queries.push_back(query);
         return hits;
     }
+    void SetPollPeriod(uint32_t ticks) override { pollPeriods.push_back(ticks); }
     bool SaveModified() override
     {
         ++saveQuestions;
@@ -59,6 +60,7 @@ public:
     std::vector<uint32_t> commands; ///< mode commands
     std::vector<uint32_t> handled;  ///< its own commands
     std::vector<SFindQuery> queries;
+    std::vector<uint32_t> pollPeriods;
     std::vector<SFindHit> hits;
     /// The commands that are the project's own.
     bool (*handles)(uint32_t) = [](uint32_t) { return false; };
