@@ -12,6 +12,7 @@
 #include "fct/core/IFctProjectDocument.h"
 #include "ihm/doc/CIhmHeadlessTransferHost.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
+#include "ihm/frame/CIhmFrameBars.h"
 #include "ihm/frame/CIhmFrameDocumentHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmQtFileDialogs.h"
@@ -47,6 +48,7 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
                                      std::function<void()> about)
     : m_frame(frame)
 {
+    m_bars = std::make_unique<CIhmFrameBars>(frame);
     m_profile =
         std::make_unique<UserProfile>(g_Ressources.GetCompanyName(), g_Ressources.GetProductName(),
                                       CAppLanguage::kProfileVersion);

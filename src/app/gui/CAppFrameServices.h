@@ -11,6 +11,7 @@ class CBaseAnnuaireDestinataire;
 class CBaseAnnuaireStation;
 class CDevCatalogue;
 class CIhmDocumentManager;
+class CIhmFrameBars;
 class CIhmFrameDocumentHost;
 class CIhmHeadlessTransferHost;
 class CIhmMainFrame;
@@ -38,6 +39,7 @@ public:
 
 private:
     CIhmMainFrame& m_frame;
+    std::unique_ptr<CIhmFrameBars> m_bars;
     std::unique_ptr<UserProfile> m_profile;
     std::unique_ptr<CIhmRecentFileList> m_recentFiles;
     std::unique_ptr<CIhmFrameDocumentHost> m_host;

@@ -251,6 +251,14 @@ void CIhmMainFrame::AddDockBar(uint32_t controlId, QDockWidget* bar, Qt::DockWid
     m_barWidgets[controlId] = bar;
 }
 
+void CIhmMainFrame::RegisterBar(uint32_t controlId, QWidget* bar)
+{
+    if (bar == nullptr)
+        return;
+    bar->setObjectName(BarName(controlId));
+    m_barWidgets[controlId] = bar;
+}
+
 QWidget* CIhmMainFrame::FindBar(uint32_t controlId) const
 {
     const auto it = m_barWidgets.find(controlId);
@@ -548,6 +556,8 @@ void CIhmMainFrame::RebuildMenuBar()
     bar->clear();
     for (const SMenuNode& node : m_menuBuild.menus)
         bar->addMenu(BuildMenu(node, bar));
+    if (m_bars != nullptr)
+        m_bars->UpdateCommandStates();
 }
 
 QMenu* CIhmMainFrame::BuildMenu(const SMenuNode& node, QWidget* parent)

@@ -64,6 +64,8 @@ public:
     void AddBar(uint32_t controlId, QToolBar* bar, Qt::ToolBarArea area = Qt::TopToolBarArea);
     void AddDockBar(uint32_t controlId, QDockWidget* bar,
                     Qt::DockWidgetArea area = Qt::TopDockWidgetArea);
+    /// A bar already placed in the frame by its maker joins it under its control id.
+    void RegisterBar(uint32_t controlId, QWidget* bar);
     QWidget* FindBar(uint32_t controlId) const;
     void ShowBar(uint32_t controlId, bool show);
     bool IsBarVisible(uint32_t controlId) const;

@@ -37,6 +37,8 @@ public:
     /// The simulation bar's step (cycles) and refresh period (ms) fields; 0 for a field that
     /// gives none.
     virtual void GetSimulationBarValues(uint16_t& step, uint16_t& period) const = 0;
+    /// The bar buttons take the enable and check states of their commands.
+    virtual void UpdateCommandStates() = 0;
     /// The zoom box offers the zooms of that program language.
     virtual void SetZoomBarLanguage(int language) = 0;
     /// The zoom box selects the entry of that text; its index, -1 when it has none.

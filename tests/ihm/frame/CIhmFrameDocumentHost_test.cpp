@@ -1,8 +1,10 @@
 // Guards the main frame as the real project document's host: a new or opened project whose
 // menus do not reach the frame, a save or close from the menus that misses the document, a
 // closed project left behind as the frame's active one.
+#include "ihm/frame/CIhmFrameBars.h"
 #include "ihm/frame/CIhmFrameDocumentHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/bars/CIhmJ9BarJauge.h"
 #include "ihm/frame/logic/CIhmDocumentManager.h"
 #include "ihm/frame/logic/IIhmFileDialogs.h"
 #include "ihm/frame/logic/IIhmFrameView.h"
@@ -234,6 +236,46 @@ TEST_F(FrameDocumentHost, SimulationBarFieldsSetThePeriodTheStepAndThePolling)
     frame.SetSimulationRateTarget(nullptr);
     manager.CloseAll();
     IhmSetActiveDocumentSource(nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(FrameDocumentHost, TheSixBarsJoinTheFrameAndFollowTheProject)
+{
+    CIhmFrameBars bars(frame);
+    for (uint32_t id : {59392u, 59643u, 59644u, 59645u, 59646u, 59647u})
+        EXPECT_NE(frame.FindBar(id), nullptr) << id;
+    auto* controller = bars.Bars().controller;
+    QAction* edition = controller->FindItem(32811);
+    QAction* simulation = controller->FindItem(32812);
+    ASSERT_NE(edition, nullptr);
+    ASSERT_NE(simulation, nullptr);
+    // Without a project the mode buttons are greyed.
+    EXPECT_FALSE(edition->isEnabled());
+
+    CIhmProjetDoc* document = manager.NewDocument(2);
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(edition->isEnabled());
+    EXPECT_TRUE(edition->isChecked());
+    EXPECT_FALSE(simulation->isChecked());
+    document->SetMode(1);
+    EXPECT_TRUE(controller->FindItem(32813)->isChecked());
+    EXPECT_FALSE(edition->isChecked());
+    document->SetMode(3);
+
+    // A bar's button goes through the frame's routing: the display bar toggle hides it.
+    frame.show();
+    ASSERT_TRUE(frame.IsBarVisible(59646));
+    bars.SendCommand(32777);
+    EXPECT_FALSE(frame.IsBarVisible(59646));
+    bars.SendCommand(32777);
+    frame.resize(1000, 650);
+    QDir().mkpath(J9_SCREENSHOT_DIR);
+    EXPECT_TRUE(frame.grab().save(J9_SCREENSHOT_DIR "/main_frame_bars.png", "PNG"));
+    manager.CloseAll();
 }
 
 } // namespace

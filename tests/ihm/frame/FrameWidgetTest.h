@@ -42,6 +42,7 @@ public:
     }
     void SetZoomBarLanguage(int language) override { zoomLanguage = language; }
     void RefillFunctionPalette() override { ++paletteRefills; }
+    void UpdateCommandStates() override { ++stateUpdates; }
     void SetDrawingBarLanguage(int language) override { drawingLanguage = language; }
     void GetSimulationBarValues(uint16_t& step, uint16_t& period) const override
     {
@@ -62,6 +63,7 @@ public:
     std::vector<std::array<int, 2>> simulationStates;
     int zoomLanguage = 0;
     int paletteRefills = 0;
+    int stateUpdates = 0;
     int drawingLanguage = 0;
     uint16_t barStep = 0;
     uint16_t barPeriod = 0;
