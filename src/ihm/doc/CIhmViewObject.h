@@ -76,6 +76,7 @@ public:
     u32 GetLoadedSelectionId() const { return m_loadedSelectionId; }
     u32 GetLoadedGroupsId() const { return m_loadedGroupsId; }
     bool GetPersistFlag() const { return m_persist; }
+    void SetPersistFlag(bool flag) { m_persist = flag; }
     const SIhmSheetRecord& GetSheetRecord() const { return m_sheet; }
     SIhmSheetRecord& GetSheetRecord() { return m_sheet; }
 

@@ -63,18 +63,18 @@ public:
     void SetProjectDocument(CIhmProjetDoc* document) { m_document = document; }
     CIhmProjetDoc* GetProjectDocument() const { return m_document; }
     /// First display: a ratio of 0 becomes 1/1, the outlines take the ratio, the sheet its size.
-    void OnInitialUpdate();
+    virtual void OnInitialUpdate();
     /// The document's mode, 3 without document.
     int GetDocumentMode() const;
 
     // ---- Zoom and sheet ----
 
     /// The ratio applied: scroll sizes, fonts, graphics, selection, groups, sheet and mask.
-    void SetZoom(u8 numerator, u8 denominator);
+    virtual void SetZoom(u8 numerator, u8 denominator);
     void SetZoomFonts(u8 numerator, u8 denominator) override;
     const SIhmZoomFontSizes& GetFontSizes() const { return m_fontSizes; }
     /// False, with nothing changed, outside the limits of the ratio.
-    bool SetSheetSize(const RECT& rect);
+    virtual bool SetSheetSize(const RECT& rect);
     /// The document's page: the sheet takes it.
     void SetPageRect(const RECT& page) override { SetSheetSize(page); }
     bool GetSheetBackground(u32& colour) const override;
@@ -162,9 +162,9 @@ public:
 
     // ---- Pointer and keys ----
 
-    void HandleLButtonDown(u32 flags, POINT client);
-    void HandleLButtonUp(u32 flags, POINT client);
-    void HandleMouseMove(u32 flags, POINT client);
+    virtual void HandleLButtonDown(u32 flags, POINT client);
+    virtual void HandleLButtonUp(u32 flags, POINT client);
+    virtual void HandleMouseMove(u32 flags, POINT client);
     void HandleKeyDown(int key, u32 flags);
     void HandleKeyUp(int key);
     /// Clicks on comments and ladder cells; true when consumed.
@@ -225,6 +225,11 @@ public:
     bool IsForceEnabled(u32 commandId) const;
 
 protected:
+    /// What a derived view draws over everything, in client coordinates (its rubber lines).
+    virtual void PaintOverlays(QPainter& /*painter*/) {}
+    /// An undoable action of the document labelled with that text; 0 without document.
+    int BeginAction(u32 labelText) const;
+    void EndAction(int handle, bool cancel) const;
     /// The zoom commands of the view's zoom table.
     bool OffersZoom(u8 numerator, u8 denominator) const;
     /// The payload's acceptance here.
@@ -236,8 +241,6 @@ private:
     void StartSelectionDrag(POINT sheetPoint);
     bool PasteFromBuffer(int effect, u32 keys, POINT client);
     void MoveSelectionBy(s32 dx, s32 dy);
-    int BeginAction(u32 labelText) const;
-    void EndAction(int handle, bool cancel) const;
     bool MayMoveTo(CGfxObjet& object, const RECT& moved, bool& overlapShown);
 
     IIhmViewWindow* m_window = nullptr;

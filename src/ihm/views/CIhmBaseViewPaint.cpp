@@ -105,6 +105,7 @@ void CIhmBaseView::Paint(QPainter& painter, const QRect& exposed)
             painter.drawRect(band.left, band.top, GfxWidth(band), GfxHeight(band));
             painter.restore();
         }
+        PaintOverlays(painter);
     }
     catch (const std::exception& failure)
     {

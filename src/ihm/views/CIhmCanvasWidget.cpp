@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
@@ -97,13 +99,50 @@ void CIhmCanvasWidget::InvalidateClient(const RECT& client)
     viewport()->update(client.left, client.top, GfxWidth(client), GfxHeight(client));
 }
 
+namespace
+{
+
+/// The pin cursor: a ring around a cross, hot spot in the middle.
+QCursor PinCursor()
+{
+    QPixmap picture(21, 21);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [colour, width] : {std::pair{Qt::white, 3}, std::pair{Qt::black, 1}})
+    {
+        painter.setPen(QPen(colour, width));
+        painter.drawEllipse(QPointF(10, 10), 6, 6);
+        painter.drawLine(10, 1, 10, 19);
+        painter.drawLine(1, 10, 19, 10);
+    }
+    painter.end();
+    return QCursor(picture, 10, 10);
+}
+
+} // namespace
+
 void CIhmCanvasWidget::SetCursor(ECursor cursor)
 {
+    if (cursor == ECursor::kPin)
+    {
+        static const QCursor pin = PinCursor();
+        viewport()->setCursor(pin);
+        return;
+    }
     static const std::map<ECursor, Qt::CursorShape> shapes{
-        {ECursor::kArrow, Qt::ArrowCursor},    {ECursor::kSizeWE, Qt::SizeHorCursor},
-        {ECursor::kSizeNS, Qt::SizeVerCursor}, {ECursor::kSizeNWSE, Qt::SizeFDiagCursor},
-        {ECursor::kCross, Qt::CrossCursor},    {ECursor::kNo, Qt::ForbiddenCursor}};
+        {ECursor::kArrow, Qt::ArrowCursor},      {ECursor::kSizeWE, Qt::SizeHorCursor},
+        {ECursor::kSizeNS, Qt::SizeVerCursor},   {ECursor::kSizeNWSE, Qt::SizeFDiagCursor},
+        {ECursor::kCross, Qt::CrossCursor},      {ECursor::kNo, Qt::ForbiddenCursor},
+        {ECursor::kHand, Qt::PointingHandCursor}};
     viewport()->setCursor(shapes.at(cursor));
+}
+
+bool CIhmCanvasWidget::MovePointer(POINT client)
+{
+    const QPoint target = viewport()->mapToGlobal(QPoint(client.x, client.y));
+    QCursor::setPos(target);
+    return QCursor::pos() == target;
 }
 
 void CIhmCanvasWidget::SetCapture(bool captured)

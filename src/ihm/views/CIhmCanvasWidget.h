@@ -36,6 +36,7 @@ public:
     void InvalidateClient(const RECT& client) override;
     void SetCursor(ECursor cursor) override;
     void SetCapture(bool captured) override;
+    bool MovePointer(POINT client) override;
     void ShowTooltip(const std::string& text) override;
     void StartTimer(int id, int milliseconds) override;
     void StopTimer(int id) override;

@@ -24,6 +24,8 @@ public:
         kSizeNWSE,
         kCross,
         kNo,
+        kPin,  ///< over a pin while wiring (the program's cursor 226)
+        kHand, ///< over what a click changes in simulation (the program's cursor 907)
     };
 
     virtual ~IIhmViewWindow() = default;
@@ -55,6 +57,9 @@ public:
     virtual int RunDrag(const std::vector<u8>& payload) = 0;
     /// The other pane of a split frame showing both panes; null when none.
     virtual CIhmBaseView* GetTwinView() const = 0;
+    /// Moves the pointer onto that client point; false where the platform does not let a
+    /// program move it.
+    virtual bool MovePointer(POINT /*client*/) { return false; }
     /// The token that names this window in payloads.
     virtual u32 GetWindowToken() const = 0;
 };

@@ -3,12 +3,14 @@
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/views/CIhmFormeView.h"
+#include "ihm/views/fbd/CIhmEditView.h"
 
 std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
 {
     switch (viewType)
     {
     case GfxViewType::kFbd:
+        return std::make_unique<CIhmEditView>();
     case GfxViewType::kSupervision:
     case GfxViewType::kLadder:
     case GfxViewType::kMacro:

@@ -1,0 +1,246 @@
+#include "ihm/views/fbd/CIhmEditFrame.h"
+
+#include "app/IhmMessages.h"
+#include "fct/core/CFctBase.h"
+#include "fct/core/FctBlockKinds.h"
+#include "fct/diagram/CFctGestFonction.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/GfxClassCodes.h"
+#include "gfx/GfxViewTypes.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/fbd/CIhmEditView.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QSplitter>
+
+namespace
+{
+
+constexpr unsigned kTextSplit = 35124;
+constexpr unsigned kTextUnsplit = 35206;
+constexpr unsigned kTextInImport = 38125;
+constexpr unsigned kTextEdition = 38003;
+/// The smallest pane, pixels.
+constexpr int kMinimumPane = 20;
+
+/// The blocks of the selected block frames.
+std::vector<CFctBase*> SelectedBlocks(CIhmEditView& view)
+{
+    CBaseGestObjet frames(false);
+    view.GetSelection().CollectSubscribers(frames, 1, GfxClass::kFonction);
+    std::vector<CFctBase*> blocks;
+    for (POSITION position = frames.GetHeadPosition(); position != nullptr;)
+    {
+        auto* frame = dynamic_cast<CGfxFonction*>(frames.GetNext(position));
+        if (frame != nullptr && frame->GetBlock() != nullptr)
+        {
+            blocks.push_back(frame->GetBlock());
+        }
+    }
+    return blocks;
+}
+
+} // namespace
+
+CIhmEditFrame* CIhmEditFrame::Create(CIhmProjetDoc& document, QWidget* parent)
+{
+    auto* view = dynamic_cast<CIhmEditView*>(document.FindEditView());
+    return view != nullptr ? new CIhmEditFrame(document, *view, parent) : nullptr;
+}
+
+CIhmEditFrame::CIhmEditFrame(CIhmProjetDoc& document, CIhmEditView& view, QWidget* parent)
+    : QMdiSubWindow(parent), m_document(document), m_view(view),
+      m_splitter(new QSplitter(Qt::Vertical, this)),
+      m_programPane(new CIhmCanvasWidget(view, m_splitter))
+{
+    m_programPane->setMinimumSize(kMinimumPane, kMinimumPane);
+    m_splitter->addWidget(m_programPane);
+    m_splitter->setCollapsible(0, false);
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { OnSplitterMoved(); });
+    setWidget(m_splitter);
+    m_view.SetFrameLink(this);
+    UpdateTitle();
+}
+
+CIhmEditFrame::~CIhmEditFrame()
+{
+    m_view.SetFrameLink(nullptr);
+}
+
+// ---- Split ----
+
+bool CIhmEditFrame::AddLowerPane(QWidget* pane)
+{
+    if (m_lowerPane != nullptr || pane == nullptr)
+    {
+        return false;
+    }
+    m_lowerPane = pane;
+    pane->setMinimumSize(kMinimumPane, kMinimumPane);
+    m_splitter->addWidget(pane);
+    m_splitter->setCollapsible(1, true);
+    const int half = m_splitter->height() / 2;
+    m_splitter->setSizes({half, m_splitter->height() - half});
+    return true;
+}
+
+void CIhmEditFrame::RemoveLowerPane()
+{
+    if (m_lowerPane == nullptr)
+    {
+        return;
+    }
+    const bool lowerHadFocus = m_lowerPane->isAncestorOf(QApplication::focusWidget()) ||
+                               m_lowerPane == QApplication::focusWidget();
+    // Deleted once the event in progress is over: the split bar being dragged goes with it.
+    m_lowerPane->hide();
+    m_lowerPane->deleteLater();
+    m_lowerPane = nullptr;
+    if (lowerHadFocus || isActiveWindow())
+    {
+        m_programPane->setFocus();
+    }
+}
+
+bool CIhmEditFrame::IsSplit() const
+{
+    return m_lowerPane != nullptr;
+}
+
+std::string CIhmEditFrame::GetSplitCommandText() const
+{
+    return IhmLoadString(IsSplit() ? kTextUnsplit : kTextSplit);
+}
+
+void CIhmEditFrame::OnSplitCommand()
+{
+    if (IsSplit())
+    {
+        RemoveLowerPane();
+    }
+}
+
+void CIhmEditFrame::OnSplitterMoved()
+{
+    // A pane dragged below its smallest size: the lower one goes, whichever edge the bar
+    // reached (the program pane never collapses); the focus returns to the program pane.
+    const QList<int> sizes = m_splitter->sizes();
+    if (m_lowerPane != nullptr && sizes.size() == 2 &&
+        (sizes[0] <= kMinimumPane || sizes[1] <= kMinimumPane))
+    {
+        RemoveLowerPane();
+        m_splitter->setSizes({m_splitter->height()});
+    }
+    else if (m_lowerPane != nullptr && m_lowerPane->isAncestorOf(QApplication::focusWidget()))
+    {
+        m_programPane->setFocus();
+    }
+}
+
+// ---- Commands ----
+
+unsigned CIhmEditFrame::GetViewType() const
+{
+    return GfxViewType::kFbd;
+}
+
+bool CIhmEditFrame::IsCreateMacroEnabled() const
+{
+    auto* view = dynamic_cast<CIhmEditView*>(m_document.FindEditView());
+    if (view == nullptr || view->GetSelection().GetCount() == 0 || m_document.AreMacrosLocked())
+    {
+        return false;
+    }
+    for (CFctBase* block : SelectedBlocks(*view))
+    {
+        if (FctIsMacroType(block->GetType()) || block->HasPhysicalOutput())
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CIhmEditFrame::IsShowMacroEnabled() const
+{
+    if (m_document.AreMacrosLocked() || m_document.IsImportDocument() ||
+        m_view.GetSelection().GetCount() != 1)
+    {
+        return false;
+    }
+    const std::vector<CFctBase*> blocks = SelectedBlocks(m_view);
+    return !blocks.empty() && blocks.front()->GetKind() == kKindMacro;
+}
+
+// ---- Title and closing ----
+
+std::string CIhmEditFrame::BuildTitle() const
+{
+    std::string title = m_document.GetDocumentTitle();
+    if (m_document.IsImportDocument())
+    {
+        title += " " + IhmLoadString(kTextInImport);
+    }
+    title += " - " + IhmLoadString(kTextEdition);
+    if (m_document.IsModified())
+    {
+        title += "*";
+    }
+    return title;
+}
+
+void CIhmEditFrame::UpdateTitle()
+{
+    setWindowTitle(IhmToQString(BuildTitle()));
+}
+
+void CIhmEditFrame::OnModeChanged(int /*mode*/)
+{
+    UpdateTitle();
+}
+
+void CIhmEditFrame::ActivateMacroFrame(bool maximised)
+{
+    if (m_macroFrame == nullptr)
+    {
+        return;
+    }
+    if (maximised)
+    {
+        m_macroFrame->showMaximized();
+    }
+    else
+    {
+        m_macroFrame->showNormal();
+    }
+    if (QMdiArea* area = m_macroFrame->mdiArea())
+    {
+        area->setActiveSubWindow(m_macroFrame);
+    }
+}
+
+void CIhmEditFrame::closeEvent(QCloseEvent* event)
+{
+    // Closing the program's frame closes the project.
+    const bool closed = m_document.OnFileClose(
+        [this]
+        {
+            if (!m_document.IsModified())
+            {
+                return true;
+            }
+            return m_saveModified ? m_saveModified() : false;
+        });
+    if (closed)
+    {
+        event->accept();
+    }
+    else
+    {
+        event->ignore();
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// The sub-window of an FBD program: a vertical splitter whose upper pane shows the program view
+// and whose optional lower pane shows a second view of the same sheet; dragging the split bar
+// to an edge removes the lower pane, never the program's. It builds its title, closes the
+// project when it closes, and answers the enable state of the split and macro commands.
+
+#include "ihm/views/fbd/IIhmEditFrameLink.h"
+
+#include <QMdiSubWindow>
+
+#include <functional>
+#include <string>
+
+class CIhmCanvasWidget;
+class CIhmEditView;
+class CIhmProjetDoc;
+class QSplitter;
+
+class CIhmEditFrame : public QMdiSubWindow, public IIhmEditFrameLink
+{
+public:
+    static constexpr unsigned kCmdSplit = 36140;
+    static constexpr unsigned kCmdCreateMacro = 42000;
+    static constexpr unsigned kCmdShowMacro = 42002;
+
+    /// The frame of the document's FBD view; null when the document has none.
+    static CIhmEditFrame* Create(CIhmProjetDoc& document, QWidget* parent = nullptr);
+    /// A frame showing the view (not owned), which gets this frame as its frame.
+    CIhmEditFrame(CIhmProjetDoc& document, CIhmEditView& view, QWidget* parent = nullptr);
+    ~CIhmEditFrame() override;
+
+    CIhmEditView& GetView() const { return m_view; }
+    CIhmCanvasWidget& GetProgramPane() const { return *m_programPane; }
+    QSplitter& GetSplitter() const { return *m_splitter; }
+
+    // ---- Split ----
+
+    /// A lower pane (owned from now on) below the program pane; false when there is one.
+    bool AddLowerPane(QWidget* pane);
+    /// The lower pane goes; the program pane gets the focus.
+    void RemoveLowerPane();
+    /// Both panes are shown.
+    bool IsSplit() const;
+    /// The split command's menu text: 35124 with one pane, 35206 with two.
+    std::string GetSplitCommandText() const;
+    /// With two panes the command removes the lower one; with one pane it needs a way to make
+    /// the lower pane (none yet).
+    bool IsSplitCommandEnabled() const { return IsSplit(); }
+    void OnSplitCommand();
+
+    // ---- Commands ----
+
+    /// 0x10000001: the program view is the frame's only view.
+    unsigned GetViewType() const;
+    bool IsCreateMacroEnabled() const;
+    bool IsShowMacroEnabled() const;
+
+    // ---- Title and closing ----
+
+    /// "<title>[ (en import)] - Edition[*]".
+    std::string BuildTitle() const;
+    void UpdateTitle();
+    /// Asked before a modified project closes: true to go on (after saving or not). Without
+    /// it a modified project keeps its frame open.
+    void SetSaveModified(std::function<bool()> saveModified)
+    {
+        m_saveModified = std::move(saveModified);
+    }
+    /// The frame the macro commands bring forward (not owned).
+    void SetMacroFrame(QMdiSubWindow* frame) { m_macroFrame = frame; }
+
+    // ---- IIhmEditFrameLink ----
+
+    void OnModeChanged(int mode) override;
+    bool IsMaximised() const override { return isMaximized(); }
+    void ActivateMacroFrame(bool maximised) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnSplitterMoved();
+
+    CIhmProjetDoc& m_document;
+    CIhmEditView& m_view;
+    QSplitter* m_splitter;
+    CIhmCanvasWidget* m_programPane;
+    QWidget* m_lowerPane = nullptr;
+    QMdiSubWindow* m_macroFrame = nullptr;
+    std::function<bool()> m_saveModified;
+};

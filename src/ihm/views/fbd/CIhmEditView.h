@@ -1,0 +1,120 @@
+#pragma once
+
+// The FBD program view: the sheet of a function-block-diagram program with its block frames,
+// pins, links, notes, shapes and pictures, and the controller's I/O terminals down its edges.
+// Beyond the canvas and the shape layer it wires pins (the rubber line, the pin under the
+// pointer, the checks and their messages, chained links, moving a link's end, dragging a
+// link's middle segment), switches links between wired and textual display, shows a macro,
+// and sets the pointer over what a click changes in simulation.
+
+#include "gfx/CGfxGestObjet.h"
+#include "ihm/views/CIhmFormeView.h"
+
+#include <vector>
+
+class CGfxConnexion;
+class CGfxLien;
+class IIhmEditFrameLink;
+
+class CIhmEditView : public CIhmFormeView
+{
+public:
+    /// The sheet of a new view, sheet units.
+    static constexpr RECT kInitialPage{80, 20, 570, 370};
+    /// Commands of the view.
+    static constexpr u32 kCmdDefaultTextual = 32825;
+    static constexpr u32 kCmdDefaultWired = 32826;
+    static constexpr u32 kCmdLinksTextual = 32886;
+    static constexpr u32 kCmdLinksWired = 32887;
+    static constexpr u32 kCmdShowMacro = 42002;
+
+    CIhmEditView();
+    ~CIhmEditView() override;
+
+    void SetFrameLink(IIhmEditFrameLink* frame) { m_frame = frame; }
+
+    // ---- Canvas ----
+
+    /// Once: the base view's first display.
+    void OnInitialUpdate() override;
+    /// The base view's, then the document's caption and frame information.
+    void SetZoom(u8 numerator, u8 denominator) override;
+    /// A wider or narrower sheet takes the output terminals with its right edge; a refused
+    /// size marks the terminals' cells again.
+    bool SetSheetSize(const RECT& rect) override;
+    /// The frame's part first.
+    void OnModeChanged(int mode) override;
+    void ResetContents() override;
+    void HandleLButtonDown(u32 flags, POINT client) override;
+    void HandleLButtonUp(u32 flags, POINT client) override;
+    void HandleMouseMove(u32 flags, POINT client) override;
+    CGfxConnexion* GetStartPin() const override { return m_startPin; }
+
+    // ---- Wiring ----
+
+    /// 1 when a link from the start pin to the pin is allowed; else 0, after 37004-37007 when
+    /// asked.
+    virtual int CheckLink(CGfxConnexion& pin, bool showMessage);
+    /// The check with its message, then the link from the start pin to the pin on the sheet;
+    /// the check's answer.
+    virtual int CreateLink(CGfxConnexion& pin);
+    void SetStartPin(CGfxConnexion* pin) { m_startPin = pin; }
+    /// The first pin, else the first macro pin, under a sheet point; null when none.
+    CGfxConnexion* FindPinAt(POINT sheet) const;
+    /// The terminals of the sheet (not owning: the graphics own them).
+    CGfxGestObjet& GetTerminals() { return m_terminals; }
+    u32* GetPinSnapFlag() { return &m_pinSnap; }
+    const std::vector<CGfxLien*>& GetSelectedLinks() const { return m_selectedLinks; }
+    CGfxLien* GetCurrentLink() const { return m_currentLink; }
+    /// Deselects every selected link.
+    void DeselectLinks();
+    /// How the first link of an output is shown: wired (true) or textual.
+    bool IsDefaultWired() const { return GetPersistFlag(); }
+
+    // ---- Commands ----
+
+    /// 32825, 32826, 32886, 32887 and 42002; false for another command.
+    bool OnCommand(u32 commandId);
+    /// Whether the command is enabled, and whether it shows checked.
+    bool IsCommandEnabled(u32 commandId, bool& checked) const;
+
+protected:
+    void PaintOverlays(QPainter& painter) override;
+
+private:
+    void StartWiring(CGfxConnexion& pin, u32 flags);
+    bool StartLinkEndMove(CGfxConnexion& pin);
+    void PressOnLink(CGfxLien& link, u32 flags, POINT client);
+    void TrackRubberLine(POINT client, POINT sheet);
+    void HoverPin(POINT sheet);
+    void TrackSegment(u32 flags, POINT client);
+    void EndSegmentDrag();
+    void EndWiring();
+    void ReleaseLink(POINT sheet);
+    void ReleaseChained(POINT sheet);
+    void ReleaseLinkEnd(POINT sheet);
+    void SetLinksWired(bool wired);
+    void ShowMacro();
+    void InvalidateRubberLine();
+    void Update();
+    POINT ToSheet(POINT client) const;
+    POINT ToClient(POINT sheet) const;
+    void SetCursor(IIhmViewWindow::ECursor cursor) const;
+
+    CGfxGestObjet m_terminals;
+    u32 m_pinSnap = 0;
+    IIhmEditFrameLink* m_frame = nullptr;
+    CGfxConnexion* m_startPin = nullptr;
+    POINT m_downPoint;
+    POINT m_lastPoint;
+    RECT m_trackRect{};
+    bool m_linkEndFlag = false;
+    std::vector<CGfxLien*> m_selectedLinks;
+    CGfxLien* m_currentLink = nullptr;
+    CGfxLien* m_movedLink = nullptr;
+    CGfxConnexion* m_fixedEndPin = nullptr;
+    CGfxConnexion* m_detachedPin = nullptr;
+    POINT m_segmentContext[4] = {};
+    POINT m_segmentDragged[4] = {};
+    bool m_segmentVertical = false;
+};

@@ -1,0 +1,148 @@
+// The FBD frame offscreen: made for a project's FBD view, its title, the split command's text
+// and the lower pane that a drag of the split bar removes (never the program pane), the macro
+// commands' enable state and closing the frame closing the project. The screenshots show the
+// frame with blocks and links at 1:1 and 1:2.
+#include "FbdFixture.h"
+
+#include "app/IhmMessages.h"
+#include "gfx/CGfxConnexion.h"
+#include "gfx/CGfxFonction.h"
+#include "ihm/views/fbd/CIhmEditFrame.h"
+
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QSplitter>
+#include <QtTest/QTest>
+
+namespace
+{
+
+using CIhmEditFrameTest = FbdTest;
+
+/// Drags the splitter's bar vertically to a y of the splitter.
+void DragSplitBar(QSplitter& splitter, int toY)
+{
+    QSplitterHandle* handle = splitter.handle(1);
+    ASSERT_NE(handle, nullptr);
+    const QPoint inside(handle->width() / 2, handle->height() / 2);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, inside);
+    const QPoint target = handle->mapFromGlobal(splitter.mapToGlobal(QPoint(inside.x(), toY)));
+    QMouseEvent move(QEvent::MouseMove, target, handle->mapToGlobal(target), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, target);
+}
+
+} // namespace
+
+TEST_F(CIhmEditFrameTest, IsMadeForTheProjectsFbdViewAndTitledFromTheDocument)
+{
+    std::unique_ptr<CIhmEditFrame> frame(CIhmEditFrame::Create(*harness->document));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(&frame->GetView(), &View());
+    EXPECT_EQ(frame->GetViewType(), 0x10000001u);
+    const std::string title = harness->document->GetDocumentTitle();
+    EXPECT_EQ(frame->BuildTitle(), title + " - " + IhmLoadString(38003));
+    harness->document->SetImportDocument(true);
+    harness->document->SetModifiedFlag(true);
+    EXPECT_EQ(frame->BuildTitle(),
+              title + " " + IhmLoadString(38125) + " - " + IhmLoadString(38003) + "*");
+    harness->document->SetImportDocument(false);
+    harness->document->SetModifiedFlag(false);
+}
+
+TEST_F(CIhmEditFrameTest, SplitTextFollowsThePanesAndADragToAnEdgeRemovesTheLowerOnly)
+{
+    CIhmEditFrame frame(*harness->document, View());
+    frame.resize(800, 600);
+    frame.show();
+    EXPECT_EQ(frame.GetSplitCommandText(), IhmLoadString(35124));
+    EXPECT_FALSE(frame.IsSplitCommandEnabled()) << "no second view to show yet";
+    for (int toY : {0, 10000})
+    {
+        SCOPED_TRACE(toY == 0 ? "to the top" : "to the bottom");
+        ASSERT_TRUE(frame.AddLowerPane(new QWidget));
+        EXPECT_TRUE(frame.IsSplit());
+        EXPECT_EQ(frame.GetSplitCommandText(), IhmLoadString(35206));
+        DragSplitBar(frame.GetSplitter(), toY);
+        EXPECT_FALSE(frame.IsSplit());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(frame.GetSplitter().count(), 1);
+        EXPECT_EQ(frame.GetSplitter().widget(0), &frame.GetProgramPane());
+    }
+    ASSERT_TRUE(frame.AddLowerPane(new QWidget));
+    frame.OnSplitCommand();
+    EXPECT_FALSE(frame.IsSplit()) << "the command with two panes removes the lower";
+}
+
+TEST_F(CIhmEditFrameTest, MacroCommandsFollowTheSelection)
+{
+    CIhmEditFrame frame(*harness->document, View());
+    EXPECT_FALSE(frame.IsCreateMacroEnabled()) << "nothing selected";
+    CGfxFonction* gate = PlaceBlock(*harness->document, View(), 2, POINT{336, 96});
+    ASSERT_NE(gate, nullptr);
+    View().SelectObject(*gate);
+    EXPECT_TRUE(frame.IsCreateMacroEnabled());
+    EXPECT_FALSE(frame.IsShowMacroEnabled()) << "a gate is no macro";
+    View().ClearSelection();
+    EXPECT_FALSE(frame.IsCreateMacroEnabled());
+}
+
+TEST_F(CIhmEditFrameTest, ClosingTheFrameClosesTheProjectUnlessTheSaveQuestionRefuses)
+{
+    CIhmEditFrame frame(*harness->document, View());
+    frame.show();
+    harness->document->SetModifiedFlag(true);
+    EXPECT_FALSE(frame.close()) << "a modified project without the question stays open";
+    int asked = 0;
+    frame.SetSaveModified(
+        [&]
+        {
+            ++asked;
+            return false;
+        });
+    EXPECT_FALSE(frame.close());
+    EXPECT_EQ(asked, 1);
+    frame.SetSaveModified(
+        [&]
+        {
+            ++asked;
+            return true;
+        });
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(CIhmEditFrameTest, ScreenshotsOfTheFrameWithBlocksAndLinks)
+{
+    canvas.reset();
+    QMdiArea area;
+    area.resize(940, 660);
+    auto* shown = new CIhmEditFrame(*harness->document, View());
+    area.addSubWindow(shown);
+    CIhmEditFrame& frame = *shown;
+    frame.resize(900, 620);
+    area.show();
+    frame.show();
+    CGfxFonction* a = PlaceBlock(*harness->document, View(), 35, POINT{120, 96});
+    CGfxFonction* b = PlaceBlock(*harness->document, View(), 35, POINT{120, 240});
+    CGfxFonction* gate = PlaceBlock(*harness->document, View(), 2, POINT{336, 96});
+    CGfxFonction* out = PlaceBlock(*harness->document, View(), 38, POINT{552, 108});
+    ASSERT_TRUE(a && b && gate && out);
+    CIhmCanvasWidget& pane = frame.GetProgramPane();
+    auto wire = [&](CGfxConnexion* from, CGfxConnexion* to)
+    {
+        QTest::mousePress(pane.viewport(), Qt::LeftButton, Qt::NoModifier, Centre(*from));
+        QTest::mouseRelease(pane.viewport(), Qt::LeftButton, Qt::NoModifier, Centre(*to));
+    };
+    wire(Pin(*a, CGfxConnexion::kOutput), Pin(*gate, CGfxConnexion::kInput, 0));
+    wire(Pin(*b, CGfxConnexion::kOutput), Pin(*gate, CGfxConnexion::kInput, 1));
+    wire(Pin(*gate, CGfxConnexion::kOutput), Pin(*out, CGfxConnexion::kInput));
+    ASSERT_EQ(Links().size(), 3u);
+    EXPECT_EQ(Pin(*gate, CGfxConnexion::kInput, 0)->GetPeerPin(), Pin(*a, CGfxConnexion::kOutput));
+    EXPECT_EQ(Pin(*gate, CGfxConnexion::kInput, 1)->GetPeerPin(), Pin(*b, CGfxConnexion::kOutput));
+    Screenshot(area, "fbd_frame_1_1");
+    View().SetZoom(1, 2);
+    pane.viewport()->update();
+    Screenshot(area, "fbd_frame_1_2");
+}
