@@ -419,6 +419,8 @@ public:
 
     // ---- Views by type id ----
 
+    /// Every view of the document; none without views.
+    std::vector<CIhmViewObject*> GetViews() const;
     CIhmViewObject* FindViewOfType(u32 viewType) const;
     CIhmViewObject* FindEditView() const;
     CIhmViewObject* FindLdEditView() const;
@@ -619,7 +621,6 @@ private:
     /// The parts of the document that the body holds.
     struct SIhmProjectContent MakeContent(bool snapshot);
     void ReadFileDate(const std::string& path);
-    std::vector<CIhmViewObject*> GetViews() const;
     void RegisterObjectRows();
 
     // Members in the order of the project document's description.

@@ -13,6 +13,7 @@
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxViewTypes.h"
+#include "ihm/dialogs/CIhmDlgTextLien.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/views/IhmInputFlags.h"
 #include "ihm/views/fbd/IIhmEditFrameLink.h"
@@ -33,6 +34,8 @@ constexpr u32 kTextOneLinkOnly = 37654;
 constexpr u32 kTextLinkNotOnPin = 37655;
 constexpr u32 kTextLinkLabel = 39018;
 constexpr u32 kTextLinkKindLabel = 39026;
+constexpr u32 kTextLinkTextLabel = 39025;
+constexpr u32 kTextLabelExists = 37003;
 /// Block kind of output blocks that a terminal takes.
 constexpr u32 kOutputBlockKind = 0x200000;
 
@@ -53,6 +56,17 @@ CIhmEditView::CIhmEditView() : CIhmFormeView(GfxViewType::kFbd), m_terminals(fal
 {
     SetPersistFlag(true);
     SetZoomBytes(1, 1);
+    m_askLabel = [](std::string& label)
+    {
+        CIhmDlgTextLien dialog;
+        dialog.SetText(label);
+        if (dialog.exec() != QDialog::Accepted)
+        {
+            return false;
+        }
+        label = dialog.GetText();
+        return true;
+    };
     GetGrille().SetPageRect(kInitialPage);
 }
 
@@ -755,6 +769,9 @@ bool CIhmEditView::OnCommand(u32 commandId)
     case kCmdLinksWired:
         SetLinksWired(commandId == kCmdLinksWired);
         return true;
+    case kCmdLinkLabel:
+        EditLinkLabel();
+        return true;
     case kCmdShowMacro:
         ShowMacro();
         return true;
@@ -779,6 +796,8 @@ bool CIhmEditView::IsCommandEnabled(u32 commandId, bool& checked) const
                               [&](const CGfxLien* link)
                               { return link->IsWired() == (commandId == kCmdLinksWired); });
         return !m_selectedLinks.empty();
+    case kCmdLinkLabel:
+        return m_currentLink != nullptr && !m_currentLink->IsWired();
     default:
         return false;
     }
@@ -801,6 +820,67 @@ void CIhmEditView::SetLinksWired(bool wired)
         InvalidateArea(area, true, true);
     }
     EndAction(action, false);
+}
+
+void CIhmEditView::EditLinkLabel()
+{
+    if (m_currentLink == nullptr || m_currentLink->IsWired())
+    {
+        return;
+    }
+    std::string label = m_currentLink->GetLabel();
+    if (m_askLabel && m_askLabel(label) && label != m_currentLink->GetLabel())
+    {
+        ChangeLinkLabel(label);
+    }
+}
+
+bool CIhmEditView::IsLabelUsed(const std::string& label) const
+{
+    CIhmProjetDoc* document = GetProjectDocument();
+    if (document == nullptr)
+    {
+        return false;
+    }
+    for (CIhmViewObject* object : document->GetViews())
+    {
+        auto* view = dynamic_cast<CIhmBaseView*>(object);
+        if (view == nullptr ||
+            (view->GetType() != GfxViewType::kFbd && view->GetType() != GfxViewType::kMacro))
+        {
+            continue;
+        }
+        for (POSITION position = view->GetGraphics().GetHeadPosition(); position != nullptr;)
+        {
+            auto* link = dynamic_cast<CGfxLien*>(view->GetGraphics().GetNext(position));
+            if (link != nullptr && link->MatchLabel(label, false, 2, true) != nullptr)
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CIhmEditView::ChangeLinkLabel(const std::string& label)
+{
+    if (m_currentLink == nullptr || m_currentLink->IsWired())
+    {
+        return false;
+    }
+    if (IsLabelUsed(label))
+    {
+        IhmMessageBoxId(kTextLabelExists, MB_OK);
+        return false;
+    }
+    RECT area{};
+    m_currentLink->GetInvalidRect(area, 0);
+    const int action = BeginAction(kTextLinkTextLabel);
+    m_currentLink->SetLabel(label);
+    EndAction(action, false);
+    m_currentLink->GetInvalidRect(area, 0);
+    InvalidateArea(area, true, true);
+    return true;
 }
 
 void CIhmEditView::ShowMacro()

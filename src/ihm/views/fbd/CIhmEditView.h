@@ -10,6 +10,8 @@
 #include "gfx/CGfxGestObjet.h"
 #include "ihm/views/CIhmFormeView.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class CGfxConnexion;
@@ -26,6 +28,7 @@ public:
     static constexpr u32 kCmdDefaultWired = 32826;
     static constexpr u32 kCmdLinksTextual = 32886;
     static constexpr u32 kCmdLinksWired = 32887;
+    static constexpr u32 kCmdLinkLabel = 32888;
     static constexpr u32 kCmdShowMacro = 42002;
 
     CIhmEditView();
@@ -71,9 +74,18 @@ public:
     /// How the first link of an output is shown: wired (true) or textual.
     bool IsDefaultWired() const { return GetPersistFlag(); }
 
+    /// The current textual link's output takes the label: 37003, and nothing changes, when a
+    /// textual link of any FBD or macro sheet of the project already shows it (case aside).
+    /// False when nothing changed.
+    bool ChangeLinkLabel(const std::string& label);
+    /// What command 32888 asks: the label shown, the one chosen; false on Cancel. The link-text
+    /// dialog by default.
+    using LabelAsker = std::function<bool(std::string& label)>;
+    void SetLabelAsker(LabelAsker asker) { m_askLabel = std::move(asker); }
+
     // ---- Commands ----
 
-    /// 32825, 32826, 32886, 32887 and 42002; false for another command.
+    /// 32825, 32826, 32886, 32887, 32888 and 42002; false for another command.
     bool OnCommand(u32 commandId);
     /// Whether the command is enabled, and whether it shows checked.
     bool IsCommandEnabled(u32 commandId, bool& checked) const;
@@ -94,6 +106,8 @@ private:
     void ReleaseChained(POINT sheet);
     void ReleaseLinkEnd(POINT sheet);
     void SetLinksWired(bool wired);
+    void EditLinkLabel();
+    bool IsLabelUsed(const std::string& label) const;
     void ShowMacro();
     void InvalidateRubberLine();
     void Update();
@@ -117,4 +131,5 @@ private:
     POINT m_segmentContext[4] = {};
     POINT m_segmentDragged[4] = {};
     bool m_segmentVertical = false;
+    LabelAsker m_askLabel;
 };

@@ -394,3 +394,58 @@ TEST_F(CIhmEditViewTest, ScreenshotsOfWiring)
     canvas->viewport()->update();
     Screenshot(*canvas, "fbd_sheet_1_2");
 }
+
+TEST_F(CIhmEditViewTest, ALabelUsedOnAnySheetInAnyCaseIsRefusedWithNoStep)
+{
+    CIhmEditView& view = View();
+    ASSERT_TRUE(view.OnCommand(CIhmEditView::kCmdDefaultTextual));
+    CGfxFonction* a = PlaceBlock(*harness->document, view, kBitInput, POINT{120, 96});
+    CGfxFonction* b = PlaceBlock(*harness->document, view, kBitInput, POINT{120, 240});
+    CGfxFonction* gate = PlaceBlock(*harness->document, view, kAnd, POINT{336, 96});
+    ASSERT_TRUE(a && b && gate);
+    Wire(*Pin(*a, CGfxConnexion::kOutput), *Pin(*gate, CGfxConnexion::kInput, 0));
+    Wire(*Pin(*b, CGfxConnexion::kOutput), *Pin(*gate, CGfxConnexion::kInput, 1));
+    CGfxLien* first = Pin(*gate, CGfxConnexion::kInput, 0)->GetFirstLink();
+    CGfxLien* second = Pin(*gate, CGfxConnexion::kInput, 1)->GetFirstLink();
+    ASSERT_TRUE(first && second);
+    ASSERT_FALSE(first->IsWired());
+    first->SetLabel("PUMP");
+
+    // The second link is made current by a click on its label at the source end.
+    const RECT label = second->GetLabelRect(1);
+    const QPoint onLabel((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    Press(onLabel);
+    Release(onLabel);
+    ASSERT_EQ(view.GetCurrentLink(), second);
+    bool checked = false;
+    EXPECT_TRUE(view.IsCommandEnabled(CIhmEditView::kCmdLinkLabel, checked));
+
+    const std::string before = second->GetLabel();
+    const int depth = UndoDepth();
+    for (const char* used : {"PUMP", "pump", "Pump"})
+    {
+        view.SetLabelAsker(
+            [&](std::string& text)
+            {
+                text = used;
+                return true;
+            });
+        sink.Clear();
+        ASSERT_TRUE(view.OnCommand(CIhmEditView::kCmdLinkLabel));
+        EXPECT_EQ(Messages(), (std::vector<std::string>{Text(37003)})) << used;
+        EXPECT_EQ(second->GetLabel(), before);
+        EXPECT_EQ(UndoDepth(), depth);
+    }
+    view.SetLabelAsker(
+        [](std::string& text)
+        {
+            text = "VALVE";
+            return true;
+        });
+    sink.Clear();
+    ASSERT_TRUE(view.OnCommand(CIhmEditView::kCmdLinkLabel));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(second->GetLabel(), "VALVE");
+    EXPECT_EQ(UndoDepth(), depth + 1);
+    EXPECT_EQ(harness->document->GetUndoLabel(), IhmLoadString(39025));
+}
