@@ -67,6 +67,8 @@ public:
     bool IsInput() const { return m_input; }
     u16 GetConnectionKind() const { return m_kind; }
     u32 GetConnectionIndex() const { return m_index; }
+    u32 GetReference() const { return m_reference; }
+    const std::string& GetFullLabel() const { return m_fullLabel; }
     const SConnectionEntry& GetEntry() const { return m_entry; }
     const std::string& GetName() const { return m_name; }
     bool IsRelabelPending() const { return m_relabel; }

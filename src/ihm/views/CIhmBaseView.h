@@ -206,7 +206,7 @@ public:
     int OnDragEnter(const std::vector<u8>& payload, u32 keys, POINT client);
     int OnDragOver(u32 keys, POINT client);
     void OnDragLeave();
-    bool OnDrop(u32 keys, POINT client);
+    virtual bool OnDrop(u32 keys, POINT client);
     const std::vector<SIhmOutline>& GetOutlines() const { return m_outlines; }
     /// A pasted or dropped set joins the sheet: its blocks the program, its graphics the
     /// sheet, its frames the selection (group frames the groups); the set is left empty.

@@ -111,13 +111,9 @@ void CIhmEditView::SetZoom(u8 numerator, u8 denominator)
     CIhmFormeView::SetZoom(numerator, denominator);
     for (POSITION position = m_terminals.GetHeadPosition(); position != nullptr;)
     {
-        auto* terminal = dynamic_cast<CGfxPlotES*>(m_terminals.GetNext(position));
-        if (CBaseAbonne* block = terminal != nullptr ? BaseGetFirstSubscriber(terminal) : nullptr)
+        if (auto* terminal = dynamic_cast<CGfxPlotES*>(m_terminals.GetNext(position)))
         {
-            if (auto* frame = dynamic_cast<CGfxObjet*>(block))
-            {
-                terminal->AlignObject(*frame);
-            }
+            AlignTerminal(*terminal);
         }
     }
     if (CIhmProjetDoc* document = GetProjectDocument())
@@ -152,10 +148,7 @@ bool CIhmEditView::SetSheetSize(const RECT& rect)
         }
         InvalidateArea(terminal->GetRect(), true, true);
         terminal->MoveBy(POINT{widthChange, 0}, false);
-        if (auto* frame = dynamic_cast<CGfxObjet*>(BaseGetFirstSubscriber(terminal)))
-        {
-            terminal->AlignObject(*frame);
-        }
+        AlignTerminal(*terminal);
         InvalidateArea(terminal->GetRect(), true, true);
     }
     return accepted;
@@ -178,8 +171,8 @@ void CIhmEditView::ResetContents()
     m_startPin = nullptr;
     m_fixedEndPin = nullptr;
     m_detachedPin = nullptr;
-    CIhmFormeView::ResetContents();
     m_terminals.RemoveAll();
+    CIhmFormeView::ResetContents();
 }
 
 void CIhmEditView::PaintOverlays(QPainter& painter)

@@ -14,8 +14,12 @@
 #include <string>
 #include <vector>
 
+class CDevBase;
 class CGfxConnexion;
 class CGfxLien;
+class CGfxPlotES;
+class CGfxSelection;
+struct SConnectionEntry;
 class IIhmEditFrameLink;
 
 class CIhmEditView : public CIhmFormeView
@@ -52,6 +56,33 @@ public:
     void HandleLButtonUp(u32 flags, POINT client) override;
     void HandleMouseMove(u32 flags, POINT client) override;
     CGfxConnexion* GetStartPin() const override { return m_startPin; }
+    /// The paste, then each pasted or moved block offered to the terminals.
+    bool OnDrop(u32 keys, POINT client) override;
+    /// The terminals of the graphics read are aligned and listed again, drawn first.
+    void ResolveAfterLoad(CBaseBuffer& stream) override;
+
+    // ---- Terminals ----
+
+    /// The terminals of the controller's and its extensions' connections, existing ones (and
+    /// their bound blocks) kept, new ones placed down the edges, those of connections that
+    /// went removed (their blocks put aside).
+    void BuildIoTerminals();
+    /// A selected block frame over a free terminal of its side is bound to the one it covers
+    /// most (37125 and put aside when the terminal refuses the block); one moved clear of its
+    /// terminal is unbound. 1 when a terminal was chosen.
+    int AttachDroppedBlock(CGfxSelection& selection);
+    /// The first terminal with that index, slot and position code; null when none.
+    CGfxPlotES* FindTerminalByKey(u32 index, u16 slot, s32 position) const;
+    /// The next wired link from the position on with a segment on the line p-q overlapping it.
+    CGfxLien* FindOverlappingLink(POINT p, POINT q, POSITION& position) const;
+    /// Against its sheet edge, its bound block level with it.
+    void AlignTerminal(CGfxPlotES& terminal);
+    /// Where a terminal goes for a view point: against the nearer edge, on the 12-unit rows,
+    /// the sheet grown when too short.
+    POINT ComputeTerminalPosition(POINT p, bool input);
+    void PlaceTerminal(CGfxPlotES& terminal, POINT p);
+    void PushTerminalDown(CGfxPlotES& terminal, s32 shift);
+    void RemoveTerminal(CGfxPlotES& terminal);
 
     // ---- Wiring ----
 
@@ -94,6 +125,26 @@ protected:
     void PaintOverlays(QPainter& painter) override;
 
 private:
+    /// One direction of one device's connections.
+    struct STerminalColumn
+    {
+        const SConnectionEntry* entries;
+        u8 count;
+        u16 slot;
+        s32 position;
+        bool input;
+        const CDevBase& device;
+        std::string caption;
+        s32 grouping;
+    };
+    void BuildTerminalColumn(const STerminalColumn& column, s32& y);
+    void RemoveTerminalsOf(u16 slot, s32 position);
+    CGfxPlotES* FindTerminal(u16 slot, u32 index, s32 position, const SConnectionEntry& entry,
+                             bool input) const;
+    CGfxPlotES* NewTerminal(u16 slot, u32 index, s32 position, const SConnectionEntry& entry,
+                            bool input);
+    CGfxPlotES* TerminalMeeting(const RECT& rect, const CGfxPlotES* except) const;
+    RECT TerminalRectAt(POINT topLeft) const;
     void StartWiring(CGfxConnexion& pin, u32 flags);
     bool StartLinkEndMove(CGfxConnexion& pin);
     void PressOnLink(CGfxLien& link, u32 flags, POINT client);

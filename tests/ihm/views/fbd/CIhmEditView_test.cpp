@@ -332,13 +332,14 @@ TEST_F(CIhmEditViewTest, SelectedLinksSwitchEveryLinkOfTheirOutput)
 TEST_F(CIhmEditViewTest, WideningTheSheetMovesTheOutputTerminalsAndARefusedSizeLeavesThem)
 {
     CIhmEditView& view = View();
-    CGfxPlotES* input = NewTerminal(view, RECT{40, 100, 80, 136}, true);
-    CGfxPlotES* output = NewTerminal(view, RECT{800, 100, 840, 136}, false);
+    // Against the edges of the sheet (80, 20, 800, 500): one unit over each edge.
+    CGfxPlotES* input = NewTerminal(view, RECT{41, 100, 81, 136}, true);
+    CGfxPlotES* output = NewTerminal(view, RECT{799, 100, 839, 136}, false);
     ASSERT_TRUE(view.SetSheetSize(RECT{80, 20, 900, 500}));
-    EXPECT_EQ(output->GetRect().left, 900);
-    EXPECT_EQ(input->GetRect().left, 40);
+    EXPECT_EQ(output->GetRect().left, 899);
+    EXPECT_EQ(input->GetRect().left, 41);
     EXPECT_FALSE(view.SetSheetSize(RECT{80, 20, 200, 500})) << "below the smallest width";
-    EXPECT_EQ(output->GetRect().left, 900);
+    EXPECT_EQ(output->GetRect().left, 899);
     view.GetTerminals().RemoveAll();
     view.GetGraphics().Remove(input);
     view.GetGraphics().Remove(output);

@@ -75,19 +75,19 @@ int FbdTest::UndoDepth() const
 
 void FbdTest::Press(QPoint at, Qt::KeyboardModifiers keys)
 {
-    QTest::mousePress(canvas->viewport(), Qt::LeftButton, keys, at);
+    QTest::mousePress(Pane().viewport(), Qt::LeftButton, keys, at);
 }
 
 void FbdTest::Move(QPoint to, Qt::KeyboardModifiers keys)
 {
-    QMouseEvent move(QEvent::MouseMove, to, canvas->viewport()->mapToGlobal(to), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, to, Pane().viewport()->mapToGlobal(to), Qt::NoButton,
                      Qt::LeftButton, keys);
-    QApplication::sendEvent(canvas->viewport(), &move);
+    QApplication::sendEvent(Pane().viewport(), &move);
 }
 
 void FbdTest::Release(QPoint at, Qt::KeyboardModifiers keys)
 {
-    QTest::mouseRelease(canvas->viewport(), Qt::LeftButton, keys, at);
+    QTest::mouseRelease(Pane().viewport(), Qt::LeftButton, keys, at);
 }
 
 void FbdTest::Wire(CGfxConnexion& from, CGfxConnexion& to, Qt::KeyboardModifiers keys)

@@ -38,8 +38,12 @@ protected:
     /// Press on one pin, move onto the other and release there.
     void Wire(CGfxConnexion& from, CGfxConnexion& to, Qt::KeyboardModifiers keys = Qt::NoModifier);
 
+    /// Where the gestures go: the pane set by the test, else the fixture's canvas.
+    CIhmCanvasWidget& Pane() const { return pane != nullptr ? *pane : *canvas; }
+
     std::unique_ptr<SViewHarness> harness;
     std::unique_ptr<CIhmCanvasWidget> canvas;
+    CIhmCanvasWidget* pane = nullptr;
 };
 
 void Screenshot(QWidget& widget, const char* name);
