@@ -107,7 +107,7 @@ public:
     u32 GetGroupsId() const override { return m_groups.GetId(); }
     void ResolveAfterLoad(CBaseBuffer& stream) override;
     void ResetContents() override;
-    void ResetEditState();
+    virtual void ResetEditState();
     void SetMouseState(int state);
     int GetMouseState() const { return m_mouseState; }
     IGfxView* GetGfxView() override { return this; }

@@ -131,10 +131,11 @@ void CIhmCanvasWidget::SetCursor(ECursor cursor)
         return;
     }
     static const std::map<ECursor, Qt::CursorShape> shapes{
-        {ECursor::kArrow, Qt::ArrowCursor},      {ECursor::kSizeWE, Qt::SizeHorCursor},
-        {ECursor::kSizeNS, Qt::SizeVerCursor},   {ECursor::kSizeNWSE, Qt::SizeFDiagCursor},
-        {ECursor::kCross, Qt::CrossCursor},      {ECursor::kNo, Qt::ForbiddenCursor},
-        {ECursor::kHand, Qt::PointingHandCursor}};
+        {ECursor::kArrow, Qt::ArrowCursor},       {ECursor::kSizeWE, Qt::SizeHorCursor},
+        {ECursor::kSizeNS, Qt::SizeVerCursor},    {ECursor::kSizeNWSE, Qt::SizeFDiagCursor},
+        {ECursor::kCross, Qt::CrossCursor},       {ECursor::kNo, Qt::ForbiddenCursor},
+        {ECursor::kHand, Qt::PointingHandCursor}, {ECursor::kSizeNESW, Qt::SizeBDiagCursor},
+        {ECursor::kSizeAll, Qt::SizeAllCursor}};
     viewport()->setCursor(shapes.at(cursor));
 }
 

@@ -22,6 +22,8 @@ public:
         kSizeWE,
         kSizeNS,
         kSizeNWSE,
+        kSizeNESW,
+        kSizeAll,
         kCross,
         kNo,
         kPin,  ///< over a pin while wiring (the program's cursor 226)

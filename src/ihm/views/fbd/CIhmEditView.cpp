@@ -177,6 +177,7 @@ void CIhmEditView::ResetContents()
 
 void CIhmEditView::PaintOverlays(QPainter& painter)
 {
+    CIhmFormeView::PaintOverlays(painter);
     const int state = GetMouseState();
     if (!IsWiringState(state) && state != kDraggingSegment)
     {
@@ -240,6 +241,10 @@ void CIhmEditView::HandleLButtonDown(u32 flags, POINT client)
         return;
     }
     const POINT p = ToSheet(client);
+    if (ClickObject(GetGraphics().HitTest(p), p) || HandleShapePress(flags, p))
+    {
+        return;
+    }
     if (CGfxConnexion* pin = FindPinAt(p))
     {
         StartWiring(*pin, flags);
@@ -384,6 +389,11 @@ void CIhmEditView::DeselectLinks()
 
 void CIhmEditView::HandleMouseMove(u32 flags, POINT client)
 {
+    if (TrackShapeMove(flags, ToSheet(client)))
+    {
+        CIhmFormeView::HandleMouseMove(flags, client);
+        return;
+    }
     if (GetProjectDocument() != nullptr)
     {
         const POINT p = ToSheet(client);
@@ -537,6 +547,11 @@ void CIhmEditView::EndSegmentDrag()
 
 void CIhmEditView::HandleLButtonUp(u32 flags, POINT client)
 {
+    if (HandleShapeRelease(flags))
+    {
+        Update();
+        return;
+    }
     const POINT p = ToSheet(client);
     const int state = GetMouseState();
     const bool control = (flags & IhmInput::kControl) != 0;
@@ -769,7 +784,7 @@ bool CIhmEditView::OnCommand(u32 commandId)
         ShowMacro();
         return true;
     default:
-        return false;
+        return OnShapeCommand(commandId);
     }
 }
 

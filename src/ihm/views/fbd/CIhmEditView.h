@@ -116,7 +116,7 @@ public:
 
     // ---- Commands ----
 
-    /// 32825, 32826, 32886, 32887, 32888 and 42002; false for another command.
+    /// 32825, 32826, 32886, 32887, 32888, 42002 and the shape layer's; false for another.
     bool OnCommand(u32 commandId);
     /// Whether the command is enabled, and whether it shows checked.
     bool IsCommandEnabled(u32 commandId, bool& checked) const;
