@@ -783,6 +783,9 @@ bool CIhmEditView::OnCommand(u32 commandId)
     case kCmdShowMacro:
         ShowMacro();
         return true;
+    case kCmdCreateMacro:
+        OnCreateMacro();
+        return true;
     default:
         return OnShapeCommand(commandId);
     }

@@ -15,6 +15,8 @@
 #include <vector>
 
 class CDevBase;
+class CFctMacro;
+class CFctMacroDef;
 class CGfxConnexion;
 class CGfxLien;
 class CGfxPlotES;
@@ -33,6 +35,7 @@ public:
     static constexpr u32 kCmdLinksTextual = 32886;
     static constexpr u32 kCmdLinksWired = 32887;
     static constexpr u32 kCmdLinkLabel = 32888;
+    static constexpr u32 kCmdCreateMacro = 42000;
     static constexpr u32 kCmdShowMacro = 42002;
 
     CIhmEditView();
@@ -114,6 +117,22 @@ public:
     using LabelAsker = std::function<bool(std::string& label)>;
     void SetLabelAsker(LabelAsker asker) { m_askLabel = std::move(asker); }
 
+    // ---- Macros ----
+
+    /// A macro of the block frames of the set (with their pins, notes and links): the links
+    /// crossing the border become the macro's pins and are drawn again to the new block with
+    /// their display and label. Refused, with nothing changed and no step, past 255 blocks
+    /// (37685), 20 inputs (37679) or 20 outputs (37680), or with a step-token link across the
+    /// border (37668). Unless silent the configuration is asked; a refusal undoes the creation.
+    /// Number 0 lets the document number the macro. The instance, or null.
+    CFctMacro* CreateMacroFromSelection(CBaseGestObjet& objects, bool silent, u8 number);
+    /// The macro configuration asked after a creation: false to undo it. None by default.
+    using MacroConfigurer = std::function<bool(CFctMacroDef& definition)>;
+    void SetMacroConfigurer(MacroConfigurer configurer)
+    {
+        m_configureMacro = std::move(configurer);
+    }
+
     // ---- Commands ----
 
     /// 32825, 32826, 32886, 32887, 32888, 42002 and the shape layer's; false for another.
@@ -160,6 +179,7 @@ private:
     void EditLinkLabel();
     bool IsLabelUsed(const std::string& label) const;
     void ShowMacro();
+    void OnCreateMacro();
     void InvalidateRubberLine();
     void Update();
     POINT ToSheet(POINT client) const;
@@ -183,4 +203,5 @@ private:
     POINT m_segmentDragged[4] = {};
     bool m_segmentVertical = false;
     LabelAsker m_askLabel;
+    MacroConfigurer m_configureMacro;
 };
