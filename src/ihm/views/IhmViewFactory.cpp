@@ -4,6 +4,7 @@
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/views/CIhmFormeView.h"
 #include "ihm/views/fbd/CIhmEditView.h"
+#include "ihm/views/fbd/CIhmMacroView.h"
 
 std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
 {
@@ -12,8 +13,9 @@ std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
     case GfxViewType::kFbd:
         return std::make_unique<CIhmEditView>();
     case GfxViewType::kSupervision:
-    case GfxViewType::kLadder:
     case GfxViewType::kMacro:
+        return std::make_unique<CIhmMacroView>();
+    case GfxViewType::kLadder:
         return std::make_unique<CIhmFormeView>(viewType);
     default:
         return std::make_unique<CIhmBaseView>(viewType);

@@ -17,6 +17,7 @@
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxGeometry.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/views/fbd/CIhmMacroView.h"
 #include "shared/FCTMET_DES_PARAM.h"
 
 #include <map>
@@ -246,6 +247,15 @@ CFctMacro* CIhmEditView::CreateMacroFromSelection(CBaseGestObjet& objects, bool 
             GetGraphics().Add(link);
             link->SetWired(entry.wired);
             link->SetLabel(entry.label);
+        }
+    }
+
+    if (newDefinition && definition != nullptr)
+    {
+        if (auto* macroView = dynamic_cast<CIhmMacroView*>(definition->GetMacroView()))
+        {
+            macroView->ArrangeContents();
+            macroView->BuildMacroPins();
         }
     }
 
