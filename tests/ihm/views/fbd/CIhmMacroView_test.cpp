@@ -9,12 +9,17 @@
 #include "fct/macro/CFctMacroDef.h"
 #include "gfx/CGfxConnexion.h"
 #include "gfx/CGfxFonction.h"
+#include "gfx/CGfxLien.h"
 #include "gfx/CGfxMacroConnexion.h"
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/views/IhmViewFactory.h"
 #include "ihm/views/fbd/CIhmEditView.h"
+#include "ihm/views/fbd/CIhmMacroFrame.h"
 #include "ihm/views/fbd/CIhmMacroView.h"
+
+#include <QComboBox>
+#include <QDir>
 
 namespace
 {
@@ -50,6 +55,12 @@ public:
         }
     }
 };
+
+void Screenshot(QWidget& widget, const char* name)
+{
+    QDir().mkpath(J9_SCREENSHOT_DIR);
+    EXPECT_TRUE(widget.grab().save(QString(J9_SCREENSHOT_DIR "/") + name + ".png", "PNG"));
+}
 
 class MacroViewTest : public ViewTest
 {
@@ -227,4 +238,22 @@ TEST_F(MacroViewTest, ASpareInputJoinedToAnInnerPinIsANewPinOfTheInstance)
     EXPECT_EQ(instance->GetMacroDef()->GetExternalLinks().size(), externals + 1);
     EXPECT_EQ(instance->GetInputCount(), inputsBefore + 1);
     EXPECT_NE(MacroPin(0, false), nullptr) << "a new spare input";
+}
+
+TEST_F(MacroViewTest, TheMacroFrameListsEachMacroAndOnlyMinimisesOnClose)
+{
+    CIhmMacroFrame frame(*document);
+    frame.resize(700, 520);
+    frame.show();
+    frame.SwitchView(*macro);
+    ASSERT_EQ(frame.GetCombo().count(), 1);
+    const CFctMacroDef* definition = instance->GetMacroDef();
+    EXPECT_EQ(frame.GetCombo().itemText(0).toStdString(),
+              definition->GetIdentifier() + " - " + instance->GetLabel(false) +
+                  (definition->GetName().empty() ? "" : " - " + definition->GetName()));
+    EXPECT_EQ(frame.GetCombo().currentIndex(), 0);
+    EXPECT_TRUE(frame.GetPropertiesAction().isEnabled());
+    Screenshot(frame, "fbd_macro_frame");
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isMinimized());
 }
