@@ -165,7 +165,7 @@ public:
     virtual void HandleLButtonDown(u32 flags, POINT client);
     virtual void HandleLButtonUp(u32 flags, POINT client);
     virtual void HandleMouseMove(u32 flags, POINT client);
-    void HandleKeyDown(int key, u32 flags);
+    virtual void HandleKeyDown(int key, u32 flags);
     void HandleKeyUp(int key);
     /// Clicks on comments and ladder cells; true when consumed.
     virtual bool ClickObject(CGfxObjet* object, POINT point);

@@ -15,6 +15,7 @@
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/views/IhmInputFlags.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -119,6 +120,58 @@ std::vector<CGfxMacroConnexion*> CIhmMacroView::GetMacroPins() const
         }
     }
     return pins;
+}
+
+// ---- Carrying edits to the instances ----
+
+void CIhmMacroView::SyncInstances(bool params)
+{
+    CIhmProjetDoc* document = GetProjectDocument();
+    CFctMacroDef* definition = GetDefinition();
+    if (document == nullptr || definition == nullptr || document->GetGraphe() == nullptr)
+    {
+        return;
+    }
+    CBaseGestObjet instances(false);
+    document->GetGraphe()->CollectMacroInstances(&instances, definition);
+    for (POSITION at = instances.GetHeadPosition(); at != nullptr;)
+    {
+        if (auto* instance = dynamic_cast<CFctMacro*>(instances.GetNext(at)))
+        {
+            instance->SyncLinksWithDef();
+            if (params)
+            {
+                instance->CopyParamsFromDef();
+            }
+        }
+    }
+}
+
+void CIhmMacroView::HandleLButtonUp(u32 flags, POINT client)
+{
+    CIhmProjetDoc* document = GetProjectDocument();
+    const int depth = document != nullptr ? document->GetUndoDepth() : 0;
+    CIhmEditView::HandleLButtonUp(flags, client);
+    if (document != nullptr && document->GetUndoDepth() != depth && m_shown != nullptr)
+    {
+        SyncInstances(false);
+    }
+}
+
+void CIhmMacroView::HandleKeyDown(int key, u32 flags)
+{
+    CIhmProjetDoc* document = GetProjectDocument();
+    const int depth = document != nullptr ? document->GetUndoDepth() : 0;
+    CIhmEditView::HandleKeyDown(key, flags);
+    if (key != IhmInput::kKeyBack && key != IhmInput::kKeyDelete)
+    {
+        return;
+    }
+    if (document != nullptr && document->GetUndoDepth() != depth && m_shown != nullptr)
+    {
+        SyncInstances(true);
+    }
+    RefreshMacroPins();
 }
 
 // ---- Wiring ----

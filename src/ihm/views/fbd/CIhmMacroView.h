@@ -39,6 +39,11 @@ public:
     /// The right-edge pins follow a wider or narrower sheet.
     bool SetSheetSize(const RECT& rect) override;
 
+    /// The FBD view's release; an edit it made reaches every instance of the macro.
+    void HandleLButtonUp(u32 flags, POINT client) override;
+    /// Back and Delete: a deletion reaches every instance; the pins are refreshed.
+    void HandleKeyDown(int key, u32 flags) override;
+
     // ---- Wiring ----
 
     /// The FBD view's checks, and those of macro pins (37659-37662).
@@ -64,6 +69,9 @@ public:
     std::vector<CGfxMacroConnexion*> GetMacroPins() const;
 
 private:
+    /// Each instance of the shown macro's definition follows it: links, with `params` also
+    /// the parameters.
+    void SyncInstances(bool params);
     bool IsExportedPin(CGfxConnexion& pin) const;
     bool IsFedByExternalLink(CGfxConnexion& pin) const;
 

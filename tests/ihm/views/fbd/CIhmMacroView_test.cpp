@@ -5,6 +5,7 @@
 
 #include "base/BaseSubscriptions.h"
 #include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGestFonction.h"
 #include "fct/macro/CFctMacro.h"
 #include "fct/macro/CFctMacroDef.h"
 #include "gfx/CGfxConnexion.h"
@@ -13,6 +14,7 @@
 #include "gfx/CGfxMacroConnexion.h"
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxViewTypes.h"
+#include "ihm/views/IhmInputFlags.h"
 #include "ihm/views/IhmViewFactory.h"
 #include "ihm/views/fbd/CIhmEditView.h"
 #include "ihm/views/fbd/CIhmMacroFrame.h"
@@ -35,6 +37,7 @@ public:
     CIhmViewObject* CreateMacroView(u32 controlId) override
     {
         auto view = std::make_unique<CIhmMacroView>(controlId);
+        view->SetProjectDocument(owner);
         view->OnInitialUpdate();
         return &AddView(std::move(view));
     }
@@ -54,6 +57,7 @@ public:
             macro.GetGraphics().Remove(graphics.GetNext(at));
         }
     }
+    CIhmProjetDoc* owner = nullptr;
 };
 
 void Screenshot(QWidget& widget, const char* name)
@@ -77,6 +81,7 @@ protected:
         }
         document = std::make_unique<CIhmProjetDoc>();
         document->Attach(*views, host, dialogs);
+        views->owner = document.get();
         for (CIhmViewObject* view : views->GetViews())
         {
             static_cast<CIhmBaseView*>(view)->SetProjectDocument(document.get());
@@ -256,4 +261,31 @@ TEST_F(MacroViewTest, TheMacroFrameListsEachMacroAndOnlyMinimisesOnClose)
     Screenshot(frame, "fbd_macro_frame");
     EXPECT_FALSE(frame.close());
     EXPECT_TRUE(frame.isMinimized());
+}
+
+TEST_F(MacroViewTest, ALinkDrawnInTheMacroViewReachesTheInstance)
+{
+    CGfxFonction* inner = InnerGate();
+    ASSERT_NE(inner, nullptr);
+    CFctMacroDef* definition = instance->GetMacroDef();
+    auto links = [](CFctGestFonction& blocks)
+    {
+        CBaseGestObjet found(true);
+        blocks.CollectLinks(nullptr, &found, false);
+        return found.GetCount();
+    };
+    const u32 before = links(instance->GetInnerBlocks());
+    ASSERT_EQ(before, links(*definition));
+    // A link between two inner pins, drawn by the mouse: the instance follows at the release.
+    CGfxConnexion* output = Pin(*inner, CGfxConnexion::kOutput);
+    CGfxConnexion* input = Pin(*inner, CGfxConnexion::kInput, 2);
+    ASSERT_TRUE(output && input);
+    CFakeViewWindow window(*macro);
+    const RECT from = output->GetRect();
+    const RECT to = input->GetRect();
+    macro->HandleLButtonDown(IhmInput::kLeftButton,
+                             POINT{(from.left + from.right) / 2, (from.top + from.bottom) / 2});
+    macro->HandleLButtonUp(0, POINT{(to.left + to.right) / 2, (to.top + to.bottom) / 2});
+    EXPECT_EQ(links(*definition), before + 1);
+    EXPECT_EQ(links(instance->GetInnerBlocks()), before + 1);
 }
