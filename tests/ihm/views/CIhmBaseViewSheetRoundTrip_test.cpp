@@ -3,6 +3,8 @@
 // project's own copy once its file is gone, and the reopened project saves to the same bytes.
 #include "ViewFixture.h"
 
+#include "ihm/views/fbd/CIhmEditView.h"
+
 #include "gfx/CGfxBitmap.h"
 #include "gfx/CGfxBitmapInfo.h"
 #include "gfx/CGfxGestBitmap.h"
@@ -86,6 +88,11 @@ TEST_F(SheetRoundTrip, EveryKindOfGraphicSavesReopensAndSavesTheSame)
     CGfxPlotES* terminal = GfxNewPlotES(POINT{0, 100}, CGfxPlotES::kSize);
     terminal->SetName("Niveau_haut");
     sheet.GetGraphics().Add(terminal);
+    // Where the FBD view keeps its terminals, and puts them back after a load: against the
+    // sheet's edge, drawn first (Part 9.120).
+    auto& fbd = dynamic_cast<CIhmEditView&>(sheet);
+    fbd.AlignTerminal(*terminal);
+    sheet.GetGraphics().MoveBefore(terminal, sheet.GetGraphics().GetHead());
     CGfxBitmap* shown = GfxNewBitmapFromFile(POINT{360, 200}, POINT{60, 40}, picturePath);
     sheet.GetGraphics().Add(shown);
     ASSERT_NE(shown->Bind(*harness.document->GetImageStore()), nullptr);
