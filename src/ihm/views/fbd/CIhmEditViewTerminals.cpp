@@ -94,6 +94,12 @@ CGfxPlotES* CIhmEditView::NewTerminal(u16 slot, u32 index, s32 position,
     terminal->SetZoom(GetZoomNum(), GetZoomDen());
     terminal->SetConnection(slot, index, static_cast<u32>(position), entry, input);
     GetGraphics().Add(terminal);
+    // Drawn first, under the blocks, as ResolveAfterLoad puts the terminals back after a load:
+    // a project then saves as it was read.
+    if (CBaseObjet* head = GetGraphics().GetHead(); head != terminal)
+    {
+        GetGraphics().MoveBefore(terminal, head);
+    }
     m_terminals.Add(terminal);
     auto* note = new CGfxNote;
     note->SetZoom(GetZoomNum(), GetZoomDen());
@@ -498,10 +504,14 @@ void CIhmEditView::ResolveAfterLoad(CBaseBuffer& stream)
     {
         AlignTerminal(*terminal);
         m_terminals.Add(terminal);
-        // Drawn first, under the blocks bound to them.
-        if (CBaseObjet* head = GetGraphics().GetHead(); head != terminal)
+    }
+    // Drawn first, under the blocks bound to them; the last one first, so that they keep the
+    // order they were read in and the project saves as it was read.
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+    {
+        if (CBaseObjet* head = GetGraphics().GetHead(); head != *it)
         {
-            GetGraphics().MoveBefore(terminal, head);
+            GetGraphics().MoveBefore(*it, head);
         }
     }
 }

@@ -308,3 +308,36 @@ TEST_F(TerminalTest, ScreenshotsOfTheFrameWithTerminalsAndBoundBlocks)
     frame->GetProgramPane().viewport()->update();
     Screenshot(area, "fbd_frame_terminals_1_2");
 }
+
+TEST_F(TerminalTest, TerminalsAndTheirBlocksComeBackFromTheFileAndSaveTheSame)
+{
+    // From the first identifier of the tests: the set-up's blocks are in the files too.
+    const u32 firstId = kFirstTestId;
+    SetControllerIo(2, 1);
+    View().BuildIoTerminals();
+    CGfxPlotES* terminal = View().FindTerminalByKey(1, 0, 0);
+    CGfxFonction* block = PlaceBlock(*harness->document, View(), kBitInput, POINT{200, 300});
+    ASSERT_TRUE(terminal && block);
+    ASSERT_EQ(Drop(*block, POINT{terminal->GetRect().left - 20, terminal->GetRect().top}), 1);
+    const RECT terminalAt = terminal->GetRect();
+    const RECT blockAt = block->GetRect();
+    ASSERT_TRUE(harness->document->OnSaveDocument(TempPath("terminals.pj9")));
+
+    SViewHarness reopened;
+    ASSERT_TRUE(reopened.document->OnOpenDocument(TempPath("terminals.pj9")));
+    auto& again = dynamic_cast<CIhmEditView&>(reopened.Fbd());
+    EXPECT_EQ(again.GetTerminals().GetCount(), 3u) << "collected again after the load";
+    CGfxPlotES* read = again.FindTerminalByKey(1, 0, 0);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetRect(), terminalAt);
+    CGfxObjet* bound = GfxGetBlockGraphic(read);
+    ASSERT_NE(bound, nullptr) << "the block is still bound to its terminal";
+    EXPECT_EQ(bound->GetRect(), blockAt);
+    EXPECT_EQ(again.GetGraphics().GetHead()->GetType(), read->GetType())
+        << "terminals are drawn first";
+
+    ASSERT_TRUE(reopened.document->OnSaveDocument(TempPath("terminals_again.pj9")));
+    const u32 lastId = g_NextObjectId;
+    EXPECT_EQ(WithStableIds(FileBytes(TempPath("terminals_again.pj9")), firstId, lastId),
+              WithStableIds(FileBytes(TempPath("terminals.pj9")), firstId, lastId));
+}
