@@ -121,6 +121,15 @@ bool CIhmBaseView::SetSheetSize(const RECT& rect)
     return true;
 }
 
+void CIhmBaseView::SetScrollSize(POINT total)
+{
+    m_scrollSize = total;
+    if (m_window != nullptr)
+    {
+        m_window->SetScrollSizes(m_scrollSize);
+    }
+}
+
 RECT CIhmBaseView::GetVisibleRect() const
 {
     if (m_window == nullptr)

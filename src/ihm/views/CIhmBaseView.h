@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class CGfxDC;
 class CGfxObjet;
 class CGfxSelection;
 class CIhmProjetDoc;
@@ -60,6 +61,7 @@ public:
     void SetWindow(IIhmViewWindow* window) { m_window = window; }
     IIhmViewWindow* GetWindow() const { return m_window; }
     void SetMainFrame(IIhmMainFrameLink* frame) { m_mainFrame = frame; }
+    IIhmMainFrameLink* GetMainFrame() const { return m_mainFrame; }
     void SetProjectDocument(CIhmProjetDoc* document) { m_document = document; }
     CIhmProjetDoc* GetProjectDocument() const { return m_document; }
     /// First display: a ratio of 0 becomes 1/1, the outlines take the ratio, the sheet its size.
@@ -166,7 +168,16 @@ public:
     virtual void HandleLButtonUp(u32 flags, POINT client);
     virtual void HandleMouseMove(u32 flags, POINT client);
     virtual void HandleKeyDown(int key, u32 flags);
-    void HandleKeyUp(int key);
+    virtual void HandleKeyUp(int key);
+    /// The right button and the double click; nothing on the canvas itself.
+    virtual void HandleRButtonDown(u32, POINT) {}
+    virtual void HandleLButtonDblClk(u32, POINT) {}
+    /// A typed printable character; false when the view leaves it to the window.
+    virtual bool HandleChar(char, u32) { return false; }
+    /// The window's client area changed size.
+    virtual void OnWindowResized() {}
+    /// The keys of IhmInput the view reads; the window handles the others itself.
+    virtual bool ReadsKey(int key) const;
     /// Clicks on comments and ladder cells; true when consumed.
     virtual bool ClickObject(CGfxObjet* object, POINT point);
 
@@ -227,18 +238,29 @@ public:
 protected:
     /// What a derived view draws over everything, in client coordinates (its rubber lines).
     virtual void PaintOverlays(QPainter& /*painter*/) {}
+    /// What a view draws under its objects (after the background) and over them (before the
+    /// selection), in sheet coordinates.
+    virtual void DrawUnderObjects(CGfxDC&) {}
+    virtual void DrawOverObjects(CGfxDC&) {}
     /// An undoable action of the document labelled with that text; 0 without document.
     int BeginAction(u32 labelText) const;
     void EndAction(int handle, bool cancel) const;
+    void InvalidateSelection();
+    RECT SelectionRect() const;
+    /// The drag's start, its current end and the rectangle between them.
+    POINT& DownPoint() { return m_downPoint; }
+    POINT& LastPoint() { return m_lastPoint; }
+    RECT& TrackRect() { return m_trackRect; }
+    /// The sheet's whole extent, given to the window.
+    void SetScrollSize(POINT total);
+    /// The selection's origin at the point, then a drag of the selection.
+    void StartSelectionDrag(POINT sheetPoint);
     /// The zoom commands of the view's zoom table.
     bool OffersZoom(u8 numerator, u8 denominator) const;
     /// The payload's acceptance here.
     int AcceptPayload(const SFctPayloadHeader& header, int askedEffect) const;
 
 private:
-    void InvalidateSelection();
-    RECT SelectionRect() const;
-    void StartSelectionDrag(POINT sheetPoint);
     bool PasteFromBuffer(int effect, u32 keys, POINT client);
     void MoveSelectionBy(s32 dx, s32 dy);
     bool MayMoveTo(CGfxObjet& object, const RECT& moved, bool& overlapShown);

@@ -465,6 +465,22 @@ void CIhmBaseView::HandleKeyDown(int key, u32)
     EndAction(action, false);
 }
 
+bool CIhmBaseView::ReadsKey(int key) const
+{
+    switch (key)
+    {
+    case IhmInput::kKeyBack:
+    case IhmInput::kKeyDelete:
+    case IhmInput::kKeyLeft:
+    case IhmInput::kKeyUp:
+    case IhmInput::kKeyRight:
+    case IhmInput::kKeyDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CIhmBaseView::HandleKeyUp(int key)
 {
     const u32 bit = key == IhmInput::kKeyLeft    ? 1

@@ -70,10 +70,12 @@ void CIhmBaseView::Paint(QPainter& painter, const QRect& exposed)
 
         CGfxDC dc(painter);
         const bool frameActive = m_mainFrame == nullptr || m_mainFrame->IsFrameActive();
+        DrawUnderObjects(dc);
         if (m_graphics.GetCount() > 0)
         {
             m_graphics.DrawAll(dc);
         }
+        DrawOverObjects(dc);
         if (frameActive)
         {
             m_selection.DrawAll(dc);

@@ -278,6 +278,20 @@ int CIhmCanvasWidget::KeyCode(int qtKey)
         return IhmInput::kKeyRight;
     case Qt::Key_Down:
         return IhmInput::kKeyDown;
+    case Qt::Key_Shift:
+        return IhmInput::kKeyShift;
+    case Qt::Key_Space:
+        return IhmInput::kKeySpace;
+    case Qt::Key_PageUp:
+        return IhmInput::kKeyPageUp;
+    case Qt::Key_PageDown:
+        return IhmInput::kKeyPageDown;
+    case Qt::Key_End:
+        return IhmInput::kKeyEnd;
+    case Qt::Key_Home:
+        return IhmInput::kKeyHome;
+    case Qt::Key_Insert:
+        return IhmInput::kKeyInsert;
     default:
         return 0;
     }
@@ -292,6 +306,7 @@ void CIhmCanvasWidget::paintEvent(QPaintEvent* event)
 void CIhmCanvasWidget::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    m_view.OnWindowResized();
     UpdateScrollRanges();
 }
 
@@ -307,6 +322,22 @@ void CIhmCanvasWidget::mousePressEvent(QMouseEvent* event)
     {
         m_view.HandleLButtonDown(InputFlags(event->buttons(), event->modifiers()),
                                  PointOf(event->position()));
+    }
+    else if (event->button() == Qt::RightButton)
+    {
+        m_view.HandleRButtonDown(InputFlags(event->buttons(), event->modifiers()),
+                                 PointOf(event->position()));
+    }
+    viewport()->update();
+}
+
+void CIhmCanvasWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+    {
+        m_view.HandleLButtonDblClk(InputFlags(event->buttons(), event->modifiers()),
+                                   PointOf(event->position()));
+        viewport()->update();
     }
 }
 
@@ -328,12 +359,20 @@ void CIhmCanvasWidget::mouseMoveEvent(QMouseEvent* event)
 void CIhmCanvasWidget::keyPressEvent(QKeyEvent* event)
 {
     const int key = KeyCode(event->key());
-    if (key == 0)
+    const u32 flags = InputFlags(Qt::NoButton, event->modifiers());
+    if (key == 0 || !m_view.ReadsKey(key))
     {
+        const QByteArray typed = event->text().toLatin1();
+        if (typed.size() == 1 && static_cast<unsigned char>(typed[0]) >= 32 &&
+            static_cast<unsigned char>(typed[0]) <= 127 && m_view.HandleChar(typed[0], flags))
+        {
+            viewport()->update();
+            return;
+        }
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    m_view.HandleKeyDown(key, InputFlags(Qt::NoButton, event->modifiers()));
+    m_view.HandleKeyDown(key, flags);
     viewport()->update();
 }
 

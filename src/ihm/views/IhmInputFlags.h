@@ -13,6 +13,13 @@ inline constexpr u32 kControl = 0x0008;    ///< MK_CONTROL
 inline constexpr u32 kAlt = 0x0020;        ///< MK_ALT
 
 inline constexpr int kKeyBack = 0x08;
+inline constexpr int kKeyShift = 0x10;
+inline constexpr int kKeySpace = 0x20;
+inline constexpr int kKeyPageUp = 0x21;
+inline constexpr int kKeyPageDown = 0x22;
+inline constexpr int kKeyEnd = 0x23;
+inline constexpr int kKeyHome = 0x24;
+inline constexpr int kKeyInsert = 0x2D;
 inline constexpr int kKeyDelete = 0x2E;
 inline constexpr int kKeyLeft = 0x25;
 inline constexpr int kKeyUp = 0x26;

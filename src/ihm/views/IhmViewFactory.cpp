@@ -5,6 +5,7 @@
 #include "ihm/views/CIhmFormeView.h"
 #include "ihm/views/fbd/CIhmEditView.h"
 #include "ihm/views/fbd/CIhmMacroView.h"
+#include "ihm/views/ladder/CIhmLdEditView.h"
 
 std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
 {
@@ -12,10 +13,11 @@ std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
     {
     case GfxViewType::kFbd:
         return std::make_unique<CIhmEditView>();
-    case GfxViewType::kSupervision:
+    case GfxViewType::kLadder:
+        return std::make_unique<CIhmLdEditView>();
     case GfxViewType::kMacro:
         return std::make_unique<CIhmMacroView>();
-    case GfxViewType::kLadder:
+    case GfxViewType::kSupervision:
         return std::make_unique<CIhmFormeView>(viewType);
     default:
         return std::make_unique<CIhmBaseView>(viewType);

@@ -1,0 +1,147 @@
+#pragma once
+
+// The ladder program view: the grid of rungs (five contact columns, the coil column and the
+// comment column) laid out to the window's width and scrolled vertically only; a person selects
+// cells, rows and blocks of cells with the mouse and the cell cursor, draws wires and joins by
+// dragging from a link anchor, and edits the rungs with the ladder commands (rows inserted and
+// deleted, cells cleared, contact kind, select all).
+
+#include "gfx/CGfxCxnPath.h"
+#include "gfx/CGfxLdFond.h"
+#include "ihm/views/CIhmFormeView.h"
+
+#include <string>
+#include <vector>
+
+class CFctBase;
+class CFctGestFonction;
+class CGfxSelection;
+class IIhmRungGauge;
+
+class CIhmLdEditView : public CIhmFormeView
+{
+public:
+    /// Mouse states of the ladder view.
+    static constexpr int kBlockSelection = 7;
+    static constexpr int kRowSelection = 8;
+    static constexpr int kConnectionTrace = 9;
+    /// States of the Shift extension.
+    static constexpr u8 kShiftIdle = 0;
+    static constexpr u8 kShiftArmed = 1;
+    static constexpr u8 kShiftExtending = 2;
+    /// Pop-up menus of the main window and their condition words.
+    static constexpr int kMenuCell = 19;
+    static constexpr int kMenuRow = 21;
+    static constexpr u32 kCellMenuFilled = 0x20000003;
+    static constexpr u32 kCellMenuEmpty = 0x2000000f;
+    static constexpr u32 kRowMenu = 0x1000000f;
+    /// Commands.
+    static constexpr u32 kCommandInsertLine = 32917;
+    static constexpr u32 kCommandNormallyOpen = 33083;
+    static constexpr u32 kCommandNormallyClosed = 33084;
+
+    CIhmLdEditView();
+    ~CIhmLdEditView() override;
+
+    // ---- Sheet ----
+
+    CGfxLdFond& GetSheet() { return m_sheet; }
+    CGfxLdFond* GetLadderSheet() const override { return const_cast<CGfxLdFond*>(&m_sheet); }
+    CGfxCxnPath& GetConnectionPath() { return m_path; }
+    /// The sheet mirrors the ladder grid block of the container and fills the window; false
+    /// when the container holds no grid block.
+    bool RebuildSheet(CFctGestFonction* container);
+    /// The cells' states and links computed again, the window repainted.
+    void RefreshSheet();
+    /// The sheet spans the client width less 10 units each side, and its rows' height.
+    void FitSheetToWindow(bool rebuildMask);
+    bool LayoutSheet(const RECT& rect, bool rebuildMask);
+    /// Selects the cell of that place (low bytes); nothing outside the grid.
+    void SelectCell(int row, int column);
+    /// The comment cells whose text is the searched one (whole word) or holds it.
+    void FindTexts(const std::string& text, bool matchCase, bool wholeWord,
+                   std::vector<CGfxObjet*>& found) const;
+    /// The main window's rung gauge (not owned); null when it has none.
+    void SetRungGauge(IIhmRungGauge* gauge) { m_gauge = gauge; }
+    /// Whether the ladder frame is being moved or sized (the mask is rebuilt after it).
+    void SetFrameMovingOrSizing(bool moving) { m_frameMoving = moving; }
+
+    u8 GetShiftExtendState() const { return m_shiftExtend; }
+    CGfxSelection* GetDragFeedback() const { return m_dragFeedback; }
+    std::string GetTooltipAt(POINT client);
+
+    // ---- Canvas ----
+
+    void SetZoom(u8 numerator, u8 denominator) override;
+    void ResetContents() override;
+    void OnModeChanged(int mode) override;
+    void HandleLButtonDown(u32 flags, POINT client) override;
+    void HandleLButtonUp(u32 flags, POINT client) override;
+    void HandleMouseMove(u32 flags, POINT client) override;
+    void HandleRButtonDown(u32 flags, POINT client) override;
+    void HandleLButtonDblClk(u32 flags, POINT client) override;
+    void HandleKeyDown(int key, u32 flags) override;
+    void HandleKeyUp(int key) override;
+    bool HandleChar(char typed, u32 flags) override;
+    void OnWindowResized() override { FitSheetToWindow(!m_frameMoving); }
+    bool ReadsKey(int key) const override;
+    /// Ends the selection drags and the Shift extension, then empties the selection.
+    RECT ClearLadderSelection();
+
+    // ---- Editing (CIhmLdEditViewEdit.cpp) ----
+
+    /// Command 32917: a free row below the selection's first row makes room for an empty row
+    /// there; false when nothing moved (no undo step).
+    bool OnInsertLine();
+    /// Command 32981: the selection's first row goes, the rows below move up.
+    bool OnDeleteLine();
+    /// Command 57632: the selected cells and comment cells are cleared.
+    bool OnEditClear();
+    /// Clears the selected cells (and their elements' supervision panels unless moving).
+    void DeleteLadderSelection(bool move);
+    /// Commands 33083 and 33084 on every selected cell.
+    bool OnContactKind(u32 commandId);
+    /// Whether the command shows checked for the first selected cell.
+    bool IsContactKindChecked(u32 commandId) const;
+    /// Command 57642.
+    void OnEditSelectAll();
+
+protected:
+    void DrawUnderObjects(CGfxDC& dc) override;
+    void DrawOverObjects(CGfxDC& dc) override;
+
+private:
+    POINT ToSheet(POINT client) const;
+    bool IsEdition() const;
+    /// The cells of the selection, in selection order.
+    std::vector<CGfxLdCellule*> SelectedCells() const;
+    std::vector<CGfxObjet*> SelectedGraphics() const;
+    CGfxSelection* LastSelectedFrame() const;
+    /// The row of the cell under the selection's top-left corner; -1 when none.
+    int ReferenceRow() const;
+    /// A frame of its own in the selection that covers the cells the drag or extension spans.
+    void StartDragFeedback();
+    void UpdateDragFeedback();
+    void DropDragFeedback();
+    /// Selects the seven cells of a row and starts the feedback towards the far row.
+    void SelectRow(int row, int farRow);
+    void MoveCellCursor(int key, u32 flags);
+    void EndConnectionTrace();
+    /// The rubber band from the anchor to the pointer; an erasing trace keeps its first one.
+    void UpdateConnectionTrace(POINT client, bool atPress);
+    void Invalidate(const RECT& sheetRect);
+    void UpdateWindow();
+
+    CGfxLdFond m_sheet;
+    IIhmRungGauge* m_gauge = nullptr;
+    CGfxSelection* m_dragFeedback = nullptr;
+    CGfxSelection* m_pressedObject = nullptr;
+    bool m_newlySelected = false;
+    u8 m_shiftExtend = kShiftIdle;
+    CGfxCxnPath m_path;
+    bool m_pathErase = false;
+    u32 m_anchorKind = 0;
+    RECT m_lastFeedback;
+    POINT m_pointer{-1, -1};
+    bool m_frameMoving = false;
+};

@@ -1,0 +1,451 @@
+// Drives the ladder program view offscreen as a person would, over a headless ladder project:
+// cells and rows selected with the mouse (Ctrl and Shift included), a wire drawn and removed in
+// one step each, the pop-up menus of simulation and edition, typing over a comment, the cell
+// cursor at the last page, the sheet laid out to narrow windows, rows inserted and deleted,
+// the Delete key against command 57632, the comment search ignoring case. A screenshot shows
+// two rungs of contacts in series to a coil.
+#include "ViewFixture.h"
+
+#include "app/IhmMessages.h"
+#include "base/BaseSubscriptions.h"
+#include "fct/blocks/ladder/CFctLdDispatcher.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "gfx/CGfxLdCellule.h"
+#include "gfx/CGfxLdFond.h"
+#include "gfx/CGfxLdTexte.h"
+#include "gfx/GfxGeometry.h"
+#include "gfx/GfxViewTypes.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/IIhmMainFrameLink.h"
+#include "ihm/views/ladder/CIhmLdEditView.h"
+
+#include <QDir>
+#include <QtTest/QTest>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+/// A kind of ladder element of the grid: symbol, count and first element code.
+SLdElementRecord Kind(s32 symbol, s32 inverted, u8 count, u16 base, std::vector<s32> coils = {})
+{
+    SLdElementRecord record;
+    record.symbol = symbol;
+    record.invertedSymbol = inverted;
+    record.elementCount = count;
+    record.firstIndexChar = '1';
+    record.baseCode = base;
+    record.coilCount = static_cast<u8>(coils.size());
+    for (std::size_t v = 0; v < coils.size(); ++v)
+    {
+        record.coilChars[v] = coils[v];
+    }
+    return record;
+}
+
+/// The main frame as the view asks it: the pop-up menus shown.
+class CRecordingMainFrame : public IIhmMainFrameLink
+{
+public:
+    void ShowPopupMenu(int kind, POINT, u32 extra) override
+    {
+        menus.push_back(kind);
+        extras.push_back(extra);
+    }
+    int SelectZoomCommand(u32, bool& changed) override
+    {
+        changed = false;
+        return -1;
+    }
+    bool IsFrameActive() const override { return true; }
+    void SendCommand(u32) override {}
+
+    std::vector<int> menus;
+    std::vector<u32> extras;
+};
+
+class LdEditViewTest : public ViewTest
+{
+protected:
+    static constexpr int kWidth = 1000;
+    static constexpr int kHeight = 500;
+
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        m_harness = std::make_unique<SViewHarness>(true);
+        ASSERT_TRUE(m_harness->NewProject());
+        m_view = dynamic_cast<CIhmLdEditView*>(
+            m_harness->document->FindViewOfType(GfxViewType::kLadder));
+        ASSERT_NE(m_view, nullptr);
+        m_view->SetMainFrame(&m_frame);
+    }
+    void TearDown() override
+    {
+        m_canvas.reset();
+        if (m_view != nullptr)
+        {
+            m_view->SetMainFrame(nullptr);
+            m_view->GetSheet().DeleteCells();
+        }
+        m_harness.reset();
+        ViewTest::TearDown();
+    }
+
+    /// The grid block of that many rungs (inputs I, memory bits M, outputs O), the view shown
+    /// in a canvas of the given size.
+    void Build(int rungs, int width = kWidth, int height = kHeight)
+    {
+        CFctBase* block = AddBlock(Document(), 159);
+        m_grid = dynamic_cast<CFctLdDispatcher*>(block);
+        ASSERT_NE(m_grid, nullptr);
+        ASSERT_TRUE(m_grid->SetRungCount(rungs));
+        ASSERT_TRUE(m_grid->AddElementRecord(Kind('I', 'i', 16, 2)));
+        ASSERT_TRUE(m_grid->AddElementRecord(Kind('M', 'm', 24, 18, {250, 18, 'S', 'R'})));
+        ASSERT_TRUE(m_grid->AddElementRecord(Kind('O', 'o', 8, 138, {250, 18, 'S', 'R'})));
+        m_canvas = std::make_unique<CIhmCanvasWidget>(*m_view);
+        m_canvas->resize(width, height);
+        m_canvas->show();
+        ASSERT_TRUE(m_view->RebuildSheet(Document().GetGraphe()));
+    }
+
+    CIhmProjetDoc& Document() { return *m_harness->document; }
+    CGfxLdFond& Sheet() { return m_view->GetSheet(); }
+    CGfxLdCellule& Cell(int column, int row)
+    {
+        CGfxLdCellule* cell = Sheet().GetLadderCell(column, row);
+        EXPECT_NE(cell, nullptr);
+        return *cell;
+    }
+    /// An element of the type and number shown in the cell.
+    CFctBase* Place(int column, int row, u16 type, u16 number)
+    {
+        CFctBase* element = AddBlock(Document(), type);
+        EXPECT_NE(element, nullptr);
+        element->SetNumber(number);
+        BaseSubscribe(element, &Cell(column, row));
+        return element;
+    }
+    /// Contacts I1.. in columns 0 to count - 1 wired to the coil Q<coil + 1>.
+    void Rung(int row, int contacts, u16 firstInput, u16 coil)
+    {
+        for (int c = 0; c < 5; ++c)
+        {
+            if (c < contacts)
+            {
+                Place(c, row, 161, static_cast<u16>(firstInput + c));
+            }
+            else
+            {
+                Cell(c, row).SetLinkBits(CGfxLdCellule::kLinkWire, true);
+            }
+        }
+        Place(5, row, 166, coil);
+    }
+
+    /// The middle of a cell in client coordinates (the view is not scrolled).
+    QPoint Centre(const CGfxObjet* graphic) const
+    {
+        const RECT r = const_cast<CGfxObjet*>(graphic)->GetRect();
+        const POINT scroll = m_view->GetScrollPosition();
+        return QPoint((r.left + r.right) / 2 - scroll.x, (r.top + r.bottom) / 2 - scroll.y);
+    }
+    /// A point of the cell away from its wire and its join anchors, where a press selects it.
+    QPoint Body(const CGfxObjet* graphic) const
+    {
+        const RECT r = const_cast<CGfxObjet*>(graphic)->GetRect();
+        const POINT scroll = m_view->GetScrollPosition();
+        return QPoint((r.left + r.right) / 2 - scroll.x, r.top + GfxHeight(r) / 4 - scroll.y);
+    }
+    /// The middle of a row's number box in the margin.
+    QPoint RowNumber(int row) const
+    {
+        const RECT r = const_cast<CGfxLdFond&>(m_view->GetSheet()).GetRowRect(row);
+        return QPoint(m_view->GetSheet().GetRect().left + CGfxLdFond::kMargin / 2,
+                      (r.top + r.bottom) / 2 - m_view->GetScrollPosition().y);
+    }
+    /// The places of the selected cells, as (column, row).
+    std::vector<std::pair<int, int>> Selected() const
+    {
+        std::vector<std::pair<int, int>> places;
+        auto& selection = m_view->GetSelection();
+        for (POSITION position = selection.GetHeadPosition(); position != nullptr;)
+        {
+            auto* graphic =
+                dynamic_cast<CGfxObjet*>(BaseGetFirstSubscriber(selection.GetNext(position)));
+            const SGfxLdPlace place = m_view->GetSheet().FindCell(graphic);
+            places.emplace_back(place.column, place.row);
+        }
+        std::sort(places.begin(), places.end());
+        return places;
+    }
+    /// The selected rows (each selected whole).
+    std::vector<int> SelectedRows() const
+    {
+        std::vector<int> rows;
+        for (const auto& [column, row] : Selected())
+        {
+            if (column == 0)
+            {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+
+    std::unique_ptr<SViewHarness> m_harness;
+    CIhmLdEditView* m_view = nullptr;
+    CFctLdDispatcher* m_grid = nullptr;
+    std::unique_ptr<CIhmCanvasWidget> m_canvas;
+    CRecordingMainFrame m_frame;
+};
+
+TEST_F(LdEditViewTest, TheSheetSpansTheWindowLessTenUnitsEachSideEvenInANarrowWindow)
+{
+    Build(4);
+    EXPECT_EQ(Sheet().GetRect().left, 10);
+    const int client = m_canvas->viewport()->width();
+    EXPECT_EQ(Sheet().GetRect().right, client - 10 - 1);
+    EXPECT_EQ(GfxHeight(Sheet().GetRect()), 4 * 70);
+    EXPECT_EQ(m_view->GetScrollSize().x, client - 10 + 9);
+    EXPECT_EQ(m_view->GetScrollSize().y, 4 * 70 + 1 + 9);
+
+    m_canvas->resize(18 + (m_canvas->width() - m_canvas->viewport()->width()), 300);
+    EXPECT_EQ(m_canvas->viewport()->width(), 18);
+    EXPECT_EQ(m_view->GetGrille().GetRect().left, 10);
+    EXPECT_EQ(m_view->GetGrille().GetRect().right, 10);
+}
+
+TEST_F(LdEditViewTest, APlainClickOnASelectedCellLeavesItAloneAndCtrlClickDeselectsIt)
+{
+    Build(4);
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(1, 1)));
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::ControlModifier, Body(&Cell(3, 2)));
+    ASSERT_EQ(Selected(), (std::vector<std::pair<int, int>>{{1, 1}, {3, 2}}));
+
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(1, 1)));
+    EXPECT_EQ(Selected(), (std::vector<std::pair<int, int>>{{1, 1}}));
+
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::ControlModifier, Body(&Cell(1, 1)));
+    EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(LdEditViewTest, ShiftClickOnARowNumberExtendsTheRowSelectionFromItsFarEnd)
+{
+    struct Case
+    {
+        const char* name;
+        int clicked;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {"above", 1, {1, 2, 3, 4, 5}},
+        {"inside", 4, {3, 4, 5}},
+        {"below", 7, {3, 4, 5, 6, 7}},
+    };
+    Build(10);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, RowNumber(3));
+        QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::ShiftModifier, RowNumber(5));
+        ASSERT_EQ(SelectedRows(), (std::vector<int>{3, 4, 5}));
+        EXPECT_EQ(Selected().size(), 3u * 7u);
+
+        QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          RowNumber(c.clicked));
+        EXPECT_EQ(SelectedRows(), c.rows);
+        EXPECT_EQ(m_view->GetDragFeedback(), nullptr);
+    }
+}
+
+TEST_F(LdEditViewTest, AnAnchorDragAlongARowDrawsItsWiresInOneStepAndAPressOnAWireRemovesIt)
+{
+    Build(4);
+    const int depth = Document().GetUndoDepth();
+    const QPoint from(Cell(0, 1).GetLeftAnchor().x + 1, Cell(0, 1).GetLeftAnchor().y);
+    const QPoint to(Centre(&Cell(3, 1)).x(), from.y());
+    QTest::mousePress(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    ASSERT_EQ(m_view->GetMouseState(), CIhmLdEditView::kConnectionTrace);
+    QTest::mouseMove(m_canvas->viewport(), to);
+    QTest::mouseRelease(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(m_view->GetMouseState(), CIhmBaseView::kIdle);
+    EXPECT_EQ(Document().GetUndoDepth(), depth + 1);
+    EXPECT_EQ(Document().GetUndoLabel(), IhmLoadString(39032));
+    u32 bits = 0;
+    EXPECT_TRUE(Cell(0, 1).GetLinkBits(&bits));
+    EXPECT_EQ(bits & CGfxLdCellule::kLinkWire, CGfxLdCellule::kLinkWire);
+    EXPECT_TRUE(Cell(2, 1).GetLinkBits());
+    EXPECT_FALSE(Cell(0, 0).GetLinkBits());
+    EXPECT_FALSE(Cell(0, 2).GetLinkBits());
+
+    QTest::mousePress(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseRelease(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    EXPECT_EQ(Document().GetUndoDepth(), depth + 2);
+    EXPECT_FALSE(Cell(0, 1).GetLinkBits());
+}
+
+TEST_F(LdEditViewTest, RightClicksOpenTheCellMenuInSimulationAndTheRowMenuInEdition)
+{
+    Build(4);
+    Place(0, 0, 161, 0);
+    Document().SetMode(IGfxDocument::kModeSimulation);
+    QTest::mouseClick(m_canvas->viewport(), Qt::RightButton, Qt::NoModifier, Centre(&Cell(1, 0)));
+    QTest::mouseClick(m_canvas->viewport(), Qt::RightButton, Qt::NoModifier, Centre(&Cell(0, 0)));
+    Document().SetMode(IGfxDocument::kModeEdition);
+    QTest::mouseClick(m_canvas->viewport(), Qt::RightButton, Qt::NoModifier, RowNumber(2));
+    EXPECT_EQ(m_frame.menus, (std::vector<int>{19, 19, 21}));
+    EXPECT_EQ(m_frame.extras, (std::vector<u32>{0x2000000f, 0x20000003, 0x1000000f}));
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2}));
+    EXPECT_EQ(m_view->GetMouseState(), CIhmBaseView::kIdle);
+}
+
+TEST_F(LdEditViewTest, ALetterOverACommentStartsItsEditAndOverAContactNothing)
+{
+    Build(4);
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(2, 2)));
+    QTest::mouseMove(m_canvas->viewport(), Centre(&Cell(0, 1)));
+    EXPECT_FALSE(m_view->HandleChar('a', 0));
+    EXPECT_EQ(Selected().size(), 1u);
+
+    QTest::mouseMove(m_canvas->viewport(), Centre(Sheet().GetCommentCell(1)));
+    EXPECT_TRUE(m_view->HandleChar('a', 0));
+    EXPECT_TRUE(Selected().empty());
+}
+
+TEST_F(LdEditViewTest, PageDownStopsAtTheRowsHeightAndHomeGoesBackToTheTop)
+{
+    Build(20, kWidth, 300);
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(1, 0)));
+    for (int i = 0; i < 8; ++i)
+    {
+        QTest::keyClick(m_canvas.get(), Qt::Key_PageDown);
+        EXPECT_LE(m_view->GetScrollPosition().y, 20 * 70);
+    }
+    EXPECT_EQ(Selected(), (std::vector<std::pair<int, int>>{{1, 19}}));
+    EXPECT_GT(m_view->GetScrollPosition().y, 0);
+    QTest::keyClick(m_canvas.get(), Qt::Key_Home);
+    EXPECT_EQ(m_view->GetScrollPosition().y, 0);
+    EXPECT_EQ(Selected(), (std::vector<std::pair<int, int>>{{1, 0}}));
+    QTest::keyClick(m_canvas.get(), Qt::Key_Right);
+    QTest::keyClick(m_canvas.get(), Qt::Key_Down);
+    EXPECT_EQ(Selected(), (std::vector<std::pair<int, int>>{{2, 1}}));
+}
+
+TEST_F(LdEditViewTest, InsertMovesTheRowsDownToTheLowestFreeRowInOneStep)
+{
+    Build(10);
+    Place(0, 2, 161, 0);
+    Place(1, 3, 161, 1);
+    Place(2, 5, 161, 2);
+    Cell(4, 8).SetLinkBits(CGfxLdCellule::kLinkWire, true);
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(3, 2)));
+    const int depth = Document().GetUndoDepth();
+    QTest::keyClick(m_canvas.get(), Qt::Key_Insert);
+    EXPECT_EQ(Document().GetUndoDepth(), depth + 1);
+    EXPECT_EQ(Document().GetUndoLabel(), IhmLoadString(39033));
+    EXPECT_FALSE(Sheet().IsRowUsed(2));
+    EXPECT_TRUE(Cell(0, 3).HasElement());
+    EXPECT_TRUE(Cell(1, 4).HasElement());
+    EXPECT_TRUE(Cell(2, 6).HasElement());
+    EXPECT_TRUE(Cell(4, 9).GetLinkBits());
+    EXPECT_FALSE(Sheet().IsRowUsed(8));
+
+    // Every row below the reference is used now: nothing moves and no step is left.
+    for (int row : {4, 5, 7})
+    {
+        Cell(0, row).SetLinkBits(CGfxLdCellule::kLinkWire, true);
+    }
+    Cell(0, 8).SetLinkBits(CGfxLdCellule::kLinkWire, true);
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(3, 3)));
+    EXPECT_FALSE(m_view->OnInsertLine());
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(3, 9)));
+    EXPECT_FALSE(m_view->OnInsertLine());
+    EXPECT_EQ(Document().GetUndoDepth(), depth + 1);
+}
+
+TEST_F(LdEditViewTest, DeleteRowMovesTheRowsBelowUpAndEmptiesTheLastRow)
+{
+    Build(5);
+    Place(0, 1, 161, 0);
+    Place(0, 2, 161, 1);
+    Place(0, 4, 161, 2);
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(2, 1)));
+    ASSERT_TRUE(m_view->OnDeleteLine());
+    EXPECT_EQ(Document().GetUndoLabel(), IhmLoadString(39034));
+    EXPECT_EQ(Cell(0, 1).GetElement()->GetNumber(), 1);
+    EXPECT_EQ(Cell(0, 3).GetElement()->GetNumber(), 2);
+    EXPECT_FALSE(Sheet().IsRowUsed(4));
+}
+
+TEST_F(LdEditViewTest, DeleteLeavesCommentCellsAloneWhileTheClearCommandEmptiesThem)
+{
+    Build(4);
+    Sheet().SetLineComment(1, "Pompe");
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      Centre(Sheet().GetCommentCell(1)));
+    const int depth = Document().GetUndoDepth();
+    QTest::keyClick(m_canvas.get(), Qt::Key_Delete);
+    EXPECT_EQ(*Sheet().GetCommentCell(1)->GetComment(), "Pompe");
+    EXPECT_EQ(Document().GetUndoDepth(), depth);
+
+    ASSERT_TRUE(m_view->OnEditClear());
+    EXPECT_EQ(*Sheet().GetCommentCell(1)->GetComment(), "");
+    EXPECT_EQ(Document().GetUndoLabel(), IhmLoadString(39006));
+
+    Place(1, 2, 161, 0);
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(1, 2)));
+    QTest::keyClick(m_canvas.get(), Qt::Key_Delete);
+    EXPECT_FALSE(Cell(1, 2).HasElement());
+    EXPECT_EQ(Selected(), (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+TEST_F(LdEditViewTest, SpaceAndTheContactCommandsSwitchTheContactKind)
+{
+    Build(3);
+    Place(0, 0, 161, 0);
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(0, 0)));
+    ASSERT_TRUE(Cell(0, 0).IsDirect());
+    EXPECT_TRUE(m_view->IsContactKindChecked(CIhmLdEditView::kCommandNormallyOpen));
+    QTest::keyClick(m_canvas.get(), Qt::Key_Space);
+    EXPECT_FALSE(Cell(0, 0).IsDirect());
+    EXPECT_EQ(Document().GetUndoLabel(), IhmLoadString(39021));
+    m_view->OnContactKind(CIhmLdEditView::kCommandNormallyOpen);
+    EXPECT_TRUE(Cell(0, 0).IsDirect());
+    m_view->OnContactKind(CIhmLdEditView::kCommandNormallyClosed);
+    EXPECT_TRUE(m_view->IsContactKindChecked(CIhmLdEditView::kCommandNormallyClosed));
+}
+
+TEST_F(LdEditViewTest, TheCommentSearchIgnoringCaseFindsALowerCaseQuery)
+{
+    Build(4);
+    Sheet().SetLineComment(0, "Moteur POMPE");
+    Sheet().SetLineComment(2, "Alarme");
+    std::vector<CGfxObjet*> found;
+    m_view->FindTexts("pompe", false, false, found);
+    EXPECT_EQ(found, (std::vector<CGfxObjet*>{Sheet().GetCommentCell(0)}));
+    found.clear();
+    m_view->FindTexts("pompe", true, false, found);
+    EXPECT_TRUE(found.empty());
+    m_view->FindTexts("alarme", false, true, found);
+    EXPECT_EQ(found, (std::vector<CGfxObjet*>{Sheet().GetCommentCell(2)}));
+}
+
+TEST_F(LdEditViewTest, ScreenshotOfTwoRungsOfContactsInSeriesToACoil)
+{
+    Build(6, 900, 480);
+    Rung(0, 3, 0, 0);
+    Rung(1, 2, 3, 1);
+    Sheet().SetLineComment(0, "Moteur pompe");
+    Sheet().SetLineComment(1, "Alarme");
+    m_view->RefreshSheet();
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(1, 1)));
+    QDir().mkpath(J9_SCREENSHOT_DIR);
+    const QImage shot = m_canvas->grab().toImage();
+    EXPECT_TRUE(shot.save(QString(J9_SCREENSHOT_DIR "/ladder_view_two_rungs.png"), "PNG"));
+}
+
+} // namespace
