@@ -19,6 +19,8 @@
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/IIhmMainFrameLink.h"
 #include "ihm/views/ladder/CIhmLdEditView.h"
+#include "ihm/views/ladder/IIhmTimerTypeAsker.h"
+#include "shared/SBlocDiagramme.h"
 
 #include <QDir>
 #include <QtTest/QTest>
@@ -446,6 +448,85 @@ TEST_F(LdEditViewTest, ScreenshotOfTwoRungsOfContactsInSeriesToACoil)
     QDir().mkpath(J9_SCREENSHOT_DIR);
     const QImage shot = m_canvas->grab().toImage();
     EXPECT_TRUE(shot.save(QString(J9_SCREENSHOT_DIR "/ladder_view_two_rungs.png"), "PNG"));
+}
+
+} // namespace
+
+namespace
+{
+
+/// The timer wizard's answers, in order; counts the questions.
+class CScriptedTimerAsker : public IIhmTimerTypeAsker
+{
+public:
+    int AskTimerType() override
+    {
+        ++asked;
+        return answer;
+    }
+    int answer = 0;
+    int asked = 0;
+};
+
+TEST_F(LdEditViewTest, EachTimerTypeStartsWithItsOwnUnitOptionsAndPresets)
+{
+    struct Case
+    {
+        const char* name;
+        int type;
+        s32 unit, option1, option2;
+        s32 presetT, presetT1;
+        u32 locked;
+    };
+    const Case cases[] = {
+        {"on/off delay", 1, 2, 0, 0, 0, 0, 0}, {"pulse", 2, 0, 2, 0, 0, 0, 1},
+        {"blinker", 3, 2, 3, 1, 1, 1, 0},      {"on/off timer", 4, 2, 0, 0, 0, 0, 0},
+        {"totaliser", 5, 2, 1, 0, 0, 0, 0},
+    };
+    Build(2);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFctBase* timer = AddBlock(Document(), 175);
+        ASSERT_NE(timer, nullptr);
+        timer->SetParam(timer->FindParamIndex("P3_TYPE_UNITE"), 7);
+        timer->GetBlocDiagramme()->lockState = 0;
+        CIhmLdEditView::PresetTimer(*timer, c.type);
+        const auto param = [&](const char* name)
+        { return timer->GetParam(timer->FindParamIndex(name)); };
+        const auto preset = [&](const char* key)
+        { return timer->GetSetpointProgrammed(timer->FindSetpointIndex(key)); };
+        EXPECT_EQ(param("P2_TYPE_TEMPO"), c.type);
+        EXPECT_EQ(param("P3_TYPE_UNITE"), c.unit);
+        EXPECT_EQ(param("P4_OPTION_1"), c.option1);
+        EXPECT_EQ(param("P5_OPTION_2"), c.option2);
+        EXPECT_EQ(preset("O2R"), c.presetT);
+        EXPECT_EQ(preset("O4R"), c.presetT1);
+        EXPECT_EQ(preset("O6R"), 0);
+        EXPECT_EQ(timer->GetBlocDiagramme()->lockState, c.locked);
+    }
+}
+
+TEST_F(LdEditViewTest, ANewTimerAsksItsTypeCancelGivesOneAndASecondCopyAsksNothing)
+{
+    Build(3);
+    CScriptedTimerAsker asker;
+    m_view->SetTimerTypeAsker(&asker);
+    CFctBase* timer = Place(2, 0, 175, 0);
+    timer->SetParam(timer->FindParamIndex("P2_TYPE_TEMPO"), 4);
+    m_view->AskTimerTypes({&Cell(2, 0)});
+    EXPECT_EQ(asker.asked, 1);
+    EXPECT_EQ(timer->GetParam(timer->FindParamIndex("P2_TYPE_TEMPO")), 1);
+
+    BaseSubscribe(timer, &Cell(2, 1));
+    m_view->AskTimerTypes({&Cell(2, 1)});
+    EXPECT_EQ(asker.asked, 1);
+
+    asker.answer = 3;
+    CFctBase* other = Place(1, 2, 175, 1);
+    m_view->AskTimerTypes({&Cell(1, 2), &Cell(0, 2)});
+    EXPECT_EQ(asker.asked, 2);
+    EXPECT_EQ(other->GetParam(other->FindParamIndex("P2_TYPE_TEMPO")), 3);
 }
 
 } // namespace

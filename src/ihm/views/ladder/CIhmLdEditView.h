@@ -17,6 +17,7 @@ class CFctBase;
 class CFctGestFonction;
 class CGfxSelection;
 class IIhmRungGauge;
+class IIhmTimerTypeAsker;
 
 class CIhmLdEditView : public CIhmFormeView
 {
@@ -63,6 +64,9 @@ public:
                    std::vector<CGfxObjet*>& found) const;
     /// The main window's rung gauge (not owned); null when it has none.
     void SetRungGauge(IIhmRungGauge* gauge) { m_gauge = gauge; }
+    /// What asks a new timer's type (not owned); without one a new timer takes type 1, as a
+    /// cancelled choice gives.
+    void SetTimerTypeAsker(IIhmTimerTypeAsker* asker) { m_timerAsker = asker; }
     /// Whether the ladder frame is being moved or sized (the mask is rebuilt after it).
     void SetFrameMovingOrSizing(bool moving) { m_frameMoving = moving; }
 
@@ -105,6 +109,11 @@ public:
     bool IsContactKindChecked(u32 commandId) const;
     /// Command 57642.
     void OnEditSelectAll();
+    /// The timer's function, icon and the parameters and presets each function starts with:
+    /// 1 on/off delay, 2 pulse (its parameters locked), 3 blinker, 4 on/off, 5 totaliser.
+    static void PresetTimer(CFctBase& element, int type);
+    /// Each target cell holding a timer shown in no other cell (a new timer) asks its type.
+    void AskTimerTypes(const std::vector<CGfxLdCellule*>& targets);
 
 protected:
     void DrawUnderObjects(CGfxDC& dc) override;
@@ -134,6 +143,7 @@ private:
 
     CGfxLdFond m_sheet;
     IIhmRungGauge* m_gauge = nullptr;
+    IIhmTimerTypeAsker* m_timerAsker = nullptr;
     CGfxSelection* m_dragFeedback = nullptr;
     CGfxSelection* m_pressedObject = nullptr;
     bool m_newlySelected = false;

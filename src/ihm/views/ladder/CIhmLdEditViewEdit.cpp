@@ -1,10 +1,13 @@
 // CIhmLdEditView: the ladder editing commands, each one undoable step of the document.
 #include "ihm/views/ladder/CIhmLdEditView.h"
 
+#include "fct/core/CFctBase.h"
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxLdTexte.h"
 #include "gfx/CGfxSelection.h"
 #include "gfx/GfxGeometry.h"
+#include "ihm/views/ladder/IIhmTimerTypeAsker.h"
+#include "shared/SBlocDiagramme.h"
 
 #include <algorithm>
 
@@ -14,6 +17,23 @@ namespace
 constexpr u32 kTextClearLabel = 39006;
 constexpr u32 kTextInsertLineLabel = 39033;
 constexpr u32 kTextDeleteLineLabel = 39034;
+constexpr u16 kTypeLadderTimer = 175;
+/// The timer's presets T, T1, T2, found by the first three characters of their names.
+constexpr const char* kPresetKeys[] = {"O2R", "O4R", "O6R"};
+
+void SetParamByName(CFctBase& element, const char* name, s32 value)
+{
+    element.SetParam(element.FindParamIndex(name), value);
+}
+
+void SetPreset(CFctBase& element, int index, s32 value)
+{
+    if (SBlocLiensConsigne* links =
+            element.GetSetpointLinks(element.FindSetpointIndex(kPresetKeys[index])))
+    {
+        links->programmed = value;
+    }
+}
 
 } // namespace
 
@@ -158,4 +178,69 @@ void CIhmLdEditView::OnEditSelectAll()
         SelectObject(*graphic);
     }
     UpdateWindow();
+}
+
+void CIhmLdEditView::PresetTimer(CFctBase& element, int type)
+{
+    element.SetIconMode(type);
+    SetParamByName(element, "P2_TYPE_TEMPO", type);
+    for (int preset = 0; preset < 3; ++preset)
+    {
+        SetPreset(element, preset, 0);
+    }
+    s32 unit = 2;
+    s32 first = 0;
+    s32 second = 0;
+    switch (type)
+    {
+    case 2:
+        unit = 0;
+        first = 2;
+        if (SBlocDiagramme* record = element.GetBlocDiagramme())
+        {
+            record->lockState = 1;
+        }
+        break;
+    case 3:
+        first = 3;
+        second = 1;
+        SetPreset(element, 0, 1);
+        SetPreset(element, 1, 1);
+        break;
+    case 5:
+        first = 1;
+        break;
+    default:
+        break;
+    }
+    SetParamByName(element, "P3_TYPE_UNITE", unit);
+    SetParamByName(element, "P4_OPTION_1", first);
+    SetParamByName(element, "P5_OPTION_2", second);
+}
+
+void CIhmLdEditView::AskTimerTypes(const std::vector<CGfxLdCellule*>& targets)
+{
+    for (CGfxLdCellule* target : targets)
+    {
+        CFctBase* element = target->GetElement();
+        if (element == nullptr || element->GetType() != kTypeLadderTimer)
+        {
+            continue;
+        }
+        int shown = 0;
+        for (int row = 0; row < m_sheet.GetRowCount(); ++row)
+        {
+            for (int column = 0; column < CGfxLdFond::kCellColumns; ++column)
+            {
+                const CGfxLdCellule* cell = m_sheet.GetLadderCell(column, row);
+                shown += cell != nullptr && cell->GetElement() == element ? 1 : 0;
+            }
+        }
+        if (shown != 1)
+        {
+            continue;
+        }
+        const int chosen = m_timerAsker != nullptr ? m_timerAsker->AskTimerType() : 0;
+        PresetTimer(*element, chosen >= 1 && chosen <= 5 ? chosen : 1);
+    }
 }
