@@ -210,13 +210,13 @@ public:
     /// when nothing could be written.
     std::vector<u8> MakePayload(u8 flag);
     void OnEditCopy();
-    void OnEditCut();
-    void OnEditPaste();
+    virtual void OnEditCut();
+    virtual void OnEditPaste();
     /// A drag entering, moving over, leaving or dropped on the view, client points; the
     /// effect answered (0 refused, 1 copy, 2 move).
-    int OnDragEnter(const std::vector<u8>& payload, u32 keys, POINT client);
-    int OnDragOver(u32 keys, POINT client);
-    void OnDragLeave();
+    virtual int OnDragEnter(const std::vector<u8>& payload, u32 keys, POINT client);
+    virtual int OnDragOver(u32 keys, POINT client);
+    virtual void OnDragLeave();
     virtual bool OnDrop(u32 keys, POINT client);
     const std::vector<SIhmOutline>& GetOutlines() const { return m_outlines; }
     /// A pasted or dropped set joins the sheet: its blocks the program, its graphics the

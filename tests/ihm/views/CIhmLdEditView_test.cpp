@@ -18,11 +18,15 @@
 #include "gfx/GfxViewTypes.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/IIhmMainFrameLink.h"
+#include "ihm/views/IhmPayload.h"
 #include "ihm/views/ladder/CIhmLdEditView.h"
 #include "ihm/views/ladder/IIhmTimerTypeAsker.h"
 #include "shared/SBlocDiagramme.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -527,6 +531,184 @@ TEST_F(LdEditViewTest, ANewTimerAsksItsTypeCancelGivesOneAndASecondCopyAsksNothi
     m_view->AskTimerTypes({&Cell(1, 2), &Cell(0, 2)});
     EXPECT_EQ(asker.asked, 2);
     EXPECT_EQ(other->GetParam(other->FindParamIndex("P2_TYPE_TEMPO")), 3);
+}
+
+} // namespace
+
+namespace
+{
+
+/// Sends a drag's enter, move and drop to a canvas as the desktop would; whether it was taken.
+bool DropOnto(CIhmCanvasWidget& canvas, const std::vector<u8>& payload, QPoint at,
+              Qt::KeyboardModifiers keys = Qt::NoModifier)
+{
+    QMimeData data;
+    data.setData(kIhmPayloadFormat, QByteArray(reinterpret_cast<const char*>(payload.data()),
+                                               static_cast<qsizetype>(payload.size())));
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(canvas.viewport(), &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(canvas.viewport(), &move);
+    if (!move.isAccepted())
+    {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(canvas.viewport(), &leave);
+        return false;
+    }
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, keys);
+    drop.setDropAction(move.dropAction());
+    QApplication::sendEvent(canvas.viewport(), &drop);
+    return true;
+}
+
+class LdClipboardTest : public LdEditViewTest
+{
+protected:
+    /// Contacts I5 and I6 in (1, 0) and (2, 0), the coil O1 in (5, 0).
+    void BuildRung()
+    {
+        Build(5);
+        m_i5 = Place(1, 0, 161, 4);
+        m_i6 = Place(2, 0, 161, 5);
+        Place(5, 0, 166, 0);
+    }
+    void Select(std::initializer_list<std::pair<int, int>> places)
+    {
+        m_view->ClearLadderSelection();
+        for (const auto& [column, row] : places)
+        {
+            m_view->SelectObject(*Sheet().GetCell(column, row));
+        }
+    }
+    /// The drag payload of the selection grabbed in the cell, written from a window with that
+    /// token (the view's own when 0).
+    std::vector<u8> DragPayload(int column, int row, u32 token = 0)
+    {
+        const RECT r = Sheet().GetCell(column, row)->GetRect();
+        m_view->GetSelection().SetOrigin(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        if (token == 0)
+        {
+            return m_view->MakePayload(SFctPayloadHeader::kFlagDrag);
+        }
+        std::vector<u8> payload;
+        {
+            CFakeViewWindow other(*m_view);
+            other.token = token;
+            payload = m_view->MakePayload(SFctPayloadHeader::kFlagDrag);
+        }
+        m_view->SetWindow(m_canvas.get());
+        return payload;
+    }
+    u16 NumberAt(int column, int row)
+    {
+        return Cell(column, row).HasElement() ? Cell(column, row).GetElement()->GetNumber()
+                                              : 0xFFFF;
+    }
+
+    CFctBase* m_i5 = nullptr;
+    CFctBase* m_i6 = nullptr;
+};
+
+TEST_F(LdClipboardTest, APasteLandsTheFirstCellOnTheFirstSelectedCellInOneStep)
+{
+    BuildRung();
+    Select({{1, 0}, {2, 0}});
+    m_view->OnEditCopy();
+    Select({{0, 3}});
+    const int depth = Document().GetUndoDepth();
+    m_view->OnEditPaste();
+    EXPECT_EQ(Document().GetUndoDepth(), depth + 1);
+    EXPECT_EQ(Document().GetUndoLabel(), IhmLoadString(39009));
+    EXPECT_EQ(NumberAt(0, 3), 4);
+    EXPECT_EQ(NumberAt(1, 3), 5);
+    EXPECT_EQ(Cell(0, 3).GetElement(), Cell(1, 0).GetElement());
+    EXPECT_EQ(NumberAt(1, 0), 4);
+}
+
+TEST_F(LdClipboardTest, AContentGoesOnlyToACellOfItsKindAndAPasteOfNothingLeavesNoStep)
+{
+    struct Case
+    {
+        const char* name;
+        std::pair<int, int> copied, target;
+    };
+    const Case cases[] = {
+        {"a coil onto a contact column", {5, 0}, {2, 2}},
+        {"a contact onto the coil column", {1, 0}, {5, 2}},
+        {"a contact onto the comment column", {2, 0}, {6, 2}},
+    };
+    BuildRung();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Select({c.copied});
+        m_view->OnEditCopy();
+        Select({c.target});
+        const int depth = Document().GetUndoDepth();
+        m_view->OnEditPaste();
+        EXPECT_EQ(Document().GetUndoDepth(), depth);
+        EXPECT_FALSE(Sheet().IsRowUsed(2));
+    }
+}
+
+TEST_F(LdClipboardTest, CutClearsTheCellsAndTheirPasteBringsThemBack)
+{
+    BuildRung();
+    Select({{1, 0}});
+    m_view->OnEditCut();
+    EXPECT_EQ(Document().GetUndoLabel(), IhmLoadString(39003));
+    EXPECT_FALSE(Cell(1, 0).HasElement());
+    Select({{3, 4}});
+    m_view->OnEditPaste();
+    EXPECT_EQ(NumberAt(3, 4), 4);
+}
+
+TEST_F(LdClipboardTest, ADropFromThisViewOrItsTwinPaneMovesAndFromElsewhereOrWithCtrlCopies)
+{
+    struct Case
+    {
+        const char* name;
+        int source; ///< 0 this view, 1 its twin pane, 2 another frame
+        Qt::KeyboardModifiers keys;
+        bool move;
+    };
+    const Case cases[] = {
+        {"this view", 0, Qt::NoModifier, true},
+        {"the twin pane", 1, Qt::NoModifier, true},
+        {"another frame", 2, Qt::NoModifier, false},
+        {"Ctrl in this view", 0, Qt::ControlModifier, false},
+    };
+    BuildRung();
+    CIhmBaseView twin(GfxViewType::kCloneLadder);
+    CFakeViewWindow twinWindow(twin);
+    m_canvas->SetTwinView(&twin);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Select({{1, 0}, {2, 0}});
+        const u32 token = c.source == 0   ? 0
+                          : c.source == 1 ? twinWindow.token
+                                          : IhmNewWindowToken();
+        const std::vector<u8> payload = DragPayload(2, 0, token);
+        ASSERT_FALSE(payload.empty());
+        const int depth = Document().GetUndoDepth();
+        // The grabbed I6 lands in (3, 2), I5 beside it.
+        ASSERT_TRUE(DropOnto(*m_canvas, payload, Body(&Cell(3, 2)), c.keys));
+        EXPECT_EQ(Document().GetUndoDepth(), depth + 1);
+        EXPECT_EQ(Document().GetUndoLabel(), IhmLoadString(c.move ? 39007 : 39004));
+        EXPECT_EQ(NumberAt(2, 2), 4);
+        EXPECT_EQ(NumberAt(3, 2), 5);
+        EXPECT_EQ(Cell(1, 0).HasElement(), !c.move);
+        EXPECT_EQ(Cell(2, 0).HasElement(), !c.move);
+        // Back to the rung's first state.
+        for (const auto& [column, row] : {std::pair{2, 2}, {3, 2}, {1, 0}, {2, 0}})
+        {
+            Cell(column, row).Clear();
+        }
+        BaseSubscribe(m_i5, &Cell(1, 0));
+        BaseSubscribe(m_i6, &Cell(2, 0));
+    }
 }
 
 } // namespace

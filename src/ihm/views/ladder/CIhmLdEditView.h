@@ -6,15 +6,18 @@
 // dragging from a link anchor, and edits the rungs with the ladder commands (rows inserted and
 // deleted, cells cleared, contact kind, select all).
 
+#include "fct/diagram/FctPayloadHeader.h"
 #include "gfx/CGfxCxnPath.h"
 #include "gfx/CGfxLdFond.h"
 #include "ihm/views/CIhmFormeView.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CFctBase;
 class CFctGestFonction;
+class CGfxGestSelection;
 class CGfxSelection;
 class IIhmRungGauge;
 class IIhmTimerTypeAsker;
@@ -115,11 +118,42 @@ public:
     /// Each target cell holding a timer shown in no other cell (a new timer) asks its type.
     void AskTimerTypes(const std::vector<CGfxLdCellule*>& targets);
 
+    // ---- Clipboard and drops (CIhmLdEditViewClipboard.cpp) ----
+
+    /// Command 57635: the selection to the clipboard, then its cells cleared.
+    void OnEditCut() override;
+    /// Command 57637: the first content on the first selected cell, the others at their
+    /// places around it; no undo step when nothing was placed.
+    void OnEditPaste() override;
+    int OnDragEnter(const std::vector<u8>& payload, u32 keys, POINT client) override;
+    int OnDragOver(u32 keys, POINT client) override;
+    void OnDragLeave() override;
+    /// A move from this view or its twin pane, else a copy (always with Ctrl): the grabbed
+    /// content lands on the cell under the pointer.
+    bool OnDrop(u32 keys, POINT client) override;
+
 protected:
     void DrawUnderObjects(CGfxDC& dc) override;
     void DrawOverObjects(CGfxDC& dc) override;
 
 private:
+    /// A cell or comment of a payload with the place it came from.
+    struct SLdContent
+    {
+        CGfxObjet* graphic;
+        int column;
+        int row;
+        RECT rect;
+    };
+    std::vector<SLdContent> ContentsOf(CGfxGestSelection& set) const;
+    /// The program's element of the same type and number; null when it holds none.
+    CFctBase* ProgramElementLike(const CFctBase& element) const;
+    /// The contents placed with the anchor's one on the target; a content goes only to a cell
+    /// of its kind. `dryRun` counts without changing anything. The number placed.
+    int PlaceContents(std::vector<SLdContent>& contents, std::size_t anchor, SGfxLdPlace target,
+                      std::vector<CGfxLdCellule*>& placed, bool dryRun);
+    /// The set of a clipboard (drag false) or drag payload this view accepts; null otherwise.
+    std::unique_ptr<CGfxGestSelection> ReadPayload(const std::vector<u8>& payload, bool drag);
     POINT ToSheet(POINT client) const;
     bool IsEdition() const;
     /// The cells of the selection, in selection order.
@@ -154,4 +188,7 @@ private:
     RECT m_lastFeedback;
     POINT m_pointer{-1, -1};
     bool m_frameMoving = false;
+    std::vector<u8> m_dropPayload;
+    SFctPayloadHeader m_dropHeader;
+    int m_dropEffect = 0;
 };
