@@ -167,6 +167,22 @@ void CIhmLdEditView::FindTexts(const std::string& text, bool matchCase, bool who
     }
 }
 
+CGfxLdCellule* CIhmLdEditView::FindElementCell(const CFctBase& element) const
+{
+    for (int row = 0; row < m_sheet.GetRowCount(); ++row)
+    {
+        for (int column = 0; column < CGfxLdFond::kCellColumns; ++column)
+        {
+            CGfxLdCellule* cell = m_sheet.GetLadderCell(column, row);
+            if (cell != nullptr && cell->GetElement() == &element)
+            {
+                return cell;
+            }
+        }
+    }
+    return nullptr;
+}
+
 std::string CIhmLdEditView::GetTooltipAt(POINT client)
 {
     const POINT p = ToSheet(client);

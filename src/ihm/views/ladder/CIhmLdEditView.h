@@ -73,6 +73,8 @@ public:
     /// Whether the ladder frame is being moved or sized (the mask is rebuilt after it).
     void SetFrameMovingOrSizing(bool moving) { m_frameMoving = moving; }
 
+    /// The first cell showing the element; null when none does.
+    CGfxLdCellule* FindElementCell(const CFctBase& element) const;
     u8 GetShiftExtendState() const { return m_shiftExtend; }
     CGfxSelection* GetDragFeedback() const { return m_dragFeedback; }
     std::string GetTooltipAt(POINT client);

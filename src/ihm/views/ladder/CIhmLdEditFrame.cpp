@@ -1,0 +1,363 @@
+#include "ihm/views/ladder/CIhmLdEditFrame.h"
+
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "gfx/CGfxLdCellule.h"
+#include "gfx/GfxViewTypes.h"
+#include "gfx/IGfxDocument.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/ladder/CIhmLdColumnHeader.h"
+#include "ihm/views/ladder/CIhmLdEditView.h"
+#include "ihm/views/ladder/IIhmLdElementGroups.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr u16 kTypeInput = 161;
+constexpr u16 kTypeKey = 162;
+constexpr u16 kTypeOutput = 166;
+constexpr u16 kTypeMemory = 156;
+
+/// The panes in their order, with their titles.
+struct SPaneRow
+{
+    u32 command;
+    unsigned title;
+    u16 type;
+};
+constexpr SPaneRow kPaneRows[] = {
+    {IhmLdPane::kInputs, 36359, kTypeInput},
+    {IhmLdPane::kCoils, 36362, kTypeMemory},
+    {IhmLdPane::kOutputs, 36363, kTypeOutput},
+    {IhmLdPane::kButtons, 36360, kTypeKey},
+};
+
+} // namespace
+
+CIhmLdEditFrame::CIhmLdEditFrame(CIhmLdEditView& view, QWidget* parent)
+    : QMdiSubWindow(parent), m_view(view)
+{
+    auto* body = new QWidget;
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    m_groupBar = new QToolBar(body);
+    rows->addWidget(m_groupBar);
+    m_header = new CIhmLdColumnHeader(view.GetSheet(), body);
+    rows->addWidget(m_header);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    rows->addLayout(middle, 1);
+    m_stack = new QStackedWidget(body);
+    middle->addWidget(m_stack, 1);
+    m_splitter = new QSplitter(Qt::Vertical, m_stack);
+    m_canvas = new CIhmCanvasWidget(view, m_splitter);
+    m_splitter->addWidget(m_canvas);
+    m_stack->addWidget(m_splitter);
+
+    m_paneColumn = new QWidget(body);
+    auto* paneRows = new QVBoxLayout(m_paneColumn);
+    paneRows->setContentsMargins(2, 2, 2, 2);
+    for (const SPaneRow& row : kPaneRows)
+    {
+        auto* pane = new QGroupBox(IhmLoadQString(row.title), m_paneColumn);
+        new QVBoxLayout(pane);
+        pane->setVisible(false);
+        paneRows->addWidget(pane);
+        m_panes[row.command] = pane;
+    }
+    paneRows->addStretch(1);
+    m_paneColumn->setVisible(false);
+    middle->addWidget(m_paneColumn);
+    setWidget(body);
+
+    m_palette = new QListWidget(this);
+    m_palette->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    m_palette->hide();
+}
+
+CIhmLdEditFrame::~CIhmLdEditFrame()
+{
+    delete m_palette;
+}
+
+CIhmProjetDoc* CIhmLdEditFrame::Document() const
+{
+    return m_view.GetProjectDocument();
+}
+
+// ---- Views ----
+
+void CIhmLdEditFrame::SetSideView(u32 viewType, QWidget* view)
+{
+    if (view == nullptr)
+    {
+        return;
+    }
+    m_sideViews[viewType] = view;
+    m_stack->addWidget(view);
+}
+
+u32 CIhmLdEditFrame::GetViewType() const
+{
+    for (const auto& [type, widget] : m_sideViews)
+    {
+        if (m_stack->currentWidget() == widget)
+        {
+            return type;
+        }
+    }
+    return GfxViewType::kLadder;
+}
+
+bool CIhmLdEditFrame::SwitchView(u32 command)
+{
+    u32 wanted = 0;
+    switch (command)
+    {
+    case kCommandFrontPanel:
+        wanted = GfxViewType::kLadderFrontPanel;
+        break;
+    case kCommandParamsView:
+        wanted = GfxViewType::kLadderParams;
+        break;
+    case kCommandCommentsView:
+        wanted = GfxViewType::kLadderTexts;
+        break;
+    case kCommandProgramView:
+        wanted = GfxViewType::kLadder;
+        break;
+    default:
+        return false;
+    }
+    QWidget* shown = wanted == GfxViewType::kLadder ? m_splitter : nullptr;
+    if (shown == nullptr)
+    {
+        const auto found = m_sideViews.find(wanted);
+        if (found == m_sideViews.end())
+        {
+            return false;
+        }
+        shown = found->second;
+    }
+    if (wanted == GetViewType())
+    {
+        return true;
+    }
+    m_palette->hide();
+    m_groupBar->setVisible(wanted == GfxViewType::kLadder || wanted == GfxViewType::kLadderTexts);
+    m_header->setVisible(wanted == GfxViewType::kLadder);
+    m_splitter->setEnabled(wanted == GfxViewType::kLadder);
+    m_stack->setCurrentWidget(shown);
+    return true;
+}
+
+// ---- Element groups ----
+
+void CIhmLdEditFrame::SetElementGroups(const IIhmLdElementGroups* groups)
+{
+    m_groups = groups;
+    BuildGroupBar();
+}
+
+void CIhmLdEditFrame::BuildGroupBar()
+{
+    m_groupBar->clear();
+    if (m_groups == nullptr)
+    {
+        return;
+    }
+    const int count = std::min<int>(m_groups->GetGroupCount(),
+                                    static_cast<int>(kLastGroupCommand - kFirstGroupCommand + 1));
+    for (int group = 0; group < count; ++group)
+    {
+        QAction* action = m_groupBar->addAction(IhmToQString(m_groups->GetGroupTitle(group)));
+        action->setToolTip(IhmToQString(m_groups->GetGroupTitle(group)));
+        action->setData(static_cast<int>(kFirstGroupCommand) + group);
+        connect(action, &QAction::triggered, this,
+                [this, group] { OnGroupCommand(kFirstGroupCommand + static_cast<u32>(group)); });
+    }
+}
+
+QToolButton* CIhmLdEditFrame::GetGroupButton(int group) const
+{
+    const QList<QAction*> actions = m_groupBar->actions();
+    if (group < 0 || group >= actions.size())
+    {
+        return nullptr;
+    }
+    return qobject_cast<QToolButton*>(m_groupBar->widgetForAction(actions[group]));
+}
+
+bool CIhmLdEditFrame::IsPaletteVisible() const
+{
+    return m_palette->isVisible();
+}
+
+bool CIhmLdEditFrame::OnGroupCommand(u32 command)
+{
+    if (command < kFirstGroupCommand || command > kLastGroupCommand)
+    {
+        return false;
+    }
+    const int group = static_cast<int>(command - kFirstGroupCommand);
+    if (GetGroupButton(group) == nullptr)
+    {
+        return false;
+    }
+    if (GetViewType() != GfxViewType::kLadder)
+    {
+        return true;
+    }
+    // Queued, as a click's own handling ends before the palette moves over the button.
+    QMetaObject::invokeMethod(
+        this, [this, group] { ShowPalette(group); }, Qt::QueuedConnection);
+    return true;
+}
+
+void CIhmLdEditFrame::ShowPalette(int group)
+{
+    const bool wasVisible = m_palette->isVisible();
+    m_palette->hide();
+    if (m_paletteState.OnGroupClicked(group, wasVisible) == CIhmLdGroupPalette::EAction::kHide ||
+        m_groups == nullptr)
+    {
+        return;
+    }
+    m_palette->clear();
+    for (const std::string& element : m_groups->GetGroupElements(group))
+    {
+        m_palette->addItem(IhmToQString(element));
+    }
+    QToolButton* button = GetGroupButton(group);
+    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+    const RECT buttonRect{corner.x(), corner.y(), corner.x() + button->width(),
+                          corner.y() + button->height()};
+    const QSize size(std::max(120, m_palette->sizeHintForColumn(0) + 24),
+                     std::max(40, m_palette->count() * m_palette->sizeHintForRow(0) + 8));
+    QScreen* screen = QGuiApplication::screenAt(corner);
+    if (screen == nullptr)
+    {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect available = screen->availableGeometry();
+    const RECT area{available.left(), available.top(), available.right() + 1,
+                    available.bottom() + 1};
+    const RECT placed = IhmLdPlacePalette(buttonRect, POINT{size.width(), size.height()}, area);
+    m_palette->setGeometry(placed.left, placed.top, size.width(), size.height());
+    m_palette->show();
+    m_palette->raise();
+}
+
+// ---- Modes and panes ----
+
+bool CIhmLdEditFrame::IsPaneVisible(u32 command) const
+{
+    const auto found = m_panes.find(command);
+    return found != m_panes.end() && !found->second->isHidden();
+}
+
+void CIhmLdEditFrame::SetPaneVisible(u32 command, bool visible)
+{
+    const auto found = m_panes.find(command);
+    if (found == m_panes.end())
+    {
+        return;
+    }
+    found->second->setVisible(visible);
+    bool any = false;
+    for (const auto& [pane, box] : m_panes)
+    {
+        any = any || !box->isHidden();
+    }
+    m_paneColumn->setVisible(any);
+}
+
+void CIhmLdEditFrame::HidePanes()
+{
+    for (const SPaneRow& row : kPaneRows)
+    {
+        SetPaneVisible(row.command, false);
+    }
+}
+
+void CIhmLdEditFrame::FillSimulationPanes()
+{
+    CIhmProjetDoc* document = Document();
+    CFctGraphe* graph = document != nullptr ? document->GetGraphe() : nullptr;
+    if (graph == nullptr || document->IsImportDocument())
+    {
+        return;
+    }
+    for (const SPaneRow& row : kPaneRows)
+    {
+        QGroupBox* pane = m_panes[row.command];
+        qDeleteAll(pane->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly));
+        for (POSITION position = graph->GetHeadPosition(); position != nullptr;)
+        {
+            auto* block = dynamic_cast<CFctBase*>(graph->GetNext(position));
+            if (block == nullptr || block->GetType() != row.type ||
+                (row.type == kTypeMemory && !m_view.FindElementCell(*block)))
+            {
+                continue;
+            }
+            CGfxLdCellule* cell = m_view.FindElementCell(*block);
+            const std::string name = cell != nullptr ? cell->GetElementText(false)
+                                                     : std::to_string(block->GetNumber() + 1);
+            pane->layout()->addWidget(new QPushButton(IhmToQString(name), pane));
+        }
+    }
+}
+
+void CIhmLdEditFrame::OnModeChanged(int mode)
+{
+    m_palette->hide();
+    if (mode == IGfxDocument::kModeEdition)
+    {
+        // The panes the person left shown or hidden come back so at the next run, as a saved
+        // layout does; a pane hidden for having nothing to show keeps its earlier choice.
+        if (m_running)
+        {
+            for (const SPaneRow& row : kPaneRows)
+            {
+                if (m_runPanesUseful[row.command])
+                {
+                    m_runPanesShown[row.command] = IsPaneVisible(row.command);
+                }
+            }
+        }
+        m_running = false;
+        HidePanes();
+        m_groupBar->setEnabled(true);
+        return;
+    }
+    m_groupBar->setEnabled(false);
+    FillSimulationPanes();
+    CIhmProjetDoc* document = Document();
+    const CFctGraphe* graph = document != nullptr ? document->GetGraphe() : nullptr;
+    for (const SPaneRow& row : kPaneRows)
+    {
+        const auto kept = m_runPanesShown.find(row.command);
+        const bool shown =
+            m_running ? IsPaneVisible(row.command) : kept == m_runPanesShown.end() || kept->second;
+        const bool useful = IhmLdIsPaneUseful(graph, row.command, mode);
+        m_runPanesUseful[row.command] = useful;
+        SetPaneVisible(row.command, shown && useful);
+    }
+    m_running = true;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+// The program frame of a ladder project in the main window's MDI area: the element-group bar
+// with its popup palette, the column-header bar, the splitter holding the ladder program view,
+// the side views it switches to (front panel, parameters, comments) and the simulation panes
+// of inputs, coils, outputs and buttons, shown by mode and by what the program holds.
+
+#include "ihm/views/ladder/IhmLdPanes.h"
+
+#include <QMdiSubWindow>
+
+#include <map>
+
+class CIhmCanvasWidget;
+class CIhmLdColumnHeader;
+class CIhmLdEditView;
+class CIhmProjetDoc;
+class IIhmLdElementGroups;
+class QGroupBox;
+class QListWidget;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+
+class CIhmLdEditFrame : public QMdiSubWindow
+{
+public:
+    /// The view-switch commands.
+    static constexpr u32 kCommandFrontPanel = 32919;
+    static constexpr u32 kCommandParamsView = 33113;
+    static constexpr u32 kCommandCommentsView = 33114;
+    static constexpr u32 kCommandProgramView = 36137;
+    /// The element-group commands: 32960 + group index.
+    static constexpr u32 kFirstGroupCommand = 32960;
+    static constexpr u32 kLastGroupCommand = 32975;
+
+    /// Shows the program view (not owned) in its splitter.
+    CIhmLdEditFrame(CIhmLdEditView& view, QWidget* parent = nullptr);
+    ~CIhmLdEditFrame() override;
+
+    CIhmLdEditView& GetProgramView() const { return m_view; }
+    CIhmCanvasWidget& GetCanvas() const { return *m_canvas; }
+
+    // ---- Views ----
+
+    /// A side view of that type (0x10000080 front panel, 0x10000100 parameters, 0x10000200
+    /// comments), shown in place of the splitter by its command; not owned.
+    void SetSideView(u32 viewType, QWidget* view);
+    /// The type of the view shown; the program view's when no side view is.
+    u32 GetViewType() const;
+    /// Commands 32919, 33113, 33114 and 36137; false for another command or a view the frame
+    /// does not hold.
+    bool SwitchView(u32 command);
+
+    // ---- Element groups ----
+
+    /// The groups of the document's operating mode (not owned): one button each.
+    void SetElementGroups(const IIhmLdElementGroups* groups);
+    /// A group command (32960 + index): with the program view shown, the palette shows the
+    /// group's elements under its button or hides on a second click; false when the bar holds
+    /// no button of that command.
+    bool OnGroupCommand(u32 command);
+    QListWidget& GetPalette() const { return *m_palette; }
+    bool IsPaletteVisible() const;
+    QToolButton* GetGroupButton(int group) const;
+
+    // ---- Modes and panes ----
+
+    /// Panes by mode: in edition all hidden; in monitoring and simulation filled, and each
+    /// hidden that has nothing to show.
+    void OnModeChanged(int mode);
+    bool IsPaneVisible(u32 command) const;
+    void SetPaneVisible(u32 command, bool visible);
+    /// One button per input, output, key and placed memory element of the program.
+    void FillSimulationPanes();
+    void HidePanes();
+
+private:
+    void BuildGroupBar();
+    void ShowPalette(int group);
+    CIhmProjetDoc* Document() const;
+
+    CIhmLdEditView& m_view;
+    const IIhmLdElementGroups* m_groups = nullptr;
+    QToolBar* m_groupBar = nullptr;
+    CIhmLdColumnHeader* m_header = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QSplitter* m_splitter = nullptr;
+    CIhmCanvasWidget* m_canvas = nullptr;
+    QWidget* m_paneColumn = nullptr;
+    std::map<u32, QGroupBox*> m_panes;
+    std::map<u32, QWidget*> m_sideViews;
+    QListWidget* m_palette = nullptr;
+    CIhmLdGroupPalette m_paletteState;
+    /// Monitoring or simulation, and the panes shown when the last run ended.
+    bool m_running = false;
+    std::map<u32, bool> m_runPanesShown;
+    std::map<u32, bool> m_runPanesUseful;
+};
