@@ -6,6 +6,8 @@
 // two rungs of contacts in series to a coil.
 #include "LdViewFixture.h"
 
+#include "ihm/doc/CIhmLdDoc.h"
+
 #include "ihm/views/ladder/IIhmTimerTypeAsker.h"
 
 #include <QApplication>
@@ -517,6 +519,28 @@ TEST_F(LdClipboardTest, ADropFromThisViewOrItsTwinPaneMovesAndFromElsewhereOrWit
         BaseSubscribe(m_i5, &Cell(1, 0));
         BaseSubscribe(m_i6, &Cell(2, 0));
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LdEditViewTest, TheIoCellIndexListsEveryCellOfEachElement)
+{
+    Build(5);
+    CFctBase* input = Place(0, 0, 161, 0);
+    BaseSubscribe(input, &Cell(2, 3));
+    CFctBase* output = Place(5, 0, 166, 0);
+    Sheet().SetLineComment(1, "Pompe");
+    std::map<const CFctBase*, std::vector<SGfxLdPlace>> index;
+    index[nullptr].push_back(SGfxLdPlace{});
+    EXPECT_EQ(CIhmLdDoc::BuildIoCellIndex(&Sheet(), index), 5);
+    const std::map<const CFctBase*, std::vector<SGfxLdPlace>> expected = {
+        {input, {SGfxLdPlace{0, 0}, SGfxLdPlace{2, 3}}},
+        {output, {SGfxLdPlace{5, 0}}},
+    };
+    EXPECT_EQ(index, expected);
 }
 
 } // namespace
