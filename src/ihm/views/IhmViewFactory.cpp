@@ -2,9 +2,11 @@
 
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
+#include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/views/CIhmFormeView.h"
 #include "ihm/views/fbd/CIhmEditView.h"
 #include "ihm/views/fbd/CIhmMacroView.h"
+#include "ihm/views/ladder/CIhmLdEditFrame.h"
 #include "ihm/views/ladder/CIhmLdEditView.h"
 
 std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
@@ -22,6 +24,21 @@ std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
     default:
         return std::make_unique<CIhmBaseView>(viewType);
     }
+}
+
+QMdiSubWindow* IhmCreateProgramFrame(CIhmBaseView& view, QWidget* parent)
+{
+    auto* ladder = dynamic_cast<CIhmLdEditView*>(&view);
+    if (ladder == nullptr)
+    {
+        return nullptr;
+    }
+    auto* frame = new CIhmLdEditFrame(*ladder, parent);
+    if (CIhmProjetDoc* document = ladder->GetProjectDocument())
+    {
+        ladder->RebuildSheet(document->GetGraphe());
+    }
+    return frame;
 }
 
 std::unique_ptr<CIhmHeadlessViews> IhmCreateHeadlessViews(bool ladder)

@@ -9,9 +9,15 @@
 #include <memory>
 
 class CIhmHeadlessViews;
+class QMdiSubWindow;
+class QWidget;
 
 /// The view of that type id; the canvas base for a type without a view of its own yet.
 std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType);
+/// The program frame that shows the view in the main window's MDI area (the ladder frame for
+/// a ladder view, with the view's sheet built from its document's program); null for a view
+/// without a frame of its own yet. The view outlives the frame.
+QMdiSubWindow* IhmCreateProgramFrame(CIhmBaseView& view, QWidget* parent);
 /// The views of a project without display: program, supervision and front panel for FBD;
 /// ladder, front panel, parameters and texts for ladder.
 std::unique_ptr<CIhmHeadlessViews> IhmCreateHeadlessViews(bool ladder);

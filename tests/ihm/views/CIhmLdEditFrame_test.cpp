@@ -5,6 +5,7 @@
 // group popup.
 #include "LdViewFixture.h"
 
+#include "ihm/views/IhmViewFactory.h"
 #include "ihm/views/ladder/IIhmLdElementGroups.h"
 #include "ihm/views/ladder/IhmLdPanes.h"
 
@@ -41,6 +42,8 @@ public:
         }
         return {"Q1", "Q2", "Q3"};
     }
+    u16 GetGroupType(int group) const override { return group == 0 ? 161 : group == 1 ? 156 : 166; }
+    std::vector<CFctBase*> GetGroupBlocks(int) const override { return {}; }
 };
 
 class LdEditFrameTest : public LdEditViewTest
@@ -226,6 +229,27 @@ TEST_F(LdEditFrameTest, ScreenshotsOfTheFrameInEditionAndInSimulation)
     m_view->OnModeChanged(IGfxDocument::kModeSimulation);
     EXPECT_TRUE(m_frameWindow->IsPaneVisible(IhmLdPane::kCoils));
     Shoot(*m_frameWindow, "ladder_frame_simulation");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LdEditFrameTest, TheFactoryMakesTheLadderViewAndItsFrameForALadderProject)
+{
+    std::unique_ptr<CIhmBaseView> made = IhmCreateView(GfxViewType::kLadder);
+    EXPECT_NE(dynamic_cast<CIhmLdEditView*>(made.get()), nullptr);
+    std::unique_ptr<CIhmBaseView> fbd = IhmCreateView(GfxViewType::kFbd);
+    EXPECT_EQ(IhmCreateProgramFrame(*fbd, nullptr), nullptr);
+
+    auto* grid = dynamic_cast<CFctLdDispatcher*>(AddBlock(Document(), 159));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->SetRungCount(3));
+    std::unique_ptr<QMdiSubWindow> frame(IhmCreateProgramFrame(*m_view, nullptr));
+    ASSERT_NE(dynamic_cast<CIhmLdEditFrame*>(frame.get()), nullptr);
+    EXPECT_EQ(Sheet().GetRowCount(), 3);
+    frame.reset();
 }
 
 } // namespace
