@@ -1,14 +1,22 @@
 #include "ihm/doc/CIhmLdDoc.h"
 
 #include "app/IhmMessages.h"
+#include "base/BaseSubscriptions.h"
 #include "base/CBaseGestObjet.h"
 #include "base/CWarning.h"
 #include "fct/blocks/ladder/CFctLdDispatcher.h"
 #include "fct/core/CFctBase.h"
+#include "fct/core/FctBlockKinds.h"
 #include "fct/core/IFctProjectDocument.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxLdTexte.h"
+#include "gfx/GfxViewTypes.h"
+#include "gfx/IGfxView.h"
+#include "ihm/doc/CIhmViewObject.h"
+#include "shared/SBlocDiagramme.h"
+
+#include <cstring>
 
 namespace
 {
@@ -33,9 +41,158 @@ void AddWarning(std::vector<CWarning>& warnings, int row, int column, unsigned t
 
 } // namespace
 
+/// Value states of a grid parameter that say its words are settled.
+constexpr u32 kStateSettled = 2;
+constexpr u32 kStateSettledToo = 4;
+/// The coils' refresh state.
+constexpr u32 kStateChanged = 2;
+
 CIhmLdDoc::CIhmLdDoc()
 {
     SetLanguage(IFctProjectDocument::kLanguageLadder);
+}
+
+CIhmLdDoc::~CIhmLdDoc() = default;
+
+CGfxLdFond* CIhmLdDoc::LadderSheet()
+{
+    CIhmViewObject* view = FindViewOfType(GfxViewType::kLadder);
+    IGfxView* shown = view != nullptr ? view->GetGfxView() : nullptr;
+    return shown != nullptr ? shown->GetLadderSheet() : nullptr;
+}
+
+void CIhmLdDoc::BindCellsToFunctions(CGfxLdFond* sheet, CFctGraphe* graph)
+{
+    CFctLdDispatcher* grid =
+        graph != nullptr ? dynamic_cast<CFctLdDispatcher*>(graph->FindDispatcher()) : nullptr;
+    if (sheet == nullptr || !sheet->IsAttached() || grid == nullptr)
+    {
+        return;
+    }
+    for (int column = 0; column < CGfxLdFond::kCellColumns; ++column)
+    {
+        for (int row = 0; row < sheet->GetRowCount(); ++row)
+        {
+            CGfxLdCellule* cell = sheet->GetLadderCell(column, row);
+            if (cell == nullptr)
+            {
+                continue;
+            }
+            s32 letter = 0;
+            u8 number = 0;
+            u8 use = 0;
+            SLdElementRecord record;
+            CFctBase* block = nullptr;
+            if (grid->DecodeCell(row, column, letter, number, &use, &record) == 1)
+            {
+                block = graph->FindByNumberMasked(
+                    FctMakeBlockNumber(static_cast<u8>(record.symbol), number), 0xFFFF, 0);
+            }
+            if (cell->GetElement() == block)
+            {
+                continue;
+            }
+            if (cell->GetElement() != nullptr)
+            {
+                BaseUnsubscribe(cell->GetElement(), cell);
+            }
+            if (block != nullptr)
+            {
+                cell->SetVariant(use > 0 ? static_cast<u16>(use - 1) : 0);
+                BaseSubscribe(block, cell);
+            }
+        }
+    }
+}
+
+CFctBase* CIhmLdDoc::OwnerOfWord(u16 word) const
+{
+    const CFctGraphe* graph = GetGraphe();
+    for (POSITION position = graph->GetHeadPosition(); position != nullptr;)
+    {
+        auto* block = dynamic_cast<CFctBase*>(graph->GetNext(position));
+        const SBlocDiagramme* record = block != nullptr ? block->GetBlocDiagramme() : nullptr;
+        if (record == nullptr)
+        {
+            continue;
+        }
+        for (int pin = 0; pin < record->outputCount && pin < kBlocMaxOutputs; ++pin)
+        {
+            if (record->outputs[pin].links != nullptr &&
+                block->GetPinAddress(pin, kPinOutput) == word)
+            {
+                return block;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void CIhmLdDoc::RefreshBlock(CFctBase& block, u32 state)
+{
+    CBaseGestObjet graphics(false);
+    BaseCollectSubscribers(&block, &graphics, 0xFFFF, 0);
+    for (POSITION position = graphics.GetHeadPosition(); position != nullptr;)
+    {
+        if (auto* graphic = dynamic_cast<CGfxObjet*>(graphics.GetNext(position)))
+        {
+            graphic->Refresh(0xFFFF, state);
+        }
+    }
+}
+
+void CIhmLdDoc::OnModeSwitched(int, int)
+{
+    m_previousValid = false;
+}
+
+void CIhmLdDoc::OnLiveValuesUpdated()
+{
+    CFctGraphe* graph = GetGraphe();
+    if (graph == nullptr || graph->GetLiveImage() == nullptr)
+    {
+        return;
+    }
+    CGfxLdFond* sheet = LadderSheet();
+    CFctLdDispatcher* grid = Grid();
+    if (grid != nullptr && sheet != nullptr)
+    {
+        for (int i = 0; i < grid->GetParamCount(); ++i)
+        {
+            const SBlocValeur* value = grid->GetParamValue(i);
+            if (value != nullptr && value->state != kStateSettled &&
+                value->state != kStateSettledToo)
+            {
+                BindCellsToFunctions(sheet, graph);
+                RedrawViews(true, false);
+                return;
+            }
+        }
+    }
+    const u8* image = graph->GetLiveImage();
+    if (!m_previousImage)
+    {
+        m_previousImage = std::make_unique<u8[]>(CFctGraphe::kLiveImageSize);
+    }
+    if (m_previousValid)
+    {
+        for (u16 word = 0; word < CFctGraphe::kLiveBitCount; ++word)
+        {
+            if (std::memcmp(image + 4 * word, m_previousImage.get() + 4 * word, 4) != 0)
+            {
+                if (CFctBase* owner = OwnerOfWord(word))
+                {
+                    RefreshBlock(*owner, kStateChanged);
+                }
+            }
+        }
+    }
+    m_previousValid = true;
+    std::memcpy(m_previousImage.get(), image, CFctGraphe::kLiveImageSize);
+    if (sheet != nullptr)
+    {
+        sheet->RefreshCells();
+    }
 }
 
 CFctLdDispatcher* CIhmLdDoc::Grid() const

@@ -9,6 +9,7 @@
 #include "ihm/doc/CIhmProjetDoc.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CFctLdDispatcher;
@@ -23,6 +24,7 @@ public:
     static constexpr unsigned kTextJoinNotConnected = 41011;
 
     CIhmLdDoc();
+    ~CIhmLdDoc() override;
 
     /// Both checks below; true when both pass.
     bool CheckLadderProgram(std::vector<CWarning>& warnings);
@@ -37,6 +39,27 @@ public:
     static int BuildIoCellIndex(const CGfxLdFond* sheet,
                                 std::map<const CFctBase*, std::vector<SGfxLdPlace>>& index);
 
+    /// Each cell of the sheet shows the block its grid word names, or none; nothing without
+    /// sheet, graph or grid.
+    static void BindCellsToFunctions(CGfxLdFond* sheet, CFctGraphe* graph);
+    /// After each snapshot of a run: a grid whose values are not settled rebinds the cells and
+    /// waits for the next one; otherwise each changed bit word refreshes the block that owns it
+    /// (none at the first snapshot of a run) and the sheet follows the new values.
+    void OnLiveValuesUpdated() override;
+    /// A run that starts compares its first snapshot with nothing.
+    void OnModeSwitched(int oldMode, int newMode) override;
+
+protected:
+    /// The block's graphics repaint for that state.
+    virtual void RefreshBlock(CFctBase& block, u32 state);
+
 private:
     CFctLdDispatcher* Grid() const;
+    /// The sheet of the ladder program view; null without one.
+    CGfxLdFond* LadderSheet();
+    /// The block whose output pin writes that bit word; null when none.
+    CFctBase* OwnerOfWord(u16 word) const;
+
+    std::unique_ptr<u8[]> m_previousImage;
+    bool m_previousValid = false;
 };

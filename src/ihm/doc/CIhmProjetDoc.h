@@ -438,6 +438,8 @@ public:
 
     virtual bool RefreshFrameLayout();
     virtual void OnLiveValuesUpdated() {}
+    /// The mode has just changed (a document of one language keeps its own run state).
+    virtual void OnModeSwitched(int /*oldMode*/, int /*newMode*/) {}
 
     // ---- IFctProjectDocument ----
 

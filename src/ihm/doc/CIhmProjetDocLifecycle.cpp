@@ -319,6 +319,10 @@ void CIhmProjetDoc::SetMode(int mode)
 {
     const int oldMode = m_mode;
     m_mode = mode;
+    if (oldMode != mode)
+    {
+        OnModeSwitched(oldMode, mode);
+    }
     if (oldMode == kModeMonitoring && mode != kModeMonitoring && UsesCommModule())
     {
         // The controller is probed, waking the module when it does not answer, and erased;

@@ -5,11 +5,16 @@
 
 #include "blocks/ladder/FctLdFixture.h"
 
+#include "DocFixture.h"
 #include "app/IhmMessages.h"
 #include "base/CWarning.h"
 #include "fct/core/FctLabels.h"
+#include "gfx/IGfxDocument.h"
+#include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmLdDoc.h"
+#include "shared/SBlocDiagramme.h"
 
+#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
@@ -151,6 +156,88 @@ TEST(LdDoc, ADocumentWithoutProgramCountsNoRowAndPassesItsChecks)
     EXPECT_TRUE(warnings.empty());
     std::map<const CFctBase*, std::vector<SGfxLdPlace>> index;
     EXPECT_EQ(CIhmLdDoc::BuildIoCellIndex(nullptr, index), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+/// The ladder document with the blocks it refreshes recorded.
+class CRecordingLdDoc : public CIhmLdDoc
+{
+public:
+    std::vector<std::pair<CFctBase*, u32>> refreshed;
+
+protected:
+    void RefreshBlock(CFctBase& block, u32 state) override
+    {
+        refreshed.emplace_back(&block, state);
+    }
+};
+
+class LdLiveValuesTest : public DocTest
+{
+protected:
+    void SetUp() override
+    {
+        DocTest::SetUp();
+        m_views = CIhmHeadlessViews::ForLadder();
+        m_document.Attach(*m_views, m_host, m_dialogs);
+        ASSERT_TRUE(m_document.OnNewDocument());
+        m_first = Input(10);
+        m_second = Input(11);
+        m_document.SetMode(IGfxDocument::kModeSimulation);
+    }
+    /// An input whose output writes that bit word.
+    CFctBase* Input(u16 word)
+    {
+        CFctBase* block = AddBlock(m_document, 161);
+        EXPECT_NE(block, nullptr);
+        SBlocLiens* links = block->GetBlocDiagramme()->outputs[0].links;
+        EXPECT_NE(links, nullptr);
+        if (links != nullptr)
+        {
+            links->address = word;
+        }
+        return block;
+    }
+    void SetWord(u16 word, u32 value)
+    {
+        std::memcpy(m_document.GetGraphe()->GetLiveImage() + 4 * word, &value, 4);
+    }
+
+    std::unique_ptr<CIhmHeadlessViews> m_views;
+    CIhmHeadlessHost m_host;
+    CIhmHeadlessDialogs m_dialogs;
+    CRecordingLdDoc m_document;
+    CFctBase* m_first = nullptr;
+    CFctBase* m_second = nullptr;
+};
+
+TEST_F(LdLiveValuesTest, OnlyTheBlockOfAChangedWordRefreshesAndNoneAtARunsFirstSnapshot)
+{
+    using Refreshes = std::vector<std::pair<CFctBase*, u32>>;
+    SetWord(10, 1);
+    m_document.OnLiveValuesUpdated();
+    EXPECT_EQ(m_document.refreshed, Refreshes{});
+
+    SetWord(10, 0);
+    m_document.OnLiveValuesUpdated();
+    EXPECT_EQ(m_document.refreshed, (Refreshes{{m_first, 2}}));
+    m_document.OnLiveValuesUpdated();
+    EXPECT_EQ(m_document.refreshed.size(), 1u);
+    SetWord(11, 1);
+    SetWord(12, 1);
+    m_document.OnLiveValuesUpdated();
+    EXPECT_EQ(m_document.refreshed, (Refreshes{{m_first, 2}, {m_second, 2}}));
+
+    // A new run compares with nothing at its first snapshot.
+    m_document.SetMode(IGfxDocument::kModeEdition);
+    m_document.SetMode(IGfxDocument::kModeSimulation);
+    SetWord(10, 1);
+    m_document.OnLiveValuesUpdated();
+    EXPECT_EQ(m_document.refreshed.size(), 2u);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 // two rungs of contacts in series to a coil.
 #include "LdViewFixture.h"
 
+#include "fct/core/FctBlockKinds.h"
+#include "fct/core/FctLabels.h"
 #include "ihm/doc/CIhmLdDoc.h"
 
 #include "ihm/views/ladder/IIhmTimerTypeAsker.h"
@@ -541,6 +543,50 @@ TEST_F(LdEditViewTest, TheIoCellIndexListsEveryCellOfEachElement)
         {output, {SGfxLdPlace{5, 0}}},
     };
     EXPECT_EQ(index, expected);
+}
+
+} // namespace
+
+namespace
+{
+
+class LdDocViewTest : public LdEditViewTest
+{
+protected:
+    void SetUp() override
+    {
+        LdEditViewTest::SetUp();
+        // The project is a ladder document from here on.
+        auto document = std::make_unique<CIhmLdDoc>();
+        document->Attach(*m_harness->views, m_harness->host, m_harness->dialogs);
+        for (CIhmViewObject* view : m_harness->views->GetViews())
+        {
+            static_cast<CIhmBaseView*>(view)->SetProjectDocument(document.get());
+        }
+        ASSERT_TRUE(document->OnNewDocument());
+        m_harness->document = std::move(document);
+    }
+    CIhmLdDoc& LdDocument() { return static_cast<CIhmLdDoc&>(Document()); }
+};
+
+TEST_F(LdDocViewTest, AGridValueNotYetSettledRebindsTheCellsAndWaitsForTheNextSnapshot)
+{
+    Build(3);
+    const u8 index = static_cast<u8>(FctLdIndexOfChar('1'));
+    CFctBase* input = AddBlock(Document(), 161);
+    input->SetNumber(FctMakeBlockNumber('I', index));
+    m_grid->SetCellContact(1, 2, 'I', index);
+    ASSERT_EQ(Cell(2, 1).GetElement(), nullptr);
+    Document().SetMode(IGfxDocument::kModeSimulation);
+
+    LdDocument().OnLiveValuesUpdated();
+    EXPECT_EQ(Cell(2, 1).GetElement(), nullptr);
+
+    m_grid->GetParamValue(0)->state = 1;
+    LdDocument().OnLiveValuesUpdated();
+    EXPECT_EQ(Cell(2, 1).GetElement(), input);
+    EXPECT_EQ(m_grid->GetCellCode(1, 2) != 0, true);
+    Document().SetMode(IGfxDocument::kModeEdition);
 }
 
 } // namespace
