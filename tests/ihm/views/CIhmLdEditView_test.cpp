@@ -8,7 +8,10 @@
 
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/FctLabels.h"
+#include "gfx/CGfxFctSupervision.h"
+#include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmLdDoc.h"
+#include "ihm/views/CIhmFormeView.h"
 
 #include "ihm/views/ladder/IIhmTimerTypeAsker.h"
 
@@ -587,6 +590,51 @@ TEST_F(LdDocViewTest, AGridValueNotYetSettledRebindsTheCellsAndWaitsForTheNextSn
     EXPECT_EQ(Cell(2, 1).GetElement(), input);
     EXPECT_EQ(m_grid->GetCellCode(1, 2) != 0, true);
     Document().SetMode(IGfxDocument::kModeEdition);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LdEditViewTest, ClearingAnElementsLastCellRemovesItsPanelsAndOneOfTwoKeepsThem)
+{
+    Build(4);
+    CIhmViewObject& added =
+        m_harness->views->AddView(std::make_unique<CIhmFormeView>(GfxViewType::kSupervision));
+    auto& supervision = static_cast<CIhmBaseView&>(added);
+    CFctBase* twice = Place(0, 0, 161, 0);
+    BaseSubscribe(twice, &Cell(0, 2));
+    CFctBase* once = Place(1, 1, 161, 1);
+    const auto panelOf = [&](CFctBase* element)
+    {
+        auto* panel = new CGfxFctSupervision;
+        BaseSubscribe(element, panel);
+        supervision.GetGraphics().Add(panel);
+        return panel;
+    };
+    panelOf(twice);
+    panelOf(once);
+    ASSERT_EQ(supervision.GetGraphics().GetCount(), 2);
+
+    // Cutting moves the contents elsewhere: the panels stay.
+    m_view->ClearLadderSelection();
+    m_view->SelectObject(Cell(1, 1));
+    m_view->OnEditCut();
+    EXPECT_EQ(supervision.GetGraphics().GetCount(), 2);
+    BaseSubscribe(once, &Cell(1, 1));
+
+    m_view->ClearLadderSelection();
+    m_view->SelectObject(Cell(0, 0));
+    m_view->SelectObject(Cell(1, 1));
+    ASSERT_TRUE(m_view->OnEditClear());
+    ASSERT_EQ(supervision.GetGraphics().GetCount(), 1);
+    EXPECT_EQ(BaseGetFirstSubscriber(twice), &Cell(0, 2));
+
+    m_view->ClearLadderSelection();
+    m_view->SelectObject(Cell(0, 2));
+    ASSERT_TRUE(m_view->OnEditClear());
+    EXPECT_EQ(supervision.GetGraphics().GetCount(), 0);
 }
 
 } // namespace

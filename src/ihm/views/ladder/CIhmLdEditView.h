@@ -108,6 +108,9 @@ public:
     bool OnEditClear();
     /// Clears the selected cells (and their elements' supervision panels unless moving).
     void DeleteLadderSelection(bool move);
+    /// The supervision panels of each cell's element go when that cell is the element's only
+    /// one; an element still placed elsewhere keeps them.
+    void RemoveSupervisionPanels(const std::vector<CGfxLdCellule*>& cells);
     /// Commands 33083 and 33084 on every selected cell.
     bool OnContactKind(u32 commandId);
     /// Whether the command shows checked for the first selected cell.

@@ -1,11 +1,16 @@
 // CIhmLdEditView: the ladder editing commands, each one undoable step of the document.
 #include "ihm/views/ladder/CIhmLdEditView.h"
 
+#include "base/BaseSubscriptions.h"
+#include "base/CBaseGestObjet.h"
 #include "fct/core/CFctBase.h"
+#include "fct/core/IFctProjectDocument.h"
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxLdTexte.h"
 #include "gfx/CGfxSelection.h"
+#include "gfx/GfxClassCodes.h"
 #include "gfx/GfxGeometry.h"
+#include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/views/ladder/IIhmTimerTypeAsker.h"
 #include "shared/SBlocDiagramme.h"
 
@@ -99,8 +104,66 @@ bool CIhmLdEditView::OnDeleteLine()
     return true;
 }
 
-void CIhmLdEditView::DeleteLadderSelection(bool)
+void CIhmLdEditView::RemoveSupervisionPanels(const std::vector<CGfxLdCellule*>& cells)
 {
+    CIhmProjetDoc* document = GetProjectDocument();
+    if (document == nullptr ||
+        document->GetProgramLanguage() != IFctProjectDocument::kLanguageLadder)
+    {
+        return;
+    }
+    auto* supervision = dynamic_cast<CIhmBaseView*>(document->FindSupervisionView());
+    if (supervision == nullptr)
+    {
+        return;
+    }
+    for (CGfxLdCellule* cell : cells)
+    {
+        CFctBase* element = cell->GetElement();
+        if (element == nullptr)
+        {
+            continue;
+        }
+        CBaseGestObjet shown(false);
+        BaseCollectSubscribers(element, &shown, 0xFFFF, 0);
+        int cellsShowing = 0;
+        std::vector<CBaseObjet*> panels;
+        for (POSITION position = shown.GetHeadPosition(); position != nullptr;)
+        {
+            CBaseObjet* subscriber = shown.GetNext(position);
+            if (subscriber->GetType() == GfxClass::kLdCellule)
+            {
+                ++cellsShowing;
+            }
+            else if (subscriber->GetType() == GfxClass::kFctSupervision &&
+                     supervision->GetGraphics().Find(subscriber) != nullptr)
+            {
+                panels.push_back(subscriber);
+            }
+        }
+        if (cellsShowing != 1)
+        {
+            continue;
+        }
+        for (CBaseObjet* panel : panels)
+        {
+            if (CGfxSelection* frame = supervision->FindFrameOf(*static_cast<CGfxObjet*>(panel)))
+            {
+                supervision->GetSelection().Remove(frame);
+                delete frame;
+            }
+            supervision->GetGraphics().Remove(panel);
+            delete panel;
+        }
+    }
+}
+
+void CIhmLdEditView::DeleteLadderSelection(bool move)
+{
+    if (!move)
+    {
+        RemoveSupervisionPanels(SelectedCells());
+    }
     // The frames stay selected on the emptied cells.
     RECT area{};
     for (CGfxObjet* graphic : SelectedGraphics())
