@@ -176,6 +176,8 @@ public:
     virtual bool HandleChar(char, u32) { return false; }
     /// The window's client area changed size.
     virtual void OnWindowResized() {}
+    /// The tooltip of the object under a client point; empty for none.
+    virtual std::string GetTooltipAt(POINT) { return std::string(); }
     /// The keys of IhmInput the view reads; the window handles the others itself.
     virtual bool ReadsKey(int key) const;
     /// Clicks on comments and ladder cells; true when consumed.

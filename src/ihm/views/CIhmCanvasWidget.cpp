@@ -297,6 +297,26 @@ int CIhmCanvasWidget::KeyCode(int qtKey)
     }
 }
 
+bool CIhmCanvasWidget::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+    {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const std::string text = m_view.GetTooltipAt(PointOf(help->pos()));
+        if (text.empty())
+        {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        else
+        {
+            QToolTip::showText(help->globalPos(), IhmToQString(text), viewport());
+        }
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void CIhmCanvasWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());

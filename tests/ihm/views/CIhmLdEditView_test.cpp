@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QToolTip>
 #include <QtTest/QTest>
 
 namespace
@@ -635,6 +636,40 @@ TEST_F(LdEditViewTest, ClearingAnElementsLastCellRemovesItsPanelsAndOneOfTwoKeep
     m_view->SelectObject(Cell(0, 2));
     ASSERT_TRUE(m_view->OnEditClear());
     EXPECT_EQ(supervision.GetGraphics().GetCount(), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LdEditViewTest, TheLadderZoomsAreItsSevenAndTheRowsFollowThem)
+{
+    Build(4);
+    m_view->SetZoom(4, 1);
+    m_view->SetZoom(2, 1);
+    EXPECT_EQ(m_view->GetZoomNum(), 1);
+    EXPECT_EQ(Sheet().GetRowHeight(0), 70);
+    m_view->SetZoom(1, 2);
+    EXPECT_EQ(m_view->GetZoomNum(), 1);
+    EXPECT_EQ(m_view->GetZoomDen(), 2);
+    EXPECT_EQ(Sheet().GetRowHeight(3), 35);
+    EXPECT_EQ(GfxHeight(Cell(0, 3).GetRect()), 35);
+    EXPECT_EQ(Cell(0, 3).GetRect().top, Sheet().GetRect().top + 3 * 35);
+    m_view->SetZoom(3, 2);
+    EXPECT_EQ(Sheet().GetRowHeight(0), 105);
+    EXPECT_EQ(GfxWidth(Cell(2, 0).GetRect()), Sheet().GetColumnWidth(2));
+}
+
+TEST_F(LdEditViewTest, TheTooltipOfAContactNamesItsElement)
+{
+    Build(3);
+    Place(1, 1, 161, 2);
+    const QPoint at = Body(&Cell(1, 1));
+    QHelpEvent help(QEvent::ToolTip, at, m_canvas->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(m_canvas->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), "I3");
+    EXPECT_EQ(m_view->GetTooltipAt(POINT{Body(&Cell(2, 1)).x(), Body(&Cell(2, 1)).y()}), "");
 }
 
 } // namespace

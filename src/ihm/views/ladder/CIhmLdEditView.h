@@ -77,7 +77,7 @@ public:
     CGfxLdCellule* FindElementCell(const CFctBase& element) const;
     u8 GetShiftExtendState() const { return m_shiftExtend; }
     CGfxSelection* GetDragFeedback() const { return m_dragFeedback; }
-    std::string GetTooltipAt(POINT client);
+    std::string GetTooltipAt(POINT client) override;
 
     // ---- Canvas ----
 
