@@ -8,6 +8,8 @@
 #include "ihm/views/ladder/CIhmLdTextesView.h"
 #include "ihm/views/ladder/IIhmLdElementGroups.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -168,6 +170,31 @@ TEST_F(LdTextesViewTest, ScreenshotOfTheCommentsView)
     QDir().mkpath(J9_SCREENSHOT_DIR);
     EXPECT_TRUE(
         m_comments.grab().save(QString(J9_SCREENSHOT_DIR "/ladder_comments_view.png"), "PNG"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LdTextesViewTest, CopyCutAndPasteActOnTheCommentBeingTypedOnly)
+{
+    BuildComments();
+    CIhmGrilleSaisieTextes& grid = m_comments.GetGrid();
+    QApplication::clipboard()->setText("Arret");
+    EXPECT_FALSE(m_comments.OnEditPaste());
+    EXPECT_EQ(grid.item(1, 2)->text(), "");
+
+    grid.setCurrentCell(1, 2);
+    grid.editItem(grid.item(1, 2));
+    auto* editor = grid.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(m_comments.OnEditPaste());
+    EXPECT_EQ(editor->text(), "Arret");
+    editor->selectAll();
+    EXPECT_TRUE(m_comments.OnEditCut());
+    EXPECT_EQ(editor->text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Arret");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <cstdio>
@@ -122,6 +123,11 @@ CFctBase* CIhmGrilleSaisieTextes::ElementOf(int row) const
         return nullptr;
     }
     return static_cast<CFctBase*>(item(row, 0)->data(Qt::UserRole).value<void*>());
+}
+
+QLineEdit* CIhmGrilleSaisieTextes::GetOpenEditor() const
+{
+    return state() == QAbstractItemView::EditingState ? findChild<QLineEdit*>() : nullptr;
 }
 
 int CIhmGrilleSaisieTextes::ElementRowFrom(int row, int step) const

@@ -13,6 +13,7 @@
 #include <string>
 
 class CFctBase;
+class QLineEdit;
 
 class CIhmGrilleSaisieTextes : public QTableWidget
 {
@@ -29,6 +30,8 @@ public:
     int AddElementRow(int number, CFctBase& element);
     bool IsElementRow(int row) const;
     CFctBase* ElementOf(int row) const;
+    /// The editor of the comment being typed; null when none is open.
+    QLineEdit* GetOpenEditor() const;
 
     /// An edited comment, with its element.
     std::function<void(CFctBase&, const std::string&)> onCommentCommitted;

@@ -10,6 +10,7 @@
 #include "ihm/views/ladder/IIhmLdElementGroups.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -109,6 +110,41 @@ void CIhmLdTextesView::ScrollToGroup(int group)
     }
     m_grid->scrollToItem(m_grid->item(m_groupRows[static_cast<std::size_t>(group)], 0),
                          QAbstractItemView::PositionAtTop);
+}
+
+QLineEdit* CIhmLdTextesView::OpenEditor() const
+{
+    return m_grid->GetOpenEditor();
+}
+
+bool CIhmLdTextesView::OnEditCopy()
+{
+    QLineEdit* editor = OpenEditor();
+    if (editor != nullptr)
+    {
+        editor->copy();
+    }
+    return editor != nullptr;
+}
+
+bool CIhmLdTextesView::OnEditCut()
+{
+    QLineEdit* editor = OpenEditor();
+    if (editor != nullptr)
+    {
+        editor->cut();
+    }
+    return editor != nullptr;
+}
+
+bool CIhmLdTextesView::OnEditPaste()
+{
+    QLineEdit* editor = OpenEditor();
+    if (editor != nullptr)
+    {
+        editor->paste();
+    }
+    return editor != nullptr;
 }
 
 void CIhmLdTextesView::CommitComment(CFctBase& element, const std::string& text)

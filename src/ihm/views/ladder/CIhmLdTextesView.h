@@ -16,6 +16,7 @@ class CIhmGrilleSaisieTextes;
 class CIhmProjetDoc;
 class IIhmLdElementGroups;
 class QComboBox;
+class QLineEdit;
 
 class CIhmLdTextesView : public QWidget
 {
@@ -35,6 +36,10 @@ public:
     void RefreshComments();
     /// The group's title row at the top of the grid.
     void ScrollToGroup(int group);
+    /// Commands 57634, 57635 and 57637: on the comment being typed only; false when none is.
+    bool OnEditCopy();
+    bool OnEditCut();
+    bool OnEditPaste();
     CIhmGrilleSaisieTextes& GetGrid() const { return *m_grid; }
     QComboBox& GetFilterBox() const { return *m_filterBox; }
 
@@ -42,6 +47,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// The editor of the comment being typed; null when none is open.
+    QLineEdit* OpenEditor() const;
     void CommitComment(CFctBase& element, const std::string& text);
 
     CIhmProjetDoc* m_document = nullptr;
