@@ -98,7 +98,7 @@ bool CIhmViewObject::Serialize(CBaseBuffer& stream)
     SetZoomFonts(numerator, denominator);
     SetZoomBytes(numerator, denominator);
     SerializeSheetBackground(stream);
-    return true;
+    return SerializeViewData(stream);
 }
 
 void CIhmViewObject::SetZoomFonts(u8, u8) {}

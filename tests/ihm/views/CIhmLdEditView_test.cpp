@@ -9,6 +9,7 @@
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/FctLabels.h"
 #include "gfx/CGfxFctSupervision.h"
+#include "gfx/GfxClassCodes.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/views/CIhmFormeView.h"
@@ -670,6 +671,59 @@ TEST_F(LdEditViewTest, TheTooltipOfAContactNamesItsElement)
     QApplication::sendEvent(m_canvas->viewport(), &help);
     EXPECT_EQ(QToolTip::text(), "I3");
     EXPECT_EQ(m_view->GetTooltipAt(POINT{Body(&Cell(2, 1)).x(), Body(&Cell(2, 1)).y()}), "");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LdEditViewTest, ASavedLadderProjectOpensWithItsRungsCommentsAndZoom)
+{
+    Build(4);
+    const u8 first = static_cast<u8>(FctLdIndexOfChar('1'));
+    for (int c = 0; c < 2; ++c)
+    {
+        Place(c, 0, 161, FctMakeBlockNumber('I', static_cast<u8>(first + c)));
+    }
+    for (int c = 2; c < 5; ++c)
+    {
+        Cell(c, 0).SetLinkBits(CGfxLdCellule::kLinkWire, true);
+    }
+    Place(5, 0, 166, FctMakeBlockNumber('O', first));
+    Sheet().SetLineComment(0, "Moteur pompe");
+    m_view->SetZoom(3, 4);
+    const std::string path = TempPath("ladder.pj9");
+    ASSERT_TRUE(Document().OnSaveDocument(path));
+
+    SViewHarness reopened(true);
+    ASSERT_TRUE(reopened.document->OnOpenDocument(path)) << ::testing::PrintToString(Messages());
+    auto* view =
+        dynamic_cast<CIhmLdEditView*>(reopened.document->FindViewOfType(GfxViewType::kLadder));
+    ASSERT_NE(view, nullptr);
+    CFakeViewWindow window(*view);
+    ASSERT_TRUE(view->RebuildSheet(reopened.document->GetGraphe()));
+    CGfxLdFond& sheet = view->GetSheet();
+    EXPECT_EQ(sheet.GetRowCount(), 4);
+    EXPECT_EQ(view->GetZoomDen(), 4);
+    std::string comment;
+    EXPECT_TRUE(sheet.LookupLineComment(0, comment));
+    EXPECT_EQ(comment, "Moteur pompe");
+    ASSERT_NE(sheet.GetLadderCell(1, 0), nullptr);
+    ASSERT_NE(sheet.GetLadderCell(1, 0)->GetElement(), nullptr);
+    EXPECT_EQ(sheet.GetLadderCell(1, 0)->GetElement()->GetType(), 161);
+    EXPECT_EQ(sheet.GetLadderCell(1, 0)->GetElement()->GetNumber(),
+              FctMakeBlockNumber('I', static_cast<u8>(first + 1)));
+    EXPECT_TRUE(sheet.GetLadderCell(3, 0)->GetLinkBits());
+    // The sheet's own cells only, seven per row: those read with the view went.
+    u32 cells = 0;
+    for (POSITION position = view->GetGraphics().GetHeadPosition(); position != nullptr;)
+    {
+        const TYPE_OBJET type = view->GetGraphics().GetNext(position)->GetType();
+        cells += type == GfxClass::kLdCellule || type == GfxClass::kLdTexte ? 1 : 0;
+    }
+    EXPECT_EQ(cells, 4u * 7u);
+    view->GetSheet().DeleteCells();
 }
 
 } // namespace

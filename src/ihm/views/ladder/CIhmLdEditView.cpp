@@ -1,7 +1,9 @@
 #include "ihm/views/ladder/CIhmLdEditView.h"
 
 #include "base/BaseSubscriptions.h"
-#include "fct/diagram/CFctGestFonction.h"
+#include "base/CBaseBuffer.h"
+#include "base/CBaseLoadException.h"
+#include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxDC.h"
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxLdTexte.h"
@@ -10,6 +12,7 @@
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxViewTypes.h"
 #include "gfx/IGfxDocument.h"
+#include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/views/IIhmMainFrameLink.h"
 #include "ihm/views/IhmInputFlags.h"
 #include "ihm/views/ladder/IIhmRungGauge.h"
@@ -77,6 +80,8 @@ bool CIhmLdEditView::RebuildSheet(CFctGestFonction* container)
         denominator = 1;
     }
     SetZoom(numerator, denominator);
+    // The new cells show the blocks their grid words name.
+    CIhmLdDoc::BindCellsToFunctions(&m_sheet, dynamic_cast<CFctGraphe*>(container));
     if (m_gauge != nullptr)
     {
         m_gauge->InitRows(m_sheet.GetRowCount());
@@ -231,6 +236,25 @@ void CIhmLdEditView::SetZoom(u8 numerator, u8 denominator)
     m_sheet.SetZoomRatio(numerator, denominator);
     FitSheetToWindow(true);
     Redraw(false);
+}
+
+bool CIhmLdEditView::SerializeViewData(CBaseBuffer& stream)
+{
+    if (stream.IsStoring())
+    {
+        return m_sheet.Serialize(stream);
+    }
+    // The sheet is stored inside the view's record with its own object header.
+    const u32 start = stream.GetPosition();
+    u32 type = 0;
+    u32 id = 0;
+    stream.ReadU32(type);
+    stream.ReadU32(id);
+    if (type != GfxClass::kLdFond)
+    {
+        throw CBaseLoadException::UnreadableObject(GetType(), start);
+    }
+    return m_sheet.Serialize(stream);
 }
 
 void CIhmLdEditView::ResetContents()

@@ -82,6 +82,8 @@ public:
     // ---- Canvas ----
 
     void SetZoom(u8 numerator, u8 denominator) override;
+    /// The sheet's record (its zoom and line comments) inside the view's record.
+    bool SerializeViewData(CBaseBuffer& stream) override;
     void ResetContents() override;
     void OnModeChanged(int mode) override;
     void HandleLButtonDown(u32 flags, POINT client) override;
