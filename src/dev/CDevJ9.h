@@ -113,7 +113,7 @@ public:
     void GetFirmwareVersion(u8& major, u8& minor) const;
     u8 GetLibrarySlotsOfModel() const { return m_model.librarySlotCount; }
     u32 GetLibrarySlots() const { return m_librarySlots; }
-    void SetLibrarySlots(u32 slots) { m_librarySlots = slots; }
+    void SetLibrarySlots(u32 count) { m_librarySlots = count; }
     void SetParallelJ9ExtensionCount(u8 count) { m_model.parallelExtensionsJ9 = count; }
     void SetParallelExtensionCount(u8 count) { m_model.parallelExtensions = count; }
     bool HasClock() const { return m_hasClock; }
