@@ -365,15 +365,19 @@ void CIhmChoixModuleModel::RemoveIncompatibleExtensions()
                   { return !m_controller->IsExtensionReferenceCompatible(extension.get()); });
 }
 
-int CIhmChoixModuleModel::CountModesAllowingChosen() const
+int CIhmChoixModuleModel::CountModesAllowingChosen(u16& firstAllowed) const
 {
     int count = 0;
+    firstAllowed = 0;
     for (const CDevModeFonc* mode : ModesOf(*m_controller))
     {
         if (std::none_of(m_chosen.begin(), m_chosen.end(),
                          [mode](const auto& extension)
                          { return mode->IsExtensionForbidden(extension->GetReference()); }))
-            ++count;
+        {
+            if (count++ == 0)
+                firstAllowed = static_cast<u16>(mode->GetId());
+        }
     }
     return count;
 }
@@ -410,9 +414,20 @@ CIhmChoixModuleModel::EStep CIhmChoixModuleModel::Next()
             return languagePage();
         return finishFirstMode();
     case kPageExtensions:
-        if (CountModesAllowingChosen() > 1)
+    {
+        u16 allowed = 0;
+        const int count = CountModesAllowingChosen(allowed);
+        if (count > 1)
             return languagePage();
+        // The one mode that allows the chosen extensions, rather than a first mode that may
+        // forbid one of them.
+        if (count == 1 && !m_fixedChoice)
+        {
+            SetLanguage(allowed);
+            return EStep::kFinish;
+        }
         return finishFirstMode();
+    }
     case kPageLanguage:
         return EStep::kFinish;
     }

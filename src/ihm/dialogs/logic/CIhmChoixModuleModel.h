@@ -139,7 +139,8 @@ private:
     void RemoveIncompatibleExtensions();
     void OrderByPosition();
     int DefaultLanguage(const CDevJ9& controller) const;
-    int CountModesAllowingChosen() const;
+    /// The modes that forbid none of the chosen extensions, and the first of them.
+    int CountModesAllowingChosen(u16& firstAllowed) const;
 
     const CDevCatalogue& m_catalogue;
     const CDevJ9* m_current;
