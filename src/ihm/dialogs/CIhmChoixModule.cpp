@@ -49,8 +49,8 @@ constexpr unsigned kTextCancel = 36016;
 constexpr unsigned kTextHelp = 36271;
 
 constexpr int kWidth = 560;
-constexpr int kHeight = 420;
-constexpr int kPageHeight = 370;
+constexpr int kHeight = 470;
+constexpr int kPageHeight = 420;
 /// The category buttons' area: three buttons a row, two rows.
 constexpr QRect kCategoryArea{20, 26, 480, 120};
 constexpr int kButtonsPerRow = 3;
@@ -143,6 +143,22 @@ QPixmap LanguagePicture(bool fbd, bool chosen)
         }
     }
     return picture;
+}
+
+/// A category's name on a button: broken at the blank nearest its middle.
+QString TwoLines(const std::string& name)
+{
+    QString text = IhmToQString(name);
+    int best = -1;
+    for (int i = 0; i < text.size(); ++i)
+    {
+        if (text[i] == ' ' &&
+            (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)))
+            best = i;
+    }
+    if (best >= 0)
+        text[best] = '\n';
+    return text;
 }
 
 /// Loads a picture of the catalogue folder, its name matched without regard to case.
@@ -305,13 +321,11 @@ void CIhmChoixModule::MakeCategoryButtons()
             button->setIcon(pictures[0]);
             button->setIconSize(pictures[0].size());
         }
-        else
-        {
-            button->setText(IhmToQString(category.GetName()));
-        }
-        std::string tip = category.GetName();
-        std::replace(tip.begin(), tip.end(), '_', ' ');
-        button->setToolTip(IhmToQString(tip));
+        std::string name = category.GetName();
+        std::replace(name.begin(), name.end(), '_', ' ');
+        if (!withPictures)
+            button->setText(TwoLines(name));
+        button->setToolTip(IhmToQString(name));
         connect(button, &QPushButton::clicked, this, [this, i] { OnCategory(i); });
         m_categoryButtons.push_back(button);
         m_categoryPictures.push_back(std::move(pictures));
@@ -396,9 +410,9 @@ QWidget* CIhmChoixModule::BuildSummary(QWidget* parent, int page, unsigned first
         m_summary[page][i]->setGeometry(100, 22 + 20 * i, 250, 18);
     }
     auto* totals = new QLabel(Text(kTextTotals) + " :", group);
-    totals->setGeometry(10, 102, 180, 18);
+    totals->setGeometry(10, 102, 200, 18);
     m_totals[page] = new QLabel(group);
-    m_totals[page]->setGeometry(190, 102, 160, 18);
+    m_totals[page]->setGeometry(210, 102, 140, 18);
     return group;
 }
 
@@ -413,19 +427,19 @@ void CIhmChoixModule::BuildExtensionsPage(QWidget* page)
     group->setGeometry(10, 140, kWidth - 20, kPageHeight - 146);
     m_compatibleCaption = new QLabel(group);
     m_compatibleCaption->setGeometry(10, 20, 300, 16);
-    m_compatible = MakeList(group, QRect(10, 38, 330, 70));
+    m_compatible = MakeList(group, QRect(10, 38, 370, 96));
     SetColumns(*m_compatible, kExtensionWidths);
     m_add = new QPushButton(Text(kTextAdd), group);
-    m_add->setGeometry(350, 44, 160, 24);
+    m_add->setGeometry(390, 38, 140, 26);
     m_remove = new QPushButton(Text(kTextRemove), group);
-    m_remove->setGeometry(350, 130, 160, 24);
+    m_remove->setGeometry(390, 158, 140, 26);
     auto* chosen = new QLabel(Text(kTextChosen), group);
-    chosen->setGeometry(10, 110, 300, 16);
-    m_chosen = MakeList(group, QRect(10, 128, 330, 70));
+    chosen->setGeometry(10, 140, 300, 16);
+    m_chosen = MakeList(group, QRect(10, 158, 370, 96));
     SetColumns(*m_chosen, kExtensionWidths);
     m_comments = new QPlainTextEdit(group);
     m_comments->setReadOnly(true);
-    m_comments->setGeometry(350, 160, 170, 58);
+    m_comments->setGeometry(390, 190, 140, 64);
     connect(m_add, &QPushButton::clicked, this,
             [this]
             {
@@ -483,8 +497,8 @@ void CIhmChoixModule::UpdateSummary(int page)
     const std::string lines[] = {
         controller != nullptr ? controller->GetName() : std::string(),
         controller != nullptr ? controller->GetDesignation() : std::string(),
-        controller != nullptr ? controller->GetFirstCharacteristic() : std::string(),
-        controller != nullptr ? controller->GetSecondCharacteristic() : std::string()};
+        controller != nullptr ? controller->GetCharacteristics(true) : std::string(),
+        controller != nullptr ? controller->GetCharacteristics(false) : std::string()};
     for (int i = 0; i < 4; ++i)
         m_summary[page][i]->setText(IhmToQString(lines[i]));
     int inputs = 0;
@@ -498,24 +512,24 @@ void CIhmChoixModule::UpdateSummary(int page)
 void CIhmChoixModule::BuildLanguagePage(QWidget* page)
 {
     BuildSummary(page, CIhmChoixModuleModel::kPageLanguage, kTextReference)
-        ->setGeometry(10, 8, 360, 126);
+        ->setGeometry(10, 8, kWidth - 20, 126);
     auto* extensions = new QGroupBox(Text(kTextExtensions), page);
-    extensions->setGeometry(10, 140, 360, 100);
+    extensions->setGeometry(10, 140, kWidth - 20, 92);
     const unsigned titles[] = {kTextBase, kTextBase, kTextBase, kTextNonContiguous};
     for (int i = 0; i < CIhmChoixModuleModel::kPlaceCount; ++i)
     {
         m_places[i] = new QLabel(extensions);
         const int y = i == 3 ? 64 : 22 + 20 * i;
-        m_places[i]->setGeometry(170, y, 180, 18);
+        m_places[i]->setGeometry(210, y, 320, 18);
         if (i == 0 || i == 3)
         {
             auto* title = new QLabel(Text(titles[i]) + " :", extensions);
-            title->setGeometry(10, y, 150, 18);
+            title->setGeometry(10, y, 195, 18);
         }
     }
     m_places[2]->hide();
     auto* language = new QGroupBox(Text(kTextLanguageGroup), page);
-    language->setGeometry(380, 8, kWidth - 390, 232);
+    language->setGeometry(10, 240, kWidth - 20, 150);
     m_fbd = new CLanguageButton(language,
                                 [this]
                                 {
@@ -528,10 +542,10 @@ void CIhmChoixModule::BuildLanguagePage(QWidget* page)
                                        m_model.SetLanguage(CIhmChoixModuleModel::kLanguageLadder);
                                        OnFinish();
                                    });
-    const int x = (kWidth - 390 - 120) / 2;
+    int x = (kWidth - 20) / 2 - 160;
     const std::pair<QPushButton*, unsigned> buttons[] = {{m_fbd, kTextFbd},
                                                          {m_ladder, kTextLadder}};
-    int y = 26;
+    const int y = 26;
     for (const auto& [button, caption] : buttons)
     {
         button->setGeometry(x, y, 120, 80);
@@ -542,7 +556,7 @@ void CIhmChoixModule::BuildLanguagePage(QWidget* page)
         label->setFont(bold);
         label->setAlignment(Qt::AlignHCenter);
         label->setGeometry(x, y + 80 + 5, 120, 16);
-        y += 104;
+        x += 200;
     }
     connect(m_fbd, &QPushButton::clicked, this,
             [this]

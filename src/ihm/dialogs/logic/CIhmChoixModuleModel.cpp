@@ -30,8 +30,8 @@ std::vector<const CDevModeFonc*> ModesOf(const CDevJ9& controller)
 
 SIhmDeviceRow IhmDeviceRow(CDevBase& device)
 {
-    return {{device.GetName(), device.GetReference(), device.GetFirstCharacteristic(),
-             device.GetSecondCharacteristic()},
+    return {{device.GetName(), device.GetReference(), device.GetCharacteristics(true),
+             device.GetCharacteristics(false)},
             &device};
 }
 

@@ -150,7 +150,10 @@ TEST_F(ChoixModuleModelTest, StartPage)
     } cases[] = {
         {"both modes allowed", "FJ9BOTH", {}, false, Model::kPageLanguage},
         {"both modes but a fixed choice", "FJ9BOTH", {}, true, Model::kPageExtensions},
-        {"a fitted extension forbids one mode", "FJ9BOTH", {"FJ9XX2"}, false,
+        {"a fitted extension forbids one mode",
+         "FJ9BOTH",
+         {"FJ9XX2"},
+         false,
          Model::kPageExtensions},
         {"one mode with compatible extensions", "FJ9FBD", {}, false, Model::kPageExtensions},
         {"one mode without extensions", "FJ9LAD", {}, false, Model::kPageController},
@@ -261,8 +264,7 @@ TEST_F(ChoixModuleModelTest, ExtensionAddAndRemoveRules)
     std::vector<std::string> listed;
     for (const auto& row : model.GetCompatibleRows())
         listed.push_back(row.cells[1]);
-    EXPECT_EQ(listed, (std::vector<std::string>{"FJ9XA1", "FJ9XB1", "FJ9XX2", "FJ9XN3",
-                                                "FJ9XZ5"}))
+    EXPECT_EQ(listed, (std::vector<std::string>{"FJ9XA1", "FJ9XB1", "FJ9XX2", "FJ9XN3", "FJ9XZ5"}))
         << "catalogue order, position 0 left out";
     EXPECT_EQ(model.CompatibleCaption(), 35562u);
 
@@ -271,11 +273,8 @@ TEST_F(ChoixModuleModelTest, ExtensionAddAndRemoveRules)
         const char* reference;
         bool added;
     } steps[] = {
-        {"FJ9XX2", true},
-        {"FJ9XA1", true},
-        {"FJ9XB1", false}, // a second extension of position 1
-        {"FJ9XN3", true},
-        {"FJ9XZ5", false}, // a fourth, whatever its position
+        {"FJ9XX2", true}, {"FJ9XA1", true},  {"FJ9XB1", false}, // a second extension of position 1
+        {"FJ9XN3", true}, {"FJ9XZ5", false},                    // a fourth, whatever its position
     };
     for (const Step& step : steps)
     {
@@ -284,8 +283,7 @@ TEST_F(ChoixModuleModelTest, ExtensionAddAndRemoveRules)
         EXPECT_EQ(model.CanAdd(), step.added);
         EXPECT_EQ(model.Add(), step.added);
     }
-    EXPECT_EQ(ChosenReferences(model),
-              (std::vector<std::string>{"FJ9XA1", "FJ9XX2", "FJ9XN3"}));
+    EXPECT_EQ(ChosenReferences(model), (std::vector<std::string>{"FJ9XA1", "FJ9XX2", "FJ9XN3"}));
     EXPECT_EQ(model.GetChosenRows()[0].cells[0], "EXT : EXTENSION FJ9XA1");
     EXPECT_EQ(model.CommentsText(), "EXTENSION FJ9XX2 : gateway") << "trailing blanks removed";
     int inputs = 0;
@@ -347,15 +345,15 @@ TEST_F(ChoixModuleModelTest, NextRules)
     } cases[] = {
         {"ladder only, no extensions", 0, 0, nullptr, false, EStep::kFinish, EStep::kFinish,
          kLadder},
-        {"ladder only with the fixed choice", 0, 0, nullptr, true, EStep::kFinish,
-         EStep::kFinish, kFbd},
+        {"ladder only with the fixed choice", 0, 0, nullptr, true, EStep::kFinish, EStep::kFinish,
+         kFbd},
         {"two modes", 0, 1, nullptr, false, EStep::kPageExtensions, EStep::kPageLanguage, kFbd},
         {"two modes with the fixed choice", 0, 1, nullptr, true, EStep::kPageExtensions,
          EStep::kFinish, kFbd},
         {"an extension forbidden in ladder", 0, 1, "FJ9XX2", false, EStep::kPageExtensions,
          EStep::kFinish, kFbd}, // the one mode left, not a first mode forbidding it
-        {"one mode with extensions", 1, 0, nullptr, false, EStep::kPageExtensions,
-         EStep::kFinish, kFbd},
+        {"one mode with extensions", 1, 0, nullptr, false, EStep::kPageExtensions, EStep::kFinish,
+         kFbd},
     };
     for (const Case& c : cases)
     {
