@@ -14,6 +14,7 @@
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/mixins/CFctMessageBase.h"
 #include "ihm/doc/CIhmDocumentColours.h"
+#include "ihm/doc/CStatistiqueLadder.h"
 #include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentTransferHost.h"
 #include "ihm/doc/IDocumentViews.h"
@@ -371,6 +372,36 @@ void CIhmProjetDoc::ShowCompilationResult(int result, bool force)
     summary.hasTimeSwitch = m_graphe->CountOfType(kTypeTimeSwitch) != 0;
     summary.resetInitialSteps = m_graphe->CountOfType(kTypeResetInitialStep);
     summary.ladder = m_programLanguage == IFctProjectDocument::kLanguageLadder;
+    const u16 messageType = summary.ladder ? kTypeLadderMessage : kTypeFbdMessage;
+    for (CFctBase* block : m_graphe->GetBlocks())
+    {
+        if (block->GetType() == kTypeTimeSwitch && summary.timeSwitchName.empty())
+            summary.timeSwitchName = block->GetName();
+        if (block->GetType() == kTypeResetInitialStep && summary.resetInitName.empty())
+            summary.resetInitName = block->GetName();
+        const auto* message = dynamic_cast<const CFctMessageBase*>(block);
+        if (block->GetType() != messageType || message == nullptr)
+            continue;
+        u16 problems = 0;
+        message->CheckMessage(problems);
+        const u16 bits[] = {CFctMessageBase::kNoValueLinked, CFctMessageBase::kNoRecipient,
+                            CFctMessageBase::kBlankText, CFctMessageBase::kNoModifyingRecipient};
+        for (std::size_t i = 0; i < std::size(bits); ++i)
+        {
+            if ((problems & bits[i]) != 0)
+                summary.messageProblems[i].push_back(block->GetLabel(false));
+        }
+    }
+    if (summary.ladder)
+    {
+        CStatistiqueLadder statistics;
+        if (statistics.Build(m_graphe.get(), nullptr))
+        {
+            SIhmLadderStatistics counted;
+            statistics.Fill(counted);
+            summary.ladderStatistics = std::move(counted);
+        }
+    }
     m_transfer->ShowCompilationResult(summary, force);
 }
 

@@ -8,9 +8,11 @@
 // give the document a headless host.
 
 #include "base/BaseTypes.h"
+#include "ihm/doc/SIhmDiagnostics.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +28,29 @@ struct SFaceAvant;
 /// What the compile-result dialog shows.
 struct SIhmCompileSummary
 {
+    /// The message blocks' problems the dialog lists, in this order.
+    enum EMessageProblem
+    {
+        kNotConnected,
+        kNoRecipient,
+        kNoText,
+        kNoAllowedRecipient,
+        kMessageProblemCount,
+    };
+
     int result = 0;
     u16 cycleFactor = 1;
     std::array<u8, 100> report{};
     bool hasTimeSwitch = false; ///< the program has time-switch blocks (type 29)
     u32 resetInitialSteps = 0;  ///< SFC reset-initial-step blocks (type 42)
     bool ladder = false;
+    /// The names of the block types 29 and 42, for the warnings.
+    std::string timeSwitchName;
+    std::string resetInitName;
+    /// Per problem, the labels of the message blocks that have it.
+    std::array<std::vector<std::string>, kMessageProblemCount> messageProblems;
+    /// The ladder program's rungs and components; none for FBD or when they cannot be counted.
+    std::optional<SIhmLadderStatistics> ladderStatistics;
 };
 
 /// A block library the program uses that the write removes from the controller.
