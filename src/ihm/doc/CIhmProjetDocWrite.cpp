@@ -22,6 +22,7 @@
 #include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentTransferHost.h"
 #include "ihm/doc/IDocumentViews.h"
+#include "ihm/doc/IhmControllerLibraryList.h"
 #include "ihm/doc/IhmModuleRecord.h"
 #include "ihm/doc/IhmProgramWriteFields.h"
 #include "ihm/doc/IhmWriteOptionsContext.h"
@@ -368,11 +369,11 @@ bool CIhmProjetDoc::PrepareLibraries(SIhmProgramWrite& write, const CIhmLoaderId
     }
     // A library of another version than the workbench's is removed first.
     std::vector<SIhmLibraryDifference> differences;
-    const int held = std::min<int>(inController->count, std::size(inController->entries));
-    for (int i = 0; i < held; ++i)
+    const std::vector<SMetierCible> held = IhmReadControllerLibraryList(
+        reinterpret_cast<const u8*>(inController.get()), sizeof *inController);
+    for (const SMetierCible& entry : held)
     {
-        const SMetierCible& entry = inController->entries[i];
-        const u16 number = static_cast<u16>(entry.number[0] | (entry.number[1] << 8));
+        const u16 number = IhmLibraryNumber(entry);
         for (int j = 0; j < list.count; ++j)
         {
             const SBinaireMetier& used = list.entries[j];
