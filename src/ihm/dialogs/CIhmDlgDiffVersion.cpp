@@ -29,18 +29,18 @@ CIhmDlgDiffVersion::CIhmDlgDiffVersion(QWidget* parent)
       m_no(new QPushButton(this))
 {
     IhmApplyDialogPalette(*this);
-    setFixedSize(IhmDialogUnits(0, 0, 272, 190).size());
+    setFixedSize(IhmDialogUnits(0, 0, 290, 190).size());
     auto* above = new QLabel(IhmLoadQString(kTextAbove), this);
-    above->setGeometry(IhmDialogUnits(7, 5, 258, 20));
+    above->setGeometry(IhmDialogUnits(7, 5, 276, 20));
     above->setWordWrap(true);
-    m_list->setGeometry(IhmDialogUnits(7, 28, 258, 100));
+    m_list->setGeometry(IhmDialogUnits(7, 28, 276, 100));
     m_list->setRootIsDecorated(false);
     m_list->header()->setSectionsClickable(false);
     auto* below = new QLabel(IhmLoadQString(kTextBelow), this);
-    below->setGeometry(IhmDialogUnits(7, 132, 258, 32));
+    below->setGeometry(IhmDialogUnits(7, 132, 276, 32));
     below->setWordWrap(true);
-    m_yes->setGeometry(IhmDialogUnits(81, 170, 50, 14));
-    m_no->setGeometry(IhmDialogUnits(141, 170, 50, 14));
+    m_yes->setGeometry(IhmDialogUnits(90, 170, 50, 14));
+    m_no->setGeometry(IhmDialogUnits(150, 170, 50, 14));
     m_yes->setDefault(true);
     connect(m_yes, &QPushButton::clicked, this, &CIhmDlgDiffVersion::OnOK);
     connect(m_no, &QPushButton::clicked, this, &CIhmDlgDiffVersion::reject);
