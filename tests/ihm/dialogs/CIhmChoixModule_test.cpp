@@ -4,6 +4,8 @@
 
 #include "ihm/dialogs/CIhmChoixModule.h"
 #include "ihm/dialogs/CIhmDlgListContExt.h"
+#include "ihm/dialogs/CIhmDlgPasswordMacro.h"
+#include "ihm/dialogs/CIhmQtDocumentDialogs.h"
 
 #include "DialogWidgetTest.h"
 #include "WizardDriver.h"
@@ -13,9 +15,14 @@
 #include "dev/CDevExtension.h"
 #include "dev/CDevExtensionKinds.h"
 #include "dev/CDevJ9.h"
+#include "dev/DevReference.h"
+#include "platform/ProgramFolders.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace
 {
@@ -28,6 +35,8 @@ protected:
     void SetUp() override
     {
         DialogWidgetTest::SetUp();
+        // The wizard's default pictures are the program folder's.
+        ProgramFolders::SetProgramFolder(J9_PROGRAM_DIR "/");
         IhmSetMessageSink(&m_sink);
         ASSERT_TRUE(
             CDevExtensionKinds::Installed().Load(J9_SOURCE_DIR "/data/J9Ctlg/J9ExtKinds.ini"));
@@ -37,6 +46,7 @@ protected:
     void TearDown() override
     {
         IhmSetMessageSink(nullptr);
+        ProgramFolders::SetProgramFolder("");
         DialogWidgetTest::TearDown();
     }
 
@@ -200,6 +210,81 @@ TEST_F(ChoixModuleTest, ChooserDoubleClickTakesTheRow)
     QTest::mouseDClick(chooser.List()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
     EXPECT_EQ(chooser.GetChosen(), Controller("FJ920B24"));
+}
+
+/// The list dialog is not asked here.
+class NoLists : public IDevListDialog
+{
+public:
+    bool ShowList(const std::string&, const std::string&, const std::vector<std::string>&,
+                  const std::string&) override
+    {
+        ADD_FAILURE() << "no list expected";
+        return false;
+    }
+};
+
+/// Runs `drive` on the modal dialog once it is open.
+template <typename Dialog, typename Drive> void OnModal(Drive drive)
+{
+    QTimer::singleShot(0,
+                       [drive]
+                       {
+                           auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+                           ASSERT_NE(dialog, nullptr);
+                           drive(*dialog);
+                       });
+}
+
+TEST_F(ChoixModuleTest, TheDocumentsControllerChangeNeverAsksTheLanguage)
+{
+    // A project whose controller the catalogue lacks: the wizard with the fixed choice.
+    CDevJ9 project;
+    project.CopyFrom(*Controller("FJ920D24"));
+    DevStringToRef("FJ9GONE1", project.GetModel().reference);
+    NoLists lists;
+    CIhmQtDocumentDialogs dialogs(nullptr, lists);
+    int pages = 0;
+    OnModal<CIhmChoixModule>(
+        [&pages](CIhmChoixModule& wizard)
+        {
+            EXPECT_EQ(wizard.CurrentPage(), CIhmChoixModuleModel::kPageController);
+            WizardChooseController(wizard, 0, "FJ920D24", {"FJ9XD10R"});
+            pages = wizard.CurrentPage();
+        });
+    std::unique_ptr<CDevJ9> chosen(dialogs.RunControllerChange(m_catalogue, project));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_NE(pages, CIhmChoixModuleModel::kPageLanguage);
+    EXPECT_EQ(chosen->GetReference(), "FJ920D24");
+    EXPECT_EQ(chosen->GetCurrentModeId(), CIhmChoixModuleModel::kLanguageFbd);
+    ASSERT_NE(chosen->GetExtensionBySlot(2), nullptr);
+    EXPECT_EQ(chosen->GetExtensionBySlot(2)->GetReference(), "FJ9XD10R");
+}
+
+TEST_F(ChoixModuleTest, TheDocumentsMacroPasswordAndControllerChoice)
+{
+    NoLists lists;
+    CIhmQtDocumentDialogs dialogs(nullptr, lists);
+    OnModal<CIhmDlgPasswordMacro>(
+        [](CIhmDlgPasswordMacro& dialog)
+        {
+            QLineEdit* edit = dialog.findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            QTest::keyClicks(edit, "0042");
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    int number = 0;
+    EXPECT_TRUE(dialogs.AskMacroPassword(number));
+    EXPECT_EQ(number, 42);
+
+    OnModal<CIhmDlgListContExt>(
+        [](CIhmDlgListContExt& chooser)
+        {
+            EXPECT_FALSE(chooser.CancelButton()->isVisible());
+            WizardClickRow(*chooser.List(), "FJ920B24");
+            WizardClick(chooser.OkButton());
+        });
+    EXPECT_EQ(dialogs.ChooseController(m_catalogue), Controller("FJ920B24"));
 }
 
 } // namespace
