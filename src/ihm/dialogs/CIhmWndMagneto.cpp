@@ -3,11 +3,10 @@
 #include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
 #include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmMagnetoDisplayWnd.h"
 #include "ihm/dialogs/logic/IIhmMagnetoContext.h"
 
-#include <QFontDatabase>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyle>
 #include <QToolButton>
 
@@ -56,6 +55,8 @@ CIhmWndMagneto::CIhmWndMagneto(IIhmMagnetoContext& context, ISimulationRateTarge
                 m_model.HandleChildEvent(CIhmMagnetoModel::kSenderControlStrip,
                                          CIhmMagnetoModel::kEventNextEvent);
             });
+    m_display = new CIhmMagnetoDisplayWnd(this);
+    m_display->setGeometry(kDisplayRect);
     m_model.Create();
     Refresh();
 }
@@ -77,6 +78,12 @@ void CIhmWndMagneto::Refresh()
         return;
     m_pause->setEnabled(m_model.IsPauseEnabled());
     m_pause->setChecked(m_model.IsPauseChecked());
+    if (m_display != nullptr)
+    {
+        m_display->SetDateFormat(m_model.GetDateFormat());
+        m_display->SetDate(m_model.GetDisplayedDate());
+        m_display->SetStateIcon(m_model.GetDisplayState());
+    }
     update();
 }
 
@@ -91,57 +98,4 @@ void CIhmWndMagneto::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().button());
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(kStripRect.adjusted(0, 0, -1, -1));
-    painter.fillRect(kDisplayRect, Qt::black);
-    PaintStateIcon(painter, QRect(kDisplayRect.x() + 4, kDisplayRect.y() + 6, 12, 12));
-
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(20);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(0, 230, 0));
-    const QRect textRect = kDisplayRect.adjusted(16, 20, -4, -4);
-    painter.drawText(
-        textRect, Qt::AlignLeft | Qt::AlignVCenter,
-        IhmToQString(IhmFormatDateTime(m_model.GetDisplayedDate(), m_model.GetDateFormat())));
-}
-
-void CIhmWndMagneto::PaintStateIcon(QPainter& painter, const QRect& box) const
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor colour(0, 230, 0);
-    switch (m_model.GetDisplayState())
-    {
-    case CIhmMagnetoModel::kRunning:
-    {
-        QPainterPath triangle;
-        triangle.moveTo(box.left() + 2, box.top() + 1);
-        triangle.lineTo(box.right() - 1, box.center().y());
-        triangle.lineTo(box.left() + 2, box.bottom() - 1);
-        triangle.closeSubpath();
-        painter.fillPath(triangle, colour);
-        break;
-    }
-    case CIhmMagnetoModel::kPaused:
-        painter.fillRect(QRect(box.left() + 2, box.top() + 1, 3, box.height() - 2), colour);
-        painter.fillRect(QRect(box.right() - 4, box.top() + 1, 3, box.height() - 2), colour);
-        break;
-    case CIhmMagnetoModel::kMainsCut:
-    {
-        QPainterPath bolt;
-        bolt.moveTo(box.left() + 7, box.top());
-        bolt.lineTo(box.left() + 2, box.top() + 7);
-        bolt.lineTo(box.left() + 6, box.top() + 7);
-        bolt.lineTo(box.left() + 4, box.bottom());
-        bolt.lineTo(box.right(), box.top() + 4);
-        bolt.lineTo(box.left() + 7, box.top() + 4);
-        bolt.closeSubpath();
-        painter.fillPath(bolt, QColor(255, 200, 0));
-        break;
-    }
-    default:
-        painter.fillRect(box.adjusted(2, 2, -2, -2), colour);
-        break;
-    }
-    painter.restore();
 }

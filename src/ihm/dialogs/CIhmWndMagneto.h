@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class CIhmMagnetoDisplayWnd;
 class IIhmMagnetoContext;
 class ISimulationRateTarget;
 class QToolButton;
@@ -33,6 +34,7 @@ public:
     QToolButton* PauseButton() const { return m_pause; }
     QToolButton* NextEventButton() const { return m_next; }
     QToolButton* ClockButton() const { return m_clock; }
+    CIhmMagnetoDisplayWnd* Display() const { return m_display; }
 
     // IIhmMagnetoWindow
     int StartClockTimer() override;
@@ -44,11 +46,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintStateIcon(class QPainter& painter, const QRect& box) const;
-
     CIhmMagnetoModel m_model;
     QTimer m_timer;
     QToolButton* m_clock = nullptr;
     QToolButton* m_pause = nullptr;
     QToolButton* m_next = nullptr;
+    CIhmMagnetoDisplayWnd* m_display = nullptr;
 };

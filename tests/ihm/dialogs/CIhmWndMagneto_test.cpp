@@ -7,9 +7,11 @@
 #include "DialogWidgetTest.h"
 #include "app/IhmSimulationSettings.h"
 #include "fct/mixins/CFctTimeProgBase.h"
+#include "ihm/dialogs/CIhmMagnetoDisplayWnd.h"
 #include "ihm/dialogs/logic/IIhmMagnetoClockLink.h"
 #include "ihm/dialogs/logic/IIhmMagnetoContext.h"
 #include "ihm/dialogs/logic/IhmMagnetoClock.h"
+#include "ihm/dialogs/logic/IhmMagnetoDisplayLayout.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -146,3 +148,36 @@ TEST_F(WndMagnetoTest, ClockTickShowsTheSimulatedDate)
     EXPECT_EQ(window.Model().GetDisplayedDate(), (SIhmDateTime{2024, 12, 25, 13, 5, 9}));
     Screenshot(window, "CIhmWndMagneto_running");
 }
+
+namespace
+{
+
+class MagnetoDisplayTest : public DialogWidgetTest
+{
+};
+
+TEST_F(MagnetoDisplayTest, DrawsEachGlyphInItsColumn)
+{
+    CIhmMagnetoDisplayWnd display;
+    display.resize(348, 60);
+    display.SetDate({2024, 12, 25, 13, 5, 9});
+    display.SetDateFormat(2);
+    display.SetDateFormat(7); // ignored
+    display.SetStateIcon(1);
+    const QImage shown = display.grab().toImage();
+    ASSERT_EQ(display.GetDrawnText(), "2024/12/25 13:05:09");
+    const QImage glyphs = display.GlyphStrip().toImage();
+    const std::string text = display.GetDrawnText();
+    for (int i = 0; i < static_cast<int>(text.size()); ++i)
+    {
+        SCOPED_TRACE(i);
+        const int glyph = IhmMagnetoGlyphIndex(text[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(shown.copy(16 * (i + 1), 28, 16, 20).convertToFormat(QImage::Format_RGB32),
+                  glyphs.copy(glyph * 16, 0, 16, 20).convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_NE(glyphs.copy(2 * 16, 0, 16, 20), glyphs.copy(38 * 16, 0, 16, 20))
+        << "a digit's glyph is not the blank";
+    Screenshot(display, "CIhmMagnetoDisplayWnd_format2");
+}
+
+} // namespace
