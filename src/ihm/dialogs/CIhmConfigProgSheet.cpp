@@ -1,6 +1,7 @@
 #include "ihm/dialogs/CIhmConfigProgSheet.h"
 
 #include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmConfigExtAnaPage.h"
 #include "ihm/dialogs/CIhmConfigExtPage.h"
 #include "ihm/dialogs/CIhmConfigProgPage1.h"
 #include "ihm/dialogs/CIhmConfigProgPage2.h"
@@ -40,6 +41,19 @@ CIhmConfigProgSheet::CIhmConfigProgSheet(const SIhmProgramSettings& settings, QW
         AddPage(m_modbus);
         m_pages.push_back(m_modbus);
     }
+    m_analogueSlot = settings.slot2Page == SIhmProgramSettings::EExtensionPage::kAnalogue ? 2
+                     : settings.hasSlot3Analogue                                         ? 3
+                                                                                         : 0;
+    if (m_analogueSlot != 0)
+    {
+        m_analogue =
+            new CIhmConfigExtAnaPage(settings.analogueInputLines, settings.analogueOutputLines);
+        m_analogue->LoadConfig(std::span<const u8, CIhmConfigExtAnaModel::kSize>(
+            (m_analogueSlot == 2 ? settings.slot2Settings : settings.slot3Settings).data(),
+            CIhmConfigExtAnaModel::kSize));
+        AddPage(m_analogue);
+        m_pages.push_back(m_analogue);
+    }
     connect(Tabs(), &QTabWidget::currentChanged, this, &CIhmConfigProgSheet::OnCurrentChanged);
     resize(560, 520);
 }
@@ -67,7 +81,9 @@ CIhmPropertyPage* CIhmConfigProgSheet::PageFor(IDocumentDialogs::EConfigurationP
     case EPage::kDate:
         return m_date;
     case EPage::kSlot2Extension:
-        return m_modbus;
+        return m_analogueSlot == 2 ? static_cast<CIhmPropertyPage*>(m_analogue) : m_modbus;
+    case EPage::kSlot3Extension:
+        return m_analogueSlot == 3 ? m_analogue : nullptr;
     default:
         return nullptr;
     }
@@ -135,4 +151,8 @@ void CIhmConfigProgSheet::Store(SIhmProgramSettings& settings) const
     if (m_modbus != nullptr)
         m_modbus->StoreConfig(std::span<u8, CIhmConfigExtModel::kSize>(
             settings.slot2Settings.data(), CIhmConfigExtModel::kSize));
+    if (m_analogue != nullptr)
+        m_analogue->StoreConfig(std::span<u8, CIhmConfigExtAnaModel::kSize>(
+            (m_analogueSlot == 2 ? settings.slot2Settings : settings.slot3Settings).data(),
+            CIhmConfigExtAnaModel::kSize));
 }

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CIhmConfigExtAnaPage;
 class CIhmConfigExtPage;
 class CIhmConfigProgPage1;
 class CIhmConfigProgPage2;
@@ -51,6 +52,9 @@ public:
     CIhmReglageFormatDatePage* DatePage() const { return m_date; }
     /// The Modbus page of the extension at slot 2, null when the sheet has none.
     CIhmConfigExtPage* ModbusPage() const { return m_modbus; }
+    /// The analogue extension's page (slot 2's when analogue, else slot 3's), null when the
+    /// sheet has none.
+    CIhmConfigExtAnaPage* AnaloguePage() const { return m_analogue; }
 
 private:
     /// A change of tab leaves the previous page only when it lets itself be left.
@@ -62,6 +66,8 @@ private:
     CIhmConfigProgPage3* m_history;
     CIhmReglageFormatDatePage* m_date;
     CIhmConfigExtPage* m_modbus = nullptr;
+    CIhmConfigExtAnaPage* m_analogue = nullptr;
+    int m_analogueSlot = 0; ///< the slot of the analogue page's settings, 0 without
     std::vector<CIhmPropertyPage*> m_pages;
     CIhmPropertyPage* m_startPage = nullptr;
     int m_current = 0;

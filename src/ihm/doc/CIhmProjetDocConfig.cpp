@@ -281,6 +281,14 @@ bool CIhmProjetDoc::OnProgramConfiguration(u32 commandId)
     settings.slot2Settings = RecordOf(slot2);
     settings.hasSlot3Analogue = IsAnalogue(slot3);
     settings.slot3Settings = RecordOf(slot3);
+    if (CDevExtension* analogue = IsAnalogue(slot2) ? slot2 : IsAnalogue(slot3) ? slot3 : nullptr)
+    {
+        for (int i = 0; i < 2; ++i)
+        {
+            settings.analogueInputLines[i] = analogue->GetIoLine(i, true);
+            settings.analogueOutputLines[i] = analogue->GetIoLine(i, false);
+        }
+    }
     settings.hasCommPage = comm != nullptr;
     if (settings.hasCommPage)
     {

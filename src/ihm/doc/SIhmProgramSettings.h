@@ -59,6 +59,10 @@ struct SIhmProgramSettings
     ExtensionRecord slot2Settings{};
     bool hasSlot3Analogue = false;
     ExtensionRecord slot3Settings{};
+    /// The analogue extension's (slot 2's when analogue, else slot 3's) lines of its two
+    /// inputs and two outputs, not edited.
+    std::array<std::string, 2> analogueInputLines;
+    std::array<std::string, 2> analogueOutputLines;
 
     // Communication page, only with the communication module.
     bool hasCommPage = false;

@@ -39,6 +39,12 @@ u8 Input2Bits(int range)
 
 } // namespace
 
+std::string CIhmConfigExtAnaModel::GroupName(std::string_view ioLine)
+{
+    const size_t dash = ioLine.find('-');
+    return dash == std::string_view::npos ? std::string() : std::string(ioLine.substr(0, dash));
+}
+
 std::span<const char* const> CIhmConfigExtAnaModel::Frequencies()
 {
     return kFrequencies;

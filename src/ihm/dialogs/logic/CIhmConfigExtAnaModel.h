@@ -9,6 +9,8 @@
 
 #include <array>
 #include <span>
+#include <string>
+#include <string_view>
 
 class CIhmConfigExtAnaModel
 {
@@ -34,6 +36,10 @@ public:
         kOutputAnalogue,
         kOutputPwm,
     };
+
+    /// The name an input or output group shows for the extension's line of that input or
+    /// output: the part before the first "-", empty when the line has none.
+    static std::string GroupName(std::string_view ioLine);
 
     /// The PWM frequencies of the codes 1 to 8.
     static std::span<const char* const> Frequencies();

@@ -5,6 +5,7 @@
 #include "ihm/dialogs/logic/CIhmConfigExtAnaModel.h"
 #include "ihm/dialogs/logic/CIhmConfigExtEthModel.h"
 #include "ihm/dialogs/logic/CIhmConfigExtModel.h"
+#include "ihm/dialogs/logic/IhmHeldStep.h"
 
 #include "DialogTexts.h"
 #include "app/IhmDataExchange.h"
@@ -109,6 +110,38 @@ TEST_F(ConfigExtModelsTest, AnalogueCodec)
     EXPECT_EQ(model.GetRamp(0), 5);
     EXPECT_TRUE(model.SetRamp(0, 99).Passed());
     EXPECT_EQ(model.GetRamp(0), 99);
+}
+
+TEST_F(ConfigExtModelsTest, AnalogueGroupNames)
+{
+    struct Case
+    {
+        const char* line;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"IB - Entrée 0-10 V", "IB "},
+        {"QA-Sortie", "QA"},
+        {"-tiret en tête", ""},
+        {"sans tiret", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Ana::GroupName(c.line), c.name) << c.line;
+}
+
+TEST_F(ConfigExtModelsTest, HeldArrowSteps)
+{
+    struct Case
+    {
+        std::int64_t heldMs;
+        int step;
+    };
+    const Case cases[] = {
+        {0, 1}, {1999, 1}, {2000, 10}, {3999, 10}, {4000, 50}, {60000, 50},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IhmHeldStep(c.heldMs), c.step) << c.heldMs;
 }
 
 TEST_F(ConfigExtModelsTest, EthernetCodec)
