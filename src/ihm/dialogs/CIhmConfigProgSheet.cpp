@@ -2,6 +2,7 @@
 
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/CIhmConfigExtAnaPage.h"
+#include "ihm/dialogs/CIhmConfigExtEthPage.h"
 #include "ihm/dialogs/CIhmConfigExtPage.h"
 #include "ihm/dialogs/CIhmConfigProgPage1.h"
 #include "ihm/dialogs/CIhmConfigProgPage2.h"
@@ -40,6 +41,14 @@ CIhmConfigProgSheet::CIhmConfigProgSheet(const SIhmProgramSettings& settings, QW
             settings.slot2Settings.data(), CIhmConfigExtModel::kSize));
         AddPage(m_modbus);
         m_pages.push_back(m_modbus);
+    }
+    if (settings.slot2Page == SIhmProgramSettings::EExtensionPage::kEthernet)
+    {
+        m_ethernet = new CIhmConfigExtEthPage;
+        m_ethernet->LoadConfig(std::span<const u8, CIhmConfigExtEthModel::kSize>(
+            settings.slot2Settings.data(), CIhmConfigExtEthModel::kSize));
+        AddPage(m_ethernet);
+        m_pages.push_back(m_ethernet);
     }
     m_analogueSlot = settings.slot2Page == SIhmProgramSettings::EExtensionPage::kAnalogue ? 2
                      : settings.hasSlot3Analogue                                         ? 3
@@ -81,7 +90,11 @@ CIhmPropertyPage* CIhmConfigProgSheet::PageFor(IDocumentDialogs::EConfigurationP
     case EPage::kDate:
         return m_date;
     case EPage::kSlot2Extension:
-        return m_analogueSlot == 2 ? static_cast<CIhmPropertyPage*>(m_analogue) : m_modbus;
+        if (m_analogueSlot == 2)
+            return m_analogue;
+        if (m_ethernet != nullptr)
+            return m_ethernet;
+        return m_modbus;
     case EPage::kSlot3Extension:
         return m_analogueSlot == 3 ? m_analogue : nullptr;
     default:
@@ -151,6 +164,9 @@ void CIhmConfigProgSheet::Store(SIhmProgramSettings& settings) const
     if (m_modbus != nullptr)
         m_modbus->StoreConfig(std::span<u8, CIhmConfigExtModel::kSize>(
             settings.slot2Settings.data(), CIhmConfigExtModel::kSize));
+    if (m_ethernet != nullptr)
+        m_ethernet->StoreConfig(std::span<u8, CIhmConfigExtEthModel::kSize>(
+            settings.slot2Settings.data(), CIhmConfigExtEthModel::kSize));
     if (m_analogue != nullptr)
         m_analogue->StoreConfig(std::span<u8, CIhmConfigExtAnaModel::kSize>(
             (m_analogueSlot == 2 ? settings.slot2Settings : settings.slot3Settings).data(),

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CIhmConfigExtAnaPage;
+class CIhmConfigExtEthPage;
 class CIhmConfigExtPage;
 class CIhmConfigProgPage1;
 class CIhmConfigProgPage2;
@@ -55,6 +56,8 @@ public:
     /// The analogue extension's page (slot 2's when analogue, else slot 3's), null when the
     /// sheet has none.
     CIhmConfigExtAnaPage* AnaloguePage() const { return m_analogue; }
+    /// The Ethernet page of the extension at slot 2, null when the sheet has none.
+    CIhmConfigExtEthPage* EthernetPage() const { return m_ethernet; }
 
 private:
     /// A change of tab leaves the previous page only when it lets itself be left.
@@ -67,6 +70,7 @@ private:
     CIhmReglageFormatDatePage* m_date;
     CIhmConfigExtPage* m_modbus = nullptr;
     CIhmConfigExtAnaPage* m_analogue = nullptr;
+    CIhmConfigExtEthPage* m_ethernet = nullptr;
     int m_analogueSlot = 0; ///< the slot of the analogue page's settings, 0 without
     std::vector<CIhmPropertyPage*> m_pages;
     CIhmPropertyPage* m_startPage = nullptr;

@@ -6,6 +6,7 @@
 #include "ihm/dialogs/logic/CIhmConfigExtEthModel.h"
 #include "ihm/dialogs/logic/CIhmConfigExtModel.h"
 #include "ihm/dialogs/logic/IhmHeldStep.h"
+#include "ihm/dialogs/logic/IhmIpv4Text.h"
 
 #include "DialogTexts.h"
 #include "app/IhmDataExchange.h"
@@ -142,6 +143,35 @@ TEST_F(ConfigExtModelsTest, HeldArrowSteps)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IhmHeldStep(c.heldMs), c.step) << c.heldMs;
+}
+
+TEST_F(ConfigExtModelsTest, Ipv4Text)
+{
+    struct Case
+    {
+        const char* text;
+        bool read;
+        Eth::Address address;
+    };
+    const Case cases[] = {
+        {"192.168.1.10", true, Ip(192, 168, 1, 10)},
+        {"", true, 0},
+        {"10", true, Ip(10, 0, 0, 0)},
+        {"10..3", true, Ip(10, 0, 3, 0)},
+        {"300.1.1.1", true, Ip(255, 1, 1, 1)},
+        {" 1. 2. 3. 4", true, Ip(1, 2, 3, 4)},
+        {"1.2.3.4.5", false, 7},
+        {"1234.0.0.0", false, 7},
+        {"1.2.a.4", false, 7},
+    };
+    for (const Case& c : cases)
+    {
+        Eth::Address address = 7;
+        EXPECT_EQ(IhmParseIpv4(c.text, address), c.read) << c.text;
+        EXPECT_EQ(address, c.address) << c.text;
+    }
+    EXPECT_EQ(IhmFormatIpv4(Ip(192, 168, 1, 10)), "192.168.1.10");
+    EXPECT_EQ(IhmFormatIpv4(0), "0.0.0.0");
 }
 
 TEST_F(ConfigExtModelsTest, EthernetCodec)
