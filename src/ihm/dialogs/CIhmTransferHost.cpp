@@ -1,0 +1,301 @@
+#include "ihm/dialogs/CIhmTransferHost.h"
+
+#include "app/IhmFolders.h"
+#include "app/IhmMessageTypes.h"
+#include "app/IhmMessages.h"
+#include "app/SAppSettings.h"
+#include "dev/CDevJ9.h"
+#include "dll/CDllDC46.h"
+#include "ihm/dialogs/CIhmDlgCouleurLien.h"
+#include "ihm/dialogs/CIhmDlgPassword.h"
+#include "shared/ChargeurEntry.h"
+
+namespace
+{
+
+constexpr unsigned kTextLocked = 37096;
+constexpr unsigned kTextMinutesLeft = 38028;
+constexpr u32 kOperationMonitoring = 13;
+
+/// The text of an operation that a wrong password ended; 0 for an operation without one.
+unsigned OperationTextId(u32 operation)
+{
+    switch (operation)
+    {
+    case 5:
+        return 37067;
+    case 6:
+        return 37069;
+    case 9:
+        return 37068;
+    case kOperationMonitoring:
+        return 37070;
+    default:
+        return 0;
+    }
+}
+
+/// The minutes before the controller unlocks: bits 1-7 of the lock byte it answered with.
+std::string MinutesLeft(const u8* buffer)
+{
+    return IhmFormat(kTextMinutesLeft, {static_cast<int>(buffer[1] >> 1)});
+}
+
+/// "%s\n\n%s" of the two lines, or the one that is not empty.
+std::string JoinLines(const std::string& first, const std::string& second)
+{
+    if (first.empty())
+    {
+        return second;
+    }
+    return second.empty() ? first : first + "\n\n" + second;
+}
+
+} // namespace
+
+CIhmTransferHost::CIhmTransferHost(QWidget* parent) : m_parent(parent) {}
+
+// ---- Link session and controller commands: the main frame's ----
+// Until the main frame gives its own, the link is opened on the workbench's link context
+// through the loader wrapper, no controller software is installed and the library lists are
+// not shown.
+
+bool CIhmTransferHost::BeginLinkSession(u32 operation)
+{
+    return m_unbuilt.BeginLinkSession(operation);
+}
+
+void CIhmTransferHost::EndLinkSession()
+{
+    m_unbuilt.EndLinkSession();
+}
+
+bool CIhmTransferHost::CheckControllerPassword(u32 operation, const CDevJ9* model)
+{
+    if (model == nullptr)
+    {
+        return false;
+    }
+    u8 buffer[CDllDC46::kSmallBufferSize] = {};
+    int result = 0;
+    if (!g_DllLoader.GetPasswordState(CHARGEUR_CIBLE_CONTROLEUR, buffer, &result,
+                                      &model->GetModel()))
+    {
+        return false;
+    }
+    if (result == CHARGEUR_SANS_MOT_DE_PASSE)
+    {
+        return true;
+    }
+    if (result == CHARGEUR_VERROUILLE)
+    {
+        IhmMessageBox(JoinLines(IhmLoadString(kTextLocked), MinutesLeft(buffer)), MB_ICONERROR);
+        return false;
+    }
+    // The controller counts the wrong answers and locks itself after the fifth.
+    int lastAnswer = -1;
+    for (int attempt = 0;; ++attempt)
+    {
+        CIhmDlgPassword dialog(m_parent);
+        dialog.SetLastResult(lastAnswer);
+        dialog.SetAttemptIndex(attempt);
+        if (dialog.exec() != QDialog::Accepted)
+        {
+            return false;
+        }
+        const u32 value = dialog.GetValue();
+        buffer[0] = static_cast<u8>(value >> 8);
+        buffer[1] = static_cast<u8>(value & 0xFF);
+        if (!g_DllLoader.SubmitPassword(CHARGEUR_CIBLE_CONTROLEUR, buffer, &result,
+                                        &model->GetModel()))
+        {
+            return false;
+        }
+        if (result == CHARGEUR_OK)
+        {
+            return true;
+        }
+        if (result == CHARGEUR_VERROUILLE)
+        {
+            const unsigned textId = OperationTextId(operation);
+            const std::string operationText = textId != 0 ? IhmLoadString(textId) : "";
+            IhmMessageBox(operation == kOperationMonitoring
+                              ? operationText
+                              : JoinLines(operationText, MinutesLeft(buffer)),
+                          MB_ICONERROR);
+            return false;
+        }
+        lastAnswer = result;
+    }
+}
+
+bool CIhmTransferHost::UpdateControllerSoftware(bool ask, int language, const CDevJ9* model)
+{
+    return m_unbuilt.UpdateControllerSoftware(ask, language, model);
+}
+
+bool CIhmTransferHost::HasFirmwareFor(int language, const CDevJ9* model) const
+{
+    return m_unbuilt.HasFirmwareFor(language, model);
+}
+
+int CIhmTransferHost::RunTarget(u32 runCommand, bool confirm)
+{
+    return m_unbuilt.RunTarget(runCommand, confirm);
+}
+
+void CIhmTransferHost::StopTarget()
+{
+    m_unbuilt.StopTarget();
+}
+
+void CIhmTransferHost::SendCommModuleCommand(u32 command)
+{
+    m_unbuilt.SendCommModuleCommand(command);
+}
+
+void CIhmTransferHost::ShowLibraryList(u32 command)
+{
+    m_unbuilt.ShowLibraryList(command);
+}
+
+// ---- Workbench settings ----
+
+std::string CIhmTransferHost::GetUserFolder() const
+{
+    return g_AppSettings.userFolder.empty() ? IhmGetDefaultUserFolder() : g_AppSettings.userFolder;
+}
+
+bool CIhmTransferHost::IsModemMode() const
+{
+    return g_AppSettings.connectThroughModem;
+}
+
+bool CIhmTransferHost::HasStations() const
+{
+    // The remote-station book is the main frame's: none until it gives it.
+    return m_unbuilt.HasStations();
+}
+
+const CBaseStation* CIhmTransferHost::FindStation(const std::string& name) const
+{
+    return m_unbuilt.FindStation(name);
+}
+
+bool CIhmTransferHost::StartsSimulationStopped() const
+{
+    return g_AppSettings.startPaused;
+}
+
+IIhmSimulationPacing* CIhmTransferHost::GetSimulationPacing()
+{
+    // The simulation clock window belongs to the program frame: no pacing until it gives it.
+    return m_unbuilt.GetSimulationPacing();
+}
+
+IIhmTickTimer* CIhmTransferHost::GetTickTimer()
+{
+    // Null: the polling thread keeps the steady clock.
+    return m_unbuilt.GetTickTimer();
+}
+
+void CIhmTransferHost::SimulationClockCommand(int command)
+{
+    m_unbuilt.SimulationClockCommand(command);
+}
+
+// ---- Dialogs ----
+
+bool CIhmTransferHost::RunCompileAnimation(int style)
+{
+    // The compile progress box is not built yet: the compile is waited for to its end.
+    return m_unbuilt.RunCompileAnimation(style);
+}
+
+IDllCompileWaitSink* CIhmTransferHost::GetSlowCompileSink()
+{
+    // The slow-compile question is not built yet: the compiler asks none.
+    return m_unbuilt.GetSlowCompileSink();
+}
+
+void CIhmTransferHost::ShowCompilationResult(const SIhmCompileSummary& summary, bool force)
+{
+    // The compile-result dialog is not built yet: nothing is shown.
+    m_unbuilt.ShowCompilationResult(summary, force);
+}
+
+bool CIhmTransferHost::ShowLibraryDifferences(const std::vector<SIhmLibraryDifference>& list)
+{
+    // The version-differences dialog is not built yet: the removal goes on as if accepted.
+    return m_unbuilt.ShowLibraryDifferences(list);
+}
+
+bool CIhmTransferHost::EditProjectColours(IIhmProjectColourTarget& document, bool ladder)
+{
+    CIhmDlgCouleurLien dialog(ladder, &document, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CIhmTransferHost::BuildCommModuleImage(const std::string& station,
+                                            const std::string& recipientsKey,
+                                            const std::string& maintenanceKey,
+                                            std::array<u8, 29300>& image)
+{
+    // The communication module's image builder is not built yet: the image is left as it is.
+    m_unbuilt.BuildCommModuleImage(station, recipientsKey, maintenanceKey, image);
+}
+
+void CIhmTransferHost::WriteCommReport(const std::string& station)
+{
+    // The module configuration report is not built yet: none is written.
+    m_unbuilt.WriteCommReport(station);
+}
+
+// ---- Views and frames of a run: the main frame's ----
+// Until the main frame gives its own, no refresh timer runs, no front-panel frame shows and
+// the program frame hears nothing.
+
+bool CIhmTransferHost::StartRefreshTimer(ERunView view)
+{
+    return m_unbuilt.StartRefreshTimer(view);
+}
+
+void CIhmTransferHost::StopRefreshTimer()
+{
+    m_unbuilt.StopRefreshTimer();
+}
+
+void CIhmTransferHost::ShowFrontPanelFrame(bool show)
+{
+    m_unbuilt.ShowFrontPanelFrame(show);
+}
+
+void CIhmTransferHost::DrawFrontPanel(const SFaceAvant& panel)
+{
+    m_unbuilt.DrawFrontPanel(panel);
+}
+
+void CIhmTransferHost::ClearFrontPanel()
+{
+    m_unbuilt.ClearFrontPanel();
+}
+
+bool CIhmTransferHost::FrontPanelNeedsFullRedraw() const
+{
+    return m_unbuilt.FrontPanelNeedsFullRedraw();
+}
+
+void CIhmTransferHost::MarkFunctionsInError()
+{
+    m_unbuilt.MarkFunctionsInError();
+}
+
+void CIhmTransferHost::NotifySimulationRunning()
+{
+    m_unbuilt.NotifySimulationRunning();
+}
+
+void CIhmTransferHost::ToggleProgramFrameBar(u32 barId)
+{
+    m_unbuilt.ToggleProgramFrameBar(barId);
+}
