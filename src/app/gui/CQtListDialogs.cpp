@@ -12,12 +12,7 @@
 bool CQtListDialogs::ShowList(const std::string& title, const std::string& text,
                               const std::vector<std::string>& items, const std::string& question)
 {
-    std::vector<std::string> strings{title, text};
-    strings.insert(strings.end(), items.begin(), items.end());
-    CIhmDlgListBox dialog(strings, QApplication::activeWindow());
-    dialog.m_questionText = question;
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    return question.empty() || accepted;
+    return CIhmDlgListBox::ShowList(QApplication::activeWindow(), title, text, items, question);
 }
 
 bool CQtListDialogs::ChooseLibraries(const std::string& title, const std::string& prompt,

@@ -41,6 +41,18 @@ CIhmDlgListBox::CIhmDlgListBox(const std::vector<std::string>& strings, QWidget*
     SetCancelButton(m_no);
 }
 
+bool CIhmDlgListBox::ShowList(QWidget* parent, const std::string& title, const std::string& text,
+                              const std::vector<std::string>& items, const std::string& question)
+{
+    std::vector<std::string> strings{title, text};
+    strings.insert(strings.end(), items.begin(), items.end());
+    CIhmDlgListBox dialog(strings, parent);
+    dialog.m_questionText = question;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Without a question the list only informs: however it is closed, the caller goes on.
+    return accepted || question.empty();
+}
+
 void CIhmDlgListBox::OnInitDialog()
 {
     m_ok->setText(IhmToQString(IhmLoadString(kTextOk)));

@@ -20,6 +20,11 @@ public:
     /// Hides the start-up window, so that the question does not open behind it.
     explicit CIhmDlgListBox(const std::vector<std::string>& strings, QWidget* parent = nullptr);
 
+    /// The list dialog of the checks and the document (IDevListDialog::ShowList): with a
+    /// question, true for Yes and false for No; without one, true however it is closed.
+    static bool ShowList(QWidget* parent, const std::string& title, const std::string& text,
+                         const std::vector<std::string>& items, const std::string& question);
+
     /// The question's text id; 0 shows OK alone. Set before the dialog is shown.
     u32 m_nQuestionId = 0;
     /// A question already in words, for callers that hold its text rather than its id; asked

@@ -11,13 +11,7 @@ bool CIhmDocumentDialogs::ShowList(const std::string& title, const std::string& 
                                    const std::vector<std::string>& items,
                                    const std::string& question)
 {
-    std::vector<std::string> strings{title, text};
-    strings.insert(strings.end(), items.begin(), items.end());
-    CIhmDlgListBox dialog(strings, m_parent);
-    dialog.m_questionText = question;
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    // Without a question the list only informs: however it is closed, the caller goes on.
-    return accepted || question.empty();
+    return CIhmDlgListBox::ShowList(m_parent, title, text, items, question);
 }
 
 CDevJ9* CIhmDocumentDialogs::ChooseController(const CDevCatalogue&)
