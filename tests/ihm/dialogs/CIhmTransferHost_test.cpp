@@ -7,13 +7,19 @@
 #include "TransferFixture.h"
 
 #include "app/IhmFolders.h"
+#include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
+#include "dll/CDllDC46.h"
+#include "platform/Event.h"
 #include "shared/ChargeurEntry.h"
 #include "shared/SProgImage.h"
 
 #include "ModalAnswer.h"
 
 #include "gfx/GfxColours.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmCtrlProgress.h"
+#include "ihm/dialogs/CIhmDlgAttenteProgress.h"
 #include "ihm/dialogs/CIhmDlgCouleurLien.h"
 #include "ihm/dialogs/CIhmDlgOptionEcriture.h"
 #include "ihm/dialogs/CIhmDlgPassword.h"
@@ -30,6 +36,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -37,6 +44,8 @@ namespace
 {
 
 constexpr unsigned kTextLocked = 37096;
+constexpr unsigned kTextWriting = 41231;
+constexpr unsigned kTextWriteDone = 38031;
 constexpr unsigned kTextWriteNotDone = 37068;
 constexpr unsigned kTextProtected = 38027;
 constexpr unsigned kTextWrongPassword = 38226;
@@ -236,6 +245,66 @@ TEST_F(TransferHostTest, TheWriteOptionsEnteredReachTheProgramImageAndTheClock)
     AnswerModal<CIhmDlgOptionEcriture>([](CIhmDlgOptionEcriture& dialog) { dialog.reject(); });
     harness->document->OnWriteToController();
     EXPECT_FALSE(ProgramWritten()) << "Cancel at the options writes nothing";
+}
+
+TEST_F(TransferHostTest, TheProgramWriteWaitsInTheProgressBoxUntilTheLoaderHasEnded)
+{
+    NewWorkbenchProject();
+    CIhmDocumentDialogs dialogs(nullptr);
+    harness->document->Attach(*harness->views, harness->host, dialogs);
+    // The loader's write runs on its worker: it reports a fifth, then half of the bytes once
+    // the box is shown, then holds until the test lets it end.
+    std::promise<void> shown, posted, release;
+    std::shared_future<void> shownFuture = shown.get_future().share();
+    std::shared_future<void> releaseFuture = release.get_future().share();
+    answers[CHARGEUR_ECRIT_PROGRAMME] =
+        [shownFuture, releaseFuture, &posted](SFakeChargeurCall& call)
+    {
+        shownFuture.wait();
+        if (call.progress != nullptr)
+        {
+            // The bar takes its total from the first report, then the positions.
+            call.progress(200, 1000, 1);
+            call.progress(500, 1000, 1);
+        }
+        posted.set_value();
+        releaseFuture.wait();
+        return static_cast<int>(CHARGEUR_OK);
+    };
+    AnswerModal<CIhmDlgOptionEcriture>([](CIhmDlgOptionEcriture& dialog) { dialog.accept(); });
+    QString text;
+    int position = -1;
+    int ticksAfterEnd = 0;
+    AnswerModal<CIhmDlgAttenteProgress>(
+        [&](CIhmDlgAttenteProgress& box)
+        {
+            box.Timer().stop();
+            text = box.MainLine()->text();
+            shown.set_value();
+            posted.get_future().wait();
+            box.OnTimer();
+            position = box.Progress().GetPosition();
+            SaveScreenshot(box, "transfer_host_program_write_wait");
+            release.set_value();
+            g_DllLoader.WaitForJob(CDllDC46::Job::ProgramWrite, Event::kWaitForever);
+            while (box.isVisible() && ticksAfterEnd < 100)
+            {
+                box.OnTimer();
+                ++ticksAfterEnd;
+            }
+        });
+    harness->document->OnWriteToController();
+    EXPECT_EQ(text, IhmToQString(IhmLoadString(kTextWriting)));
+    EXPECT_EQ(position, 500);
+    EXPECT_GE(ticksAfterEnd, 9);
+    EXPECT_LE(ticksAfterEnd, 11);
+    EXPECT_TRUE(ProgramWritten());
+    bool reported = false;
+    for (const auto& splash : sink.GetSplashes())
+    {
+        reported = reported || splash.text == IhmLoadString(kTextWriteDone);
+    }
+    EXPECT_TRUE(reported) << "the write is reported done";
 }
 
 TEST_F(TransferHostTest, AProjectColourChosenIsOneUndoStepAndCancelKeepsThem)
