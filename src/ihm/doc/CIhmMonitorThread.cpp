@@ -37,11 +37,11 @@ CIhmMonitorThread::~CIhmMonitorThread()
 }
 
 void CIhmMonitorThread::ResetForRun(int target, u32 period, const SModeleControleur* device,
-                                    bool stepMode)
+                                    bool stepMode, int initialSteps)
 {
     m_stepRequest.store(0);
     m_produced.store(0);
-    m_stepsRemaining.store(0);
+    m_stepsRemaining.store(initialSteps);
     m_hold.store(false);
     m_valuesFrozen.store(false);
     m_started.store(false);
@@ -66,10 +66,10 @@ void CIhmMonitorThread::ResetForRun(int target, u32 period, const SModeleControl
 }
 
 bool CIhmMonitorThread::Start(int target, u32 period, const SModeleControleur* device,
-                              bool stepMode)
+                              bool stepMode, int initialSteps)
 {
     Stop();
-    ResetForRun(target, period, device, stepMode);
+    ResetForRun(target, period, device, stepMode, initialSteps);
     {
         std::lock_guard lock(m_stateMutex);
         m_ended = false;
@@ -109,6 +109,13 @@ bool CIhmMonitorThread::RunSteps(int steps)
     {
         return true;
     }
+    m_stateChanged.wait(lock, [this] { return m_stepsRemaining.load() == 0 || m_ended; });
+    return m_stepsRemaining.load() == 0;
+}
+
+bool CIhmMonitorThread::WaitForSteps()
+{
+    std::unique_lock lock(m_stateMutex);
     m_stateChanged.wait(lock, [this] { return m_stepsRemaining.load() == 0 || m_ended; });
     return m_stepsRemaining.load() == 0;
 }

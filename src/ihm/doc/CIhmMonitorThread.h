@@ -56,8 +56,11 @@ public:
 
     /// Begins a run on the target (0 controller, 2 FBD simulator, 3 ladder simulator) with a
     /// tick of `period` × 100 ms; a run still going is stopped first. Every flag, counter,
-    /// snapshot and the tick count start again. False when the worker could not be started.
-    bool Start(int target, u32 period, const SModeleControleur* device, bool stepMode);
+    /// snapshot and the tick count start again. `initialSteps` forced full exchanges are asked
+    /// for before the worker starts (see WaitForSteps), so that its first ticks do them. False
+    /// when the worker could not be started.
+    bool Start(int target, u32 period, const SModeleControleur* device, bool stepMode,
+               int initialSteps = 0);
     /// Ends the run and waits for the worker, whatever it is doing (every loader call has its
     /// own time-out); returns at once when no worker is there, or when it ended by itself.
     void Stop();
@@ -65,6 +68,8 @@ public:
     /// Asks for `steps` forced full exchanges and waits until the worker has done them, or
     /// until it has ended; true when they were done.
     bool RunSteps(int steps);
+    /// Waits until the worker has done the steps asked for, or has ended; true when done.
+    bool WaitForSteps();
     /// Reads the run state (also called by the user-interface thread).
     void PollRunState();
     /// Waits until the first exchange of the run is done or the worker ended; true when the
@@ -144,7 +149,8 @@ private:
     /// Inputs, then the values; false when not performed (the values flag is down).
     bool ExchangeData(bool full);
     bool IsSimulator() const;
-    void ResetForRun(int target, u32 period, const SModeleControleur* device, bool stepMode);
+    void ResetForRun(int target, u32 period, const SModeleControleur* device, bool stepMode,
+                     int initialSteps);
 
     IIhmMonitorLink& m_link;
     IIhmSimulationPacing* m_pacing;

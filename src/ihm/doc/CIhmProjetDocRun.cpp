@@ -271,7 +271,9 @@ bool CIhmProjetDoc::StartSimulation(bool report)
     if (polled)
     {
         std::memset(m_graphe->GetLiveImage(), 0, CFctGraphe::kLiveImageSize);
-        if (!m_monitorThread->Start(target, 1, model, startStopped))
+        // A run started stopped asks its one step before the worker starts, so that the
+        // worker's first tick does it.
+        if (!m_monitorThread->Start(target, 1, model, startStopped, startStopped ? 1 : 0))
         {
             StopRefreshTimer();
             return false;
@@ -280,7 +282,10 @@ bool CIhmProjetDoc::StartSimulation(bool report)
     }
     if (startStopped)
     {
-        m_monitorThread->RunSteps(1);
+        if (polled)
+        {
+            m_monitorThread->WaitForSteps();
+        }
         if (!g_DllLoader.Stop(target, &code))
         {
             StopRefreshTimer();
