@@ -72,7 +72,8 @@ constexpr uint32_t kMainAccelerators = 128;
 /// The refresh period when the simulation bar gives none, and a polling tick, in ms.
 constexpr uint16_t kDefaultRefreshPeriod = 100;
 constexpr uint16_t kTickLength = 100;
-constexpr uint32_t kIdlePrompt = 0xE001;
+/// The status bar's idle message, tracked like a command; it has no help topic.
+constexpr uint32_t kIdleMessageCommand = 0xE001;
 constexpr uint32_t kGridButton = 32780;
 constexpr uint32_t kGridSpacingPopup = 5;
 constexpr uint32_t kCommandAbout = 57664;
@@ -734,7 +735,7 @@ uint32_t CIhmMainFrame::GetHelpTopic() const
 {
     switch (m_trackedCommand)
     {
-    case kIdlePrompt:
+    case kIdleMessageCommand:
     case kCommandAbout:
     case kCommandHelp:
         return 0;
