@@ -7,10 +7,10 @@
 #include "app/core/CAppCommands.h"
 #include "app/gui/CAppFrameCommands.h"
 #include "app/gui/CAppFrameWorkbench.h"
-#include "app/gui/CQtDocumentDialogs.h"
 #include "dll/CDllGestMetier.h"
 #include "fct/core/IFctProjectDocument.h"
-#include "ihm/doc/CIhmHeadlessTransferHost.h"
+#include "ihm/dialogs/CIhmQtDocumentDialogs.h"
+#include "ihm/dialogs/CIhmTransferHost.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/frame/CIhmFrameBars.h"
 #include "ihm/frame/CIhmFrameDocumentHost.h"
@@ -64,13 +64,13 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     for (std::size_t i = 0; i < m_host->defaultTemplates.size(); ++i)
         m_host->defaultTemplates[i] = g_AppSettings.printTemplates[i];
 
-    m_dialogs = std::make_unique<CQtDocumentDialogs>(&frame);
+    m_dialogs = std::make_unique<CIhmQtDocumentDialogs>(&frame);
     m_files = std::make_unique<CIhmQtFileDialogs>(&frame);
-    m_transfer = std::make_unique<CIhmHeadlessTransferHost>();
-    m_transfer->userFolder = g_AppSettings.userFolder;
+    m_transfer = std::make_unique<CIhmTransferHost>(&frame);
     m_views = std::make_unique<CWindowlessViews>();
     m_documents = std::make_unique<CIhmDocumentManager>(*m_views, *m_host, *m_host, *m_dialogs,
                                                         *m_transfer, *m_files);
+    m_transfer->SetProjectSource([this] { return m_documents->GetDocument(); });
     m_workbench = std::make_unique<CAppFrameWorkbench>(frame, *m_documents, *m_host, *m_files,
                                                        *m_recentFiles);
     m_commands = std::make_unique<CAppCommands>(*m_workbench, stations, recipients);

@@ -13,11 +13,11 @@ class CDevCatalogue;
 class CIhmDocumentManager;
 class CIhmFrameBars;
 class CIhmFrameDocumentHost;
-class CIhmHeadlessTransferHost;
+class CIhmTransferHost;
 class CIhmMainFrame;
 class CIhmQtFileDialogs;
 class CIhmRecentFileList;
-class CQtDocumentDialogs;
+class CIhmQtDocumentDialogs;
 class IIhmProgramViewFactory;
 class UserProfile;
 
@@ -43,9 +43,9 @@ private:
     std::unique_ptr<UserProfile> m_profile;
     std::unique_ptr<CIhmRecentFileList> m_recentFiles;
     std::unique_ptr<CIhmFrameDocumentHost> m_host;
-    std::unique_ptr<CQtDocumentDialogs> m_dialogs;
+    std::unique_ptr<CIhmQtDocumentDialogs> m_dialogs;
     std::unique_ptr<CIhmQtFileDialogs> m_files;
-    std::unique_ptr<CIhmHeadlessTransferHost> m_transfer;
+    std::unique_ptr<CIhmTransferHost> m_transfer;
     std::unique_ptr<IIhmProgramViewFactory> m_views;
     std::unique_ptr<CIhmDocumentManager> m_documents;
     std::unique_ptr<CAppFrameWorkbench> m_workbench;

@@ -1,5 +1,7 @@
 #include "ihm/dialogs/CIhmQtDocumentDialogs.h"
 
+#include "ihm/dialogs/CIhmDlgListBox.h"
+
 #include "dev/CDevJ9.h"
 #include "dll/CDllDC42.h"
 #include "ihm/dialogs/CIhmConfigProgSheet.h"
@@ -41,7 +43,7 @@ bool CIhmQtDocumentDialogs::ShowList(const std::string& title, const std::string
                                      const std::vector<std::string>& items,
                                      const std::string& question)
 {
-    return m_lists.ShowList(title, text, items, question);
+    return CIhmDlgListBox::ShowList(m_parent, title, text, items, question);
 }
 
 CDevJ9* CIhmQtDocumentDialogs::ChooseController(const CDevCatalogue& catalogue)

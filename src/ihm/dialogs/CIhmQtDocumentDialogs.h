@@ -2,8 +2,7 @@
 
 // The project document's dialogs as the program's own: the configuration sheet, the macro
 // password, the controller change through the new-project wizard, the controller chooser, the
-// waits of loader operations and of a macro check, and the write options. The list dialog is
-// the program's list dialog, given.
+// waits of loader operations and of a macro check, the write options and the list dialog.
 
 #include "ihm/doc/IDocumentDialogs.h"
 
@@ -12,10 +11,8 @@ class QWidget;
 class CIhmQtDocumentDialogs : public IDocumentDialogs
 {
 public:
-    /// `parent` (may be null) owns the dialogs; `lists` shows the list dialog.
-    CIhmQtDocumentDialogs(QWidget* parent, IDevListDialog& lists) : m_parent(parent), m_lists(lists)
-    {
-    }
+    /// `parent` (may be null) owns the dialogs.
+    explicit CIhmQtDocumentDialogs(QWidget* parent) : m_parent(parent) {}
 
     bool ShowList(const std::string& title, const std::string& text,
                   const std::vector<std::string>& items, const std::string& question) override;
@@ -32,5 +29,4 @@ public:
 
 private:
     QWidget* m_parent;
-    IDevListDialog& m_lists;
 };

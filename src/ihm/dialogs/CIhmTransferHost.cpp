@@ -5,8 +5,11 @@
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 #include "dev/CDevJ9.h"
+#include "dll/CDllDC42.h"
 #include "dll/CDllDC46.h"
+#include "ihm/dialogs/CIhmCompileDialogs.h"
 #include "ihm/dialogs/CIhmDlgCouleurLien.h"
+#include "ihm/dialogs/CIhmDlgDiffVersion.h"
 #include "ihm/dialogs/CIhmDlgPassword.h"
 #include "shared/ChargeurEntry.h"
 
@@ -54,6 +57,8 @@ std::string JoinLines(const std::string& first, const std::string& second)
 } // namespace
 
 CIhmTransferHost::CIhmTransferHost(QWidget* parent) : m_parent(parent) {}
+
+CIhmTransferHost::~CIhmTransferHost() = default;
 
 // ---- Link session and controller commands: the main frame's ----
 // Until the main frame gives its own, the link is opened on the workbench's link context
@@ -206,28 +211,45 @@ void CIhmTransferHost::SimulationClockCommand(int command)
 
 // ---- Dialogs ----
 
+CIhmCompileDialogs* CIhmTransferHost::CompileDialogs()
+{
+    CIhmProjetDoc* project = m_project ? m_project() : nullptr;
+    if (project == nullptr)
+    {
+        return nullptr;
+    }
+    if (m_compile == nullptr || m_compileProject != project)
+    {
+        m_compile = std::make_unique<CIhmCompileDialogs>(*project, g_DllCompiler);
+        m_compileProject = project;
+    }
+    return m_compile.get();
+}
+
 bool CIhmTransferHost::RunCompileAnimation(int style)
 {
-    // The compile progress box is not built yet: the compile is waited for to its end.
-    return m_unbuilt.RunCompileAnimation(style);
+    CIhmCompileDialogs* dialogs = CompileDialogs();
+    return dialogs != nullptr ? dialogs->RunCompileAnimation(m_parent, style)
+                              : m_unbuilt.RunCompileAnimation(style);
 }
 
 IDllCompileWaitSink* CIhmTransferHost::GetSlowCompileSink()
 {
-    // The slow-compile question is not built yet: the compiler asks none.
-    return m_unbuilt.GetSlowCompileSink();
+    CIhmCompileDialogs* dialogs = CompileDialogs();
+    return dialogs != nullptr ? dialogs->GetSlowCompileSink() : m_unbuilt.GetSlowCompileSink();
 }
 
 void CIhmTransferHost::ShowCompilationResult(const SIhmCompileSummary& summary, bool force)
 {
-    // The compile-result dialog is not built yet: nothing is shown.
-    m_unbuilt.ShowCompilationResult(summary, force);
+    if (CIhmCompileDialogs* dialogs = CompileDialogs())
+    {
+        dialogs->ShowCompilationResult(m_parent, summary, force, m_hideCompileResult);
+    }
 }
 
 bool CIhmTransferHost::ShowLibraryDifferences(const std::vector<SIhmLibraryDifference>& list)
 {
-    // The version-differences dialog is not built yet: the removal goes on as if accepted.
-    return m_unbuilt.ShowLibraryDifferences(list);
+    return IhmShowLibraryDifferences(m_parent, list);
 }
 
 bool CIhmTransferHost::EditProjectColours(IIhmProjectColourTarget& document, bool ladder)

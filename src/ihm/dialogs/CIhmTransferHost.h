@@ -5,12 +5,17 @@
 // window, the workbench settings come from this run's settings. What belongs to the main frame
 // (link session, controller commands, the station book, the simulation clock window, the refresh
 // timer and the frames of a run) is done as the headless host does it until the main frame
-// overrides it; so are the dialogs that are not built yet (compile progress and results, version
-// differences).
+// overrides it. The compile's progress box, slow-compile question and results, and the version
+// differences, are the program's dialogs over the project the workbench has open.
 
 #include "ihm/doc/CIhmHeadlessTransferHost.h"
 #include "ihm/doc/IDocumentTransferHost.h"
 
+#include <functional>
+#include <memory>
+
+class CIhmCompileDialogs;
+class CIhmProjetDoc;
 class QWidget;
 
 class CIhmTransferHost : public IDocumentTransferHost
@@ -18,6 +23,10 @@ class CIhmTransferHost : public IDocumentTransferHost
 public:
     /// `parent` (may be null) is the window the dialogs open over.
     explicit CIhmTransferHost(QWidget* parent);
+    ~CIhmTransferHost() override;
+
+    /// The project the compile dialogs are about: the workbench's open one (null: none).
+    void SetProjectSource(std::function<CIhmProjetDoc*()> source) { m_project = std::move(source); }
 
     bool BeginLinkSession(u32 operation) override;
     void EndLinkSession() override;
@@ -60,6 +69,14 @@ public:
 
 private:
     QWidget* m_parent;
+    /// The compile dialogs of the open project, made again when another project is open.
+    CIhmCompileDialogs* CompileDialogs();
+
     /// The operations that are not the workbench's own yet.
     CIhmHeadlessTransferHost m_unbuilt;
+    std::function<CIhmProjetDoc*()> m_project;
+    std::unique_ptr<CIhmCompileDialogs> m_compile;
+    CIhmProjetDoc* m_compileProject = nullptr;
+    /// The results box was hidden by the user ("do not show again") for this run.
+    bool m_hideCompileResult = false;
 };

@@ -212,18 +212,6 @@ TEST_F(ChoixModuleTest, ChooserDoubleClickTakesTheRow)
     EXPECT_EQ(chooser.GetChosen(), Controller("FJ920B24"));
 }
 
-/// The list dialog is not asked here.
-class NoLists : public IDevListDialog
-{
-public:
-    bool ShowList(const std::string&, const std::string&, const std::vector<std::string>&,
-                  const std::string&) override
-    {
-        ADD_FAILURE() << "no list expected";
-        return false;
-    }
-};
-
 /// Runs `drive` on the modal dialog once it is open.
 template <typename Dialog, typename Drive> void OnModal(Drive drive)
 {
@@ -242,8 +230,7 @@ TEST_F(ChoixModuleTest, TheDocumentsControllerChangeNeverAsksTheLanguage)
     CDevJ9 project;
     project.CopyFrom(*Controller("FJ920D24"));
     DevStringToRef("FJ9GONE1", project.GetModel().reference);
-    NoLists lists;
-    CIhmQtDocumentDialogs dialogs(nullptr, lists);
+    CIhmQtDocumentDialogs dialogs(nullptr);
     int pages = 0;
     OnModal<CIhmChoixModule>(
         [&pages](CIhmChoixModule& wizard)
@@ -263,8 +250,7 @@ TEST_F(ChoixModuleTest, TheDocumentsControllerChangeNeverAsksTheLanguage)
 
 TEST_F(ChoixModuleTest, TheDocumentsMacroPasswordAndControllerChoice)
 {
-    NoLists lists;
-    CIhmQtDocumentDialogs dialogs(nullptr, lists);
+    CIhmQtDocumentDialogs dialogs(nullptr);
     OnModal<CIhmDlgPasswordMacro>(
         [](CIhmDlgPasswordMacro& dialog)
         {

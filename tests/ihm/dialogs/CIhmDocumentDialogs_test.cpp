@@ -11,7 +11,7 @@
 #include "ihm/dialogs/CIhmDlgAttenteProgress.h"
 #include "ihm/dialogs/CIhmDlgListBox.h"
 #include "ihm/dialogs/CIhmDlgPasswordMacro.h"
-#include "ihm/dialogs/CIhmDocumentDialogs.h"
+#include "ihm/dialogs/CIhmQtDocumentDialogs.h"
 
 #include "app/IhmMessages.h"
 #include "dev/CDevCatalogue.h"
@@ -58,7 +58,7 @@ protected:
     char* m_argv[1] = {m_name};
     QApplication m_app{m_argc, m_argv};
     SDocHarness harness;
-    CIhmDocumentDialogs dialogs{nullptr};
+    CIhmQtDocumentDialogs dialogs{nullptr};
 };
 
 void Retype(QLineEdit* edit, const char* text)
@@ -263,22 +263,6 @@ TEST_F(DocumentDialogsTest, TheWaitOfALoaderOperationShowsItsTextUntilTheOperati
     // It closes about one second (ten ticks) after the end, not at once and not never.
     EXPECT_GE(ticksAfterEnd, 9);
     EXPECT_LE(ticksAfterEnd, 11);
-}
-
-TEST_F(DocumentDialogsTest, TheUnbuiltChoicesChangeNothing)
-{
-    // The controller chooser and the controller change are not built: the document is told
-    // that the user cancelled, as the headless dialogs do.
-    CDevCatalogue catalogue;
-    EXPECT_EQ(dialogs.ChooseController(catalogue), nullptr);
-    bool asked = false;
-    EXPECT_TRUE(dialogs.RunCheckProgress("Check",
-                                         [&asked](int)
-                                         {
-                                             asked = true;
-                                             return true;
-                                         }));
-    EXPECT_TRUE(asked);
 }
 
 } // namespace

@@ -23,7 +23,7 @@
 #include "ihm/dialogs/CIhmDlgCouleurLien.h"
 #include "ihm/dialogs/CIhmDlgOptionEcriture.h"
 #include "ihm/dialogs/CIhmDlgPassword.h"
-#include "ihm/dialogs/CIhmDocumentDialogs.h"
+#include "ihm/dialogs/CIhmQtDocumentDialogs.h"
 #include "ihm/dialogs/CIhmTransferHost.h"
 
 #include <QApplication>
@@ -223,7 +223,7 @@ TEST_F(TransferHostTest, TheControllerPasswordIsAskedUntilTheControllerAcceptsOr
 TEST_F(TransferHostTest, TheWriteOptionsEnteredReachTheProgramImageAndTheClock)
 {
     NewWorkbenchProject();
-    CIhmDocumentDialogs dialogs(nullptr);
+    CIhmQtDocumentDialogs dialogs(nullptr);
     harness->document->Attach(*harness->views, harness->host, dialogs);
     AnswerModal<CIhmDlgOptionEcriture>(
         [](CIhmDlgOptionEcriture& dialog)
@@ -250,7 +250,7 @@ TEST_F(TransferHostTest, TheWriteOptionsEnteredReachTheProgramImageAndTheClock)
 TEST_F(TransferHostTest, TheProgramWriteWaitsInTheProgressBoxUntilTheLoaderHasEnded)
 {
     NewWorkbenchProject();
-    CIhmDocumentDialogs dialogs(nullptr);
+    CIhmQtDocumentDialogs dialogs(nullptr);
     harness->document->Attach(*harness->views, harness->host, dialogs);
     // The loader's write runs on its worker: it reports a fifth, then half of the bytes once
     // the box is shown, then holds until the test lets it end.
