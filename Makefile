@@ -2,16 +2,19 @@
 # `make test` builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test through CTest, then the threads around the loader lock under ThreadSanitizer.
 # Both first install the Debian packages that are missing.
+# `make install` builds the program folder as `make run` does and installs it with the desktop's
+# entry, the project file type and the icon under PREFIX (default /usr/local; DESTDIR is obeyed).
 # `make fuzz` builds the fuzz targets of fuzz/ with clang's libFuzzer and runs each for
 # FUZZ_SECONDS (by default a share of FUZZ_BUDGET seconds for the whole run), FUZZ_PARALLEL at
 # a time, then prints a table of what they found.
 
 PACKAGES := g++ cmake ninja-build pkg-config python3 libgtest-dev libgmock-dev qt6-base-dev qt6-qpa-plugins \
-            fonts-liberation2 poppler-utils ccache
+            fonts-liberation2 poppler-utils ccache desktop-file-utils shared-mime-info
 # Only the benchmarks and the fuzzing need these, so that `make test` installs no more than it uses.
 BENCH_PACKAGES := libbenchmark-dev
 FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 # Compiler cache, when installed (it is in PACKAGES; a first build on a fresh machine runs without
 # it). Not under CI: a clean clone on a fresh machine only fills the cache, and its disk is small.
 LAUNCHER := $(if $(CI),,$(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache))
@@ -36,7 +39,7 @@ FUZZ_SECONDS  ?= auto
 FUZZ_BUDGET   ?= 720
 FUZZ_PARALLEL ?= 2
 
-.PHONY: run test bench fuzz deps build clean
+.PHONY: run install test bench fuzz deps build clean
 
 deps:
 	@tools/install-deps.sh $(PACKAGES)
@@ -47,6 +50,9 @@ build: deps
 
 run: build
 	"$(RUN_DIR)/bin/FabriumWorkbenchJ9"
+
+install: build
+	cmake --install $(RUN_DIR) --prefix "$(PREFIX)"
 
 test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja $(LAUNCHER) $(LEAN_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DJ9_SANITIZE=ON

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -132,6 +133,11 @@ protected:
     /// not end normally. Its standard error is kept in `stderrText`.
     int Run(const std::vector<std::string>& arguments)
     {
+        return Run((Program() / "FabriumWorkbenchJ9").string(), arguments);
+    }
+    /// The same for the program at the given path.
+    int Run(std::string program, const std::vector<std::string>& arguments)
+    {
         std::vector<std::string> environment = {
             "XDG_CONFIG_HOME=" + m_root / "config",
             "XDG_DATA_HOME=" + m_root / "data",
@@ -153,7 +159,6 @@ protected:
         for (std::string& entry : environment)
             envp.push_back(entry.data());
         envp.push_back(nullptr);
-        std::string program = (Program() / "FabriumWorkbenchJ9").string();
         std::vector<std::string> argumentTexts = {program};
         argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
@@ -329,6 +334,135 @@ TEST_F(BatchProgram, ALogThatCannotBeWrittenIsReportedOnStandardErrorAndFails)
     fs::create_directory(Work() / "Erreur.txt");
     EXPECT_NE(Run({"/C", "a.pj9"}), 0);
     EXPECT_NE(stderrText.find("Erreur.txt"), std::string::npos) << stderrText;
+}
+
+/// The lines of a text file.
+std::vector<std::string> ReadLines(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+/// The output of a shell command, with its exit status.
+std::string CommandOutput(const std::string& command, int& status)
+{
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr)
+    {
+        status = -1;
+        return output;
+    }
+    char buffer[512];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, n);
+    const int code = pclose(pipe);
+    status = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+    return output;
+}
+
+bool HasCommand(const std::string& name)
+{
+    int status = 0;
+    CommandOutput("command -v " + name, status);
+    return status == 0;
+}
+
+TEST_F(BatchProgram, TheInstalledProgramRunsFromItsOwnFolderAndTheDesktopOpensProjectsWithIt)
+{
+    // Installed as a package build would: the default prefix under a DESTDIR.
+    const fs::path stage = fs::path(m_root.Path()) / "stage";
+    const fs::path prefix = stage / "usr/local";
+    int status = 0;
+    const std::string log =
+        CommandOutput("DESTDIR='" + stage.string() + "' '" + J9_CMAKE_COMMAND + "' --install '" +
+                          J9_BINARY_DIR + "' --prefix /usr/local",
+                      status);
+    ASSERT_EQ(status, 0) << log;
+
+    const fs::path folder = prefix / "lib/fabrium-workbench-j9";
+    for (const char* file :
+         {"FabriumWorkbenchJ9", "libplatform.so", "libapp_gui.so", "J9DC4c_Interf.so",
+          "J9DC46_Chargeur.so", "J9DC47_Comm.so", "J9DC44_simuFBD_0.so", "texts/Texts_0.ini",
+          "texts/Texts_1.ini", "IconJ9.ico", "pictures/0357.bmp", "J9normal.ttf",
+          "J9DC1A/J9DC1A01012/J9DC1A01012.so"})
+    {
+        EXPECT_TRUE(fs::is_regular_file(folder / file)) << file;
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "J9Ctlg"));
+    EXPECT_EQ(fs::status(folder / "FabriumWorkbenchJ9").permissions() & fs::perms::owner_exec,
+              fs::perms::owner_exec);
+    const fs::path command = prefix / "bin/FabriumWorkbenchJ9";
+    ASSERT_TRUE(fs::is_symlink(command));
+    EXPECT_EQ(fs::read_symlink(command), "../lib/fabrium-workbench-j9/FabriumWorkbenchJ9");
+
+    // Each library finds the others beside itself, wherever the folder is: every folder of
+    // its run path is relative to its own place.
+    if (HasCommand("readelf"))
+    {
+        for (const char* file :
+             {"FabriumWorkbenchJ9", "libapp_gui.so", "J9DC1A/J9DC1A01012/J9DC1A01012.so"})
+        {
+            const std::string dynamic =
+                CommandOutput("readelf -d '" + (folder / file).string() + "'", status);
+            const std::string tag = "Library runpath: [";
+            const std::size_t at = dynamic.find(tag);
+            ASSERT_NE(at, std::string::npos) << file << "\n" << dynamic;
+            const std::size_t from = at + tag.size();
+            std::stringstream runPath(dynamic.substr(from, dynamic.find(']', from) - from));
+            for (std::string entry; std::getline(runPath, entry, ':');)
+                EXPECT_EQ(entry.rfind("$ORIGIN", 0), 0u) << file << ": " << entry;
+        }
+    }
+
+    // The desktop entry: the command of the final place, a project file as its argument.
+    const fs::path entry = prefix / "share/applications/fabrium-workbench-j9.desktop";
+    const std::vector<std::string> lines = ReadLines(entry);
+    for (const char* line :
+         {"Exec=\"/usr/local/bin/FabriumWorkbenchJ9\" %f",
+          "TryExec=/usr/local/bin/FabriumWorkbenchJ9", "Icon=fabrium-workbench-j9",
+          "MimeType=application/x-fabrium-workbench-j9-project;"})
+    {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+    if (HasCommand("desktop-file-validate"))
+    {
+        const std::string report =
+            CommandOutput("desktop-file-validate '" + entry.string() + "'", status);
+        EXPECT_EQ(status, 0) << report;
+        EXPECT_EQ(report, "");
+    }
+    for (const char* icon :
+         {"48x48/apps/fabrium-workbench-j9.png", "256x256/apps/fabrium-workbench-j9.png",
+          "48x48/mimetypes/application-x-fabrium-workbench-j9-project.png"})
+    {
+        EXPECT_TRUE(fs::is_regular_file(prefix / "share/icons/hicolor" / icon)) << icon;
+    }
+    // The file type: ".pj9" names it, and it shows the program's icon.
+    ASSERT_TRUE(fs::is_regular_file(prefix / "share/mime/packages/fabrium-workbench-j9.xml"));
+    if (HasCommand("update-mime-database"))
+    {
+        const std::string report = CommandOutput(
+            "update-mime-database '" + (prefix / "share/mime").string() + "'", status);
+        ASSERT_EQ(status, 0) << report;
+        const std::vector<std::string> globs = ReadLines(prefix / "share/mime/globs");
+        EXPECT_NE(std::find(globs.begin(), globs.end(),
+                            "application/x-fabrium-workbench-j9-project:*.pj9"),
+                  globs.end());
+        const std::vector<std::string> icons = ReadLines(prefix / "share/mime/icons");
+        EXPECT_NE(std::find(icons.begin(), icons.end(),
+                            "application/x-fabrium-workbench-j9-project:"
+                            "application-x-fabrium-workbench-j9-project"),
+                  icons.end());
+    }
+
+    // Started by its name in bin/, the program finds its libraries and data in its folder.
+    WriteBytes(WorkFile("installed.pj9"), g_Fixtures.good31);
+    EXPECT_EQ(Run(command.string(), {"/C", "installed.pj9"}), 0) << stderrText;
+    EXPECT_TRUE(WasSavedAsToday(WorkFile("installed.pj9")));
 }
 
 } // namespace
