@@ -9,6 +9,7 @@
 #include "dll/CDllDC4A.h"
 #include "dll/DllLinkContext.h"
 #include "dll/DllLoaderLock.h"
+#include "dll/DllPortFailureText.h"
 #include "dll/IDllProgressSink.h"
 #include "platform/ScopeExit.h"
 
@@ -24,7 +25,6 @@ namespace
 constexpr unsigned kTextMissingEntry = 37038; ///< "Erreur fonction chargeur/déchargeur inconnue"
 constexpr unsigned kTextFormat = 37039;       ///< "%s\n(erreur n° DC46_%d)"
 constexpr unsigned kTextModuleLine = 37637;   ///< "Communication avec le module J9MOD"
-constexpr unsigned kTextPortBusy = 37686;     ///< "Impossible d'ouvrir le port ... %s. ..."
 constexpr unsigned kTextUnknownController = 37105; ///< "Modèle de contrôleur inconnu"
 constexpr unsigned kTextCannotStop = 37543;        ///< "Impossible d'arrêter la cible"
 constexpr unsigned kTextUnknownError = 38051;      ///< "Erreur inconnue"
@@ -68,7 +68,7 @@ std::string ResultText(int result, bool module)
     if (!module && result == CHARGEUR_ERR_PORT)
     {
         const std::string port(GetLienCommPort(g_LienComm));
-        return IhmFormat(kTextPortBusy, {port});
+        return DllPortFailureText(port, CheckSerialPortAccess(port));
     }
     for (const SResultText& entry : kResultTexts)
     {

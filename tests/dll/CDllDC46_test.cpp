@@ -1136,7 +1136,8 @@ TEST_F(DllDC46Test, ProbeWithRecoveryWakesTheModuleAndTriesOnceMore)
 
 TEST_F(DllDC46Test, ResultTextsOfTheControllerAndTheModule)
 {
-    SetLienCommPort(g_LienComm, "/dev/ttyUSB0");
+    // A device that is there and may be used: the port's text has no cause of the system.
+    SetLienCommPort(g_LienComm, "/dev/null");
     struct Case
     {
         int result;
@@ -1196,7 +1197,7 @@ TEST_F(DllDC46Test, ResultTextsOfTheControllerAndTheModule)
          "age non existant."},
         {63, "Erreur interne.", "Erreur inconnue"},
         {86,
-         "Impossible d'ouvrir le port de communication /dev/ttyUSB0. Veuillez v\xE9rifier "
+         "Impossible d'ouvrir le port de communication /dev/null. Veuillez v\xE9rifier "
          "qu'il n'est pas utilis\xE9 par une autre application.",
          "Erreur inconnue"},
         {99, "Erreur inconnue", "Erreur inconnue"},
@@ -1211,6 +1212,19 @@ TEST_F(DllDC46Test, ResultTextsOfTheControllerAndTheModule)
         EXPECT_EQ(Texts(),
                   (std::vector<std::string>{c.text + tail, c.moduleText + kModuleLine + tail}));
     }
+}
+
+TEST_F(DllDC46Test, APortThatIsNotThereIsReportedWithItsCauseOnThisSystem)
+{
+    SetLienCommPort(g_LienComm, "/dev/ttyJ9-none");
+    g_DllLoader.ReportError(86, 0);
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>{
+                  "Impossible d'ouvrir le port de communication /dev/ttyJ9-none. Veuillez "
+                  "v\xE9rifier qu'il n'est pas utilis\xE9 par une autre application.\n\n"
+                  "Sous Linux : le port /dev/ttyJ9-none n'existe pas. V\xE9rifiez que le c\xE2"
+                  "ble est branch\xE9 et le nom du port dans les param\xE8tres de connexion.\n"
+                  "(erreur n\xB0 DC46_86)"});
 }
 
 namespace
