@@ -21,6 +21,7 @@
 #include "shared/SListeMetiers.h"
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -312,4 +313,27 @@ bool CAppCommands::ReadControllerLibraries(CBaseGestObjet& target, SListeMetiers
             target.Add(installed);
     }
     return true;
+}
+
+bool CAppCommands::OnSimulationBarCommand(u32 commandId)
+{
+    constexpr u32 kPause = 1295;
+    constexpr u32 kMainsCut = 1298;
+    // The button of each bar of the document's frame, with the bar it shows or hides.
+    constexpr std::pair<u32, u32> kFrameBars[] = {
+        {2063, 59628}, // the simulation clock
+        {2064, 59627}, // the analogue inputs
+        {2065, 59636}, // the function-block list
+    };
+    CIhmProjetDoc* document = m_workbench.GetActiveDocument();
+    if (document == nullptr)
+        return false;
+    if (commandId == kPause || commandId == kMainsCut)
+        return m_workbench.HasMainWindow() && m_workbench.RunMainFrameSimulationCommand(commandId);
+    for (const auto& [button, bar] : kFrameBars)
+    {
+        if (button == commandId)
+            return m_workbench.ToggleSimulationBar(*document, bar);
+    }
+    return false;
 }

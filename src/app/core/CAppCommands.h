@@ -52,6 +52,11 @@ public:
     void OnStationDirectory();
     /// Command 57606: the print configuration of the open program.
     void OnFilePrintSetup();
+    /// The simulation bar's buttons 2063, 1295, 1298, 2064 and 2065, only with an active
+    /// document: pause and mains cut go to the main frame when it is the main window, the
+    /// other three show or hide a bar of the document's frame. The handler's result; false for
+    /// any other id.
+    bool OnSimulationBarCommand(u32 commandId);
     /// Adds to the book the recipients of a project's book that it does not hold; false when
     /// the file dialog is cancelled.
     bool ImportRecipientsFromProject(CBaseAnnuaireDestinataire& book);

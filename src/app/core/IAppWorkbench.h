@@ -76,6 +76,14 @@ public:
     virtual int GetLadderLineCount(const CIhmProjetDoc& document) const = 0;
     /// The document's program view frame refreshed after a controller change.
     virtual void RefreshProgramFrame(CIhmProjetDoc& document) = 0;
+    /// The main frame's own handling of simulation bar command 1295 (pause) or 1298 (mains
+    /// cut); true when it handled it.
+    virtual bool RunMainFrameSimulationCommand(u32 commandId) = 0;
+    /// The document's program frame shows or hides one of its simulation bars: 59628 the
+    /// simulation clock, 59627 the analogue inputs (their window refreshed for the document
+    /// first), 59636 the function-block list (refilled with the frame's functions first); true
+    /// when it handled it.
+    virtual bool ToggleSimulationBar(CIhmProjetDoc& document, u32 barId) = 0;
 
     // ---- Dialogs ----
 

@@ -12,6 +12,8 @@ class IIhmFileDialogs;
 /// project and the recent-file list. The new-project sheet, the address-book dialogs, the
 /// print configuration, import documents, front-panel documents and the print preview belong
 /// to dialogs and views not reached from here yet: their entries answer as cancelled or absent.
+/// The main frame has no pause or mains cut of the simulation yet and the program frames no
+/// simulation bars: those commands answer as not handled.
 class CAppFrameWorkbench : public IAppWorkbench
 {
 public:
@@ -43,6 +45,8 @@ public:
     void SetDrawingBarLanguage(int language) override;
     int GetLadderLineCount(const CIhmProjetDoc&) const override { return 0; }
     void RefreshProgramFrame(CIhmProjetDoc& document) override;
+    bool RunMainFrameSimulationCommand(u32) override { return false; }
+    bool ToggleSimulationBar(CIhmProjetDoc&, u32) override { return false; }
     bool RunNewProjectSheet(SAppProjectChoice&, const CDevJ9*, int, int) override { return false; }
     bool RunRecipientDialog(CBaseAnnuaireDestinataire&,
                             std::vector<std::pair<CBaseDestinataire, CBaseDestinataire>>&) override

@@ -114,7 +114,7 @@ class FakeWorkbench : public IAppWorkbench
 {
 public:
     bool HasDocumentManager() const override { return true; }
-    bool HasMainWindow() const override { return true; }
+    bool HasMainWindow() const override { return mainFrameIsMainWindow; }
     CIhmProjetDoc* GetActiveDocument() const override { return open ? &open->document : nullptr; }
     bool HasOpenDocument() const override { return open != nullptr; }
     bool SaveAllModified() override { return userLetsClose; }
@@ -151,6 +151,16 @@ public:
     void SetDrawingBarLanguage(int language) override { barLanguage = language; }
     int GetLadderLineCount(const CIhmProjetDoc&) const override { return ladderLines; }
     void RefreshProgramFrame(CIhmProjetDoc&) override {}
+    bool RunMainFrameSimulationCommand(u32 commandId) override
+    {
+        mainFrameCommands.push_back(commandId);
+        return handlersAnswer;
+    }
+    bool ToggleSimulationBar(CIhmProjetDoc& document, u32 barId) override
+    {
+        toggledBars.emplace_back(&document, barId);
+        return handlersAnswer;
+    }
     bool RunNewProjectSheet(SAppProjectChoice& choice, const CDevJ9*, int, int mode) override
     {
         sheetModes.push_back(mode);
@@ -191,6 +201,10 @@ public:
     }
 
     std::unique_ptr<SOpenDocument> open;
+    bool mainFrameIsMainWindow = true;
+    bool handlersAnswer = true; ///< what the main frame and the document's frame answer
+    std::vector<u32> mainFrameCommands;
+    std::vector<std::pair<const CIhmProjetDoc*, u32>> toggledBars;
     bool userLetsClose = true;
     int editionCommands = 0;
     std::vector<std::string> opened;
@@ -421,6 +435,42 @@ TEST_F(AppCommands, TheApplicationsBooksAreReplacedOnlyOnOk)
     m_commands.OnStationDirectory();
     ASSERT_EQ(m_stations.GetCount(), 1);
     EXPECT_EQ(m_stations.GetAt(0).name, "Pompe 3");
+}
+
+TEST_F(AppCommands, TheSimulationBarsButtonsReachTheMainFrameOrTheDocumentsFrame)
+{
+    const u32 buttons[] = {2063, 1295, 1298, 2064, 2065, 1296, 59628};
+    for (const u32 id : buttons)
+        EXPECT_FALSE(m_commands.OnSimulationBarCommand(id)) << "no document: " << id;
+    EXPECT_TRUE(m_workbench.mainFrameCommands.empty());
+    EXPECT_TRUE(m_workbench.toggledBars.empty());
+
+    OpenProject(IFctProjectDocument::kLanguageFbd, kController);
+    const CIhmProjetDoc* document = m_workbench.GetActiveDocument();
+    struct Case
+    {
+        u32 id;
+        bool handled;
+    } const cases[] = {{2063, true}, {1295, true},  {1298, true},  {2064, true},
+                       {2065, true}, {1296, false}, {59628, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(m_commands.OnSimulationBarCommand(c.id), c.handled) << c.id;
+    EXPECT_EQ(m_workbench.mainFrameCommands, (std::vector<u32>{1295, 1298}));
+    using Toggle = std::pair<const CIhmProjetDoc*, u32>;
+    EXPECT_EQ(m_workbench.toggledBars,
+              (std::vector<Toggle>{{document, 59628}, {document, 59627}, {document, 59636}}));
+
+    // The handler's answer is the command's; pause and mains cut reach no main frame while
+    // the start-up window is the main window.
+    m_workbench.handlersAnswer = false;
+    EXPECT_FALSE(m_commands.OnSimulationBarCommand(2064));
+    EXPECT_FALSE(m_commands.OnSimulationBarCommand(1295));
+    m_workbench.handlersAnswer = true;
+    m_workbench.mainFrameIsMainWindow = false;
+    m_workbench.mainFrameCommands.clear();
+    EXPECT_FALSE(m_commands.OnSimulationBarCommand(1298));
+    EXPECT_TRUE(m_workbench.mainFrameCommands.empty());
+    EXPECT_TRUE(m_commands.OnSimulationBarCommand(2065));
 }
 
 TEST_F(AppCommands, PrintSetupOpensTheDialogOfTheProgramsLanguage)

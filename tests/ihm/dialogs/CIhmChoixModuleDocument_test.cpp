@@ -59,6 +59,8 @@ public:
     void SetDrawingBarLanguage(int language) override { barLanguage = language; }
     int GetLadderLineCount(const CIhmProjetDoc&) const override { return 0; }
     void RefreshProgramFrame(CIhmProjetDoc&) override {}
+    bool RunMainFrameSimulationCommand(u32) override { return false; }
+    bool ToggleSimulationBar(CIhmProjetDoc&, u32) override { return false; }
     bool RunNewProjectSheet(SAppProjectChoice& choice, const CDevJ9* current, int language,
                             int mode) override
     {
