@@ -71,3 +71,8 @@ std::string IhmGetPhoneBookPath()
 {
     return PathNoCase(IhmGetUserDataDir(), "J9User/PhoneBook.aj9");
 }
+
+std::string IhmGetPastedRecordPath()
+{
+    return PathNoCase(IhmGetUserDataDir(), "J9Buffer.bin");
+}

@@ -39,3 +39,5 @@ std::string IhmGetDefaultUserFolder();
 /// The address-book file: user data folder + "J9User/PhoneBook.aj9" (whatever the user folder
 /// setting says).
 std::string IhmGetPhoneBookPath();
+/// The record of the last paste, kept under the switch /W: user data folder + "J9Buffer.bin".
+std::string IhmGetPastedRecordPath();
