@@ -137,6 +137,13 @@ protected:
             std::filesystem::copy(std::string(J9_PROGRAM_DIR) + "/" + folder, m_folder + folder,
                                   std::filesystem::copy_options::recursive);
         }
+        // The libraries find the program's shared layers beside them, as in the program folder.
+        for (const auto& entry : std::filesystem::directory_iterator(J9_PROGRAM_DIR))
+        {
+            if (entry.is_regular_file() && entry.path().extension() == ".so")
+                std::filesystem::create_symlink(entry.path(),
+                                                m_folder + entry.path().filename().string());
+        }
         ProgramFolders::SetProgramFolder(m_folder);
         ASSERT_TRUE(g_DllModLog.Load(std::string(J9_PROGRAM_DIR) + "/" + kModLogFileName));
         char simulator[64];
