@@ -97,7 +97,13 @@ void BaseSubscribe(CBaseObjet* publisher, CBaseAbonne* subscriber)
     {
         return;
     }
-    BaseCreateSubscriberList(publisher)->Add(subscriber);
+    CBaseListAbonne* const list = BaseCreateSubscriberList(publisher);
+    const bool listed = list->Find(subscriber) != nullptr;
+    list->Add(subscriber);
+    if (!listed)
+    {
+        g_Abonnements.NoteSubscription(publisher, subscriber);
+    }
     const SListedSubscriber entry = Listed(subscriber);
     publisher->OnSubscriberAdded(subscriber);
     if (entry.IsAlive())
@@ -119,7 +125,7 @@ void BaseUnsubscribe(CBaseObjet* publisher, CBaseAbonne* subscriber)
         UnsubscribeFromOne(publisher, entry);
         return;
     }
-    for (CBaseObjet* each : g_Abonnements.GetPublishers())
+    for (CBaseObjet* each : g_Abonnements.GetPublishersOf(subscriber))
     {
         if (!entry.IsAlive())
         {
@@ -142,7 +148,7 @@ void BaseUnsubscribeFromAll(CBaseAbonne* subscriber)
     while (restart)
     {
         restart = false;
-        for (CBaseObjet* publisher : g_Abonnements.GetPublishers())
+        for (CBaseObjet* publisher : g_Abonnements.GetPublishersOf(subscriber))
         {
             // A publisher whose entry is gone may be gone too: only listed ones are touched.
             CBaseListAbonne* const list = g_Abonnements.Find(publisher);
@@ -162,6 +168,7 @@ void BaseUnsubscribeFromAll(CBaseAbonne* subscriber)
             }
         }
     }
+    g_Abonnements.ForgetLeftPublishers(subscriber);
 }
 
 void BaseUnsubscribeAllOf(CBaseObjet* publisher)

@@ -13,14 +13,5 @@ CBaseAbonne::~CBaseAbonne()
 
 u32 CBaseAbonne::GetSubscriptionCount() const
 {
-    u32 count = 0;
-    for (CBaseObjet* publisher : g_Abonnements.GetPublishers())
-    {
-        const CBaseListAbonne* const list = g_Abonnements.Find(publisher);
-        if (list != nullptr && list->Find(this) != nullptr)
-        {
-            ++count;
-        }
-    }
-    return count;
+    return static_cast<u32>(g_Abonnements.GetPublishersOf(this).size());
 }

@@ -1,5 +1,10 @@
 #include "base/CBaseSubscriptionRegistry.h"
 
+#include "base/CBaseListAbonne.h"
+
+#include <algorithm>
+#include <unordered_set>
+
 constinit CBaseSubscriptionRegistry g_Abonnements;
 
 CBaseListAbonne* CBaseSubscriptionRegistry::Find(const CBaseObjet* publisher) const
@@ -34,6 +39,9 @@ void CBaseSubscriptionRegistry::Remove(const CBaseObjet* publisher)
     {
         delete m_lists;
         m_lists = nullptr;
+        // With no list left, nothing recorded of any subscriber can still hold.
+        delete m_publishersOf;
+        m_publishersOf = nullptr;
     }
 }
 
@@ -54,4 +62,83 @@ std::vector<CBaseObjet*> CBaseSubscriptionRegistry::GetPublishers() const
         }
     }
     return publishers;
+}
+
+bool CBaseSubscriptionRegistry::Lists(const CBaseObjet* publisher,
+                                      const CBaseObjet* subscriber) const
+{
+    const CBaseListAbonne* const list = Find(publisher);
+    return list != nullptr && list->Find(subscriber) != nullptr;
+}
+
+void CBaseSubscriptionRegistry::Clean(const CBaseObjet* subscriber,
+                                      std::vector<CBaseObjet*>& publishers) const
+{
+    // Short records, the usual ones, look back over what they keep; long ones use a set.
+    constexpr std::size_t kShort = 16;
+    std::unordered_set<const CBaseObjet*> seen;
+    std::size_t kept = 0;
+    for (CBaseObjet* each : publishers)
+    {
+        if (!Lists(each, subscriber))
+        {
+            continue;
+        }
+        const bool repeated =
+            publishers.size() <= kShort
+                ? std::find(publishers.begin(),
+                            publishers.begin() + static_cast<std::ptrdiff_t>(kept),
+                            each) != publishers.begin() + static_cast<std::ptrdiff_t>(kept)
+                : !seen.insert(each).second;
+        if (!repeated)
+        {
+            publishers[kept++] = each;
+        }
+    }
+    publishers.resize(kept);
+}
+
+void CBaseSubscriptionRegistry::NoteSubscription(CBaseObjet* publisher,
+                                                 const CBaseObjet* subscriber)
+{
+    if (m_publishersOf == nullptr)
+    {
+        m_publishersOf = new std::unordered_map<const CBaseObjet*, SPublishersOf>();
+    }
+    SPublishersOf& record = (*m_publishersOf)[subscriber];
+    // A subscriber that keeps joining and leaving publishers would grow its record without
+    // bound: what no longer holds is dropped each time the record doubles.
+    if (record.publishers.size() >= record.cleanAt)
+    {
+        Clean(subscriber, record.publishers);
+        record.cleanAt = std::max(kFirstClean, 2 * record.publishers.size());
+    }
+    record.publishers.push_back(publisher);
+}
+
+std::vector<CBaseObjet*> CBaseSubscriptionRegistry::GetPublishersOf(const CBaseObjet* subscriber)
+{
+    if (m_publishersOf == nullptr)
+    {
+        return {};
+    }
+    const auto found = m_publishersOf->find(subscriber);
+    if (found == m_publishersOf->end())
+    {
+        return {};
+    }
+    std::vector<CBaseObjet*>& publishers = found->second.publishers;
+    Clean(subscriber, publishers);
+    if (publishers.empty())
+    {
+        m_publishersOf->erase(found);
+        return {};
+    }
+    found->second.cleanAt = std::max(kFirstClean, 2 * publishers.size());
+    return publishers;
+}
+
+void CBaseSubscriptionRegistry::ForgetLeftPublishers(const CBaseObjet* subscriber)
+{
+    GetPublishersOf(subscriber);
 }

@@ -435,3 +435,97 @@ TEST(BaseSubscriptions, ContainersSubscribeTheirElementsAndTheRegistryEmptiesAtE
     EXPECT_EQ(g_Abonnements.GetCount(), 0u);
     EXPECT_EQ(a.GetSubscriptionCount() + b.GetSubscriptionCount(), 0u);
 }
+
+TEST(BaseSubscriptions, ASubscriberLeavesExactlyThePublishersItStillBelongsTo)
+{
+    // Joins, leaves and joins again across enough publishers that the registry's record of
+    // the subscriber's publishers is cleaned several times, short and long.
+    for (const std::size_t publisherCount : {std::size_t{3}, std::size_t{40}})
+    {
+        std::vector<std::unique_ptr<CCountingPublisher>> publishers;
+        for (std::size_t i = 0; i < publisherCount; ++i)
+        {
+            publishers.push_back(std::make_unique<CCountingPublisher>());
+        }
+        CRecordingSubscriber subscriber;
+        std::set<u32> expected;
+        for (int round = 0; round < 5; ++round)
+        {
+            for (std::size_t i = 0; i < publisherCount; ++i)
+            {
+                BaseSubscribe(publishers[i].get(), &subscriber);
+                if ((i + static_cast<std::size_t>(round)) % 3 == 0)
+                {
+                    BaseUnsubscribe(publishers[i].get(), &subscriber);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < publisherCount; ++i)
+        {
+            // Last round: i + 4 is a multiple of 3 for the ones left.
+            if ((i + 4) % 3 != 0)
+            {
+                expected.insert(publishers[i]->GetId());
+            }
+        }
+        EXPECT_EQ(subscriber.GetSubscriptionCount(), expected.size()) << publisherCount;
+
+        subscriber.events.clear();
+        BaseUnsubscribe(nullptr, &subscriber);
+        std::set<u32> leftFrom;
+        for (const SReceivedEvent& e : subscriber.events)
+        {
+            EXPECT_EQ(e.event, kNotifyUnsubscribed);
+            EXPECT_TRUE(leftFrom.insert(e.publisherId).second) << "left twice: " << e.publisherId;
+        }
+        EXPECT_EQ(leftFrom, expected) << publisherCount;
+        EXPECT_EQ(subscriber.GetSubscriptionCount(), 0u);
+        EXPECT_EQ(g_Abonnements.GetCount(), 0u);
+    }
+}
+
+TEST(BaseSubscriptions, ASubscriberTakenBackByAHookWhileLeavingIsStillRemovedWhenDestroyed)
+{
+    CCountingPublisher first;
+    CBaseObjet second;
+    CRecordingSubscriber keeper;
+    BaseSubscribe(&second, &keeper);
+    auto subscriber = std::make_unique<CRecordingSubscriber>();
+    BaseSubscribe(&first, subscriber.get());
+    bool taken = false;
+    first.onRemoved = [&]
+    {
+        if (!taken)
+        {
+            taken = true;
+            BaseSubscribe(&second, subscriber.get());
+        }
+    };
+    BaseUnsubscribeFromAll(subscriber.get());
+    EXPECT_EQ(BaseCountSubscribers(&first, 0), 0u);
+    EXPECT_EQ(BaseCountSubscribers(&second, 0), 2u);
+    EXPECT_EQ(subscriber->GetSubscriptionCount(), 1u);
+
+    subscriber.reset();
+    EXPECT_EQ(BaseCountSubscribers(&second, 0), 1u);
+    EXPECT_EQ(BaseGetFirstSubscriber(&second), &keeper);
+}
+
+TEST(BaseSubscriptions, ASubscriberOutlivesAPublisherWhoseListWentAway)
+{
+    CRecordingSubscriber subscriber;
+    CBaseObjet kept;
+    BaseSubscribe(&kept, &subscriber);
+    for (int i = 0; i < 20; ++i)
+    {
+        auto passing = std::make_unique<CBaseObjet>();
+        BaseSubscribe(passing.get(), &subscriber);
+        BaseUnsubscribeAllOf(passing.get());
+    }
+    EXPECT_EQ(subscriber.GetSubscriptionCount(), 1u);
+    subscriber.events.clear();
+    BaseUnsubscribe(nullptr, &subscriber);
+    ASSERT_EQ(subscriber.events.size(), 1u);
+    EXPECT_EQ(subscriber.events[0].publisherId, kept.GetId());
+    EXPECT_EQ(g_Abonnements.GetCount(), 0u);
+}
