@@ -82,6 +82,7 @@ void CBaseGestObjet::LinkAtTail(SBaseListNode* node)
     }
     m_tail = node;
     ++m_count;
+    ++m_membershipChanges;
     IndexLinked(node, true);
 }
 
@@ -93,6 +94,7 @@ void CBaseGestObjet::Unlink(SBaseListNode* node)
     node->prev = nullptr;
     node->next = nullptr;
     --m_count;
+    ++m_membershipChanges;
     if (m_count == 0)
     {
         m_index.reset();
@@ -106,6 +108,7 @@ void CBaseGestObjet::InsertBefore(SBaseListNode* node, SBaseListNode* reference)
     (reference->prev != nullptr ? reference->prev->next : m_head) = node;
     reference->prev = node;
     ++m_count;
+    ++m_membershipChanges;
     IndexLinked(node, false);
 }
 

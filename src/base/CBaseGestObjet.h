@@ -7,6 +7,7 @@
 
 #include "base/CBaseObjet.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -72,6 +73,9 @@ public:
     CBaseObjet* GetHead() const { return GetAt(m_head); }
     CBaseObjet* GetTail() const { return GetAt(m_tail); }
     u32 GetCount() const { return m_count; }
+    /// Grows each time an element enters or leaves the list (not when the order changes), so
+    /// that what is derived from the elements can tell that it is out of date.
+    std::uint64_t GetMembershipChanges() const { return m_membershipChanges; }
     bool IsEmpty() const { return m_count == 0; }
 
     /// Empties the list without deleting anything; a container whose elements know it makes
@@ -123,5 +127,6 @@ private:
     SBaseListNode* m_head = nullptr;
     SBaseListNode* m_tail = nullptr;
     u32 m_count = 0;
+    std::uint64_t m_membershipChanges = 0;
     std::unique_ptr<SBaseListIndex> m_index;
 };

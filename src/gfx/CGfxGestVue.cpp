@@ -1,5 +1,6 @@
 #include "gfx/CGfxGestVue.h"
 
+#include "gfx/CGfxLien.h"
 #include "gfx/CGfxObjet.h"
 #include "gfx/CIhmRect.h"
 #include "gfx/CIhmZone.h"
@@ -34,6 +35,25 @@ CGfxGestVue::~CGfxGestVue()
 u32 CGfxGestVue::GetViewType() const
 {
     return m_view != nullptr ? m_view->GetViewType() : 0;
+}
+
+const std::vector<const CGfxLien*>& CGfxGestVue::GetLinks() const
+{
+    if (m_linksAt != GetMembershipChanges())
+    {
+        m_links.clear();
+        // The class code is read before any cast.
+        for (POSITION position = GetHeadPosition(); position != nullptr;)
+        {
+            const CBaseObjet* member = GetNext(position);
+            if (member->GetType() == GfxClass::kLien)
+            {
+                m_links.push_back(static_cast<const CGfxLien*>(member));
+            }
+        }
+        m_linksAt = GetMembershipChanges();
+    }
+    return m_links;
 }
 
 bool CGfxGestVue::HasMask() const

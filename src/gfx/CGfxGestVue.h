@@ -11,7 +11,10 @@
 #include "gfx/SGfxFont.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 
+class CGfxLien;
 class CIhmZone;
 class IGfxView;
 
@@ -83,6 +86,8 @@ public:
     bool GetViewFontSmall(SGfxFont& font) const;
     /// The view's type id, 0 without a view.
     u32 GetViewType() const;
+    /// The members that are links, in list order; kept until a member enters or leaves.
+    const std::vector<const CGfxLien*>& GetLinks() const;
 
 private:
     /// The view keeps an occupancy mask at all.
@@ -96,4 +101,7 @@ private:
     bool m_maskUpkeep = true;
     CIhmMasque m_mask;
     std::map<u32, CGfxObjet*> m_overlap;
+    mutable std::vector<const CGfxLien*> m_links;
+    /// The membership count the links were gathered at; none gathered yet when empty.
+    mutable std::optional<std::uint64_t> m_linksAt;
 };

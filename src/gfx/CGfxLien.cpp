@@ -492,15 +492,8 @@ bool CGfxLien::SegmentHitsOtherLink(POINT p, POINT q) const
     {
         return false;
     }
-    // Only the links are looked at: the class code is read before any cast.
-    for (POSITION position = container->GetHeadPosition(); position != nullptr;)
+    for (const CGfxLien* other : container->GetLinks())
     {
-        const CBaseObjet* member = container->GetNext(position);
-        if (member->GetType() != GfxClass::kLien)
-        {
-            continue;
-        }
-        const auto* other = static_cast<const CGfxLien*>(member);
         if (other != this && other->OverlapsSegment(p, q))
         {
             return true;

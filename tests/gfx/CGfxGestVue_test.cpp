@@ -8,6 +8,7 @@
 #include "base/CBaseLoadException.h"
 #include "gfx/CGfxGestSelection.h"
 #include "gfx/CGfxGestVue.h"
+#include "gfx/CGfxLien.h"
 #include "gfx/CGfxObjet.h"
 #include "gfx/CGfxSelection.h"
 #include "gfx/CIhmMasque.h"
@@ -385,3 +386,26 @@ TEST(CGfxGestSelectionTest, OrphanMembersVanishWhenAppended)
 }
 
 } // namespace
+
+TEST(CGfxGestVueTest, TheLinksFollowEveryMemberThatComesAndGoes)
+{
+    SSheet sheet;
+    const auto frame = Graphic(RECT{24, 24, 60, 60});
+    const auto first = std::make_unique<CGfxLien>();
+    const auto second = std::make_unique<CGfxLien>();
+    using Links = std::vector<const CGfxLien*>;
+    EXPECT_EQ(sheet.container.GetLinks(), Links{});
+
+    sheet.container.Add(first.get());
+    sheet.container.Add(frame.get());
+    sheet.container.Add(second.get());
+    EXPECT_EQ(sheet.container.GetLinks(), (Links{first.get(), second.get()}));
+    sheet.container.Remove(first.get());
+    EXPECT_EQ(sheet.container.GetLinks(), Links{second.get()});
+    sheet.container.Add(first.get());
+    EXPECT_EQ(sheet.container.GetLinks(), (Links{second.get(), first.get()}));
+    sheet.container.Remove(frame.get());
+    EXPECT_EQ(sheet.container.GetLinks(), (Links{second.get(), first.get()}));
+    sheet.container.RemoveAll();
+    EXPECT_EQ(sheet.container.GetLinks(), Links{});
+}
