@@ -12,16 +12,16 @@
 #include "fct/diagram/FctNewBlock.h"
 #include "fct/diagram/FctObjectTypes.h"
 #include "fct/macro/CFctMacroDef.h"
-#include "ihm/doc/CIhmHeadlessDialogs.h"
-#include "ihm/doc/CIhmHeadlessHost.h"
-#include "ihm/doc/CIhmHeadlessViews.h"
-#include "ihm/doc/CIhmProjetDoc.h"
 #include "gfx/CGfxConnexion.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxLien.h"
 #include "gfx/GfxBlockGraphics.h"
 #include "gfx/GfxRegistration.h"
 #include "gfx/GfxViewTypes.h"
+#include "ihm/doc/CIhmHeadlessDialogs.h"
+#include "ihm/doc/CIhmHeadlessHost.h"
+#include "ihm/doc/CIhmHeadlessViews.h"
+#include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/doc/IhmDocumentObjectTypes.h"
 #include "ihm/views/CIhmBaseView.h"
 #include "ihm/views/IhmViewFactory.h"
@@ -101,6 +101,13 @@ std::string SheetPath()
     return (std::filesystem::temp_directory_path() / "ihm_doc_bench_sheet.pj9").string();
 }
 
+/// The sheet opened and saved again: the links hold the routes the open computed, a file to
+/// compare byte for byte between two builds.
+std::string ReopenedSheetPath()
+{
+    return (std::filesystem::temp_directory_path() / "ihm_doc_bench_reopened.pj9").string();
+}
+
 /// The full sheet: each block framed with its pins, each input linked from an output of the
 /// block before it (the first from the last).
 void BuildSheet(SProject& project)
@@ -176,6 +183,9 @@ void BM_OpenFullSheet(benchmark::State& state)
         project.reset();
         state.ResumeTiming();
     }
+    SProject reopened;
+    reopened.document.OnOpenDocument(SheetPath());
+    reopened.document.OnSaveDocument(ReopenedSheetPath());
 }
 BENCHMARK(BM_OpenFullSheet)->Unit(benchmark::kMillisecond);
 
