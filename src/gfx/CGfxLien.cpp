@@ -940,10 +940,8 @@ CGfxConnexion* CGfxLien::MatchLabel(const std::string& text, bool caseSensitive,
 
 bool CGfxLien::OverlapsSegment(POINT p, POINT q) const
 {
-    if (!IsWired())
-    {
-        return false;
-    }
+    // The points are looked at before the pins: most links are far from the segment, and
+    // reaching the link set costs more than the few points.
     for (std::size_t i = 0; i + 1 < m_device.size(); ++i)
     {
         const POINT a = m_device[i];
@@ -953,7 +951,7 @@ bool CGfxLien::OverlapsSegment(POINT p, POINT q) const
             if (std::max(std::min(a.y, b.y), std::min(p.y, q.y)) <
                 std::min(std::max(a.y, b.y), std::max(p.y, q.y)))
             {
-                return true;
+                return IsWired();
             }
         }
         else if (p.y == q.y && a.y == b.y && a.y == p.y)
@@ -961,7 +959,7 @@ bool CGfxLien::OverlapsSegment(POINT p, POINT q) const
             if (std::max(std::min(a.x, b.x), std::min(p.x, q.x)) <
                 std::min(std::max(a.x, b.x), std::max(p.x, q.x)))
             {
-                return true;
+                return IsWired();
             }
         }
     }
