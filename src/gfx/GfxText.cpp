@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -63,12 +65,30 @@ int GfxQtTextFlags(u32 format)
 
 QFont GfxMakeFont(const SGfxFont& font)
 {
+    // A sheet draws with a handful of fonts, each asked for by every block and pin it draws:
+    // the fonts made are kept (and dropped all at once past a few dozen).
+    constexpr std::size_t kMostFontsKept = 32;
+    // Never destroyed: a font used for drawing holds the toolkit's font cache, which is gone
+    // by the time the program's statics are.
+    static auto& made = *new std::vector<std::pair<SGfxFont, QFont>>();
+    for (const auto& [spec, kept] : made)
+    {
+        if (spec == font)
+        {
+            return kept;
+        }
+    }
+    if (made.size() >= kMostFontsKept)
+    {
+        made.clear();
+    }
     constexpr int dpi = 96;
     constexpr int kTenthsPerInch = 720;
-    QFont made(IhmToQString(font.face));
-    made.setPixelSize(std::max(1, GfxMulDiv(std::max(font.pointTenths, 1), dpi, kTenthsPerInch)));
-    made.setBold(font.bold);
-    return made;
+    QFont result(IhmToQString(font.face));
+    result.setPixelSize(std::max(1, GfxMulDiv(std::max(font.pointTenths, 1), dpi, kTenthsPerInch)));
+    result.setBold(font.bold);
+    made.emplace_back(font, result);
+    return result;
 }
 
 QPaintDevice* GfxMeasureDevice()
