@@ -166,12 +166,15 @@ public:
 
     virtual void HandleLButtonDown(u32 flags, POINT client);
     virtual void HandleLButtonUp(u32 flags, POINT client);
+    /// A double click on a block frame opens the block's parameters (37094 when they cannot
+    /// be shown) and every view is redrawn; nothing on a frame that takes the click itself in
+    /// this mode (an input block outside edition).
+    virtual void HandleLButtonDblClk(u32 flags, POINT client);
     virtual void HandleMouseMove(u32 flags, POINT client);
     virtual void HandleKeyDown(int key, u32 flags);
     virtual void HandleKeyUp(int key);
-    /// The right button and the double click; nothing on the canvas itself.
+    /// The right button; nothing on the canvas itself.
     virtual void HandleRButtonDown(u32, POINT) {}
-    virtual void HandleLButtonDblClk(u32, POINT) {}
     /// A typed printable character; false when the view leaves it to the window.
     virtual bool HandleChar(char, u32) { return false; }
     /// The window's client area changed size.

@@ -191,6 +191,31 @@ void CIhmBaseView::StartSelectionDrag(POINT sheetPoint)
     }
 }
 
+void CIhmBaseView::HandleLButtonDblClk(u32 /*flags*/, POINT client)
+{
+    constexpr unsigned kTextNoParameterDialog = 37094;
+    const POINT scroll = GetScrollPosition();
+    const POINT p{client.x + scroll.x, client.y + scroll.y};
+    CGfxObjet* x = m_graphics.HitTest(p);
+    if (x == nullptr || ClickObject(x, p))
+    {
+        return;
+    }
+    auto* frame = dynamic_cast<CGfxFonction*>(x);
+    if (frame == nullptr || frame->IsClickable(GetDocumentMode()))
+    {
+        return;
+    }
+    if (frame->EditBlock() == 0)
+    {
+        IhmMessageBox(IhmLoadString(kTextNoParameterDialog), MB_OK | MB_ICONERROR);
+    }
+    if (m_document != nullptr)
+    {
+        m_document->RedrawViews(false, false);
+    }
+}
+
 void CIhmBaseView::HandleLButtonDown(u32 flags, POINT client)
 {
     if (m_document == nullptr || m_mouseState == kChainingLinks)
