@@ -8,39 +8,19 @@
 #include "app/gui/CAppFrameCommands.h"
 #include "app/gui/CAppFrameWorkbench.h"
 #include "dll/CDllGestMetier.h"
-#include "fct/core/IFctProjectDocument.h"
 #include "ihm/dialogs/CIhmQtDocumentDialogs.h"
 #include "ihm/dialogs/CIhmTransferHost.h"
-#include "ihm/doc/CIhmHeadlessViews.h"
+#include "ihm/frame/CIhmDocTemplate.h"
 #include "ihm/frame/CIhmFrameBars.h"
 #include "ihm/frame/CIhmFrameDocumentHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmQtFileDialogs.h"
 #include "ihm/frame/logic/CIhmDocumentManager.h"
 #include "ihm/frame/logic/CIhmRecentFileList.h"
-#include "ihm/frame/logic/IIhmProgramViewFactory.h"
 #include "platform/UserProfile.h"
 
 #include <filesystem>
 #include <system_error>
-
-namespace
-{
-
-/// The views of a project until the program views and frames are part of the workbench:
-/// the document has its view objects, without windows.
-class CWindowlessViews : public IIhmProgramViewFactory
-{
-public:
-    std::unique_ptr<IDocumentViews> CreateViews(int language) override
-    {
-        if (language == IFctProjectDocument::kLanguageLadder)
-            return CIhmHeadlessViews::ForLadder();
-        return CIhmHeadlessViews::ForFbd();
-    }
-};
-
-} // namespace
 
 CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& catalogue,
                                      CBaseAnnuaireStation& stations,
@@ -64,10 +44,13 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     for (std::size_t i = 0; i < m_host->defaultTemplates.size(); ++i)
         m_host->defaultTemplates[i] = g_AppSettings.printTemplates[i];
 
+    CIhmFrameDocumentHost* host = m_host.get();
+    m_bars->SetDocumentSource([host] { return host->GetActiveDocument(); });
+
     m_dialogs = std::make_unique<CIhmQtDocumentDialogs>(&frame);
     m_files = std::make_unique<CIhmQtFileDialogs>(&frame);
     m_transfer = std::make_unique<CIhmTransferHost>(&frame);
-    m_views = std::make_unique<CWindowlessViews>();
+    m_views = std::make_unique<CIhmDocTemplate>(&frame);
     m_documents = std::make_unique<CIhmDocumentManager>(*m_views, *m_host, *m_host, *m_dialogs,
                                                         *m_transfer, *m_files);
     m_transfer->SetProjectSource([this] { return m_documents->GetDocument(); });

@@ -1,6 +1,7 @@
 #include "ihm/frame/CIhmFrameBars.h"
 
 #include "app/IhmMessages.h"
+#include "fct/registry/CFctGestModele.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/bars/CIhmJ9BarDraw.h"
@@ -9,6 +10,8 @@
 #include "ihm/frame/bars/CIhmJ9BarMain.h"
 #include "ihm/frame/bars/CIhmJ9BarSimu.h"
 #include "ihm/frame/bars/CIhmJ9BarZoom.h"
+#include "ihm/frame/bars/CIhmJ9FctWnd.h"
+#include "ihm/frame/logic/IhmPaletteEntries.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -52,10 +55,22 @@ CIhmFrameBars::CIhmFrameBars(CIhmMainFrame& frame) : m_frame(frame)
     frame.RegisterBar(kFunctionBar, m_bars.functions);
     frame.RegisterBar(kSimulationBar, m_bars.simulation);
     m_bars.simulation->SetValueChangeHandler([&frame] { frame.OnSimulationBarChanged(); });
+    m_bars.functions->Palette().SetCategoryHandler([this](int code) { FillFunctionPalette(code); });
     // The drawing bar starts hidden, as a toggle of it would leave it.
     m_bars.drawing->hide();
     frame.SetBars(this);
     UpdateCommandStates();
+}
+
+void CIhmFrameBars::FillFunctionPalette(int command)
+{
+    const u32 kind = IhmPaletteCategoryKind(command);
+    if (kind == 0)
+        return;
+    m_paletteCommand = command;
+    CIhmProjetDoc* document = m_documentSource ? m_documentSource() : nullptr;
+    const SIhmPaletteEntries entries = IhmCollectPaletteEntries(kind, g_GestModele, document);
+    m_bars.functions->Palette().Fill(entries.blocks, entries.wizards, document);
 }
 
 CIhmFrameBars::~CIhmFrameBars()

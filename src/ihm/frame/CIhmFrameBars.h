@@ -4,7 +4,10 @@
 #include "ihm/frame/bars/IIhmBarHost.h"
 #include "ihm/frame/bars/IhmBarFactory.h"
 
+#include <functional>
+
 class CIhmMainFrame;
+class CIhmProjetDoc;
 
 /// The six bars of the main window, made by the bars' factory and joined to the frame by their
 /// control ids: their buttons send the frame's commands and show the frame's command states,
@@ -18,6 +21,15 @@ public:
 
     const SIhmMainWindowBars& Bars() const { return m_bars; }
 
+    /// Where the palette finds the open project (it may give null).
+    void SetDocumentSource(std::function<CIhmProjetDoc*()> source)
+    {
+        m_documentSource = std::move(source);
+    }
+    /// The palette shows the blocks and wizards of a tab's category (32961-32966) that the open
+    /// project can use; another command leaves it as it is.
+    void FillFunctionPalette(int command);
+
     // ---- IIhmFrameBars ----
     /// The button of the current mode is shown pressed.
     void SetModeButtonImages(const std::array<int, 3>& images) override;
@@ -26,8 +38,8 @@ public:
     void PlayActivityAnimation(int) override {}
     void SetSlotGauge(uint32_t total, uint32_t used) override;
     void SetSimulationBarState(int mode, int language) override;
-    /// The palette is filled by its own bar.
-    void RefillFunctionPalette() override {}
+    /// The palette shows its category again, for the project of the moment.
+    void RefillFunctionPalette() override { FillFunctionPalette(m_paletteCommand); }
     /// The drawing bar has the same buttons for both languages.
     void SetDrawingBarLanguage(int) override {}
     void SetZoomBarLanguage(int language) override;
@@ -46,4 +58,7 @@ private:
     CIhmMainFrame& m_frame;
     SIhmMainWindowBars m_bars;
     int m_language = 2;
+    std::function<CIhmProjetDoc*()> m_documentSource;
+    /// The category shown: the inputs' at first.
+    int m_paletteCommand = 32961;
 };

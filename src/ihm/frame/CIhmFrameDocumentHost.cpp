@@ -28,12 +28,25 @@ void CIhmFrameDocumentHost::UnregisterProject(CIhmProjetDoc& document)
     if (m_frame.GetActiveProject() == it->second)
         m_frame.SetActiveProject(nullptr);
     m_projects.erase(it);
+    if (m_active == &document)
+    {
+        // The palette lets go of the project with it.
+        m_active = nullptr;
+        m_frame.RefillFunctionPalette();
+    }
 }
 
 void CIhmFrameDocumentHost::SetActiveProject(CIhmProjetDoc* document)
 {
     const auto it = m_projects.find(document);
+    CIhmProjetDoc* const active = it != m_projects.end() ? document : nullptr;
     m_frame.SetActiveProject(it != m_projects.end() ? it->second : nullptr);
+    if (active != m_active)
+    {
+        // The palette offers what the project of the moment can use.
+        m_active = active;
+        m_frame.RefillFunctionPalette();
+    }
 }
 
 void CIhmFrameDocumentHost::SetModeButtons(int mode)
@@ -51,6 +64,8 @@ void CIhmFrameDocumentHost::OnModeChanged(int oldMode, int newMode, bool fbd)
 void CIhmFrameDocumentHost::ShowFunctionPalette(bool show)
 {
     m_frame.ShowFunctionBar(show, 0);
+    if (show)
+        m_frame.RefillFunctionPalette();
 }
 
 void CIhmFrameDocumentHost::RefillFunctionPalette()

@@ -20,6 +20,8 @@ public:
 
     bool HasMainFrame() const override { return true; }
     void SetActiveProject(CIhmProjetDoc* document) override;
+    /// The registered project made active last; null once it is unregistered.
+    CIhmProjetDoc* GetActiveDocument() const { return m_active; }
     void SetModeButtons(int mode) override;
     void OnModeChanged(int oldMode, int newMode, bool fbd) override;
     void ShowFunctionPalette(bool show) override;
@@ -54,4 +56,5 @@ public:
 private:
     CIhmMainFrame& m_frame;
     std::map<CIhmProjetDoc*, IIhmFrameProject*> m_projects;
+    CIhmProjetDoc* m_active = nullptr;
 };

@@ -41,9 +41,8 @@ QMdiSubWindow* IhmCreateProgramFrame(CIhmBaseView& view, QWidget* parent)
     return frame;
 }
 
-std::unique_ptr<CIhmHeadlessViews> IhmCreateHeadlessViews(bool ladder)
+void IhmAddProjectViews(CIhmHeadlessViews& views, bool ladder)
 {
-    auto views = std::make_unique<CIhmHeadlessViews>();
     const std::initializer_list<u32> fbd{GfxViewType::kFbd, GfxViewType::kSupervision,
                                          GfxViewType::kFrontPanel};
     const std::initializer_list<u32> ld{GfxViewType::kLadder, GfxViewType::kLadderFrontPanel,
@@ -52,7 +51,13 @@ std::unique_ptr<CIhmHeadlessViews> IhmCreateHeadlessViews(bool ladder)
     {
         std::unique_ptr<CIhmBaseView> view = IhmCreateView(type);
         view->OnInitialUpdate();
-        views->AddView(std::move(view));
+        views.AddView(std::move(view));
     }
+}
+
+std::unique_ptr<CIhmHeadlessViews> IhmCreateHeadlessViews(bool ladder)
+{
+    auto views = std::make_unique<CIhmHeadlessViews>();
+    IhmAddProjectViews(*views, ladder);
     return views;
 }

@@ -18,6 +18,9 @@ std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType);
 /// a ladder view, with the view's sheet built from its document's program); null for a view
 /// without a frame of its own yet. The view outlives the frame.
 QMdiSubWindow* IhmCreateProgramFrame(CIhmBaseView& view, QWidget* parent);
+/// Appends to the list the views of a project, each after its first update: program,
+/// supervision and front panel for FBD; ladder, front panel, parameters and texts for ladder.
+void IhmAddProjectViews(CIhmHeadlessViews& views, bool ladder);
 /// The views of a project without display: program, supervision and front panel for FBD;
 /// ladder, front panel, parameters and texts for ladder.
 std::unique_ptr<CIhmHeadlessViews> IhmCreateHeadlessViews(bool ladder);

@@ -50,6 +50,7 @@ public:
         m_frame.AddProgramFrame(new QLabel(QStringLiteral("programme")), &view);
         return language == 1 ? CIhmHeadlessViews::ForLadder() : CIhmHeadlessViews::ForFbd();
     }
+    void CreateNewFrame(CIhmProjetDoc&, IDocumentViews&) override {}
     CFakeFrameView view{0x10000001, {}};
     std::vector<int> languages;
 

@@ -50,6 +50,7 @@ std::unique_ptr<CIhmDocumentManager::SOpenProject> CIhmDocumentManager::MakeProj
     project->document->Attach(*project->views, m_host, m_dialogs);
     project->document->AttachTransfer(m_transfer);
     project->document->SetLanguage(language);
+    m_viewFactory.CreateNewFrame(*project->document, *project->views);
     project->frameProject = std::make_unique<CIhmFrameProjetDoc>(*project->document, m_files,
                                                                  [this] { OnProjectClosed(); });
     m_registry.RegisterProject(*project->document, *project->frameProject);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class CIhmProjetDoc;
 class IDocumentViews;
 
 /// Makes the views of a project, with their frames in the main window: the program views
@@ -13,4 +14,7 @@ public:
     /// The views of a project of that program language (1 ladder, 2 FBD); null when they
     /// cannot be made.
     virtual std::unique_ptr<IDocumentViews> CreateViews(int language) = 0;
+    /// The frames of the document's views, made once the document is attached to the views
+    /// this factory made and before it is read or initialised; views without display have none.
+    virtual void CreateNewFrame(CIhmProjetDoc& document, IDocumentViews& views) = 0;
 };

@@ -226,6 +226,12 @@ void CIhmEditFrame::ActivateMacroFrame(bool maximised)
 void CIhmEditFrame::closeEvent(QCloseEvent* event)
 {
     // Closing the program's frame closes the project.
+    if (m_closeProject)
+    {
+        event->ignore();
+        QMetaObject::invokeMethod(QApplication::instance(), m_closeProject, Qt::QueuedConnection);
+        return;
+    }
     const bool closed = m_document.OnFileClose(
         [this]
         {

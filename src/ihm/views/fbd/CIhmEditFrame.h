@@ -67,6 +67,13 @@ public:
     {
         m_saveModified = std::move(saveModified);
     }
+    /// When set, closing the frame hands the close to the workbench, which closes the project
+    /// (and this frame with it) once the event is over; without it the frame closes the
+    /// document itself.
+    void SetCloseProject(std::function<void()> closeProject)
+    {
+        m_closeProject = std::move(closeProject);
+    }
     /// The frame the macro commands bring forward (not owned).
     void SetMacroFrame(QMdiSubWindow* frame) { m_macroFrame = frame; }
 
@@ -89,4 +96,5 @@ private:
     QWidget* m_lowerPane = nullptr;
     QMdiSubWindow* m_macroFrame = nullptr;
     std::function<bool()> m_saveModified;
+    std::function<void()> m_closeProject;
 };

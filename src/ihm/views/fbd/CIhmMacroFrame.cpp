@@ -81,6 +81,22 @@ void CIhmMacroFrame::SwitchView(CIhmMacroView& view)
     FillMacroCombo();
 }
 
+void CIhmMacroFrame::RemoveView(CIhmMacroView& view)
+{
+    const auto found = m_canvases.find(&view);
+    if (found != m_canvases.end())
+    {
+        m_panes->removeWidget(found->second);
+        delete found->second;
+        m_canvases.erase(found);
+    }
+    if (m_shown == &view)
+    {
+        m_shown = nullptr;
+        m_properties->setEnabled(false);
+    }
+}
+
 void CIhmMacroFrame::FillMacroCombo()
 {
     m_combo->clear();

@@ -30,6 +30,8 @@ public:
     /// Shows the macro view (not owned) in the frame and refills the chooser.
     void SwitchView(CIhmMacroView& view);
     CIhmMacroView* GetShownView() const { return m_shown; }
+    /// The view's pane goes before the view does; the frame shows no view when it was shown.
+    void RemoveView(CIhmMacroView& view);
     /// One row per macro block of the program; the shown macro's row selected.
     void FillMacroCombo();
     /// After an undo, a redo or a deletion: the first macro of the program when the frame

@@ -1,0 +1,34 @@
+#include "ihm/frame/CIhmDocTemplate.h"
+
+#include "fct/core/IFctProjectDocument.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmFrameViews.h"
+#include "ihm/views/IhmViewFactory.h"
+
+std::unique_ptr<IDocumentViews> CIhmDocTemplate::CreateViews(int language)
+{
+    const bool ladder = language == IFctProjectDocument::kLanguageLadder;
+    if (m_frame == nullptr)
+    {
+        return IhmCreateHeadlessViews(ladder);
+    }
+    auto views = std::make_unique<CIhmFrameViews>(*m_frame);
+    IhmAddProjectViews(*views, ladder);
+    return views;
+}
+
+void CIhmDocTemplate::CreateNewFrame(CIhmProjetDoc& document, IDocumentViews& views)
+{
+    if (auto* shown = dynamic_cast<CIhmFrameViews*>(&views))
+    {
+        shown->CreateFrames(document);
+        return;
+    }
+    for (CIhmViewObject* view : views.GetViews())
+    {
+        if (auto* base = dynamic_cast<CIhmBaseView*>(view))
+        {
+            base->SetProjectDocument(&document);
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The template of the workbench's projects: the views of a project of either language by
+// their type ids (IhmCreateView), and with a main window their frames in its MDI area.
+// Without a main window (no display) the views have no frames.
+
+#include "ihm/frame/logic/IIhmProgramViewFactory.h"
+
+class CIhmMainFrame;
+
+class CIhmDocTemplate : public IIhmProgramViewFactory
+{
+public:
+    /// `frame` (not owned) must outlive the views made; null: views without frames.
+    explicit CIhmDocTemplate(CIhmMainFrame* frame) : m_frame(frame) {}
+
+    /// Program, supervision and front panel for FBD; ladder program, front panel, parameters
+    /// and texts for ladder; each after its first update.
+    std::unique_ptr<IDocumentViews> CreateViews(int language) override;
+    /// With a main window, the FBD program frame and the hidden macro frame; the views learn
+    /// their document either way.
+    void CreateNewFrame(CIhmProjetDoc& document, IDocumentViews& views) override;
+
+private:
+    CIhmMainFrame* m_frame;
+};

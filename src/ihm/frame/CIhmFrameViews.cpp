@@ -1,0 +1,342 @@
+#include "ihm/frame/CIhmFrameViews.h"
+
+#include "base/CBaseGestObjet.h"
+#include "gfx/GfxViewTypes.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/CIhmProgramFrameView.h"
+#include "ihm/frame/CIhmViewFrameLink.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/IhmViewFactory.h"
+#include "ihm/views/fbd/CIhmEditFrame.h"
+#include "ihm/views/fbd/CIhmEditView.h"
+#include "ihm/views/fbd/CIhmMacroFrame.h"
+#include "ihm/views/fbd/CIhmMacroView.h"
+
+#include <QMdiArea>
+
+namespace
+{
+
+/// The workbench's command that closes the open project.
+constexpr uint32_t kCommandClose = 57602;
+/// The macro frame's show commands: hidden, and shown without activation.
+constexpr int kHide = 0;
+constexpr int kShowNoActivate = 8;
+
+} // namespace
+
+CIhmFrameViews::CIhmFrameViews(CIhmMainFrame& frame) : m_frame(frame) {}
+
+CIhmFrameViews::~CIhmFrameViews()
+{
+    delete m_ladderFrame.data();
+    delete m_programFrame.data();
+    delete m_macroFrame.data();
+}
+
+CIhmEditFrame* CIhmFrameViews::GetProgramFrame() const
+{
+    return m_programFrame;
+}
+
+CIhmMacroFrame* CIhmFrameViews::GetMacroFrame() const
+{
+    return m_macroFrame;
+}
+
+void CIhmFrameViews::Wire(CIhmViewObject& view)
+{
+    if (auto* shown = dynamic_cast<CIhmBaseView*>(&view))
+    {
+        shown->SetProjectDocument(m_document);
+    }
+}
+
+void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
+{
+    m_document = &document;
+    for (CIhmViewObject* view : GetViews())
+    {
+        Wire(*view);
+    }
+    if (auto* ladder = dynamic_cast<CIhmBaseView*>(document.FindViewOfType(GfxViewType::kLadder)))
+    {
+        if (QMdiSubWindow* ladderFrame = IhmCreateProgramFrame(*ladder, nullptr))
+        {
+            m_ladderFrame = ladderFrame;
+            m_frame.AddProgramFrame(ladderFrame, nullptr);
+        }
+        return;
+    }
+    if (document.FindViewOfType(GfxViewType::kFbd) == nullptr)
+    {
+        return;
+    }
+    CIhmEditFrame* programFrame = CIhmEditFrame::Create(document);
+    if (programFrame == nullptr)
+    {
+        return;
+    }
+    // The macro frame joins the area hidden, behind the program frame.
+    m_macroFrame = new CIhmMacroFrame(document);
+    m_frame.GetMdiArea()->addSubWindow(m_macroFrame);
+    m_macroFrame->hide();
+    m_programFrame = programFrame;
+    CIhmEditView& view = programFrame->GetView();
+    m_links.push_back(std::make_unique<CIhmViewFrameLink>(m_frame, programFrame->GetProgramPane()));
+    view.SetMainFrame(m_links.back().get());
+    programFrame->SetMacroFrame(m_macroFrame);
+    CIhmMainFrame* mainFrame = &m_frame;
+    programFrame->SetCloseProject([mainFrame] { mainFrame->OnCommand(kCommandClose); });
+    m_programFrameView = std::make_unique<CIhmProgramFrameView>(view);
+    m_frame.AddProgramFrame(programFrame, m_programFrameView.get());
+}
+
+CIhmViewObject* CIhmFrameViews::CreateMacroView(u32 controlId)
+{
+    auto view = std::make_unique<CIhmMacroView>(controlId);
+    view->SetProjectDocument(m_document);
+    view->OnInitialUpdate();
+    return &AddView(std::move(view));
+}
+
+void CIhmFrameViews::DestroyMacroView(CIhmViewObject& view)
+{
+    if (auto* macroView = dynamic_cast<CIhmMacroView*>(&view); macroView && m_macroFrame)
+    {
+        m_macroFrame->RemoveView(*macroView);
+    }
+    CIhmHeadlessViews::DestroyMacroView(view);
+}
+
+QMdiSubWindow* CIhmFrameViews::ProgramFrame() const
+{
+    if (m_programFrame)
+    {
+        return m_programFrame;
+    }
+    return m_ladderFrame;
+}
+
+QMdiSubWindow* CIhmFrameViews::FrameOf(const CIhmViewObject& view) const
+{
+    switch (view.GetType())
+    {
+    case GfxViewType::kFbd:
+        return m_programFrame;
+    case GfxViewType::kLadder:
+        return m_ladderFrame;
+    case GfxViewType::kMacro:
+        return m_macroFrame;
+    default:
+        return nullptr;
+    }
+}
+
+bool CIhmFrameViews::HasFrame(const CIhmViewObject& view) const
+{
+    return FrameOf(view) != nullptr;
+}
+
+void CIhmFrameViews::ShowFrame(CIhmViewObject& view, EFrameShow show)
+{
+    QMdiSubWindow* frame = FrameOf(view);
+    if (frame == nullptr)
+    {
+        return;
+    }
+    switch (show)
+    {
+    case EFrameShow::kHidden:
+        frame->hide();
+        break;
+    case EFrameShow::kNormal:
+        frame->showNormal();
+        break;
+    case EFrameShow::kMaximised:
+        frame->showMaximized();
+        break;
+    case EFrameShow::kMinimised:
+    {
+        // Minimised without taking the activation from the frame that has it.
+        QMdiSubWindow* active = m_frame.GetMdiArea()->activeSubWindow();
+        const bool maximised = active != nullptr && active->isMaximized();
+        frame->showMinimized();
+        if (active != nullptr && active != frame)
+        {
+            m_frame.GetMdiArea()->setActiveSubWindow(active);
+            if (maximised)
+            {
+                active->showMaximized();
+            }
+        }
+        break;
+    }
+    case EFrameShow::kNoActivate:
+        frame->setAttribute(Qt::WA_ShowWithoutActivating);
+        frame->show();
+        frame->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        break;
+    }
+}
+
+void CIhmFrameViews::InitialUpdateFrame(CIhmViewObject& view, bool visible)
+{
+    QMdiSubWindow* frame = FrameOf(view);
+    if (frame == nullptr)
+    {
+        return;
+    }
+    if (view.GetType() == GfxViewType::kFbd)
+    {
+        static_cast<CIhmEditFrame*>(frame)->UpdateTitle();
+    }
+    if (visible)
+    {
+        frame->show();
+    }
+}
+
+void CIhmFrameViews::ActivateView(CIhmViewObject& view)
+{
+    // The program frame has one view; the macro frame shows the macro view it is given.
+    if (view.GetType() == GfxViewType::kMacro)
+    {
+        SwitchMacroFrameTo(view);
+    }
+}
+
+int CIhmFrameViews::GetClientWidth(const CIhmViewObject& view) const
+{
+    if (view.GetType() == GfxViewType::kFbd && m_programFrame)
+    {
+        return m_programFrame->GetProgramPane().width();
+    }
+    const QMdiSubWindow* frame = FrameOf(view);
+    return frame != nullptr && frame->widget() != nullptr ? frame->widget()->width() : 0;
+}
+
+void CIhmFrameViews::UpdateFrameTitles()
+{
+    if (m_programFrame)
+    {
+        m_programFrame->UpdateTitle();
+    }
+}
+
+bool CIhmFrameViews::IsProgramFrameActive() const
+{
+    QMdiSubWindow* program = ProgramFrame();
+    return program != nullptr && m_frame.GetMdiArea()->activeSubWindow() == program;
+}
+
+void CIhmFrameViews::ActivateProgramFrame()
+{
+    if (QMdiSubWindow* program = ProgramFrame())
+    {
+        m_frame.GetMdiArea()->setActiveSubWindow(program);
+    }
+}
+
+void CIhmFrameViews::BuildIoTerminals(CIhmViewObject& view)
+{
+    if (auto* program = dynamic_cast<CIhmEditView*>(&view))
+    {
+        program->BuildIoTerminals();
+    }
+}
+
+void CIhmFrameViews::RebuildIoTerminals()
+{
+    for (CIhmViewObject* view : GetViews())
+    {
+        if (auto* program = dynamic_cast<CIhmEditView*>(view))
+        {
+            program->BuildIoTerminals();
+            program->Redraw(false);
+        }
+    }
+}
+
+bool CIhmFrameViews::CanChangeMacroFrameState() const
+{
+    return m_macroFrame && m_frame.GetMdiArea()->activeSubWindow() != m_macroFrame;
+}
+
+void CIhmFrameViews::SetMacroFrameState(int showCommand)
+{
+    if (!m_macroFrame)
+    {
+        return;
+    }
+    if (showCommand == kHide)
+    {
+        m_macroFrame->hide();
+        return;
+    }
+    if (showCommand == kShowNoActivate)
+    {
+        m_macroFrame->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_macroFrame->show();
+        m_macroFrame->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+    m_macroFrame->FillMacroCombo();
+}
+
+void CIhmFrameViews::SwitchMacroFrameTo(CIhmViewObject& view)
+{
+    if (auto* macroView = dynamic_cast<CIhmMacroView*>(&view); macroView && m_macroFrame)
+    {
+        m_macroFrame->SwitchView(*macroView);
+    }
+}
+
+CIhmViewObject* CIhmFrameViews::GetMacroFrameView() const
+{
+    return m_macroFrame ? m_macroFrame->GetShownView() : nullptr;
+}
+
+void CIhmFrameViews::RefillMacroList()
+{
+    if (m_macroFrame)
+    {
+        m_macroFrame->FillMacroCombo();
+    }
+}
+
+void CIhmFrameViews::MoveGraphicsToMacroView(CIhmViewObject& view, CBaseGestObjet& graphics)
+{
+    auto* macroView = dynamic_cast<CIhmMacroView*>(&view);
+    if (macroView == nullptr)
+    {
+        return;
+    }
+    for (POSITION at = graphics.GetHeadPosition(); at != nullptr;)
+    {
+        macroView->GetGraphics().Add(graphics.GetNext(at));
+    }
+}
+
+void CIhmFrameViews::TakeGraphicsFromMacroView(CIhmViewObject& view, CBaseGestObjet& graphics)
+{
+    auto* macroView = dynamic_cast<CIhmMacroView*>(&view);
+    if (macroView == nullptr)
+    {
+        return;
+    }
+    for (POSITION at = graphics.GetHeadPosition(); at != nullptr;)
+    {
+        macroView->GetGraphics().Remove(graphics.GetNext(at));
+    }
+}
+
+void CIhmFrameViews::ShowFaultyBlocksInMacroView(CIhmViewObject& view)
+{
+    SwitchMacroFrameTo(view);
+    if (m_macroFrame)
+    {
+        m_macroFrame->showNormal();
+        m_frame.GetMdiArea()->setActiveSubWindow(m_macroFrame);
+    }
+}

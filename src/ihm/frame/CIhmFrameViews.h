@@ -1,0 +1,76 @@
+#pragma once
+
+// The views of a project shown in the main window: the view objects of the headless list,
+// with the frames of those that have one in the main window's MDI area. The FBD program view
+// lives in the program frame, the macro views in the macro frame, the ladder view in the
+// ladder program frame; the others (supervision, front panel) have no frame of their own here
+// yet and behave as headless views.
+
+#include "ihm/doc/CIhmHeadlessViews.h"
+#include "ihm/views/fbd/CIhmEditFrame.h"
+#include "ihm/views/fbd/CIhmMacroFrame.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class CIhmMainFrame;
+class CIhmProgramFrameView;
+class CIhmProjetDoc;
+class CIhmViewFrameLink;
+class QMdiSubWindow;
+
+class CIhmFrameViews : public CIhmHeadlessViews
+{
+public:
+    explicit CIhmFrameViews(CIhmMainFrame& frame);
+    /// The frames go before the views they show.
+    ~CIhmFrameViews() override;
+
+    /// Every view learns its document; the program frame of the project's language is made in
+    /// the main window (for FBD with the macro frame, hidden).
+    void CreateFrames(CIhmProjetDoc& document);
+    CIhmEditFrame* GetProgramFrame() const;
+    CIhmMacroFrame* GetMacroFrame() const;
+
+    CIhmViewObject* CreateMacroView(u32 controlId) override;
+    void DestroyMacroView(CIhmViewObject& view) override;
+
+    bool HasFrame(const CIhmViewObject& view) const override;
+    void ShowFrame(CIhmViewObject& view, EFrameShow show) override;
+    void InitialUpdateFrame(CIhmViewObject& view, bool visible) override;
+    void ActivateView(CIhmViewObject& view) override;
+    int GetClientWidth(const CIhmViewObject& view) const override;
+    void UpdateFrameTitles() override;
+    bool RefreshProgramFrameLayout() override { return ProgramFrame() != nullptr; }
+    bool IsProgramFrameActive() const override;
+    void ActivateProgramFrame() override;
+    void ShowProgramView() override { ActivateProgramFrame(); }
+    void BuildIoTerminals(CIhmViewObject& view) override;
+    void RebuildIoTerminals() override;
+    bool CanChangeMacroFrameState() const override;
+    void SetMacroFrameState(int showCommand) override;
+    void SwitchMacroFrameTo(CIhmViewObject& view) override;
+    CIhmViewObject* GetMacroFrameView() const override;
+    void RefillMacroList() override;
+    void MoveGraphicsToMacroView(CIhmViewObject& view, CBaseGestObjet& graphics) override;
+    void TakeGraphicsFromMacroView(CIhmViewObject& view, CBaseGestObjet& graphics) override;
+    void ShowFaultyBlocksInMacroView(CIhmViewObject& view) override;
+
+private:
+    /// The frame that shows the view; null when it has none.
+    QMdiSubWindow* FrameOf(const CIhmViewObject& view) const;
+    /// The view's document.
+    void Wire(CIhmViewObject& view);
+    /// The frame of the program view, either language; null without one.
+    QMdiSubWindow* ProgramFrame() const;
+
+    CIhmMainFrame& m_frame;
+    CIhmProjetDoc* m_document = nullptr;
+    QPointer<CIhmEditFrame> m_programFrame;
+    QPointer<CIhmMacroFrame> m_macroFrame;
+    QPointer<QMdiSubWindow> m_ladderFrame;
+    std::unique_ptr<CIhmProgramFrameView> m_programFrameView;
+    std::vector<std::unique_ptr<CIhmViewFrameLink>> m_links;
+};

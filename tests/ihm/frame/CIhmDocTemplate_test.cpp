@@ -1,0 +1,355 @@
+// The workbench's project frames in the real main window: a new or opened FBD project gets its
+// program frame in the MDI area with the project's blocks and the function palette filled for
+// the project; a block dragged from the palette onto the canvas is one undo step, opens its
+// parameters on a double click, and is there again after a save and reopen. Closing the
+// project takes its frames away.
+#include "ihm/frame/CIhmDocTemplate.h"
+#include "ihm/frame/CIhmFrameBars.h"
+#include "ihm/frame/CIhmFrameDocumentHost.h"
+#include "ihm/frame/CIhmFrameViews.h"
+#include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/bars/CIhmJ9BarFct.h"
+#include "ihm/frame/bars/CIhmJ9FctWnd.h"
+#include "ihm/frame/bars/CIhmN7FctCanvas.h"
+#include "ihm/frame/logic/CIhmDocumentManager.h"
+#include "ihm/frame/logic/IIhmFileDialogs.h"
+#include "ihm/frame/logic/IIhmFrameView.h"
+#include "ihm/frame/logic/IhmPaletteEntries.h"
+
+#include "DocFixture.h"
+
+#include "base/CBaseObjet.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "fct/registry/CFctGestModele.h"
+#include "fct/templates/FctPageRequest.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/CGfxIcone.h"
+#include "gfx/GfxColours.h"
+#include "gfx/GfxRegistration.h"
+#include "ihm/dialogs/CIhmCtrlJ9Tab.h"
+#include "ihm/doc/CIhmHeadlessTransferHost.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/IIhmDragEngine.h"
+#include "ihm/views/IhmPayload.h"
+#include "ihm/views/fbd/CIhmEditFrame.h"
+#include "ihm/views/fbd/CIhmEditView.h"
+#include "ihm/views/fbd/CIhmMacroFrame.h"
+#include "platform/UserProfile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QtTest/QTest>
+
+#include <filesystem>
+
+namespace
+{
+
+constexpr uint32_t kCommandClose = 57602;
+constexpr uint32_t kCommandSaveAs = 57604;
+constexpr uint32_t kCommandUndo = 57643;
+constexpr uint32_t kCommandRedo = 57644;
+/// The palette tab of the logic blocks, fifth of the bar.
+constexpr int kLogicTab = 4;
+
+class CScriptedFiles : public IIhmFileDialogs
+{
+public:
+    std::string AskOpenPath() override { return {}; }
+    std::string AskSavePath(const std::string&) override { return savePath; }
+    int AskSaveChanges(const std::string&) override { return 7; }
+    std::string savePath;
+};
+
+class CRecordingParamDialogs : public IFctParamDialogs
+{
+public:
+    void EditParameters(const SFctPageRequest& request) override
+    {
+        edited.push_back(request.block);
+    }
+    void EditValues(const SFctPageRequest& request) override { valued.push_back(request.block); }
+    std::vector<CFctBase*> edited;
+    std::vector<CFctBase*> valued;
+};
+
+/// A drag out of the palette that the desktop ends on a canvas at a point.
+class CDropOnCanvas : public IIhmDragEngine
+{
+public:
+    int Run(CIhmCanvasWidget&, const std::vector<u8>& payload) override
+    {
+        ++runs;
+        QMimeData data;
+        data.setData(kIhmPayloadFormat, QByteArray(reinterpret_cast<const char*>(payload.data()),
+                                                   static_cast<qsizetype>(payload.size())));
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QWidget* viewport = target->viewport();
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        if (!move.isAccepted())
+            return kIhmDropNone;
+        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(move.dropAction());
+        QApplication::sendEvent(viewport, &drop);
+        return kIhmDropCopy;
+    }
+    CIhmCanvasWidget* target = nullptr;
+    QPoint at;
+    int runs = 0;
+};
+
+QPoint Centre(const RECT& r)
+{
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+class FrameProjects : public DocTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        DocTest::SetUpTestSuite();
+        GfxRegisterObjectTypes();
+        GfxRegisterWithModel();
+        g_GestModele.RegisterFbdTypes();
+    }
+    static void TearDownTestSuite()
+    {
+        g_GestModele.Clear();
+        GfxUnregisterObjectTypes();
+        DocTest::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        DocTest::SetUp();
+        GfxInitColours();
+        frame.SetProfile(std::make_unique<UserProfile>(TempPath("profile.ini")));
+        transfer.userFolder = folder.string();
+        CIhmFrameDocumentHost* documentHost = &host;
+        bars.SetDocumentSource([documentHost] { return documentHost->GetActiveDocument(); });
+        frame.resize(1200, 800);
+        frame.DockBars();
+        // The palette floats by default: docked on the left it shows in the window's pictures.
+        auto* palette = qobject_cast<QDockWidget*>(frame.FindBar(IIhmFrameBars::kFunctionBar));
+        ASSERT_NE(palette, nullptr);
+        palette->setFloating(false);
+        frame.addDockWidget(Qt::LeftDockWidgetArea, palette);
+        frame.show();
+        FctSetParamDialogs(&paramDialogs);
+    }
+    void TearDown() override
+    {
+        FctSetParamDialogs(nullptr);
+        manager.CloseAll();
+        QCoreApplication::processEvents();
+        DocTest::TearDown();
+    }
+
+    /// The program frames of the MDI area.
+    std::vector<CIhmEditFrame*> ProgramFrames() const
+    {
+        std::vector<CIhmEditFrame*> found;
+        for (QMdiSubWindow* window : frame.GetMdiArea()->subWindowList())
+            if (auto* program = dynamic_cast<CIhmEditFrame*>(window))
+                found.push_back(program);
+        return found;
+    }
+    CIhmJ9FctWnd& Palette() const { return bars.Bars().functions->Palette(); }
+    /// The block frames of the program view.
+    static std::vector<CGfxFonction*> BlockFrames(CIhmEditView& view)
+    {
+        std::vector<CGfxFonction*> frames;
+        for (POSITION at = view.GetGraphics().GetHeadPosition(); at != nullptr;)
+            if (auto* block = dynamic_cast<CGfxFonction*>(view.GetGraphics().GetNext(at)))
+                frames.push_back(block);
+        return frames;
+    }
+    void Screenshot(const char* name)
+    {
+        QCoreApplication::processEvents();
+        QDir().mkpath(J9_SCREENSHOT_DIR);
+        EXPECT_TRUE(frame.grab().save(QString(J9_SCREENSHOT_DIR "/") + name + ".png", "PNG"));
+    }
+
+    int m_argc = 1;
+    char m_name[8] = "frame";
+    char* m_argv[1] = {m_name};
+    QApplication m_app{m_argc, m_argv};
+    CIhmMainFrame frame;
+    CIhmFrameBars bars{frame};
+    CIhmFrameDocumentHost host{frame};
+    CIhmDocTemplate views{&frame};
+    CIhmHeadlessDialogs dialogs;
+    CIhmHeadlessTransferHost transfer;
+    CScriptedFiles files;
+    CRecordingParamDialogs paramDialogs;
+    CIhmDocumentManager manager{views, host, host, dialogs, transfer, files};
+};
+
+TEST(IhmPaletteCategoryKind, EachTabCommandGivesItsBlockKind)
+{
+    const std::vector<std::pair<int, u32>> cases = {
+        {32961, 4096}, {32962, 4102}, {32963, 4100}, {32964, 4099},
+        {32965, 4097}, {32966, 4098}, {32960, 0},    {32967, 0},
+    };
+    for (const auto& [command, kind] : cases)
+        EXPECT_EQ(IhmPaletteCategoryKind(command), kind) << command;
+}
+
+TEST_F(FrameProjects, ANewFbdProjectGetsItsProgramFrameAndAFilledPalette)
+{
+    CIhmProjetDoc* document = manager.NewDocument(2);
+    ASSERT_NE(document, nullptr);
+    const std::vector<CIhmEditFrame*> programs = ProgramFrames();
+    ASSERT_EQ(programs.size(), 1u);
+    CIhmEditFrame* program = programs.front();
+    EXPECT_TRUE(program->isVisible());
+    EXPECT_TRUE(program->isMaximized());
+    EXPECT_EQ(frame.GetMdiArea()->activeSubWindow(), program);
+    EXPECT_EQ(&program->GetView(), document->FindEditView());
+    ASSERT_NE(frame.GetActiveView(), nullptr);
+    EXPECT_EQ(frame.GetActiveView()->GetViewType(), 0x10000001u);
+    // The macro frame is there for the project's macros, hidden while it has none.
+    ASSERT_EQ(frame.GetMdiArea()->subWindowList().size(), 2);
+    CIhmMacroFrame* macroFrame = nullptr;
+    for (QMdiSubWindow* window : frame.GetMdiArea()->subWindowList())
+        if (auto* macros = dynamic_cast<CIhmMacroFrame*>(window))
+            macroFrame = macros;
+    ASSERT_NE(macroFrame, nullptr);
+    EXPECT_FALSE(macroFrame->isVisible());
+
+    // The palette shows the input blocks the project can use.
+    EXPECT_TRUE(frame.IsBarVisible(IIhmFrameBars::kFunctionBar));
+    const SIhmPaletteEntries inputs = IhmCollectPaletteEntries(4096, g_GestModele, document);
+    ASSERT_FALSE(inputs.blocks.empty());
+    EXPECT_EQ(Palette().View().GetIcons().size(), inputs.blocks.size());
+    EXPECT_EQ(Palette().View().GetIcons().front()->GetBlock(), inputs.blocks.front());
+    Screenshot("main_frame_new_fbd_project");
+
+    // Closing the project from the file menu takes its frames away and the palette lets go.
+    frame.OnCommand(kCommandClose);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(manager.GetDocument(), nullptr);
+    EXPECT_TRUE(frame.GetMdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(frame.GetActiveView(), nullptr);
+}
+
+TEST_F(FrameProjects, ClosingTheProgramFrameClosesTheProject)
+{
+    ASSERT_NE(manager.NewDocument(2), nullptr);
+    ASSERT_EQ(ProgramFrames().size(), 1u);
+    ProgramFrames().front()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(manager.GetDocument(), nullptr);
+    EXPECT_TRUE(ProgramFrames().empty());
+}
+
+TEST_F(FrameProjects, ABlockDraggedFromThePaletteIsOneStepOpensItsParametersAndIsSaved)
+{
+    CIhmProjetDoc* document = manager.NewDocument(2);
+    ASSERT_NE(document, nullptr);
+    CIhmEditFrame* program = ProgramFrames().front();
+
+    // The logic tab, then a drag from its first icon to the canvas.
+    Palette().Tabs().setCurrentIndex(kLogicTab);
+    const SIhmPaletteEntries logic = IhmCollectPaletteEntries(4100, g_GestModele, document);
+    ASSERT_FALSE(logic.blocks.empty());
+    ASSERT_EQ(Palette().View().GetIcons().size(), logic.blocks.size());
+    CGfxIcone* icon = Palette().View().GetIcons().front();
+    CDropOnCanvas engine;
+    engine.target = &program->GetProgramPane();
+    engine.at = QPoint(300, 200);
+    Palette().Canvas().SetDragEngine(&engine);
+    // The palette is filled again once the block is in: nothing of the icon is kept.
+    const QPoint pressed = Centre(icon->GetRect());
+    const u16 dragged = icon->GetBlock()->GetType();
+    QTest::mousePress(Palette().Canvas().viewport(), Qt::LeftButton, {}, pressed);
+    QTest::mouseRelease(Palette().Canvas().viewport(), Qt::LeftButton, {}, pressed);
+    Palette().Canvas().SetDragEngine(nullptr);
+    EXPECT_EQ(engine.runs, 1);
+
+    CFctGraphe& graph = *document->GetGraphe();
+    ASSERT_EQ(graph.GetBlockCount(), 1u);
+    const u16 type = graph.GetBlocks().front()->GetType();
+    EXPECT_EQ(type, dragged);
+    ASSERT_EQ(BlockFrames(program->GetView()).size(), 1u);
+    Screenshot("main_frame_fbd_block_from_palette");
+
+    // One undo takes the block away and leaves nothing more to undo; redo brings it back.
+    ASSERT_TRUE(document->CanUndo());
+    frame.OnCommand(kCommandUndo);
+    EXPECT_EQ(graph.GetBlockCount(), 0u);
+    EXPECT_FALSE(document->CanUndo());
+    frame.OnCommand(kCommandRedo);
+    ASSERT_EQ(graph.GetBlockCount(), 1u);
+
+    // A double click on the block frame opens that block's parameters.
+    std::vector<CGfxFonction*> frames = BlockFrames(program->GetView());
+    ASSERT_EQ(frames.size(), 1u);
+    const POINT scroll = program->GetView().GetScrollPosition();
+    QPoint at = Centre(frames.front()->GetRect()) - QPoint(scroll.x, scroll.y);
+    QTest::mouseDClick(program->GetProgramPane().viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(paramDialogs.edited.size(), 1u);
+    EXPECT_EQ(paramDialogs.edited.front(), graph.GetBlocks().front());
+    // A double click on the empty sheet opens nothing.
+    QTest::mouseDClick(program->GetProgramPane().viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(paramDialogs.edited.size(), 1u);
+
+    // Saved, closed and opened again: the block is in the program frame of the reopened project.
+    files.savePath = TempPath("palette.pj9");
+    frame.OnCommand(kCommandSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(files.savePath));
+    frame.OnCommand(kCommandClose);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ProgramFrames().empty());
+
+    CIhmProjetDoc* reopened = manager.OpenPath(files.savePath);
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(ProgramFrames().size(), 1u);
+    ASSERT_EQ(reopened->GetGraphe()->GetBlockCount(), 1u);
+    EXPECT_EQ(reopened->GetGraphe()->GetBlocks().front()->GetType(), type);
+    frames = BlockFrames(ProgramFrames().front()->GetView());
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames.front()->GetBlock(), reopened->GetGraphe()->GetBlocks().front());
+    EXPECT_EQ(frame.GetMdiArea()->activeSubWindow(), ProgramFrames().front());
+}
+
+TEST_F(FrameProjects, ASavedFbdProjectOpensInItsProgramFrameAndSavesTheSameAfterAReopen)
+{
+    const std::string seed =
+        std::string(J9_SOURCE_DIR) +
+        "/fuzz/ihm/doc/ProjectFile/seeds/four_blocks_comment_print_settings.pj9";
+    const std::string path = TempPath("four_blocks.pj9");
+    std::filesystem::copy_file(seed, path);
+    CIhmProjetDoc* document = manager.OpenPath(path);
+    ASSERT_NE(document, nullptr) << testing::PrintToString(Messages());
+    ASSERT_EQ(ProgramFrames().size(), 1u);
+    EXPECT_TRUE(ProgramFrames().front()->isVisible());
+    EXPECT_EQ(document->GetGraphe()->GetBlockCount(), 4u);
+    Screenshot("main_frame_opened_fbd_project");
+    // Saved from the window, opened again and saved again: the same bytes, the supervision
+    // view's record included.
+    files.savePath = TempPath("first.pj9");
+    frame.OnCommand(kCommandSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(files.savePath));
+    frame.OnCommand(kCommandClose);
+    QCoreApplication::processEvents();
+    ASSERT_NE(manager.OpenPath(TempPath("first.pj9")), nullptr);
+    ASSERT_EQ(ProgramFrames().size(), 1u);
+    files.savePath = TempPath("second.pj9");
+    frame.OnCommand(kCommandSaveAs);
+    // Only the identifiers given out so far are renumbered.
+    const u32 lastId = g_NextObjectId;
+    EXPECT_EQ(WithStableIds(FileBytes(TempPath("second.pj9")), kFirstTestId, lastId),
+              WithStableIds(FileBytes(TempPath("first.pj9")), kFirstTestId, lastId));
+}
+
+} // namespace
