@@ -1,5 +1,6 @@
 #include "app/gui/CAppFrameWorkbench.h"
 
+#include "ihm/dialogs/IhmControllerDialogs.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentViews.h"
@@ -109,4 +110,12 @@ void CAppFrameWorkbench::RefreshProgramFrame(CIhmProjetDoc& document)
 std::string CAppFrameWorkbench::AskRecipientProjectPath()
 {
     return m_files.AskOpenPath();
+}
+
+bool CAppFrameWorkbench::RunNewProjectSheet(SAppProjectChoice& choice, const CDevJ9* current,
+                                            int language, int /*mode*/)
+{
+    const CDevCatalogue* catalogue = m_host.GetCatalogue();
+    return catalogue != nullptr &&
+           IhmRunNewProjectSheet(&m_frame, *catalogue, choice, current, language, false);
 }

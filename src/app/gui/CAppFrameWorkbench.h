@@ -47,7 +47,9 @@ public:
     void RefreshProgramFrame(CIhmProjetDoc& document) override;
     bool RunMainFrameSimulationCommand(u32) override { return false; }
     bool ToggleSimulationBar(CIhmProjetDoc&, u32) override { return false; }
-    bool RunNewProjectSheet(SAppProjectChoice&, const CDevJ9*, int, int) override { return false; }
+    /// The new-project wizard over the catalogue the workbench loaded; false without one.
+    bool RunNewProjectSheet(SAppProjectChoice& choice, const CDevJ9* current, int language,
+                            int mode) override;
     bool RunRecipientDialog(CBaseAnnuaireDestinataire&,
                             std::vector<std::pair<CBaseDestinataire, CBaseDestinataire>>&) override
     {
