@@ -242,6 +242,20 @@ TEST_F(FrameProjects, ANewFbdProjectGetsItsProgramFrameAndAFilledPalette)
     EXPECT_EQ(frame.GetActiveView(), nullptr);
 }
 
+TEST_F(FrameProjects, ANewLadderProjectGetsTheLadderProgramFrame)
+{
+    CIhmProjetDoc* document = manager.NewDocument(1);
+    ASSERT_NE(document, nullptr);
+    const QList<QMdiSubWindow*> windows = frame.GetMdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(ProgramFrames().empty());
+    EXPECT_TRUE(windows.front()->isVisible());
+    EXPECT_EQ(frame.GetMdiArea()->activeSubWindow(), windows.front());
+    frame.OnCommand(kCommandClose);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.GetMdiArea()->subWindowList().isEmpty());
+}
+
 TEST_F(FrameProjects, ClosingTheProgramFrameClosesTheProject)
 {
     ASSERT_NE(manager.NewDocument(2), nullptr);
