@@ -2,6 +2,7 @@
 
 #include "app/core/CAppRuntime.h"
 #include "dev/CDevJ9.h"
+#include "fct/blocks/ladder/CFctLdDispatcher.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/diagram/CFctLien.h"
@@ -9,6 +10,7 @@
 #include "gfx/GfxRegistration.h"
 #include "ihm/doc/CIhmHeadlessDialogs.h"
 #include "ihm/doc/CIhmHeadlessHost.h"
+#include "ihm/doc/CIhmHeadlessTransferHost.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/views/IhmViewFactory.h"
@@ -117,6 +119,51 @@ bool Write(const std::string& path, const std::function<bool(CIhmProjetDoc&)>& b
         return false;
     document.SetComment(kComment);
     return build(document) && document.OnSaveDocument(path);
+}
+
+bool WithLadderProject(const std::string& reference,
+                       const std::function<bool(CIhmProjetDoc&)>& build,
+                       const std::function<bool(CIhmProjetDoc&)>& use)
+{
+    const auto* listed = dynamic_cast<const CDevJ9*>(
+        g_Runtime->GetCatalogue().FindDevice(reference, CDevJ9::kTypeCode));
+    if (listed == nullptr)
+        return false;
+    CDevJ9 controller;
+    controller.CopyFrom(*listed);
+    controller.SelectMode(1);
+    std::unique_ptr<CIhmHeadlessViews> views = IhmCreateHeadlessViews(true);
+    CIhmHeadlessHost host;
+    host.catalogue = &g_Runtime->GetCatalogue();
+    CIhmHeadlessDialogs dialogs;
+    CIhmHeadlessTransferHost transfer;
+    CIhmProjetDoc document;
+    document.Attach(*views, host, dialogs);
+    document.AttachTransfer(transfer);
+    document.SetLanguage(IFctProjectDocument::kLanguageLadder);
+    if (!document.OnNewDocument() || !document.ApplyControllerChoice(controller, false))
+        return false;
+    document.SetComment(kComment);
+    return build(document) && use(document);
+}
+
+bool AddTwoRungs(CIhmProjetDoc& document)
+{
+    auto* grid = dynamic_cast<CFctLdDispatcher*>(document.GetGraphe()->FindDispatcher());
+    if (grid == nullptr || grid->GetRungCount() < 2)
+        return false;
+    grid->SetCellContact(0, 0, 'I', 0);
+    grid->SetCellContact(0, 1, 'i', 1);
+    for (int column = 2; column < 5; ++column)
+        grid->SetCellWire(0, column, true);
+    grid->SetCellCoil(0, 5, 'O', 0, 0);
+    grid->SetCellContact(1, 0, 'I', 0);
+    for (int column = 1; column < 5; ++column)
+        grid->SetCellWire(1, column, true);
+    grid->SetCellCoil(1, 5, 'T', 0, 0);
+    grid->NormaliseLinks();
+    return grid->GetCellCode(0, 0) != 0 && grid->GetCellCode(0, 1) != 0 &&
+           grid->GetCellCode(0, 5) != 0 && grid->GetCellCode(1, 5) != 0;
 }
 
 bool AddOnDelay(CIhmProjetDoc& document)

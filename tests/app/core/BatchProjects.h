@@ -32,6 +32,15 @@ const CDevCatalogue& Catalogue();
 /// An FBD project for kController with kComment, whose program `build` fills, saved at path
 /// as today's version; false when a step failed.
 bool Write(const std::string& path, const std::function<bool(CIhmProjetDoc&)>& build);
+/// A ladder project for that controller of the catalogue, set up as the new-project sheet does
+/// it (the controller copied, its ladder mode chosen), with kComment, whose program `build`
+/// fills; the document is kept open for `use`; false when a step failed.
+bool WithLadderProject(const std::string& controller,
+                       const std::function<bool(CIhmProjetDoc&)>& build,
+                       const std::function<bool(CIhmProjetDoc&)>& use);
+/// Two rungs: I1 and the inverted contact of I2 in series to the coil of O1, and I1 to the
+/// coil of T1.
+bool AddTwoRungs(CIhmProjetDoc& document);
 /// An input, an on-delay and an output linked in a row.
 bool AddOnDelay(CIhmProjetDoc& document);
 /// An initial step alone: its token output goes nowhere (result 72).
