@@ -2,7 +2,9 @@
 // after /C compiled and saved in place (an older file written back as today's version), its
 // full path the first line it adds to "Erreur.txt", and a file that fails or would need an
 // answer left as it was, logged, never waited on, the next file still compiled, and the exit
-// status non-zero, so that a script sees the failure; without /C a display is still needed.
+// status non-zero, so that a script sees the failure; a ladder project, whose program holds
+// every element of its controller, compiled and saved as well; without /C a display is still
+// needed.
 #include "../../platform/TemporaryFolder.h"
 #include "BatchProjects.h"
 
@@ -51,6 +53,7 @@ struct SFixtures
     std::vector<u8> password31;     ///< the good program with a macro password
     std::vector<u8> unknownModel;   ///< a controller the catalogue does not have
     std::vector<u8> forbiddenBlock; ///< a block its controller's mode forbids
+    std::vector<u8> ladder32;       ///< two rungs and a timer on a ladder controller
 };
 
 SFixtures g_Fixtures;
@@ -88,12 +91,17 @@ protected:
         // A time switch on the smallest controller, whose FBD mode forbids it.
         ASSERT_TRUE(Write(scratch, AddTimeSwitch));
         g_Fixtures.forbiddenBlock = WithController(ReadBytes(scratch), "FJ910D24");
+        ASSERT_TRUE(WithLadderProject(kController, AddTwoRungs,
+                                      [&](CIhmProjetDoc& document)
+                                      { return document.OnSaveDocument(scratch); }));
+        g_Fixtures.ladder32 = ReadBytes(scratch);
         StopRuntime();
         ASSERT_FALSE(g_Fixtures.unknownModel.empty());
         ASSERT_FALSE(g_Fixtures.forbiddenBlock.empty());
         ASSERT_FALSE(g_Fixtures.good31.empty());
         ASSERT_FALSE(g_Fixtures.loneStep31.empty());
         ASSERT_FALSE(g_Fixtures.password31.empty());
+        ASSERT_FALSE(g_Fixtures.ladder32.empty());
     }
     static void TearDownTestSuite() { g_SuiteFolder.reset(); }
 
@@ -289,6 +297,23 @@ TEST_F(BatchProgram, AFailingFileIsLoggedLeftAsItWasAndTheNextIsStillCompiled)
             EXPECT_NE(std::find(own.begin(), own.end(), Text(c.expectedText)), own.end());
         }
     }
+}
+
+TEST_F(BatchProgram, ALadderProjectIsCompiledAndSavedAsItsOlderVersionWasToo)
+{
+    // A ladder project holds every element of its controller's mode: it fits the controller.
+    const std::vector<u8> ladder31 = AsVersion31(g_Fixtures.ladder32);
+    ASSERT_FALSE(ladder31.empty());
+    WriteBytes(WorkFile("ladder.pj9"), ladder31);
+    WriteBytes(WorkFile("today.pj9"), g_Fixtures.ladder32);
+    EXPECT_EQ(Run({"/C", "ladder.pj9", "today.pj9"}), 0) << stderrText;
+    EXPECT_TRUE(WasSavedAsToday(WorkFile("ladder.pj9")));
+    EXPECT_EQ(ReadBytes(WorkFile("ladder.pj9")).size(), ladder31.size() + 4);
+    EXPECT_NE(ReadBytes(WorkFile("today.pj9")), std::vector<u8>()) << "today's is still there";
+    const std::vector<std::string> paths = {WorkFile("ladder.pj9"), WorkFile("today.pj9")};
+    EXPECT_EQ(LinesOf(paths[0], paths),
+              (std::vector<std::string>{paths[0], Text(kTextOlderVersion)}));
+    EXPECT_EQ(LinesOf(paths[1], paths), std::vector<std::string>{paths[1]});
 }
 
 TEST_F(BatchProgram, ASequenceWarningStillSavesAndExitsWithZero)
