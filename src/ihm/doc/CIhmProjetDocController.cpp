@@ -19,6 +19,7 @@
 #include "ihm/doc/IDocumentDialogs.h"
 #include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentViews.h"
+#include "ihm/doc/IhmUnmatchedExtensionElement.h"
 
 #include <algorithm>
 #include <cstring>
@@ -204,7 +205,13 @@ CDevExtension* CIhmProjetDoc::FindCommExtension() const
 
 bool CIhmProjetDoc::IsUnmatchedExtensionElement(const CFctBase& block, const CDevJ9* model) const
 {
-    const CDevModeFonc* mode = m_controller != nullptr ? m_controller->GetCurrentMode() : nullptr;
+    return IhmIsUnmatchedExtensionElement(
+        block, m_controller != nullptr ? m_controller->GetCurrentMode() : nullptr, model);
+}
+
+bool IhmIsUnmatchedExtensionElement(const CFctBase& block, const CDevModeFonc* mode,
+                                    const CDevJ9* model)
+{
     if (mode == nullptr)
     {
         return false;

@@ -5,20 +5,27 @@
 #include "../../platform/TemporaryFolder.h"
 #include "BatchProjects.h"
 
+#include "dev/CDevCatalogue.h"
+#include "dev/CDevJ9.h"
 #include "dll/CDllDC42.h"
 #include "fct/blocks/ladder/CFctLdDispatcher.h"
 #include "fct/diagram/CFctGraphe.h"
+#include "ihm/doc/CIhmLadderStatisticsBuilder.h"
+#include "ihm/doc/CIhmLoaderIdentity.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/SIhmDiagnostics.h"
 #include "shared/CompilateurEntry.h"
 #include "shared/SCompilRapport.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace BatchProjects;
@@ -42,6 +49,10 @@ struct SLadderController
     u32 outputBits; ///< 2 + the sum over the limits of count x (coils + 1)
     u32 o1Coil;     ///< the first coil bit of O1: past every input's bit
     u32 t1Coil;     ///< the first coil bit of T1: past the inputs, outputs, keys and memories
+    int rungs;      ///< the grid's rows (the mode's MAXLIGNELD)
+    int inputs;     ///< I elements of the controller itself (no extension fitted)
+    int outputs;    ///< O elements of the controller itself
+    int timers;     ///< T elements
 };
 
 void PrintTo(const SLadderController& controller, std::ostream* out)
@@ -114,11 +125,57 @@ TEST_P(LadderCatalogueCompile, TwoRungsAndATimerFitEveryResourceOfTheController)
     EXPECT_TRUE(Fits(report.userTypeStatus));
 }
 
-INSTANTIATE_TEST_SUITE_P(Range, LadderCatalogueCompile,
-                         ::testing::Values(SLadderController{"FJ910D12", 215, 9, 115},
-                                           SLadderController{"FJ910D24", 215, 9, 115},
-                                           SLadderController{"FJ920A23", 480, 23, 219},
-                                           SLadderController{"FJ920D24", 480, 23, 219},
-                                           SLadderController{"FJ926A23", 514, 27, 253},
-                                           SLadderController{"FJ926D12", 514, 27, 253},
-                                           SLadderController{"FJ926D24", 514, 27, 253}));
+TEST_P(LadderCatalogueCompile, TheDecompiledImageGivesTheRungsAndElementsOfTheProgram)
+{
+    // What the diagnostics sheet shows of a ladder program read back from the controller:
+    // the program compiled, its image decompiled and its blocks counted on the controller,
+    // which reports no extension.
+    const SLadderController& controller = GetParam();
+    const auto* listed = dynamic_cast<const CDevJ9*>(
+        Catalogue().FindDevice(controller.reference, CDevJ9::kTypeCode));
+    ASSERT_NE(listed, nullptr);
+    CDevJ9 device;
+    device.CopyFrom(*listed);
+    device.SelectMode(1);
+    std::array<u8, CIhmLoaderIdentity::kSize> bytes{};
+    bytes[CIhmLoaderIdentity::kLanguageByte] = 1;
+    const CIhmLoaderIdentity identity(bytes);
+    CIhmLadderStatisticsBuilder builder(Catalogue());
+    SIhmLadderStatistics statistics;
+    bool built = false;
+    ASSERT_TRUE(WithLadderProject(controller.reference, AddTwoRungs,
+                                  [&](CIhmProjetDoc& document)
+                                  {
+                                      int result = -1;
+                                      document.Compile(&result, true, 0, false, 7, 1);
+                                      if (CDllDC42::IsBlockingResult(result))
+                                          return false;
+                                      built = builder.Build(*document.GetProgramImage(), device,
+                                                            identity, statistics);
+                                      return true;
+                                  }));
+    ASSERT_TRUE(built);
+    EXPECT_EQ(statistics.rungsAvailable, controller.rungs);
+    EXPECT_EQ(statistics.rungsUsed, 2);
+    const auto component = [&](char letter)
+    {
+        for (const SIhmLadderComponent& c : statistics.components)
+            if (c.letter == letter)
+                return std::pair{c.used, c.available};
+        return std::pair{-1, -1};
+    };
+    EXPECT_EQ(component('I'), (std::pair{2, controller.inputs})) << "I1 and I2";
+    EXPECT_EQ(component('O'), (std::pair{1, controller.outputs}));
+    EXPECT_EQ(component('T'), (std::pair{1, controller.timers}));
+    EXPECT_EQ(device.GetExtensionPos1(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Range, LadderCatalogueCompile,
+    ::testing::Values(SLadderController{"FJ910D12", 215, 9, 115, 80, 6, 4, 8},
+                      SLadderController{"FJ910D24", 215, 9, 115, 80, 6, 4, 8},
+                      SLadderController{"FJ920A23", 480, 23, 219, 120, 12, 8, 16},
+                      SLadderController{"FJ920D24", 480, 23, 219, 120, 12, 8, 16},
+                      SLadderController{"FJ926A23", 514, 27, 253, 160, 16, 10, 16},
+                      SLadderController{"FJ926D12", 514, 27, 253, 160, 16, 10, 16},
+                      SLadderController{"FJ926D24", 514, 27, 253, 160, 16, 10, 16}));
