@@ -1,7 +1,8 @@
 // Guards the ladder limits of the installed catalogue: a project made as the new-project sheet
 // makes it holds every element of the controller's ladder mode, used or not, and the compiler
 // counts the areas of every one of them; a small program on each ladder controller of the
-// range must still fit, with every resource within its limit.
+// range must still fit, with every resource within its limit. The same program read back: its
+// decompiled image counted for the diagnostics sheet, with the extensions the controller reports.
 #include "../../platform/TemporaryFolder.h"
 #include "BatchProjects.h"
 
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +35,8 @@ using namespace BatchProjects;
 namespace
 {
 
+/// Where the identity holds the reference of the extension in the first slot.
+constexpr std::size_t kFirstExtensionReference = 85;
 /// The bit a cell reads or drives.
 constexpr u16 kCellBits = 0x03FF;
 
@@ -168,6 +172,54 @@ TEST_P(LadderCatalogueCompile, TheDecompiledImageGivesTheRungsAndElementsOfThePr
     EXPECT_EQ(component('O'), (std::pair{1, controller.outputs}));
     EXPECT_EQ(component('T'), (std::pair{1, controller.timers}));
     EXPECT_EQ(device.GetExtensionPos1(), nullptr);
+}
+
+/// The same runtime, for the cases of one controller.
+class LadderReadBack : public LadderCatalogueCompile
+{
+};
+
+TEST_F(LadderReadBack, TheExtensionTheControllerReportsCountsForTheReadOnly)
+{
+    // FJ920D24 with the discrete relay extension in its first slot: its six inputs (IH to IO)
+    // and four outputs (OB to OE) are offered too; the second slot's elements stay out.
+    const auto* listed =
+        dynamic_cast<const CDevJ9*>(Catalogue().FindDevice("FJ920D24", CDevJ9::kTypeCode));
+    ASSERT_NE(listed, nullptr);
+    CDevJ9 device;
+    device.CopyFrom(*listed);
+    device.SelectMode(1);
+    std::array<u8, CIhmLoaderIdentity::kSize> bytes{};
+    bytes[CIhmLoaderIdentity::kLanguageByte] = 1;
+    const std::string extension = "FJ9XD10R";
+    std::copy(extension.begin(), extension.end(), bytes.begin() + kFirstExtensionReference);
+    const CIhmLoaderIdentity identity(bytes);
+    CIhmLadderStatisticsBuilder builder(Catalogue());
+    SIhmLadderStatistics statistics;
+    bool built = false;
+    ASSERT_TRUE(WithLadderProject("FJ920D24", AddTwoRungs,
+                                  [&](CIhmProjetDoc& document)
+                                  {
+                                      int result = -1;
+                                      document.Compile(&result, true, 0, false, 7, 1);
+                                      built = builder.Build(*document.GetProgramImage(), device,
+                                                            identity, statistics);
+                                      return true;
+                                  }));
+    ASSERT_TRUE(built);
+    int inputs = -1;
+    int outputs = -1;
+    for (const SIhmLadderComponent& c : statistics.components)
+    {
+        if (c.letter == 'I')
+            inputs = c.available;
+        if (c.letter == 'O')
+            outputs = c.available;
+    }
+    EXPECT_EQ(inputs, 12 + 6);
+    EXPECT_EQ(outputs, 8 + 4);
+    EXPECT_EQ(device.GetExtensionPos1(), nullptr) << "the extension was fitted for the count";
+    EXPECT_EQ(device.GetCount(), listed->GetCount());
 }
 
 INSTANTIATE_TEST_SUITE_P(
