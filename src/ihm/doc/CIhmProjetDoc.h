@@ -367,6 +367,8 @@ public:
     /// The ladder editor's front-panel pane runs on the ladder simulator while it is active.
     bool StartLadderPanelRun();
     bool StopLadderPanelRun();
+    /// The ladder editor's front-panel pane runs.
+    bool IsLadderPanelActive() const { return m_ladderPanelActive; }
     void AfterRunRefresh();
     /// The simulator of the program language: 2 FBD, 3 ladder.
     int GetSimulatorTarget() const;

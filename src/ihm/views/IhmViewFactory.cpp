@@ -8,6 +8,8 @@
 #include "ihm/views/fbd/CIhmMacroView.h"
 #include "ihm/views/ladder/CIhmLdEditFrame.h"
 #include "ihm/views/ladder/CIhmLdEditView.h"
+#include "ihm/views/panel/CIhmFaceAvantView.h"
+#include "ihm/views/panel/CIhmLdFaceAvantView.h"
 
 std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
 {
@@ -21,6 +23,10 @@ std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
         return std::make_unique<CIhmMacroView>();
     case GfxViewType::kSupervision:
         return std::make_unique<CIhmFormeView>(viewType);
+    case GfxViewType::kFrontPanel:
+        return std::make_unique<CIhmFaceAvantView>();
+    case GfxViewType::kLadderFrontPanel:
+        return std::make_unique<CIhmLdFaceAvantView>();
     default:
         return std::make_unique<CIhmBaseView>(viewType);
     }

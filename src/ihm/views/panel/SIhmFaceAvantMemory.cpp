@@ -1,0 +1,7 @@
+#include "ihm/views/panel/SIhmFaceAvantMemory.h"
+
+SIhmFaceAvantMemory& IhmFaceAvantMemory()
+{
+    static SIhmFaceAvantMemory memory;
+    return memory;
+}
