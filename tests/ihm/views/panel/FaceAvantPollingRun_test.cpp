@@ -1,0 +1,106 @@
+// Guards the front panel over the real polling thread, whose link records every command: keys
+// sent before the run's first exchange or after a failed key command, a key command that does
+// not reach the thread's link, and an LCD that does not show the thread's front-panel snapshot.
+#include "MonitorThreadFakes.h"
+#include "ViewFixture.h"
+
+#include "gfx/CGfxNoteMultiPolices.h"
+#include "ihm/views/panel/CIhmFaceAvantView.h"
+#include "ihm/views/panel/CIhmFaceAvantWidget.h"
+#include "ihm/views/panel/IIhmFrontPanelRun.h"
+#include "ihm/views/panel/SIhmFaceAvantMemory.h"
+#include "shared/SModeleControleur.h"
+
+#include <QtTest/QTest>
+
+namespace
+{
+
+/// A simulation whose keys go through the polling thread.
+class CThreadRun : public IIhmFrontPanelRun
+{
+public:
+    explicit CThreadRun(CIhmMonitorThread& thread) : m_thread(thread) {}
+    int GetMode() const override { return kModeSimulation; }
+    int GetSimulationState() const override { return 4; }
+    bool IsFrontPanelDocument() const override { return false; }
+    bool IsLadderPanelActive() const override { return false; }
+    bool HasRunStarted() const override { return m_thread.HasStarted(); }
+    bool GetKeyFlag() const override { return m_thread.GetKeyFlag(); }
+    bool SendKey(u8* record) override { return m_thread.SendKey(record); }
+    void GetReportFlags(bool& loader, bool& monitor) const override { loader = monitor = false; }
+    void SetReportFlags(bool, bool) override {}
+    void SetHold(bool hold) override { m_thread.SetHold(hold); }
+    void RefreshLiveValues() override {}
+    bool StartLadderPanelRun() override { return false; }
+    bool StopLadderPanelRun() override { return false; }
+
+private:
+    CIhmMonitorThread& m_thread;
+};
+
+class FaceAvantPollingTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        link.Watch(&thread);
+        view.SetRun(&run);
+        view.SetDisplayMemory(memory);
+    }
+    void TearDown() override
+    {
+        thread.Stop();
+        ViewTest::TearDown();
+    }
+    void StartRun()
+    {
+        ASSERT_TRUE(thread.Start(2, 1, &model, false));
+        timer.WaitUntilIdle(thread);
+    }
+
+    SModeleControleur model{};
+    CRecordingMonitorLink link;
+    CTestPacing pacing;
+    CSteppedTickTimer timer;
+    CIhmMonitorThread thread{link, &pacing, &timer};
+    CThreadRun run{thread};
+    SIhmFaceAvantMemory memory;
+    CIhmFaceAvantView view;
+};
+
+TEST_F(FaceAvantPollingTest, KeysReachTheThreadOnlyDuringARunThatTakesThem)
+{
+    CIhmFaceAvantWidget widget(view);
+    view.BuildPanel(96);
+    widget.show();
+    QTest::keyClick(&widget, Qt::Key_Return);
+    EXPECT_EQ(link.Count("21"), 0); // no run yet
+    StartRun();
+    QTest::keyClick(&widget, Qt::Key_Return);
+    EXPECT_EQ(link.Count("21"), 2);
+    link.Fail("21", 5);
+    QTest::keyClick(&widget, Qt::Key_B);
+    EXPECT_FALSE(thread.GetKeyFlag());
+    QTest::keyClick(&widget, Qt::Key_A);
+    EXPECT_EQ(link.Count("21"), 3); // the failed press only: nothing more this run
+}
+
+TEST_F(FaceAvantPollingTest, TheLcdShowsTheThreadsSnapshot)
+{
+    view.BuildPanel(96);
+    StartRun();
+    for (int tick = 0; tick < 3; ++tick)
+    {
+        timer.RunTicks(thread);
+        SFaceAvant panel;
+        thread.GetFrontPanel(panel);
+        view.UpdateDisplay(panel);
+        // The recording link writes a letter of the tick count into the first character.
+        EXPECT_EQ(view.GetLcd()->GetText()[0], panel.screen[0]);
+        EXPECT_GE(panel.screen[0], 'A');
+    }
+}
+
+} // namespace
