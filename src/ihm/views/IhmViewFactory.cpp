@@ -10,6 +10,7 @@
 #include "ihm/views/ladder/CIhmLdEditView.h"
 #include "ihm/views/panel/CIhmFaceAvantView.h"
 #include "ihm/views/panel/CIhmLdFaceAvantView.h"
+#include "ihm/views/supervision/CIhmSupervisionView.h"
 
 std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
 {
@@ -22,7 +23,7 @@ std::unique_ptr<CIhmBaseView> IhmCreateView(u32 viewType)
     case GfxViewType::kMacro:
         return std::make_unique<CIhmMacroView>();
     case GfxViewType::kSupervision:
-        return std::make_unique<CIhmFormeView>(viewType);
+        return std::make_unique<CIhmSupervisionView>();
     case GfxViewType::kFrontPanel:
         return std::make_unique<CIhmFaceAvantView>();
     case GfxViewType::kLadderFrontPanel:

@@ -1,0 +1,159 @@
+// Guards the supervision sheet and its frame: blocks copied from the program view that paste as
+// copies instead of standing for the program's own blocks, or outside the visible page; a cut that
+// pastes; a frame the user can close, or whose title follows the project's name; link and macro
+// commands offered on the sheet; and a sheet without its page or its colour. The screenshot shows
+// panels on the sheet.
+#include "ViewFixture.h"
+
+#include "app/IhmMessages.h"
+#include "app/SAppSettings.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/GfxClassCodes.h"
+#include "gfx/GfxGeometry.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/supervision/CIhmSupervisionFrame.h"
+#include "ihm/views/supervision/CIhmSupervisionView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenu>
+
+namespace
+{
+
+class SupervisionTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        ASSERT_TRUE(harness.NewProject());
+        supervision = dynamic_cast<CIhmSupervisionView*>(harness.document->FindSupervisionView());
+        ASSERT_NE(supervision, nullptr);
+    }
+    /// The graphics of that class on the supervision sheet.
+    std::vector<CGfxObjet*> OnSheet(TYPE_OBJET type)
+    {
+        std::vector<CGfxObjet*> found;
+        CGfxGestVue& graphics = supervision->GetGraphics();
+        for (POSITION position = graphics.GetHeadPosition(); position != nullptr;)
+        {
+            auto* graphic = dynamic_cast<CGfxObjet*>(graphics.GetNext(position));
+            if (graphic != nullptr && graphic->GetType() == type)
+            {
+                found.push_back(graphic);
+            }
+        }
+        return found;
+    }
+
+    SViewHarness harness;
+    CIhmSupervisionView* supervision = nullptr;
+};
+
+TEST_F(SupervisionTest, TheSheetHasItsPageAndTheWorkbenchColour)
+{
+    EXPECT_EQ(supervision->GetType(), 0x10000002u);
+    CIhmSupervisionView fresh;
+    const RECT page = fresh.GetGrille().GetPageAtZoom1();
+    EXPECT_EQ(page.left, 50);
+    EXPECT_EQ(page.top, 20);
+    EXPECT_EQ(page.right, 680);
+    EXPECT_EQ(page.bottom, 520);
+    EXPECT_EQ(fresh.GetGrille().GetColour(), SAppSettings::Rgb(255, 255, 192));
+}
+
+TEST_F(SupervisionTest, CopiedBlocksPasteInsideTheVisiblePageAndACutDoesNot)
+{
+    CIhmBaseView& fbd = harness.Fbd();
+    CFakeViewWindow fbdWindow(fbd);
+    CFakeViewWindow window(*supervision);
+    window.client = RECT{0, 0, 400, 300};
+    CGfxFonction* cut = PlaceBlock(*harness.document, fbd, 2, POINT{480, 240});
+    CGfxFonction* block = PlaceBlock(*harness.document, fbd, 6, POINT{240, 120});
+    ASSERT_TRUE(cut != nullptr && block != nullptr);
+    fbd.SelectObject(*cut);
+    fbd.OnEditCut();
+    ASSERT_FALSE(fbdWindow.clipboard.empty());
+    window.clipboard = fbdWindow.clipboard;
+    supervision->OnEditPaste();
+    EXPECT_TRUE(OnSheet(GfxClass::kFonction).empty());
+
+    fbd.ClearSelection();
+    fbd.SelectObject(*block);
+    fbd.OnEditCopy();
+    window.clipboard = fbdWindow.clipboard;
+    supervision->SetPastePosition(POINT{100, 60});
+    supervision->OnEditPaste();
+    const std::vector<CGfxObjet*> frames = OnSheet(GfxClass::kFonction);
+    ASSERT_EQ(frames.size(), 1u);
+    const RECT placed = frames[0]->GetRect();
+    const RECT visible = supervision->GetVisibleRect();
+    EXPECT_GE(placed.left, 100);
+    EXPECT_GE(placed.top, 60);
+    EXPECT_LE(placed.right, std::min<s32>(visible.right, 680));
+    EXPECT_LE(placed.bottom, std::min<s32>(visible.bottom, 520));
+}
+
+TEST_F(SupervisionTest, LinkAndMacroCommandsAreOff)
+{
+    for (const u32 command : {32886u, 32887u, 32888u})
+    {
+        bool enabled = true;
+        EXPECT_TRUE(CIhmSupervisionView::UpdatesCommand(command, enabled));
+        EXPECT_FALSE(enabled);
+    }
+    for (const u32 command : {42000u, 42002u})
+    {
+        bool enabled = true;
+        EXPECT_TRUE(CIhmSupervisionFrame::UpdatesCommand(command, enabled));
+        EXPECT_FALSE(enabled);
+    }
+    bool enabled = true;
+    EXPECT_FALSE(CIhmSupervisionView::UpdatesCommand(57637, enabled));
+    EXPECT_FALSE(CIhmSupervisionFrame::UpdatesCommand(42001, enabled));
+    EXPECT_TRUE(enabled);
+}
+
+TEST_F(SupervisionTest, ClosingMinimisesAndTheTitleIsSupervision)
+{
+    QMdiArea area;
+    area.resize(900, 650);
+    CIhmBaseView& fbd = harness.Fbd();
+    CFakeViewWindow fbdWindow(fbd);
+    CGfxFonction* input = PlaceBlock(*harness.document, fbd, 35, POINT{120, 96});
+    CGfxFonction* gate = PlaceBlock(*harness.document, fbd, 2, POINT{336, 96});
+    ASSERT_TRUE(input != nullptr && gate != nullptr);
+    fbd.SelectObject(*input);
+    fbd.SelectObject(*gate);
+    fbd.OnEditCopy();
+    auto* canvas = new CIhmCanvasWidget(*supervision);
+    canvas->resize(760, 560);
+    auto* frame = new CIhmSupervisionFrame(canvas);
+    area.addSubWindow(frame);
+    area.show();
+    frame->show();
+    frame->resize(800, 600);
+    canvas->SetClipboardPayload(fbdWindow.clipboard);
+    supervision->SetPastePosition(POINT{80, 60});
+    supervision->OnEditPaste();
+    EXPECT_EQ(OnSheet(GfxClass::kFonction).size(), 2u);
+    harness.document->SetPathName("/tmp/Projet de test.pj9");
+    frame->UpdateFrameTitle(true);
+    EXPECT_EQ(frame->windowTitle(), IhmToQString(IhmLoadString(38004)));
+    EXPECT_EQ(frame->windowTitle(), "Supervision");
+    for (QAction* action : frame->systemMenu()->actions())
+    {
+        EXPECT_FALSE(action->text().contains("Close")) << action->text().toStdString();
+    }
+    QDir().mkpath(J9_SCREENSHOT_DIR);
+    EXPECT_TRUE(area.grab().save(QString(J9_SCREENSHOT_DIR "/supervision_sheet.png"), "PNG"));
+    frame->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->isMinimized());
+    EXPECT_FALSE(frame->isHidden());
+}
+
+} // namespace
