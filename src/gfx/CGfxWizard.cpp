@@ -31,10 +31,10 @@ bool CGfxWizard::Serialize(CBaseBuffer& stream)
     return true;
 }
 
-int CGfxWizard::Run(CIhmProjetDoc* target) const
+int CGfxWizard::Run(CIhmProjetDoc* target, CBaseGestObjet* result) const
 {
     // The registry holds every wizard of the palettes: the built-in timer wizard as well as
     // the folder wizards.
     CFctBaseWizard* wizard = g_GestModele.FindWizard(m_modelId);
-    return wizard != nullptr ? wizard->Run(target) : 0;
+    return wizard != nullptr ? wizard->Run(target, result) : 0;
 }

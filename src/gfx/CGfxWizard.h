@@ -5,6 +5,8 @@
 
 #include "gfx/CGfxObjet.h"
 
+class CBaseGestObjet;
+
 class CIhmProjetDoc;
 
 class CGfxWizard : public CGfxObjet
@@ -19,8 +21,9 @@ public:
 
     void SetModelId(u16 id) { m_modelId = id; }
     u16 GetModelId() const { return m_modelId; }
-    /// Runs the wizard of the model id on the document; its result, 0 when there is none.
-    int Run(CIhmProjetDoc* target) const;
+    /// Runs the wizard of the model id on the document, what it builds going to `result`
+    /// (not owned); its result, 0 when there is none.
+    int Run(CIhmProjetDoc* target, CBaseGestObjet* result) const;
 
 private:
     u16 m_modelId = 0;

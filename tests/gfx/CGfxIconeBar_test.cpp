@@ -68,18 +68,18 @@ TEST(CGfxWizardTest, RecordCarriesTheModelIdAndOccupiesLikeABlock)
         std::copy(written.begin() + 4, written.begin() + 8, again.begin() + 4);
         EXPECT_EQ(GfxHex(again), GfxHex(written));
     }
-    EXPECT_EQ(wizard.Run(nullptr), 0) << "no wizard of that id";
+    EXPECT_EQ(wizard.Run(nullptr, nullptr), 0) << "no wizard of that id";
 }
 
 class CountingWizardDialogs : public IFctWizardDialogs
 {
 public:
-    int RunMacroWizard(CIhmProjetDoc*, u32 wizardId) override
+    int RunMacroWizard(CIhmProjetDoc*, u32 wizardId, CBaseGestObjet*) override
     {
         m_macroIds.push_back(wizardId);
         return 2;
     }
-    int RunTimerWizard(CIhmProjetDoc*) override
+    int RunTimerWizard(CIhmProjetDoc*, CBaseGestObjet*) override
     {
         ++m_timerRuns;
         return 1;
@@ -95,7 +95,7 @@ TEST(CGfxWizardTest, RunReachesTheBuiltInTimerWizardThroughTheRegistry)
     g_GestModele.RegisterWizard(1);
     CGfxWizard wizard;
     wizard.SetModelId(static_cast<u16>(CFctWizardTimer::kId));
-    const int result = wizard.Run(nullptr);
+    const int result = wizard.Run(nullptr, nullptr);
     g_GestModele.ClearWizards();
     FctSetWizardDialogs(nullptr);
     EXPECT_EQ(result, 1) << "the timer dialog's result";

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class CBaseGestObjet;
 class CIhmProjetDoc;
 class IFctBitmap;
 
@@ -21,8 +22,9 @@ public:
     explicit CFctBaseWizard(u32 id) : m_id(id) {}
     u32 GetId() const { return m_id; }
 
-    /// Runs the wizard's dialog on the document; the dialog's result (0 without dialogs).
-    virtual int Run(CIhmProjetDoc* document) = 0;
+    /// Runs the wizard's dialog on the document; the dialog's result (0 without dialogs). What
+    /// it builds goes to `result` (not owned).
+    virtual int Run(CIhmProjetDoc* document, CBaseGestObjet* result) = 0;
     virtual u32 GetKind() const = 0;
     virtual std::string GetTooltip() const = 0;
     /// The palette icon; null when it could not be loaded.

@@ -63,10 +63,10 @@ bool CFctWizardMacro::Load(const std::string& folder)
     return true;
 }
 
-int CFctWizardMacro::Run(CIhmProjetDoc* document)
+int CFctWizardMacro::Run(CIhmProjetDoc* document, CBaseGestObjet* result)
 {
     IFctWizardDialogs* dialogs = FctGetWizardDialogs();
-    return dialogs != nullptr ? dialogs->RunMacroWizard(document, GetId()) : 0;
+    return dialogs != nullptr ? dialogs->RunMacroWizard(document, GetId(), result) : 0;
 }
 
 bool CFctWizardMacro::GetTitle(std::string& out) const

@@ -30,7 +30,7 @@ public:
     /// when TYPE is not "FBD", "SFC" or "LOGIC" exactly.
     bool Load(const std::string& folder);
 
-    int Run(CIhmProjetDoc* document) override;
+    int Run(CIhmProjetDoc* document, CBaseGestObjet* result) override;
     u32 GetKind() const override { return m_kind; }
     std::string GetTooltip() const override { return m_tooltip; }
     const IFctBitmap* GetIcon() override { return m_icon.get(); }

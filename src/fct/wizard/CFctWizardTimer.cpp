@@ -4,10 +4,10 @@
 #include "fct/drawing/FctBitmapCache.h"
 #include "fct/wizard/IFctWizardDialogs.h"
 
-int CFctWizardTimer::Run(CIhmProjetDoc* document)
+int CFctWizardTimer::Run(CIhmProjetDoc* document, CBaseGestObjet* result)
 {
     IFctWizardDialogs* dialogs = FctGetWizardDialogs();
-    return dialogs != nullptr ? dialogs->RunTimerWizard(document) : 0;
+    return dialogs != nullptr ? dialogs->RunTimerWizard(document, result) : 0;
 }
 
 std::string CFctWizardTimer::GetTooltip() const

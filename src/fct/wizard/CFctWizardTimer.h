@@ -14,7 +14,7 @@ public:
 
     CFctWizardTimer() : CFctBaseWizard(kId) {}
 
-    int Run(CIhmProjetDoc* document) override;
+    int Run(CIhmProjetDoc* document, CBaseGestObjet* result) override;
     u32 GetKind() const override { return kKindFbd; }
     std::string GetTooltip() const override;
     const IFctBitmap* GetIcon() override;

@@ -6,15 +6,19 @@
 #include "base/BaseTypes.h"
 #include "fct/core/FctServices.h"
 
+class CBaseGestObjet;
 class CIhmProjetDoc;
 
 class IFctWizardDialogs
 {
 public:
     virtual ~IFctWizardDialogs() = default;
-    /// Runs the macro wizard dialog of that wizard modally; its result.
-    virtual int RunMacroWizard(CIhmProjetDoc* document, u32 wizardId) = 0;
-    virtual int RunTimerWizard(CIhmProjetDoc* document) = 0;
+    /// Runs the macro wizard dialog of that wizard modally; its result. The chosen macro's
+    /// block frame goes to `result` (not owned), with its block and definition.
+    virtual int RunMacroWizard(CIhmProjetDoc* document, u32 wizardId, CBaseGestObjet* result) = 0;
+    /// Runs the timer wizard modally; its result. In an FBD project the new timer's block
+    /// frame goes to `result` (not owned).
+    virtual int RunTimerWizard(CIhmProjetDoc* document, CBaseGestObjet* result) = 0;
 };
 
 /// Registers the dialogs (null: none; a wizard then runs nothing and answers 0).

@@ -212,7 +212,7 @@ TEST(WizardTimer, IdKindAndTooltip)
     EXPECT_EQ(timer.GetId(), 1u);
     EXPECT_EQ(timer.GetKind(), 4097u);
     EXPECT_EQ(timer.GetTooltip(), "Temporisateurs");
-    EXPECT_EQ(timer.Run(nullptr), 0) << "no dialog registered";
+    EXPECT_EQ(timer.Run(nullptr, nullptr), 0) << "no dialog registered";
 }
 
 } // namespace

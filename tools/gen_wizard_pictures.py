@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Draws the timer wizard's pictures as 24-bit BMP files into a picture folder: for each kind
+of timer its symbol (72 x 72: a block with the kind's name) and its timing diagram (268 x 88:
+the input and the output the block makes of it).
+
+Usage: python3 tools/gen_wizard_pictures.py GLYPH_FILE OUTPUT_FOLDER
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_lcd_fonts  # noqa: E402
+import gen_panel_pictures as panel  # noqa: E402
+
+WHITE, BLACK, GREY = (255, 255, 255), (0, 0, 0), (160, 160, 160)
+INPUT, OUTPUT = (0, 64, 192), (192, 32, 32)
+# symbol picture, diagram picture, name, input's high spans, output's high spans (x in pixels)
+TIMERS = [
+    (180, 4122, 'A-C', [(40, 160)], [(80, 200)]),
+    (183, 4125, 'BW', [(40, 160)], [(40, 56), (160, 176)]),
+    (168, 4123, 'Li/L', [(30, 230)], [(30 + 40 * k, 50 + 40 * k) for k in range(5)]),
+    (4037, 4124, 'B/H', [(40, 100)], [(40, 160)]),
+    (4089, 4126, 'TOT', [(30, 80), (120, 170)], [(170, 250)]),
+]
+
+
+def symbol(by_code, name):
+    image = panel.canvas(72, 72, WHITE)
+    panel.fill_rect(image, (12, 10, 60, 62), BLACK)
+    panel.fill_rect(image, (14, 12, 58, 60), WHITE)
+    for y in (24, 48):
+        panel.fill_rect(image, (4, y, 12, y + 2), BLACK)
+    panel.fill_rect(image, (60, 35, 68, 37), BLACK)
+    panel.text(image, by_code, 36 - (6 * len(name) - 1) // 2, 32, name, BLACK)
+    return image
+
+
+def trace(image, top, spans, colour):
+    """A logic signal between rows top (high) and top + 20 (low), from x 10 to 258."""
+    low, high = top + 20, top
+    level = [low] * 268
+    for start, end in spans:
+        for x in range(start, end):
+            level[x] = high
+    for x in range(10, 258):
+        image[level[x]][x] = colour
+        if x > 10 and level[x] != level[x - 1]:
+            for y in range(high, low + 1):
+                image[y][x] = colour
+
+
+def diagram(spans_in, spans_out):
+    image = panel.canvas(268, 88, WHITE)
+    for x in range(10, 258, 4):
+        image[44][x] = GREY
+    trace(image, 10, spans_in, INPUT)
+    trace(image, 54, spans_out, OUTPUT)
+    return image
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.stderr.write(__doc__)
+        return 2
+    try:
+        glyphs = gen_lcd_fonts.parse_glyphs(argv[1])
+    except gen_lcd_fonts.GlyphError as error:
+        sys.stderr.write(f'gen_wizard_pictures: {error}\n')
+        return 1
+    by_code = {code: rows for code, _, rows in glyphs if code is not None}
+    os.makedirs(argv[2], exist_ok=True)
+    for symbol_number, diagram_number, name, spans_in, spans_out in TIMERS:
+        for number, image in ((symbol_number, symbol(by_code, name)),
+                              (diagram_number, diagram(spans_in, spans_out))):
+            with open(os.path.join(argv[2], f'{number:04d}.bmp'), 'wb') as f:
+                f.write(panel.bmp(image))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
