@@ -369,6 +369,10 @@ public:
     bool StopLadderPanelRun();
     /// The ladder editor's front-panel pane runs.
     bool IsLadderPanelActive() const { return m_ladderPanelActive; }
+    /// While raised, an undo refresh leaves the palette and the library gauge alone, so that
+    /// the blocks a wizard makes and deletes do not reach them.
+    void SetReloadFlag(bool raised) { m_reloadFlag = raised; }
+    bool GetReloadFlag() const { return m_reloadFlag; }
     void AfterRunRefresh();
     /// The simulator of the program language: 2 FBD, 3 ladder.
     int GetSimulatorTarget() const;
@@ -677,6 +681,7 @@ private:
     bool m_elementsChanged = false;
     int m_refreshView = 0;
     bool m_ladderPanelActive = false;
+    bool m_reloadFlag = false;
     bool m_sending = false;
     std::string m_pathName;
     std::string m_title;

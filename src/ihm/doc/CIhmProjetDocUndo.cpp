@@ -69,7 +69,7 @@ void CIhmProjetDoc::DropRedo()
 
 void CIhmProjetDoc::RefreshAfterUndo()
 {
-    if (!m_undo.IsRestoring() && m_host != nullptr)
+    if (!m_undo.IsRestoring() && m_host != nullptr && !m_reloadFlag)
     {
         m_host->RefillFunctionPalette();
         UpdateLibraryGauge();
