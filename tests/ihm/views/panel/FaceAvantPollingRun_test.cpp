@@ -1,13 +1,13 @@
 // Guards the front panel over the real polling thread, whose link records every command: keys
 // sent before the run's first exchange or after a failed key command, a key command that does
 // not reach the thread's link, and an LCD that does not show the thread's front-panel snapshot.
+#include "CThreadFrontPanelRun.h"
 #include "MonitorThreadFakes.h"
 #include "ViewFixture.h"
 
 #include "gfx/CGfxNoteMultiPolices.h"
 #include "ihm/views/panel/CIhmFaceAvantView.h"
 #include "ihm/views/panel/CIhmFaceAvantWidget.h"
-#include "ihm/views/panel/IIhmFrontPanelRun.h"
 #include "ihm/views/panel/SIhmFaceAvantMemory.h"
 #include "shared/SModeleControleur.h"
 
@@ -15,29 +15,6 @@
 
 namespace
 {
-
-/// A simulation whose keys go through the polling thread.
-class CThreadRun : public IIhmFrontPanelRun
-{
-public:
-    explicit CThreadRun(CIhmMonitorThread& thread) : m_thread(thread) {}
-    int GetMode() const override { return kModeSimulation; }
-    int GetSimulationState() const override { return 4; }
-    bool IsFrontPanelDocument() const override { return false; }
-    bool IsLadderPanelActive() const override { return false; }
-    bool HasRunStarted() const override { return m_thread.HasStarted(); }
-    bool GetKeyFlag() const override { return m_thread.GetKeyFlag(); }
-    bool SendKey(u8* record) override { return m_thread.SendKey(record); }
-    void GetReportFlags(bool& loader, bool& monitor) const override { loader = monitor = false; }
-    void SetReportFlags(bool, bool) override {}
-    void SetHold(bool hold) override { m_thread.SetHold(hold); }
-    void RefreshLiveValues() override {}
-    bool StartLadderPanelRun() override { return false; }
-    bool StopLadderPanelRun() override { return false; }
-
-private:
-    CIhmMonitorThread& m_thread;
-};
 
 class FaceAvantPollingTest : public ViewTest
 {
@@ -65,7 +42,7 @@ protected:
     CTestPacing pacing;
     CSteppedTickTimer timer;
     CIhmMonitorThread thread{link, &pacing, &timer};
-    CThreadRun run{thread};
+    CThreadFrontPanelRun run{thread};
     SIhmFaceAvantMemory memory;
     CIhmFaceAvantView view;
 };
