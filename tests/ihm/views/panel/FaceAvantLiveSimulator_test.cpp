@@ -1,9 +1,12 @@
 // Guards the front panel on the real FBD simulator, reached through the program's wrappers of
 // the real loader and monitoring libraries and the real polling thread: a compiled program
 // runs, key presses on the panel go to the simulated controller, and after its ticks the
-// panel shows the controller's main menu as the simulator's screen goldens give it, ESC
-// leaves it again, and ending the run clears the panel. A key that never reaches the
-// simulator, or a screen that the panel does not take, shows as a menu that never appears.
+// panel's four LCD lines are those of the simulator's French screen dumps
+// (tests/data/simulator/panel/screens_french.txt) for each step of one key sequence: OK opens
+// the menu (screen 4), OK on its first entry asks to stop the program (screen 8), ESC goes back
+// to the menu and ESC again to the main screen; ending the run clears the panel. A key that
+// never reaches the simulator, or a screen that the panel does not take, shows as a screen
+// that differs from its dump.
 #include "CThreadFrontPanelRun.h"
 #include "CompilGoldenImage.h"
 #include "MonitorThreadFakes.h"
@@ -26,17 +29,33 @@
 
 #include <QtTest/QTest>
 
+#include <array>
+#include <fstream>
+#include <map>
 #include <memory>
 
 namespace
 {
 
-/// Lines 1 and 2 of the controller's main menu, as the simulator's French screen goldens
-/// draw them (tests/libs/simulator/panel/CPanelScreen_test.cpp).
-constexpr const char kMenuLine1[] = "PARAMETRES        ";
-constexpr const char kMenuLine2[] = "AUTRES            ";
-/// Line 0 of that menu on a running controller: the entry that stops it.
-constexpr const char kMenuStop[] = "ARRET             ";
+/// The four lines of each numbered screen of the French dumps.
+using ScreenDump = std::array<std::string, 4>;
+
+std::map<int, ScreenDump> ReadScreenDumps()
+{
+    std::ifstream in(std::string(J9_SOURCE_DIR) + "/tests/data/simulator/panel/screens_french.txt");
+    std::map<int, ScreenDump> screens;
+    std::string line;
+    int number = -1, row = 0;
+    while (std::getline(in, line))
+    {
+        if (line.rfind("screen ", 0) == 0)
+            number = std::stoi(line.substr(7)), row = 0;
+        else if (number >= 0 && row < 4 && line.size() == 20 && line.front() == '|' &&
+                 line.back() == '|')
+            screens[number][row++] = line.substr(1, 18);
+    }
+    return screens;
+}
 
 class FaceAvantLiveTest : public ViewTest
 {
@@ -100,6 +119,18 @@ protected:
         const std::string text = view.GetLcd()->GetText();
         return text.substr(static_cast<std::size_t>(20 * i), 18);
     }
+    /// The LCD's four lines.
+    ScreenDump Screen() const { return {Line(0), Line(1), Line(2), Line(3)}; }
+    /// A key held for some ticks then let go, and the ticks the controller takes to answer.
+    void Press(CIhmFaceAvantWidget& widget, Qt::Key key)
+    {
+        QTest::keyPress(&widget, key);
+        Ticks(4);
+        QTest::keyRelease(&widget, key);
+        Ticks(6);
+        for (int i = 0; i < 12 && view.GetLcd()->GetText().find('\x1F') != std::string::npos; ++i)
+            Ticks(1); // the cursor's off phase, as the dumps draw the screens
+    }
 
     std::unique_ptr<SModeleControleur> model = std::make_unique<SModeleControleur>();
     CIhmDllMonitorLink link;
@@ -112,29 +143,28 @@ protected:
 
 TEST_F(FaceAvantLiveTest, KeysOnThePanelDriveTheSimulatedControllersMenu)
 {
+    const std::map<int, ScreenDump> dumps = ReadScreenDumps();
+    ASSERT_EQ(dumps.count(4) + dumps.count(8), 2U);
     CIhmFaceAvantWidget widget(view);
     view.BuildPanel(96);
     widget.show();
     ASSERT_TRUE(thread.Start(CHARGEUR_CIBLE_SIMU_FBD, 1, model.get(), false));
     timer.WaitUntilIdle(thread);
     Ticks(3);
-    EXPECT_NE(Line(1), kMenuLine1); // the main screen first
+    // The main screen: no inputs or outputs shown, the clock on the last line.
+    const ScreenDump main = Screen();
+    EXPECT_EQ(main[3], "             00:00");
 
-    QTest::keyPress(&widget, Qt::Key_Return);
-    Ticks(12);
-    QTest::keyRelease(&widget, Qt::Key_Return);
-    Ticks(12);
-    EXPECT_EQ(Line(0), kMenuStop);
-    EXPECT_EQ(Line(1), kMenuLine1);
-    EXPECT_EQ(Line(2), kMenuLine2);
+    Press(widget, Qt::Key_Return);
+    EXPECT_EQ(Screen(), dumps.at(4)); // the menu of a running controller
     EXPECT_TRUE(widget.grab().save(
         QString(J9_SCREENSHOT_DIR "/front_panel_real_simulator_menu.png"), "PNG"));
-
-    QTest::keyPress(&widget, Qt::Key_Escape);
-    Ticks(2);
-    QTest::keyRelease(&widget, Qt::Key_Escape);
-    Ticks(3);
-    EXPECT_NE(Line(1), kMenuLine1);
+    Press(widget, Qt::Key_Return);
+    EXPECT_EQ(Screen(), dumps.at(8)); // stop the program?
+    Press(widget, Qt::Key_Escape);
+    EXPECT_EQ(Screen(), dumps.at(4));
+    Press(widget, Qt::Key_Escape);
+    EXPECT_EQ(Screen(), main);
     EXPECT_TRUE(thread.GetKeyFlag());
 
     thread.Stop();
