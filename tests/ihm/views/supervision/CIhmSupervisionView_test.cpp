@@ -150,6 +150,11 @@ TEST_F(SupervisionTest, ClosingMinimisesAndTheTitleIsSupervision)
     }
     QDir().mkpath(J9_SCREENSHOT_DIR);
     EXPECT_TRUE(area.grab().save(QString(J9_SCREENSHOT_DIR "/supervision_sheet.png"), "PNG"));
+    harness.document->SetMode(CIhmProjetDoc::kModeSimulation);
+    QApplication::processEvents();
+    EXPECT_TRUE(
+        area.grab().save(QString(J9_SCREENSHOT_DIR "/supervision_simulation.png"), "PNG"));
+    harness.document->SetMode(CIhmProjetDoc::kModeEdition);
     frame->close();
     QApplication::processEvents();
     EXPECT_TRUE(frame->isMinimized());
