@@ -9,10 +9,10 @@
 #include "app/gui/CAppFrameWorkbench.h"
 #include "dll/CDllGestMetier.h"
 #include "ihm/dialogs/CIhmQtDocumentDialogs.h"
-#include "ihm/dialogs/CIhmTransferHost.h"
 #include "ihm/frame/CIhmDocTemplate.h"
 #include "ihm/frame/CIhmFrameBars.h"
 #include "ihm/frame/CIhmFrameDocumentHost.h"
+#include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmQtFileDialogs.h"
 #include "ihm/frame/logic/CIhmDocumentManager.h"
@@ -49,13 +49,14 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
 
     m_dialogs = std::make_unique<CIhmQtDocumentDialogs>(&frame);
     m_files = std::make_unique<CIhmQtFileDialogs>(&frame);
-    m_transfer = std::make_unique<CIhmTransferHost>(&frame);
+    m_transfer = std::make_unique<CIhmFrameRunHost>(&frame);
     m_views = std::make_unique<CIhmDocTemplate>(&frame);
     m_documents = std::make_unique<CIhmDocumentManager>(*m_views, *m_host, *m_host, *m_dialogs,
                                                         *m_transfer, *m_files);
     m_transfer->SetProjectSource([this] { return m_documents->GetDocument(); });
     m_workbench = std::make_unique<CAppFrameWorkbench>(frame, *m_documents, *m_host, *m_files,
                                                        *m_recentFiles);
+    m_workbench->SetSimulationCommands(&static_cast<CIhmFrameRunHost&>(*m_transfer).Commands());
     m_commands = std::make_unique<CAppCommands>(*m_workbench, stations, recipients);
     m_frameCommands = std::make_unique<CAppFrameCommands>(*m_commands, std::move(about),
                                                           [&frame] { frame.close(); });

@@ -7,6 +7,7 @@
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/logic/CIhmDocumentManager.h"
 #include "ihm/frame/logic/CIhmRecentFileList.h"
+#include "ihm/frame/logic/CIhmSimulationCommands.h"
 #include "ihm/frame/logic/IIhmFileDialogs.h"
 
 namespace
@@ -118,4 +119,35 @@ bool CAppFrameWorkbench::RunNewProjectSheet(SAppProjectChoice& choice, const CDe
     const CDevCatalogue* catalogue = m_host.GetCatalogue();
     return catalogue != nullptr &&
            IhmRunNewProjectSheet(&m_frame, *catalogue, choice, current, language, false);
+}
+
+bool CAppFrameWorkbench::RunMainFrameSimulationCommand(u32 commandId)
+{
+    CIhmProjetDoc* document = GetActiveDocument();
+    if (document == nullptr || m_simulation == nullptr)
+        return false;
+    switch (commandId)
+    {
+    case 1293:
+    case 32926:
+    case 32982:
+        return m_simulation->Run(*document, true);
+    case 33122:
+        return m_simulation->Run(*document, false);
+    case 1294:
+    case 32927:
+    case 32986:
+        return m_simulation->Stop(*document);
+    case 1295:
+    case 32983:
+        return m_simulation->Pause(*document);
+    case 1296:
+        return m_simulation->Step(*document);
+    case 1298:
+    case 32987:
+    case 32988:
+        return m_simulation->MainsCut(*document);
+    default:
+        return false;
+    }
 }

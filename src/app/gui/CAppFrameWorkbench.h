@@ -5,6 +5,7 @@
 class CIhmDocumentManager;
 class CIhmMainFrame;
 class CIhmRecentFileList;
+class CIhmSimulationCommands;
 class IDocumentHost;
 class IIhmFileDialogs;
 
@@ -12,8 +13,9 @@ class IIhmFileDialogs;
 /// project and the recent-file list. The new-project sheet, the address-book dialogs, the
 /// print configuration, import documents, front-panel documents and the print preview belong
 /// to dialogs and views not reached from here yet: their entries answer as cancelled or absent.
-/// The main frame has no pause or mains cut of the simulation yet and the program frames no
-/// simulation bars: those commands answer as not handled.
+/// The simulation commands (run, stop, pause, step, mains cut) go to the main frame's run
+/// commands; the program frames have no simulation bars yet: toggling one answers as not
+/// handled.
 class CAppFrameWorkbench : public IAppWorkbench
 {
 public:
@@ -45,7 +47,12 @@ public:
     void SetDrawingBarLanguage(int language) override;
     int GetLadderLineCount(const CIhmProjetDoc&) const override { return 0; }
     void RefreshProgramFrame(CIhmProjetDoc& document) override;
-    bool RunMainFrameSimulationCommand(u32) override { return false; }
+    /// The main frame's simulation commands (null: none); they must outlive their setting.
+    void SetSimulationCommands(CIhmSimulationCommands* commands) { m_simulation = commands; }
+    /// Run 1293, 32926, 32982 (values reset) and 33122, stop 1294, 32927, 32986, pause 1295,
+    /// 32983, one step 1296, mains cut and restore 1298, 32987, 32988 on the active project's
+    /// simulation; false outside simulation.
+    bool RunMainFrameSimulationCommand(u32 commandId) override;
     bool ToggleSimulationBar(CIhmProjetDoc&, u32) override { return false; }
     /// The new-project wizard over the catalogue the workbench loaded; false without one.
     bool RunNewProjectSheet(SAppProjectChoice& choice, const CDevJ9* current, int language,
@@ -65,4 +72,5 @@ private:
     IDocumentHost& m_host;
     IIhmFileDialogs& m_files;
     CIhmRecentFileList& m_recentFiles;
+    CIhmSimulationCommands* m_simulation = nullptr;
 };

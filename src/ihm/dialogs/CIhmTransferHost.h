@@ -67,6 +67,10 @@ public:
     void NotifySimulationRunning() override;
     void ToggleProgramFrameBar(u32 barId) override;
 
+protected:
+    /// The open project the workbench runs; null: none.
+    CIhmProjetDoc* Project() const { return m_project ? m_project() : nullptr; }
+
 private:
     QWidget* m_parent;
     /// The compile dialogs of the open project, made again when another project is open.

@@ -1,0 +1,176 @@
+#include "ihm/frame/CIhmFrameRunHost.h"
+
+#include "app/IhmMessageTypes.h"
+#include "app/IhmMessages.h"
+#include "dev/CDevJ9.h"
+#include "dll/CDllDC46.h"
+#include "ihm/dialogs/CIhmWndMagneto.h"
+#include "ihm/doc/CIhmMonitorThread.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/IIhmFrontPanelDisplay.h"
+
+CIhmFrameRunHost::CIhmFrameRunHost(QWidget* parent) : CIhmTransferHost(parent)
+{
+    m_refresh.setInterval(kRefreshMs);
+    QObject::connect(&m_refresh, &QTimer::timeout, [this] { Refresh(); });
+}
+
+CIhmFrameRunHost::~CIhmFrameRunHost() = default;
+
+void CIhmFrameRunHost::SetClockWindow(CIhmWndMagneto* window)
+{
+    m_clock = window;
+    m_pacing.window.store(window != nullptr ? &window->Model() : nullptr);
+}
+
+void CIhmFrameRunHost::Refresh()
+{
+    CIhmProjetDoc* document = Project();
+    if (document == nullptr)
+    {
+        m_refresh.stop();
+        return;
+    }
+    if (document->GetMode() == CIhmProjetDoc::kModeEdition)
+    {
+        document->StopRefreshTimer();
+        return;
+    }
+    // Each step may end the run (and stop this timer); the values are taken only when the
+    // poll, the run state and the front panel are all sound.
+    if (document->CheckPollResults(true) && document->TrackRunState(true) &&
+        document->RefreshFrontPanel(true))
+    {
+        document->RefreshLiveValues();
+    }
+}
+
+namespace
+{
+
+constexpr unsigned kTextStartFailed = 37544;
+
+const SModeleControleur* ModelOf(const CIhmProjetDoc& document)
+{
+    const CDevJ9* controller = document.GetController();
+    return controller != nullptr ? &controller->GetModel() : nullptr;
+}
+
+} // namespace
+
+void CIhmFrameRunHost::StopTarget()
+{
+    CIhmProjetDoc* document = Project();
+    if (document == nullptr || document->GetMode() != CIhmProjetDoc::kModeSimulation)
+    {
+        CIhmTransferHost::StopTarget();
+        return;
+    }
+    StopRun();
+}
+
+bool CIhmFrameRunHost::StartRun(u32 command)
+{
+    CIhmProjetDoc* document = Project();
+    if (document == nullptr)
+    {
+        return false;
+    }
+    const int target = document->GetSimulatorTarget();
+    int state = 0;
+    for (;;)
+    {
+        int result = 0;
+        const bool sent = command == 24   ? g_DllLoader.RunWithInit(target, &result)
+                          : command == 25 ? g_DllLoader.RunKeepRetained(target, &result)
+                                          : g_DllLoader.Run(target, &result);
+        u8 buffer[CDllDC46::kSmallBufferSize] = {};
+        if (!sent || !g_DllLoader.GetState(target, buffer, &state, ModelOf(*document)))
+        {
+            return false;
+        }
+        if (state != CIhmMonitorThread::kStopped ||
+            IhmMessageBoxId(kTextStartFailed, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        {
+            break;
+        }
+    }
+    return state == CIhmMonitorThread::kRunning;
+}
+
+bool CIhmFrameRunHost::StopRun()
+{
+    CIhmProjetDoc* document = Project();
+    if (document == nullptr)
+    {
+        return false;
+    }
+    int result = 0;
+    return g_DllLoader.StopTarget(document->GetSimulatorTarget(), &result, ModelOf(*document));
+}
+
+void CIhmFrameRunHost::SimulationClockCommand(int command)
+{
+    if (m_clock != nullptr)
+    {
+        m_clock->DoCommand(command);
+    }
+}
+
+bool CIhmFrameRunHost::StartRefreshTimer(ERunView)
+{
+    m_refresh.start();
+    return m_refresh.isActive();
+}
+
+void CIhmFrameRunHost::StopRefreshTimer()
+{
+    m_refresh.stop();
+}
+
+void CIhmFrameRunHost::ShowFrontPanelFrame(bool show)
+{
+    if (m_panel != nullptr)
+    {
+        m_panel->ShowPanel(show);
+    }
+}
+
+void CIhmFrameRunHost::DrawFrontPanel(const SFaceAvant& panel)
+{
+    if (m_panel != nullptr)
+    {
+        m_panel->DrawPanel(panel);
+    }
+}
+
+void CIhmFrameRunHost::ClearFrontPanel()
+{
+    if (m_panel != nullptr)
+    {
+        m_panel->ClearPanel();
+    }
+}
+
+bool CIhmFrameRunHost::FrontPanelNeedsFullRedraw() const
+{
+    return m_panel != nullptr && m_panel->NeedsFullRedraw();
+}
+
+int CIhmFrameRunHost::CPacing::AdjustPacing()
+{
+    IIhmSimulationPacing* pacing = window.load();
+    return pacing != nullptr ? pacing->AdjustPacing() : 0;
+}
+
+bool CIhmFrameRunHost::CPacing::IsFastForward() const
+{
+    const IIhmSimulationPacing* pacing = window.load();
+    return pacing != nullptr && pacing->IsFastForward();
+}
+
+unsigned CIhmFrameRunHost::CPacing::GetHostTicksPerTick() const
+{
+    const IIhmSimulationPacing* pacing = window.load();
+    return pacing != nullptr ? pacing->GetHostTicksPerTick() : 1;
+}

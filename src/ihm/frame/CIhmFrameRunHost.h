@@ -1,0 +1,79 @@
+#pragma once
+
+// The run side of the workbench's transfer host: the 100 ms refresh timer on the user-interface
+// thread that takes the polling thread's results into the open project, the polling thread's
+// steady time base, the simulation clock window's pacing and commands, the front-panel display,
+// and the stop of a simulated controller (the end of a single step). Controller-link operations
+// stay the transfer host's.
+
+#include "ihm/dialogs/CIhmTransferHost.h"
+#include "ihm/doc/CIhmSteadyTickTimer.h"
+#include "ihm/doc/IIhmSimulationPacing.h"
+#include "ihm/frame/logic/CIhmSimulationCommands.h"
+#include "ihm/frame/logic/IIhmRunTarget.h"
+
+#include <QTimer>
+
+#include <atomic>
+
+class CIhmWndMagneto;
+class IIhmFrontPanelDisplay;
+
+class CIhmFrameRunHost : public CIhmTransferHost, public IIhmRunTarget
+{
+public:
+    /// The refresh timer's period.
+    static constexpr int kRefreshMs = 100;
+
+    explicit CIhmFrameRunHost(QWidget* parent);
+    ~CIhmFrameRunHost() override;
+
+    /// The program frame's simulation clock window (null: none). It paces the polling thread
+    /// and takes the clock commands while it is set; it must outlive its setting.
+    void SetClockWindow(CIhmWndMagneto* window);
+    /// The front-panel view (null: none); it must outlive its setting.
+    void SetFrontPanelDisplay(IIhmFrontPanelDisplay* display) { m_panel = display; }
+
+    bool IsRefreshTimerActive() const { return m_refresh.isActive(); }
+    /// One refresh, as the timer does it.
+    void Refresh();
+    /// The main frame's commands on the open project's simulation.
+    CIhmSimulationCommands& Commands() { return m_commands; }
+
+    // IIhmRunTarget, on the simulator of the open project's program language.
+    bool StartRun(u32 command) override;
+    bool StopRun() override;
+    void ClockCommand(int code) override { SimulationClockCommand(code); }
+
+    void StopTarget() override;
+    IIhmSimulationPacing* GetSimulationPacing() override { return &m_pacing; }
+    IIhmTickTimer* GetTickTimer() override { return &m_tick; }
+    void SimulationClockCommand(int command) override;
+
+    bool StartRefreshTimer(ERunView view) override;
+    void StopRefreshTimer() override;
+    void ShowFrontPanelFrame(bool show) override;
+    void DrawFrontPanel(const SFaceAvant& panel) override;
+    void ClearFrontPanel() override;
+    bool FrontPanelNeedsFullRedraw() const override;
+
+private:
+    /// The pacing the polling thread is given once per document: the clock window's while
+    /// one is set, else one host tick per tick and never fast-forward. The window is set on
+    /// the user-interface thread and read on the polling thread.
+    class CPacing : public IIhmSimulationPacing
+    {
+    public:
+        std::atomic<IIhmSimulationPacing*> window{nullptr};
+        int AdjustPacing() override;
+        bool IsFastForward() const override;
+        unsigned GetHostTicksPerTick() const override;
+    };
+
+    QTimer m_refresh;
+    CIhmSteadyTickTimer m_tick;
+    CPacing m_pacing;
+    CIhmWndMagneto* m_clock = nullptr;
+    IIhmFrontPanelDisplay* m_panel = nullptr;
+    CIhmSimulationCommands m_commands{*this};
+};
