@@ -1,0 +1,26 @@
+#pragma once
+
+// What the controller link commands ask of the main frame around them: the active document's
+// mode and program, the workbench's modem settings and the dialling, and the catalogue that
+// names the connected controller.
+
+class CDevCatalogue;
+
+class IIhmLinkContext
+{
+public:
+    virtual ~IIhmLinkContext() = default;
+
+    /// The active document is monitoring a controller.
+    virtual bool IsMonitoring() const = 0;
+    /// The active document's program uses the communication module.
+    virtual bool UsesCommModule() const = 0;
+    /// The workbench reaches the controller through a telephone modem.
+    virtual bool IsModemMode() const = 0;
+    /// The modem line is connected.
+    virtual bool IsModemConnected() const = 0;
+    /// Dials the remote station of the settings; true once connected.
+    virtual bool Dial() = 0;
+    /// The controllers the connected one is looked up in.
+    virtual const CDevCatalogue& GetCatalogue() const = 0;
+};
