@@ -8,6 +8,7 @@
 #include "ihm/doc/CIhmLoaderIdentity.h"
 #include "ihm/frame/logic/IIhmLinkContext.h"
 #include "shared/ChargeurEntry.h"
+#include "shared/SHorlogeCible.h"
 
 namespace
 {
@@ -18,6 +19,14 @@ constexpr unsigned kTextEraseWarning = 38029;
 constexpr unsigned kTextContinue = 38021;
 constexpr unsigned kTextErased = 38030;
 constexpr unsigned kErasedSplashMs = 2000;
+constexpr unsigned kTextRetryStart = 37544;
+constexpr unsigned kTextStarted = 38036;
+constexpr unsigned kStartedSplashMs = 1000;
+constexpr unsigned kTextStopped = 38037;
+constexpr unsigned kStoppedSplashMs = 1500;
+constexpr unsigned kTextNoClock = 37546;
+/// The target is given that long to start before its state is read.
+constexpr unsigned kStartWaitMs = 500;
 
 /// Keeps the wrapper's error reporting as it found it.
 class CReportSwitch
@@ -225,4 +234,150 @@ void CIhmLinkCommands::Erase()
         FinishOperation(kModuleRunWithInit, true);
     }
     EndLinkSession();
+}
+
+bool CIhmLinkCommands::ChooseTarget(int& target, const CDevJ9*& model, bool& session)
+{
+    session = false;
+    if (m_context.IsSimulating())
+    {
+        target = m_context.IsLadderProgram() ? CHARGEUR_CIBLE_SIMU_LD : CHARGEUR_CIBLE_SIMU_FBD;
+        model = m_context.GetDocumentController();
+        return model != nullptr;
+    }
+    target = kController;
+    if (!BeginLinkSession(kController, true))
+    {
+        return false;
+    }
+    session = true;
+    CIhmLoaderIdentityReader reader;
+    model = DevFindConnectedController(m_context.GetCatalogue(), reader);
+    if (model == nullptr)
+    {
+        EndLinkSession();
+        session = false;
+        return false;
+    }
+    return true;
+}
+
+bool CIhmLinkCommands::StartTarget(u32 runCommand, bool splash)
+{
+    int target = kController;
+    const CDevJ9* model = nullptr;
+    bool session = false;
+    if (!ChooseTarget(target, model, session))
+    {
+        return false;
+    }
+    splash = splash && !m_context.IsSimulating();
+    bool running = false;
+    for (;;)
+    {
+        int result = 0;
+        const bool sent = runCommand == CHARGEUR_MARCHE ? g_DllLoader.Run(target, &result)
+                          : runCommand == CHARGEUR_MARCHE_REPRISE
+                              ? g_DllLoader.RunKeepRetained(target, &result)
+                              : g_DllLoader.RunWithInit(target, &result);
+        if (!sent)
+        {
+            break;
+        }
+        m_context.Wait(kStartWaitMs);
+        u8 buffer[CDllDC46::kSmallBufferSize] = {};
+        int state = 0;
+        if (!g_DllLoader.GetState(target, buffer, &state, &model->GetModel()))
+        {
+            break;
+        }
+        if (state == CHARGEUR_A_L_ARRET)
+        {
+            if (IhmMessageBoxId(kTextRetryStart, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            {
+                continue;
+            }
+            break;
+        }
+        running = true;
+        if (splash)
+        {
+            IhmShowSplash(kTextStarted, kStartedSplashMs);
+        }
+        break;
+    }
+    if (session)
+    {
+        EndLinkSession();
+    }
+    return running;
+}
+
+bool CIhmLinkCommands::StopTarget(bool splash)
+{
+    int target = kController;
+    const CDevJ9* model = nullptr;
+    bool session = false;
+    if (!ChooseTarget(target, model, session))
+    {
+        return false;
+    }
+    int result = 0;
+    const bool stopped = g_DllLoader.StopTarget(target, &result, &model->GetModel());
+    if (stopped && splash && !m_context.IsSimulating())
+    {
+        IhmShowSplash(kTextStopped, kStoppedSplashMs);
+    }
+    if (session)
+    {
+        EndLinkSession();
+    }
+    return stopped;
+}
+
+void CIhmLinkCommands::ClockCommand(const ClockDialog& dialog)
+{
+    const bool simulating = m_context.IsSimulating();
+    const bool monitoring = m_context.IsMonitoring();
+    const bool session = !simulating && !monitoring;
+    int target = kController;
+    const CDevJ9* model = nullptr;
+    if (simulating)
+    {
+        target = m_context.IsLadderProgram() ? CHARGEUR_CIBLE_SIMU_LD : CHARGEUR_CIBLE_SIMU_FBD;
+        model = m_context.GetDocumentController();
+    }
+    else
+    {
+        if (session && !BeginLinkSession(kController, true))
+        {
+            return;
+        }
+        CIhmLoaderIdentityReader reader;
+        model = DevFindConnectedController(m_context.GetCatalogue(), reader);
+    }
+    if (model != nullptr)
+    {
+        if (target == kController && !model->HasClock())
+        {
+            IhmMessageBoxId(kTextNoClock, MB_ICONERROR);
+        }
+        else
+        {
+            SHorlogeCible clock{};
+            int result = 0;
+            if (g_DllLoader.ReadClock(target, &clock, &result, &model->GetModel()))
+            {
+                dialog(target, *model, clock);
+            }
+        }
+    }
+    if (target == kController)
+    {
+        FinishOperation(kModuleRun, true);
+    }
+    if (session)
+    {
+        EndLinkSession();
+    }
 }

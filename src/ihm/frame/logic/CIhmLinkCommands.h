@@ -2,11 +2,15 @@
 
 // The main frame's commands that talk to a controller or to its communication module through
 // the loader wrapper: the link session, the module's restart and the rule that restarts it at
-// the end of an operation, and erasing the controller.
+// the end of an operation, erasing, running and stopping the target and reading its clock.
 
 #include "base/BaseTypes.h"
 
+#include <functional>
+
+class CDevJ9;
 class IIhmLinkContext;
+struct SHorlogeCible;
 
 class CIhmLinkCommands
 {
@@ -44,6 +48,23 @@ public:
     /// Erases the controller's program when it is stopped and the user agrees.
     void Erase();
 
+    /// Runs the target (loader command 24, 25 or 26), asking 37544 again while it stays
+    /// stopped: the controller in its own session, or the simulator of a simulating document;
+    /// true when it runs.
+    bool StartTarget(u32 runCommand, bool splash);
+    /// Stops the target chosen as for StartTarget; true when it stopped.
+    bool StopTarget(bool splash);
+
+    /// What the clock dialog is given: the target, its model and the clock read.
+    using ClockDialog = std::function<void(int target, const CDevJ9& model, SHorlogeCible& clock)>;
+    /// Reads the clock of the mode's target (the controller within the monitoring session, the
+    /// simulator of a simulating document, else the controller in a session of its own) and
+    /// runs the dialog on it with the session still open.
+    void ClockCommand(const ClockDialog& dialog);
+
 private:
+    /// The target and model of a run or stop; false when the session could not be opened.
+    bool ChooseTarget(int& target, const CDevJ9*& model, bool& session);
+
     IIhmLinkContext& m_context;
 };

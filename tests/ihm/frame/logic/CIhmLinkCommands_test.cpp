@@ -4,11 +4,13 @@
 #include "TransferFixture.h"
 
 #include "app/IhmMessageTypes.h"
+#include "dev/CDevJ9.h"
 #include "dll/CDllDC46.h"
 #include "ihm/frame/logic/CIhmLinkCommands.h"
 #include "ihm/frame/logic/IIhmLinkContext.h"
 #include "platform/Cp1252.h"
 #include "shared/ChargeurEntry.h"
+#include "shared/SHorlogeCible.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,10 @@ public:
     explicit CFakeLinkContext(const CDevCatalogue& catalogue) : m_catalogue(catalogue) {}
 
     bool IsMonitoring() const override { return monitoring; }
+    bool IsSimulating() const override { return simulating; }
+    bool IsLadderProgram() const override { return ladder; }
+    const CDevJ9* GetDocumentController() const override { return documentController; }
+    void Wait(unsigned milliseconds) override { waits.push_back(milliseconds); }
     bool UsesCommModule() const override { return usesModule; }
     bool IsModemMode() const override { return modem; }
     bool IsModemConnected() const override { return connected; }
@@ -32,6 +38,10 @@ public:
     const CDevCatalogue& GetCatalogue() const override { return m_catalogue; }
 
     bool monitoring = false;
+    bool simulating = false;
+    bool ladder = false;
+    const CDevJ9* documentController = nullptr;
+    std::vector<unsigned> waits;
     bool usesModule = false;
     bool modem = false;
     bool connected = false;
@@ -293,4 +303,89 @@ TEST_F(LinkCommandsTest, AModemLinkDialsFirstAndARefusedCallOpensNoSession)
     EXPECT_TRUE(commands.BeginLinkSession(C, true));
     EXPECT_EQ(context.dials, 1);
     EXPECT_EQ(CountOf(C, CHARGEUR_OUVRE_LIEN), 0);
+}
+
+TEST_F(LinkCommandsTest, AStartThatStaysStoppedAsksAgainAndRunsOnTheSecondRound)
+{
+    int states = 0;
+    answers[CHARGEUR_LIT_ETAT] = [&states](SFakeChargeurCall&)
+    { return static_cast<int>(++states == 1 ? CHARGEUR_A_L_ARRET : CHARGEUR_EN_MARCHE); };
+    sink.PushAnswer(IDYES);
+    EXPECT_TRUE(commands.StartTarget(CHARGEUR_MARCHE_INIT, true));
+
+    EXPECT_EQ(CountOf(C, CHARGEUR_MARCHE_INIT), 2);
+    EXPECT_TRUE(Shown(37544));
+    EXPECT_EQ(context.waits, (std::vector<unsigned>{500, 500}));
+    ASSERT_EQ(sink.GetSplashes().size(), 1u);
+    EXPECT_EQ(Cp1252ToUtf8(sink.GetSplashes()[0].text), Text(38036));
+    EXPECT_EQ(sink.GetSplashes()[0].durationMs, 1000u);
+    EXPECT_EQ(CountOf(C, CHARGEUR_FERME_LIEN), 1);
+}
+
+TEST_F(LinkCommandsTest, EachRunCommandReachesItsLoaderCommand)
+{
+    for (const int command : {CHARGEUR_MARCHE_INIT, CHARGEUR_MARCHE_REPRISE, CHARGEUR_MARCHE})
+    {
+        SCOPED_TRACE(command);
+        RestartRecording();
+        answers[CHARGEUR_LIT_ETAT] = [](SFakeChargeurCall&)
+        { return static_cast<int>(CHARGEUR_EN_MARCHE); };
+        EXPECT_TRUE(commands.StartTarget(static_cast<u32>(command), false));
+        EXPECT_EQ(CountOf(C, command), 1);
+    }
+    EXPECT_TRUE(sink.GetSplashes().empty());
+}
+
+TEST_F(LinkCommandsTest, ASimulationRunsItsSimulatorWithoutSessionNorSplash)
+{
+    context.simulating = true;
+    context.ladder = true;
+    context.documentController = static_cast<const CDevJ9*>(catalogue.GetHead());
+    answers[CHARGEUR_LIT_ETAT] = [](SFakeChargeurCall&)
+    { return static_cast<int>(CHARGEUR_EN_MARCHE); };
+    EXPECT_TRUE(commands.StartTarget(CHARGEUR_MARCHE_INIT, true));
+    EXPECT_EQ(CountOf(CHARGEUR_CIBLE_SIMU_LD, CHARGEUR_MARCHE_INIT), 1);
+    EXPECT_EQ(CountOf(C, CHARGEUR_OUVRE_LIEN), 0);
+    EXPECT_TRUE(sink.GetSplashes().empty());
+}
+
+TEST_F(LinkCommandsTest, AStopShowsItsSplashAndClosesTheSession)
+{
+    EXPECT_TRUE(commands.StopTarget(true));
+    EXPECT_TRUE(InOrder({{C, CHARGEUR_OUVRE_LIEN},
+                         {C, CHARGEUR_ARRET},
+                         {C, CHARGEUR_LIT_ETAT},
+                         {C, CHARGEUR_FERME_LIEN}}));
+    ASSERT_EQ(sink.GetSplashes().size(), 1u);
+    EXPECT_EQ(Cp1252ToUtf8(sink.GetSplashes()[0].text), Text(38037));
+}
+
+TEST_F(LinkCommandsTest, AControllerWithoutClockSays37546AndReadsNone)
+{
+    int dialogs = 0;
+    commands.ClockCommand([&dialogs](int, const CDevJ9&, SHorlogeCible&) { ++dialogs; });
+    EXPECT_TRUE(Shown(37546));
+    EXPECT_EQ(CountOf(C, CHARGEUR_LIT_HORLOGE), 0);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(CountOf(C, CHARGEUR_FERME_LIEN), 1);
+}
+
+TEST_F(LinkCommandsTest, TheClockDialogGetsTheClockReadWithTheSessionOpen)
+{
+    static_cast<CDevJ9*>(catalogue.GetHead())->SetClock(true);
+    answers[CHARGEUR_LIT_HORLOGE] = [](SFakeChargeurCall& call)
+    {
+        call.clock->hour = 13;
+        return static_cast<int>(CHARGEUR_OK);
+    };
+    int closedDuringDialog = -1;
+    commands.ClockCommand(
+        [&](int target, const CDevJ9&, SHorlogeCible& clock)
+        {
+            EXPECT_EQ(target, C);
+            EXPECT_EQ(clock.hour, 13);
+            closedDuringDialog = CountOf(C, CHARGEUR_FERME_LIEN);
+        });
+    EXPECT_EQ(closedDuringDialog, 0);
+    EXPECT_EQ(CountOf(C, CHARGEUR_FERME_LIEN), 1);
 }
