@@ -56,23 +56,27 @@ std::string JoinLines(const std::string& first, const std::string& second)
 
 } // namespace
 
-CIhmTransferHost::CIhmTransferHost(QWidget* parent) : m_parent(parent) {}
+CIhmTransferHost::CIhmTransferHost(QWidget* parent)
+    : m_parent(parent), m_linkContext([this] { return m_project ? m_project() : nullptr; }),
+      m_link(m_linkContext)
+{
+}
 
 CIhmTransferHost::~CIhmTransferHost() = default;
 
 // ---- Link session and controller commands: the main frame's ----
-// Until the main frame gives its own, the link is opened on the workbench's link context
-// through the loader wrapper, no controller software is installed and the library lists are
-// not shown.
+// The session is the link commands' own: the controller identified, its module stopped when
+// the session reached it. Until the main frame gives its own, no controller software is
+// installed and the library lists are not shown.
 
-bool CIhmTransferHost::BeginLinkSession(u32 operation)
+bool CIhmTransferHost::BeginLinkSession(u32)
 {
-    return m_unbuilt.BeginLinkSession(operation);
+    return m_link.BeginLinkSession(CIhmLinkCommands::kController, true);
 }
 
 void CIhmTransferHost::EndLinkSession()
 {
-    m_unbuilt.EndLinkSession();
+    m_link.EndLinkSession();
 }
 
 bool CIhmTransferHost::CheckControllerPassword(u32 operation, const CDevJ9* model)

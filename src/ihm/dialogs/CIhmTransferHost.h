@@ -10,6 +10,8 @@
 
 #include "ihm/doc/CIhmHeadlessTransferHost.h"
 #include "ihm/doc/IDocumentTransferHost.h"
+#include "ihm/frame/logic/CIhmLinkCommands.h"
+#include "ihm/frame/logic/CIhmProjectLinkContext.h"
 
 #include <functional>
 #include <memory>
@@ -79,6 +81,9 @@ private:
     /// The operations that are not the workbench's own yet.
     CIhmHeadlessTransferHost m_unbuilt;
     std::function<CIhmProjetDoc*()> m_project;
+    /// The link session of the open project's operations.
+    CIhmProjectLinkContext m_linkContext;
+    CIhmLinkCommands m_link;
     std::unique_ptr<CIhmCompileDialogs> m_compile;
     CIhmProjetDoc* m_compileProject = nullptr;
     /// The results box was hidden by the user ("do not show again") for this run.

@@ -355,3 +355,20 @@ TEST_F(TransferHostTest, TheWorkbenchSettingsAreThisRunsSettings)
 }
 
 } // namespace
+
+TEST_F(TransferHostTest, TheWriteSessionIdentifiesTheControllerAndAnUnknownOneEndsIt)
+{
+    NewWorkbenchProject();
+    CIhmQtDocumentDialogs dialogs(nullptr);
+    harness->document->Attach(*harness->views, harness->host, dialogs);
+    answers[CHARGEUR_LIT_IDENTITE_SESSION] = [](SFakeChargeurCall&)
+    { return static_cast<int>(CHARGEUR_OK); };
+    harness->document->OnWriteToController();
+
+    EXPECT_TRUE(Shown(37105));
+    EXPECT_FALSE(ProgramWritten());
+    EXPECT_EQ(CallsOf(CHARGEUR_OUVRE_LIEN).size(), CallsOf(CHARGEUR_FERME_LIEN).size());
+    const std::vector<int> commands = Commands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(commands.front(), CHARGEUR_SONDE) << "the target is probed first";
+}

@@ -50,6 +50,10 @@ void TransferTest::RestartRecording()
                 std::memcpy(call.buffer, identity.data(), identity.size());
                 return static_cast<int>(CHARGEUR_OK);
             }
+            case CHARGEUR_LIT_IDENTITE_SESSION:
+                // A known controller.
+                call.buffer[0] = 2;
+                return static_cast<int>(CHARGEUR_OK);
             case CHARGEUR_LIT_ETAT:
                 return static_cast<int>(CHARGEUR_A_L_ARRET);
             case CHARGEUR_ETAT_MOT_DE_PASSE:

@@ -61,12 +61,6 @@ protected:
     void SetUp() override
     {
         TransferTest::SetUp();
-        // The session's identity read names a known controller.
-        answers[CHARGEUR_LIT_IDENTITE_SESSION] = [](SFakeChargeurCall& call)
-        {
-            call.buffer[0] = 2;
-            return static_cast<int>(CHARGEUR_OK);
-        };
         g_DllLoader.ClearModuleAnswered();
     }
 
@@ -286,7 +280,8 @@ TEST_F(LinkCommandsTest, ARunningModuleIsStoppedWhenItsSessionOpens)
 
 TEST_F(LinkCommandsTest, AnUnknownControllerEndsTheSessionWith37105)
 {
-    answers.erase(CHARGEUR_LIT_IDENTITE_SESSION);
+    answers[CHARGEUR_LIT_IDENTITE_SESSION] = [](SFakeChargeurCall&)
+    { return static_cast<int>(CHARGEUR_OK); };
     EXPECT_FALSE(commands.BeginLinkSession(C, true));
     EXPECT_TRUE(Shown(37105));
     EXPECT_EQ(CountOf(C, CHARGEUR_FERME_LIEN), 1);
