@@ -33,10 +33,9 @@ public:
     /// Shows the line comment (not owned; the sheet keeps it while the cell exists).
     void SetComment(std::string* comment);
     std::string* GetComment() const { return m_comment; }
-
-private:
     /// Writes the text into the line comment, or into a string of its own without one.
     void PutText(const std::string& text);
 
+private:
     std::string* m_comment = nullptr;
 };

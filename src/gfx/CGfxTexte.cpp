@@ -2,6 +2,7 @@
 
 #include "base/CBaseBuffer.h"
 #include "base/CBaseObjectIdMap.h"
+#include "gfx/CGfxLdTexte.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxText.h"
 #include "gfx/IGfxView.h"
@@ -102,6 +103,12 @@ bool GfxCommitTextEdit(u32 textObjectId, const std::string& text)
     if (free == nullptr)
     {
         return false;
+    }
+    // A ladder comment shows its cell's comment string: the edit goes there.
+    if (auto* comment = dynamic_cast<CGfxLdTexte*>(free))
+    {
+        comment->PutText(text);
+        return true;
     }
     free->SetTextFrom(text);
     return true;

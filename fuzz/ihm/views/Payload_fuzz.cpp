@@ -50,7 +50,7 @@ public:
     void ShowTooltip(const std::string&) override {}
     void StartTimer(int, int) override {}
     void StopTimer(int) override {}
-    bool OpenEditor(const RECT&, const std::string&) override { return false; }
+    bool OpenEditor(const SGfxTextEditRequest&) override { return false; }
     bool CloseEditor(std::string&) override { return false; }
     bool SetClipboardPayload(const std::vector<u8>&) override { return false; }
     std::vector<u8> GetClipboardPayload() const override { return m_payload; }

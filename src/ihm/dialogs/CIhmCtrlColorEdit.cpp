@@ -45,30 +45,84 @@ void CIhmCtrlColorEdit::Commit()
         *m_target = IhmFromQString(text());
 }
 
+void CIhmCtrlColorEdit::ApplyStyle(unsigned style)
+{
+    constexpr unsigned kCentre = 0x1;
+    constexpr unsigned kRight = 0x2;
+    constexpr unsigned kUpper = 0x8;
+    constexpr unsigned kLower = 0x10;
+    constexpr unsigned kPassword = 0x20;
+    constexpr unsigned kReadOnly = 0x800;
+    constexpr unsigned kDigits = 0x2000;
+    const Qt::Alignment horizontal = (style & kCentre) != 0  ? Qt::AlignHCenter
+                                     : (style & kRight) != 0 ? Qt::AlignRight
+                                                             : Qt::AlignLeft;
+    setAlignment(horizontal | Qt::AlignVCenter);
+    setEchoMode((style & kPassword) != 0 ? QLineEdit::Password : QLineEdit::Normal);
+    setReadOnly((style & kReadOnly) != 0);
+    m_case = (style & kUpper) != 0 ? 1 : (style & kLower) != 0 ? 2 : 0;
+    m_digitsOnly = (style & kDigits) != 0;
+}
+
+bool CIhmCtrlColorEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+    {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void CIhmCtrlColorEdit::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
+    switch (event->key())
+    {
     case Qt::Key_Escape:
         setText(IhmToQString(m_before));
-        m_ending = true;
-        m_owner.EndTextEdit();
+        if (!m_ending)
+        {
+            m_ending = true;
+            m_owner.EndTextEdit();
+        }
         return;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The focus goes back to the view, which ends the edit as the focus leaves.
-        if (parentWidget() != nullptr)
-            parentWidget()->setFocus();
+        // The edit ends as when the focus goes back to the view.
+        if (!m_ending)
+        {
+            m_ending = true;
+            m_owner.EndTextEdit();
+        }
         return;
     default:
-        QLineEdit::keyPressEvent(event);
+        break;
     }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.front().isPrint())
+    {
+        if (m_digitsOnly && !typed.front().isDigit())
+            return;
+        if (m_case != 0)
+        {
+            insert(m_case == 1 ? typed.toUpper() : typed.toLower());
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void CIhmCtrlColorEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (!m_ending) {
+    if (!m_ending)
+    {
         m_ending = true;
         m_owner.EndTextEdit();
     }

@@ -27,10 +27,18 @@ public:
     void SetTarget(std::string* target);
     /// Copies the text into the target. The view removes the editor afterwards.
     void Commit();
+    /// The edit style bits that a line editor can honour: centred (0x1) or right-aligned (0x2)
+    /// text, upper (0x8) or lower case (0x10), password (0x20), read-only (0x800), digits only
+    /// (0x2000). The multi-line bits are left: the text is edited on one line.
+    void ApplyStyle(unsigned style);
+    /// The editor no longer asks its owner to end the edit (it is being closed).
+    void Detach() { m_ending = true; }
 
     const std::string& TextBeforeEditing() const { return m_before; }
 
 protected:
+    /// Tab ends the edit rather than moving the focus along the dialog's chain.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -43,4 +51,6 @@ private:
     std::string* m_target = nullptr;
     std::string m_before;
     bool m_ending = false;
+    int m_case = 0; ///< 1 upper, 2 lower
+    bool m_digitsOnly = false;
 };

@@ -353,11 +353,6 @@ IGfxGrid* CIhmBaseView::GetGrid() const
     return const_cast<CIhmGrille*>(&m_grille);
 }
 
-bool CIhmBaseView::BeginTextEdit(const SGfxTextEditRequest&)
-{
-    return false;
-}
-
 void CIhmBaseView::SetContextObject(CGfxObjet* object, POINT point)
 {
     m_contextObject = object;

@@ -131,7 +131,13 @@ public:
     bool IsDrawEnabled() const override { return m_drawEnabled; }
     void InvalidateArea(const RECT& rect, bool scrolled, bool erase) override;
     void AddToUpdateRegion(const RECT& rect) override;
+    /// Ends any edit, then opens the window's editor over the text; false when none opened.
     bool BeginTextEdit(const SGfxTextEditRequest& request) override;
+    /// Closes the editor; a changed text is committed to its object as one undoable step
+    /// "Changer texte". False when no edit was open.
+    bool EndTextEdit() override;
+    /// The id of the text being edited in place; 0 when none.
+    u32 GetEditedTextId() const { return m_editedText; }
     CGfxConnexion* GetStartPin() const override { return nullptr; }
 
     // ---- Painting ----
@@ -166,9 +172,10 @@ public:
 
     virtual void HandleLButtonDown(u32 flags, POINT client);
     virtual void HandleLButtonUp(u32 flags, POINT client);
-    /// A double click on a block frame opens the block's parameters (37094 when they cannot
-    /// be shown) and every view is redrawn; nothing on a frame that takes the click itself in
-    /// this mode (an input block outside edition).
+    /// A double click on a block frame opens the block's parameters in edition (37094 when
+    /// they cannot be shown), its values outside it, and every view is redrawn; nothing on a
+    /// frame that takes the click itself in this mode (an input block outside edition). On a
+    /// free text in edition, its in-place edit.
     virtual void HandleLButtonDblClk(u32 flags, POINT client);
     virtual void HandleMouseMove(u32 flags, POINT client);
     virtual void HandleKeyDown(int key, u32 flags);
@@ -305,5 +312,6 @@ private:
     POINT m_pastePosition;
     POINT m_contextPoint;
     CGfxObjet* m_contextObject = nullptr;
+    u32 m_editedText = 0;
     QRegion m_updateRegion;
 };

@@ -3,13 +3,16 @@
 
 #include "app/IhmMessages.h"
 #include "base/BaseSubscriptions.h"
+#include "base/CBaseObjectIdMap.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxSelection.h"
+#include "gfx/CGfxTexte.h"
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxViewTypes.h"
+#include "gfx/SGfxTextEditRequest.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/views/IhmInputFlags.h"
 #include "ihm/views/IhmPlacement.h"
@@ -21,6 +24,8 @@ namespace
 
 constexpr u32 kTextClearLabel = 39006;
 constexpr u32 kTextMoveLabel = 39007;
+constexpr u32 kTextChangeTextLabel = 39022;
+constexpr u32 kTextNoParameterDialog = 37094;
 constexpr u32 kTextLastMacrosCut = 37683;
 constexpr u32 kTextLastMacrosDeleted = 37684;
 /// Block kind of macro instances.
@@ -66,6 +71,39 @@ void CIhmBaseView::EndAction(int handle, bool cancel) const
     {
         m_document->EndUndoableAction(handle, cancel);
     }
+}
+
+bool CIhmBaseView::BeginTextEdit(const SGfxTextEditRequest& request)
+{
+    EndTextEdit();
+    if (m_window == nullptr || !m_window->OpenEditor(request))
+    {
+        return false;
+    }
+    m_editedText = request.textObjectId;
+    return true;
+}
+
+bool CIhmBaseView::EndTextEdit()
+{
+    std::string text;
+    const bool modified = m_window != nullptr && m_window->CloseEditor(text);
+    const u32 edited = m_editedText;
+    m_editedText = 0;
+    if (edited == 0)
+    {
+        return false;
+    }
+    // The text may have gone while it was edited (an undo, a reload): nothing to commit then.
+    auto* object = dynamic_cast<CGfxTexte*>(g_ObjectsById.Find(edited));
+    if (modified && object != nullptr && text != object->GetText())
+    {
+        const int action = BeginAction(kTextChangeTextLabel);
+        GfxCommitTextEdit(edited, text);
+        Redraw(true);
+        EndAction(action, false);
+    }
+    return true;
 }
 
 RECT CIhmBaseView::SelectionRect() const
@@ -191,31 +229,6 @@ void CIhmBaseView::StartSelectionDrag(POINT sheetPoint)
     }
 }
 
-void CIhmBaseView::HandleLButtonDblClk(u32 /*flags*/, POINT client)
-{
-    constexpr unsigned kTextNoParameterDialog = 37094;
-    const POINT scroll = GetScrollPosition();
-    const POINT p{client.x + scroll.x, client.y + scroll.y};
-    CGfxObjet* x = m_graphics.HitTest(p);
-    if (x == nullptr || ClickObject(x, p))
-    {
-        return;
-    }
-    auto* frame = dynamic_cast<CGfxFonction*>(x);
-    if (frame == nullptr || frame->IsClickable(GetDocumentMode()))
-    {
-        return;
-    }
-    if (frame->EditBlock() == 0)
-    {
-        IhmMessageBox(IhmLoadString(kTextNoParameterDialog), MB_OK | MB_ICONERROR);
-    }
-    if (m_document != nullptr)
-    {
-        m_document->RedrawViews(false, false);
-    }
-}
-
 void CIhmBaseView::HandleLButtonDown(u32 flags, POINT client)
 {
     if (m_document == nullptr || m_mouseState == kChainingLinks)
@@ -225,6 +238,7 @@ void CIhmBaseView::HandleLButtonDown(u32 flags, POINT client)
     const POINT scroll = GetScrollPosition();
     const POINT p{client.x + scroll.x, client.y + scroll.y};
     const bool shift = (flags & IhmInput::kShift) != 0;
+    EndTextEdit();
     CGfxObjet* x = m_graphics.HitTest(p);
     if (ClickObject(x, p) || GetDocumentMode() != IGfxDocument::kModeEdition)
     {
@@ -320,6 +334,49 @@ void CIhmBaseView::HandleLButtonDown(u32 flags, POINT client)
     if (!frame->IsGroupFrame())
     {
         delete frame;
+    }
+}
+
+void CIhmBaseView::HandleLButtonDblClk(u32, POINT client)
+{
+    EndTextEdit();
+    const POINT scroll = GetScrollPosition();
+    const POINT p{client.x + scroll.x, client.y + scroll.y};
+    CGfxObjet* x = m_graphics.HitTest(p);
+    if (x == nullptr || ClickObject(x, p))
+    {
+        return;
+    }
+    const int mode = GetDocumentMode();
+    const bool edition = mode == IGfxDocument::kModeEdition;
+    if (auto* frame = dynamic_cast<CGfxFonction*>(x))
+    {
+        // An input block in simulation takes the click itself (its press forced it).
+        if (frame->IsClickable(mode))
+        {
+            return;
+        }
+        if (edition)
+        {
+            if (frame->EditBlock() == 0)
+            {
+                IhmMessageBoxId(kTextNoParameterDialog, MB_ICONERROR);
+            }
+        }
+        else if (frame->GetBlock() != nullptr)
+        {
+            frame->GetBlock()->OpenValues(frame->GetPictureIndex());
+        }
+        if (m_document != nullptr)
+        {
+            m_document->RedrawViews(false, false);
+        }
+        return;
+    }
+    if (auto* text = dynamic_cast<CGfxTexte*>(x); text != nullptr && edition)
+    {
+        const SGfxFont font = GetFontNormal();
+        text->BeginInPlaceEdit(&font, this, std::string());
     }
 }
 

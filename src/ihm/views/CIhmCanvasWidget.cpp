@@ -1,17 +1,20 @@
 #include "ihm/views/CIhmCanvasWidget.h"
 
 #include "gfx/GfxGeometry.h"
+#include "gfx/GfxText.h"
 #include "gfx/IhmQtText.h"
+#include "gfx/SGfxTextEditRequest.h"
 #include "ihm/views/CIhmBaseView.h"
 #include "ihm/views/CIhmQtDragEngine.h"
 #include "ihm/views/IhmInputFlags.h"
 #include "ihm/views/IhmPayload.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,6 +63,15 @@ CIhmCanvasWidget::CIhmCanvasWidget(CIhmBaseView& view, QWidget* parent)
 
 CIhmCanvasWidget::~CIhmCanvasWidget()
 {
+    // An edit open as the window goes is kept, as when its editor loses the focus.
+    if (m_editor != nullptr)
+    {
+        m_view.EndTextEdit();
+    }
+    if (m_editor != nullptr)
+    {
+        m_editor->Detach();
+    }
     m_view.SetWindow(nullptr);
 }
 
@@ -183,16 +195,42 @@ void CIhmCanvasWidget::StopTimer(int id)
     }
 }
 
-bool CIhmCanvasWidget::OpenEditor(const RECT& client, const std::string& text)
+bool CIhmCanvasWidget::OpenEditor(const SGfxTextEditRequest& request)
 {
     std::string ignored;
     CloseEditor(ignored);
-    m_editor = new QLineEdit(viewport());
-    m_editor->setGeometry(client.left, client.top, GfxWidth(client), GfxHeight(client));
-    m_editor->setText(IhmToQString(text));
-    m_editor->setModified(false);
-    m_editor->show();
-    m_editor->setFocus();
+    auto* editor = new CIhmCtrlColorEdit(*this, viewport());
+    const RECT& client = request.rect;
+    editor->setGeometry(client.left, client.top, std::max(GfxWidth(client), 1),
+                        std::max(GfxHeight(client), 1));
+    editor->ApplyStyle(request.style);
+    if (request.limit != 0)
+    {
+        editor->setMaxLength(static_cast<int>(std::min<u32>(request.limit, 32767)));
+    }
+    if (!request.font.face.empty())
+    {
+        editor->setFont(GfxMakeFont(request.font));
+    }
+    editor->SetBackColor(request.backgroundColour);
+    editor->SetTextColor(request.textColour);
+    editor->setTextMargins(0, 0, 0, 0);
+    editor->setFrame(false);
+    m_editorText = request.text;
+    editor->SetTarget(&m_editorText);
+    editor->setText(IhmToQString(request.text));
+    editor->setModified(false);
+    editor->selectAll();
+    if (!request.initialText.empty())
+    {
+        // The key typed to start the edit replaces the text; the caret follows it.
+        editor->setText(IhmToQString(request.initialText));
+        editor->setModified(true);
+        editor->end(false);
+    }
+    m_editor = editor;
+    editor->show();
+    editor->setFocus();
     return true;
 }
 
@@ -202,14 +240,31 @@ bool CIhmCanvasWidget::CloseEditor(std::string& text)
     {
         return false;
     }
-    const bool modified = m_editor->isModified();
+    CIhmCtrlColorEdit* editor = m_editor;
+    m_editor = nullptr;
+    const bool modified = editor->isModified();
     if (modified)
     {
-        text = IhmFromQString(m_editor->text());
+        editor->Commit();
+        text = m_editorText;
     }
-    delete m_editor;
-    m_editor = nullptr;
+    // The editor may be the one asking (from its own key or focus handler): it goes once that
+    // handler has returned. The focus comes back to the canvas.
+    editor->Detach();
+    if (editor->hasFocus())
+    {
+        setFocus();
+    }
+    editor->hide();
+    editor->setParent(nullptr);
+    editor->deleteLater();
     return modified;
+}
+
+void CIhmCanvasWidget::EndTextEdit()
+{
+    m_view.EndTextEdit();
+    viewport()->update();
 }
 
 bool CIhmCanvasWidget::SetClipboardPayload(const std::vector<u8>& payload)

@@ -4,6 +4,7 @@
 // hands its mouse, key, drag and timer events to the view and does what the view asks of its
 // window. It decides nothing.
 
+#include "ihm/dialogs/CIhmCtrlColorEdit.h"
 #include "ihm/views/IIhmViewWindow.h"
 
 #include <QAbstractScrollArea>
@@ -13,10 +14,11 @@
 
 class CIhmBaseView;
 class IIhmDragEngine;
-class QLineEdit;
 class QTimer;
 
-class CIhmCanvasWidget : public QAbstractScrollArea, public IIhmViewWindow
+class CIhmCanvasWidget : public QAbstractScrollArea,
+                         public IIhmViewWindow,
+                         private IIhmTextEditOwner
 {
 public:
     /// Shows the view (not owned), which gets this widget as its window.
@@ -40,12 +42,14 @@ public:
     void ShowTooltip(const std::string& text) override;
     void StartTimer(int id, int milliseconds) override;
     void StopTimer(int id) override;
-    bool OpenEditor(const RECT& client, const std::string& text) override;
+    bool OpenEditor(const SGfxTextEditRequest& request) override;
     bool CloseEditor(std::string& text) override;
     bool SetClipboardPayload(const std::vector<u8>& payload) override;
     std::vector<u8> GetClipboardPayload() const override;
     int RunDrag(const std::vector<u8>& payload) override;
     CIhmBaseView* GetTwinView() const override { return m_twin; }
+    /// The open in-place editor; null when none.
+    CIhmCtrlColorEdit* GetEditor() const { return m_editor; }
     u32 GetWindowToken() const override { return m_token; }
 
     /// The flags of the view's handlers for these buttons and modifiers.
@@ -74,6 +78,8 @@ protected:
 
 private:
     void UpdateScrollRanges();
+    /// The editor asks its view to end the edit (Enter, Tab, Escape, focus lost).
+    void EndTextEdit() override;
 
     CIhmBaseView& m_view;
     IIhmDragEngine* m_dragEngine = nullptr;
@@ -81,6 +87,6 @@ private:
     u32 m_token;
     POINT m_total;
     std::map<int, std::unique_ptr<QTimer>> m_timers;
-    QLineEdit* m_editor = nullptr;
-    std::string m_editorText;
+    CIhmCtrlColorEdit* m_editor = nullptr;
+    std::string m_editorText; ///< the editor's target: the text before editing, then its result
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CIhmBaseView;
+struct SGfxTextEditRequest;
 
 class IIhmViewWindow
 {
@@ -46,8 +47,9 @@ public:
     /// A repeating timer of that id and period; the window calls the view's OnTimer.
     virtual void StartTimer(int id, int milliseconds) = 0;
     virtual void StopTimer(int id) = 0;
-    /// The in-place editor over a client rectangle with that text; false when none opened.
-    virtual bool OpenEditor(const RECT& client, const std::string& text) = 0;
+    /// The in-place editor the request describes (client rectangle, edit style, length limit,
+    /// font, colours, text), with the focus; false when none opened.
+    virtual bool OpenEditor(const SGfxTextEditRequest& request) = 0;
     /// Closes the editor; its text when it was modified (else false).
     virtual bool CloseEditor(std::string& text) = 0;
     /// The payload put on the clipboard under the payload format; false when refused.

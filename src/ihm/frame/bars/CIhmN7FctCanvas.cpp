@@ -5,7 +5,6 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolTip>
 
@@ -29,25 +28,6 @@ void CIhmN7FctCanvas::Rearrange()
 {
     SetScrollSizes(m_palette.ArrangeIcons());
     viewport()->update();
-}
-
-bool CIhmN7FctCanvas::OpenEditor(const RECT& client, const std::string& text)
-{
-    if (!CIhmCanvasWidget::OpenEditor(client, text))
-    {
-        return false;
-    }
-    if (auto* editor = viewport()->findChild<QLineEdit*>())
-    {
-        // What the editor shows when it opens (a typed first letter) is already an edit; its
-        // end commits the label.
-        editor->setModified(true);
-        editor->end(false);
-        QObject::connect(
-            editor, &QLineEdit::editingFinished, viewport(), [this] { m_palette.EndLabelEdit(); },
-            Qt::QueuedConnection);
-    }
-    return true;
 }
 
 bool CIhmN7FctCanvas::viewportEvent(QEvent* event)

@@ -17,8 +17,6 @@ public:
     /// Lays the icons out for the client area and takes the arranged size as scroll size.
     void Rearrange();
 
-    bool OpenEditor(const RECT& client, const std::string& text) override;
-
 protected:
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

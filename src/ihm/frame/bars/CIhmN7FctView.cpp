@@ -420,8 +420,17 @@ bool CIhmN7FctView::BeginTextEdit(const SGfxTextEditRequest& request)
     {
         return false;
     }
-    return GetWindow()->OpenEditor(request.rect, request.initialText.empty() ? request.text
-                                                                             : request.initialText);
+    return GetWindow()->OpenEditor(request);
+}
+
+bool CIhmN7FctView::EndTextEdit()
+{
+    if (!IsEditingLabel())
+    {
+        return CIhmBaseView::EndTextEdit();
+    }
+    EndLabelEdit();
+    return true;
 }
 
 void CIhmN7FctView::EndLabelEdit()

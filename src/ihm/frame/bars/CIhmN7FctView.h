@@ -83,6 +83,8 @@ public:
     void SetHideParent(std::function<void()> hide) { m_hideParent = std::move(hide); }
 
     bool BeginTextEdit(const SGfxTextEditRequest& request) override;
+    /// The editor's end (Enter, Escape, focus lost) commits the label edit.
+    bool EndTextEdit() override;
 
 private:
     bool MayEditLabels() const;
