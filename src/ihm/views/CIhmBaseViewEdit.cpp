@@ -356,16 +356,10 @@ void CIhmBaseView::HandleLButtonDblClk(u32, POINT client)
         {
             return;
         }
-        if (edition)
+        // In every mode: the block's own dialog knows what it shows outside edition.
+        if (frame->EditBlock() == 0)
         {
-            if (frame->EditBlock() == 0)
-            {
-                IhmMessageBoxId(kTextNoParameterDialog, MB_ICONERROR);
-            }
-        }
-        else if (frame->GetBlock() != nullptr)
-        {
-            frame->GetBlock()->OpenValues(frame->GetPictureIndex());
+            IhmMessageBoxId(kTextNoParameterDialog, MB_ICONERROR);
         }
         if (m_document != nullptr)
         {

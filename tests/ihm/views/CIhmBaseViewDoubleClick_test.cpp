@@ -53,7 +53,7 @@ QPoint Centre(CGfxObjet& graphic)
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
-TEST_F(DoubleClickTest, ABlockOpensItsParametersInEditionAndItsValuesInSimulation)
+TEST_F(DoubleClickTest, ABlockOpensItsParametersInEveryMode)
 {
     SViewHarness harness;
     ASSERT_TRUE(harness.NewProject());
@@ -70,8 +70,9 @@ TEST_F(DoubleClickTest, ABlockOpensItsParametersInEditionAndItsValuesInSimulatio
 
     harness.document->SetMode(2);
     QTest::mouseDClick(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, Centre(*frame));
-    EXPECT_EQ(m_dialogs.parameters.size(), 1u);
-    EXPECT_EQ(m_dialogs.values, (std::vector<CFctBase*>{frame->GetBlock()}));
+    EXPECT_EQ(m_dialogs.parameters,
+              (std::vector<CFctBase*>{frame->GetBlock(), frame->GetBlock()}));
+    EXPECT_TRUE(m_dialogs.values.empty());
     harness.document->SetMode(3);
 }
 
