@@ -1,0 +1,159 @@
+#pragma once
+
+// The end-to-end tests' workbench: the real program started as `main` starts it (the
+// application object's start-up over the build's program folder, with its run-time libraries,
+// installed catalogue, texts and pictures; a temporary user data and configuration folder; the
+// English texts; the offscreen platform), and the gestures a person makes on its main window:
+// menu commands chosen by their menus' texts, entries dragged from the block palette onto a
+// canvas, presses, drags and double clicks on a canvas, keys, the modal dialogs that open
+// driven by their controls, and screenshots of each step.
+//
+// A test does every step a user does through these gestures; it reads the document or a view
+// only to check what a step did.
+//
+// Modal dialogs: a test says, before the gesture that opens one, what to do with it
+// (ExpectModal). The dialog is handed over once its own event loop runs; the handler drives its
+// controls and must end it (accept, reject, a button that closes it). A handler may expect the
+// next dialog before the click that opens it (a question over a dialog). A modal dialog that
+// nobody expects fails the test and is closed, so that a test never hangs on a dialog.
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <Qt>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CFabriumApp;
+class CIhmCanvasWidget;
+class CIhmMainFrame;
+class CIhmN7FctCanvas;
+class QAbstractButton;
+class QComboBox;
+class QDialog;
+class QMdiSubWindow;
+class QTabBar;
+class QWidget;
+class TemporaryFolder;
+class E2eModalWatcher;
+
+class E2eWorkbench : public ::testing::Test
+{
+public:
+    /// What drives a modal dialog: the dialog, open in its own event loop.
+    using ModalHandler = std::function<void(QDialog& dialog)>;
+
+    /// The texts a person reads on a menu entry or a button: without '&' and without the key
+    /// after the tab.
+    static QString PlainText(const QString& text);
+
+protected:
+    E2eWorkbench();
+    ~E2eWorkbench() override;
+
+    /// Starts the workbench: false (with the failure recorded) when its start-up failed.
+    void SetUp() override;
+    /// Closes what the test left open and takes the workbench down.
+    void TearDown() override;
+
+    CFabriumApp& App() const { return *m_app; }
+    CIhmMainFrame& Frame() const;
+    /// A folder for the test's own files (projects saved and opened), removed at the end.
+    std::string TestFolder() const;
+
+    // ---- Menus ----
+
+    /// Chooses a command of the menu bar as a person does: a click on the menu's title, then
+    /// on each entry down the path (submenus opened on the way). Texts are compared without
+    /// their '&' and their key after the tab, e.g. {"File", "Save As..."}. False (and a
+    /// failure) when an entry is missing or disabled.
+    bool ChooseMenu(const QStringList& path);
+    /// True when the entry down that path exists and is enabled (its menu's states updated as
+    /// when it opens).
+    bool IsMenuEnabled(const QStringList& path);
+
+    // ---- Program windows ----
+
+    /// The MDI sub-window the user works in (the active one, else the current one); null when
+    /// none is open.
+    QMdiSubWindow* ActiveSubWindow() const;
+    /// The canvas of the active sub-window that has the focus, else its first one shown.
+    CIhmCanvasWidget* ActiveCanvas() const;
+
+    // ---- Block palette ----
+
+    /// The block palette's canvas; null when the palette is not shown.
+    CIhmN7FctCanvas* Palette() const;
+    /// Chooses the palette tab of that text ("IN", "FBD", "OUT"...) by a click on it.
+    bool ChoosePaletteTab(const QString& text);
+    /// The centre, in the palette's viewport, of the entry whose tooltip is that text, or that
+    /// begins with it; (-1, -1) when the shown palette has none.
+    QPoint PaletteEntry(const QString& tooltip) const;
+    /// The palette's tooltips, in the order of its entries (what a person reads by hovering).
+    QStringList PaletteTooltips() const;
+    /// Presses on the palette entry and drops what it drags on the canvas at that point of the
+    /// canvas's viewport. The drag runs as the platform runs it: drag enter, move and drop
+    /// events with the palette's own data reach the canvas. True when the canvas took the drop.
+    bool DragPaletteEntry(const QString& tooltip, CIhmCanvasWidget& canvas, QPoint at);
+
+    // ---- Pointer and keys on a widget (points in the widget's own coordinates; a canvas's
+    // gestures go to its viewport) ----
+
+    static void Press(QWidget& widget, QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    /// A move with the left button held.
+    static void MoveHeld(QWidget& widget, QPoint to, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    static void Release(QWidget& widget, QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    /// Press, a few moves with the button held, release.
+    static void Drag(QWidget& widget, QPoint from, QPoint to,
+                     Qt::KeyboardModifiers keys = Qt::NoModifier);
+    static void Click(QWidget& widget, QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    static void DoubleClick(QWidget& widget, QPoint at);
+    /// A key pressed and released on that widget (the focused one when null).
+    static void PressKey(Qt::Key key, Qt::KeyboardModifiers keys = Qt::NoModifier,
+                         QWidget* widget = nullptr);
+    /// Text typed on that widget (the focused one when null).
+    static void Type(const QString& text, QWidget* widget = nullptr);
+
+    // ---- Modal dialogs ----
+
+    /// The next modal dialog that opens goes to that handler (dialogs are handed out in the
+    /// order they were expected).
+    void ExpectModal(ModalHandler handler);
+    /// Expectations not yet met.
+    std::size_t PendingModals() const;
+    /// The titles of the modal dialogs that opened, in order (expected or not).
+    const QStringList& SeenModals() const;
+
+    /// A visible button of that text (without '&') inside the widget; null when none.
+    static QAbstractButton* FindButton(QWidget& root, const QString& text);
+    /// Clicks the enabled button of that text (a dialog button box's too); false when none.
+    static bool ClickButton(QWidget& root, const QString& text);
+    /// Selects the entry of that text in the combo box as a person does (the popup's choice
+    /// emits the user's signals); false when it has none.
+    static bool ChooseComboEntry(QComboBox& combo, const QString& text);
+    /// Clicks the tab of that text; false when the bar has none.
+    static bool ClickTab(QTabBar& tabs, const QString& text);
+    /// The message shown by a message box (its text), empty for another dialog.
+    static QString MessageText(QDialog& dialog);
+    /// Drives a file dialog: the path typed into its file-name field, then Enter.
+    static bool ChooseFile(QDialog& dialog, const std::string& path);
+
+    // ---- Screenshots ----
+
+    /// The main window (and the modal dialog over it, when given) kept as
+    /// tests/screenshots/e2e/<name>.png of the build; the path written.
+    std::string Screenshot(const std::string& name, QWidget* widget = nullptr) const;
+
+private:
+    std::unique_ptr<TemporaryFolder> m_folder;
+    std::unique_ptr<TemporaryFolder> m_testFolder;
+    std::unique_ptr<CFabriumApp> m_app;
+    std::unique_ptr<E2eModalWatcher> m_modals;
+    int m_argc = 1;
+    char m_name[19] = "FabriumWorkbenchJ9";
+    char* m_argv[2] = {m_name, nullptr};
+};
