@@ -1,0 +1,40 @@
+#pragma once
+
+// What replacing the software of the controller or of its communication module asks of the
+// main frame: the catalogue, the list of controllers to choose from when the connected one
+// cannot be identified, the firmware choice, the simulator's display language of the
+// preferences and the progress of the transfer. The window implements it with its dialogs;
+// tests give a scripted fake.
+
+#include "base/BaseTypes.h"
+
+#include <functional>
+#include <memory>
+
+class CDevBinaireCible;
+class CDevCatalogue;
+class CDevJ9;
+
+class IIhmSoftwareUpdateHost
+{
+public:
+    virtual ~IIhmSoftwareUpdateHost() = default;
+
+    virtual const CDevCatalogue& GetCatalogue() const = 0;
+    /// The catalogue list of controllers; the one chosen, null when none was.
+    virtual const CDevJ9* ChooseControllerFromList() = 0;
+    /// The firmware choice for the model in that operating mode; the file chosen, null on
+    /// cancel.
+    virtual std::unique_ptr<CDevBinaireCible> ChooseFirmware(const CDevJ9& model, u16 modeId) = 0;
+    /// The display language of the simulator in the preferences.
+    virtual u8 GetSimulatorLanguage() const = 0;
+    /// The progress box with that text while a loader transfer runs, shown once the transfer
+    /// takes more than 100 ms; `ended` waits at most its argument in ms.
+    virtual void WaitForTransfer(unsigned textId,
+                                 const std::function<bool(int timeoutMs)>& ended) = 0;
+    /// The open project's program view to the front; nothing without a project.
+    virtual void ShowProgramView() = 0;
+    /// After a successful update from the menu: the open project checks its controller
+    /// libraries again.
+    virtual void RecheckProjectLibraries() = 0;
+};
