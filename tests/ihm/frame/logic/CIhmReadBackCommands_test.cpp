@@ -1,0 +1,339 @@
+// The read back against the recording fake of the loader: which project file is opened, asked
+// about or rebuilt for each answer of the compare, and the project rebuilt in the connected
+// controller's language.
+
+#include "FakeReadBackHost.h"
+#include "TransferFixture.h"
+
+#include "app/IhmMessageTypes.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "ihm/frame/logic/CIhmLinkCommands.h"
+#include "ihm/frame/logic/CIhmReadBackCommands.h"
+#include "shared/ChargeurEntry.h"
+#include "shared/SProgImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using ERebuild = IIhmReadBackHost::ERebuild;
+
+constexpr unsigned kTextMatchingFile = 38101;
+constexpr unsigned kTextFileNotFound = 36118;
+constexpr unsigned kTextFileDiffers = 36117;
+constexpr unsigned kTextOverwriteLadder = 38204;
+constexpr unsigned kTextOverwriteParameters = 38056;
+constexpr unsigned kTextUnknownController = 37105;
+
+/// How the header read back compares with the document's.
+enum class EHeader
+{
+    kSame,
+    kOtherTitle,     ///< a text: other parameters
+    kOtherExtension, ///< an extension's key: another program
+};
+
+class ReadBackTest : public TransferTest
+{
+protected:
+    void SetUp() override
+    {
+        TransferTest::SetUp();
+        g_DllLoader.ClearModuleAnswered();
+        host.userFolder = folder.string() + "/";
+        path = TempPath("prog.pj9");
+        WriteFileBytes(path, {1});
+        image = std::make_unique<SProgImage>();
+        std::memset(image.get(), 0, sizeof *image);
+        model = static_cast<CDevJ9*>(catalogue.GetHead());
+        model->SelectMode(2);
+    }
+    void TearDown() override
+    {
+        host.open.reset();
+        TransferTest::TearDown();
+    }
+
+    /// The controller answers the compare with `compare` and the header with the open
+    /// document's, changed as said.
+    void Script(int compare, EHeader header)
+    {
+        answers[CHARGEUR_COMPARE_DERNIERE_LECTURE] = [compare](SFakeChargeurCall&)
+        { return compare; };
+        answers[CHARGEUR_LIT_ENTETE] = [this, header](SFakeChargeurCall& call)
+        {
+            CIhmProjetDoc* document = host.GetActiveDocument();
+            if (document == nullptr || call.image == nullptr)
+            {
+                return static_cast<int>(CHARGEUR_ERR_CONVERSION);
+            }
+            std::memcpy(&call.image->header, document->GetGraphe()->GetDiagramme(), 357);
+            auto* bytes = reinterpret_cast<u8*>(&call.image->header);
+            if (header == EHeader::kOtherTitle)
+            {
+                bytes[160] = 'Z';
+            }
+            else if (header == EHeader::kOtherExtension)
+            {
+                bytes[258] ^= 0x5A;
+            }
+            return static_cast<int>(CHARGEUR_OK);
+        };
+    }
+
+    /// A text of the catalogue with its %s replaced by the path.
+    std::string WithPath(unsigned id) const
+    {
+        std::string text = Text(id);
+        const std::size_t at = text.find("%s");
+        return at == std::string::npos ? text : text.replace(at, 2, path);
+    }
+
+    std::string path;
+    std::unique_ptr<SProgImage> image;
+    CDevJ9* model = nullptr;
+    CFakeReadBackHost host{catalogue, transfer};
+    CEditionLinkContext context{catalogue};
+    CIhmLinkCommands link{context};
+    CIhmReadBackCommands commands{link, host};
+};
+
+/// One decision of OpenMatchingProjectFile.
+struct SOpenCase
+{
+    const char* name;
+    bool named = true; ///< the path names the existing project file, else none
+    int depth = 0;
+    std::vector<int> answers = {};
+    int compare = CHARGEUR_IDENTIQUE;
+    EHeader header = EHeader::kSame;
+    bool ladder = false;
+    std::deque<std::pair<ERebuild, bool>> rebuild = {}; ///< answer, the project file chosen
+    // What must happen.
+    std::vector<unsigned> texts = {};      ///< the messages, in order
+    std::vector<bool> opens = {};          ///< the file opened, read-back flag of each opening
+    std::vector<bool> rebuildDialogs = {}; ///< whether each rebuild dialog was given the path
+    std::vector<int> newProjects = {};     ///< projects made to rebuild into
+    bool saved = false;                    ///< the file overwritten
+    int savesAs = 0;
+    bool result = false;
+};
+
+class ReadBackOpen : public ReadBackTest, public ::testing::WithParamInterface<SOpenCase>
+{
+};
+
+TEST_P(ReadBackOpen, OpensAsksOrRebuilds)
+{
+    const SOpenCase& c = GetParam();
+    Script(c.compare, c.header);
+    host.ladderFiles = c.ladder;
+    for (const int answer : c.answers)
+    {
+        sink.PushAnswer(answer);
+    }
+    for (const auto& [answer, chooses] : c.rebuild)
+    {
+        host.rebuildAnswers.emplace_back(answer, chooses ? path : std::string());
+    }
+
+    const bool result =
+        commands.OpenMatchingProjectFile(c.named ? path : std::string(), *image, *model, c.depth);
+
+    EXPECT_EQ(result, c.result);
+    std::vector<std::string> texts;
+    for (const unsigned id : c.texts)
+    {
+        texts.push_back(id == kTextMatchingFile ? Text(id) + "\n" + path : WithPath(id));
+    }
+    EXPECT_EQ(Messages(), texts);
+    std::vector<std::pair<std::string, bool>> opens;
+    for (const bool readBack : c.opens)
+    {
+        opens.emplace_back(path, readBack);
+    }
+    EXPECT_EQ(host.opened, opens);
+    std::vector<std::string> rebuildPaths;
+    for (const bool withPath : c.rebuildDialogs)
+    {
+        rebuildPaths.push_back(withPath ? path : std::string());
+    }
+    EXPECT_EQ(host.rebuildPaths, rebuildPaths);
+    EXPECT_EQ(host.newProjects, c.newProjects);
+    EXPECT_EQ(FileBytes(path).size() > 1, c.saved);
+    EXPECT_EQ(host.savesAs, c.savesAs);
+    // A project stays open only when one results.
+    EXPECT_EQ(host.GetActiveDocument() != nullptr, c.result);
+}
+
+const SOpenCase kOpenCases[] = {
+    {.name = "TheControllersNameIsAskedAboutAndAnIdenticalFileReopened",
+     .answers = {IDYES},
+     .texts = {kTextMatchingFile},
+     .opens = {true, false},
+     .result = true},
+    {.name = "TheControllersNameRefusedGivesTheRebuildDialogWithoutAFile",
+     .answers = {IDNO},
+     .rebuild = {{ERebuild::kCancel, false}},
+     .texts = {kTextMatchingFile},
+     .rebuildDialogs = {false}},
+    {.name = "NoFileAtDepthTwoIsNotFound",
+     .named = false,
+     .depth = 2,
+     .texts = {kTextFileNotFound}},
+    {.name = "NoFileAndAnAutomaticRebuildMakesAnFbdProject",
+     .named = false,
+     .rebuild = {{ERebuild::kAutomatic, false}},
+     .rebuildDialogs = {false},
+     .newProjects = {2}},
+    {.name = "AFileChosenInTheRebuildDialogIsComparedAtTheNextDepth",
+     .named = false,
+     .depth = 1,
+     .rebuild = {{ERebuild::kFromFile, true}},
+     .opens = {true, false},
+     .rebuildDialogs = {false},
+     .result = true},
+    {.name = "ADifferentProgramAtDepthTwoIsSaidDifferent",
+     .depth = 2,
+     .compare = CHARGEUR_PROGRAMMES_DIFFERENTS,
+     .texts = {kTextFileDiffers},
+     .opens = {true}},
+    {.name = "ADifferentProgramOffersTheRebuildWithItsPathThenTheChosenFileAgain",
+     .depth = 1,
+     .compare = CHARGEUR_PROGRAMMES_DIFFERENTS,
+     .rebuild = {{ERebuild::kFromFile, true}},
+     .texts = {kTextFileDiffers},
+     .opens = {true, true},
+     .rebuildDialogs = {true}},
+    {.name = "ADifferentProgramRebuiltAutomatically",
+     .depth = 1,
+     .compare = CHARGEUR_PROGRAMMES_DIFFERENTS,
+     .rebuild = {{ERebuild::kAutomatic, false}},
+     .opens = {true},
+     .rebuildDialogs = {true},
+     .newProjects = {2}},
+    {.name = "OtherParametersOverwriteTheFileWhenTheUserAgrees",
+     .depth = 1,
+     .answers = {IDYES},
+     .compare = CHARGEUR_PARAMETRES_DIFFERENTS,
+     .texts = {kTextOverwriteParameters},
+     .opens = {true, false},
+     .saved = true,
+     .result = true},
+    {.name = "OtherParametersRefusedSaveUnderAnotherName",
+     .depth = 1,
+     .answers = {IDNO},
+     .compare = CHARGEUR_PARAMETRES_DIFFERENTS,
+     .texts = {kTextOverwriteParameters},
+     .opens = {true, false},
+     .savesAs = 1,
+     .result = true},
+    {.name = "ALadderProgramWithOtherParametersAsksAboutTheProgramToo",
+     .depth = 1,
+     .answers = {IDNO},
+     .compare = CHARGEUR_PARAMETRES_DIFFERENTS,
+     .ladder = true,
+     .texts = {kTextOverwriteLadder},
+     .opens = {true, false},
+     .savesAs = 1,
+     .result = true},
+    {.name = "AnIdenticalCodeWithAnotherTitleHasOtherParameters",
+     .depth = 1,
+     .answers = {IDNO},
+     .header = EHeader::kOtherTitle,
+     .texts = {kTextOverwriteParameters},
+     .opens = {true, false},
+     .savesAs = 1,
+     .result = true},
+    {.name = "AnIdenticalCodeWithOtherExtensionsIsAnotherProgram",
+     .depth = 2,
+     .header = EHeader::kOtherExtension,
+     .texts = {kTextFileDiffers},
+     .opens = {true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadBackOpen, ::testing::ValuesIn(kOpenCases),
+                         [](const ::testing::TestParamInfo<SOpenCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST_F(ReadBackTest, TheNameTheControllerGivesIsOfferedWithItsFullPathInTheUserFolder)
+{
+    // The controller upper-cases the name; the file in the user folder is lower case.
+    answers[CHARGEUR_LIT_PROGRAMME] = [](SFakeChargeurCall& call)
+    {
+        std::memcpy(call.header, "PROG.PJ9", 8);
+        return static_cast<int>(CHARGEUR_OK);
+    };
+    sink.PushAnswer(IDNO);
+    commands.ReadBack();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages()[0], Text(kTextMatchingFile) + "\n" + path);
+    EXPECT_TRUE(host.opened.empty()) << "nothing is opened unasked";
+    EXPECT_EQ(host.passwordChecks, std::vector<u32>{6});
+    EXPECT_EQ(host.waitCursors, 0);
+}
+
+TEST_F(ReadBackTest, ANameClimbingOutOfTheUserFolderIsNotOffered)
+{
+    const std::string outside = (folder.parent_path() / "outside.pj9").string();
+    WriteFileBytes(outside, {1});
+    answers[CHARGEUR_LIT_PROGRAMME] = [](SFakeChargeurCall& call)
+    {
+        std::memcpy(call.header, "..\\OUTSIDE.PJ9", 14);
+        return static_cast<int>(CHARGEUR_OK);
+    };
+    commands.ReadBack();
+    std::remove(outside.c_str());
+    EXPECT_FALSE(Shown(kTextMatchingFile));
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(host.rebuildPaths, std::vector<std::string>{""});
+}
+
+/// The identity's program language and what the rebuild makes of it.
+struct SLanguageCase
+{
+    const char* name;
+    int language;
+    std::vector<int> newProjects = {};
+};
+
+class ReadBackLanguage : public ReadBackTest, public ::testing::WithParamInterface<SLanguageCase>
+{
+};
+
+TEST_P(ReadBackLanguage, TheIdentityChoosesTheNewProjectsLanguage)
+{
+    connectedLanguage = GetParam().language;
+    EXPECT_FALSE(commands.RebuildProjectFromController(*image));
+    EXPECT_EQ(host.newProjects, GetParam().newProjects);
+    EXPECT_EQ(host.waitCursors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadBackLanguage,
+                         ::testing::Values(SLanguageCase{"Ladder", 1, {1}},
+                                           SLanguageCase{"Fbd", 2, {2}},
+                                           SLanguageCase{"Other", 3, {}},
+                                           SLanguageCase{"None", 0, {}}),
+                         [](const ::testing::TestParamInfo<SLanguageCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST_F(ReadBackTest, AControllerUnknownToTheCatalogueBuildsNothing)
+{
+    answers[CHARGEUR_LIT_IDENTITE] = [this](SFakeChargeurCall& call)
+    {
+        std::vector<u8> identity = Identity(2);
+        std::memcpy(identity.data() + 12, "J9XXXXX", 7);
+        std::memcpy(call.buffer, identity.data(), identity.size());
+        return static_cast<int>(CHARGEUR_OK);
+    };
+    EXPECT_FALSE(commands.RebuildProjectFromController(*image));
+    EXPECT_EQ(Messages(), std::vector<std::string>{Text(kTextUnknownController)});
+    EXPECT_TRUE(host.newProjects.empty());
+}
+
+} // namespace
