@@ -177,7 +177,8 @@ CBaseComImage::SAlarm CBaseComImage::DecodeAlarm(int slot) const
                         kAlarmBodyLength);
     const int digits = bytes[kErrorDigits];
     const int position = digits - length - start - 1;
-    if (digits != 0 && position >= 0 && position < static_cast<int>(kAlarmBodyLength))
+    // The code's place must lie in the part of the body that the area holds.
+    if (digits != 0 && position >= 0 && position < bodyLength)
     {
         alarm.errorPosition = position;
     }
