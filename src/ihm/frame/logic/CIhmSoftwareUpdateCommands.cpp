@@ -66,8 +66,11 @@ bool QuietProbe(int target, int& answer)
     const CQuietLoader quiet;
     u8 buffer[CDllDC46::kSmallBufferSize] = {};
     answer = 0;
-    return target == CIhmLinkCommands::kModule ? g_DllLoader.ModuleProbe(buffer, &answer)
-                                               : g_DllLoader.Probe(target, buffer, &answer);
+    const bool probed = target == CIhmLinkCommands::kModule
+                            ? g_DllLoader.ModuleProbe(buffer, &answer)
+                            : g_DllLoader.Probe(target, buffer, &answer);
+    // A target without its software answers too, from its boot code.
+    return probed || answer == CHARGEUR_ERR_PAS_DE_CODE;
 }
 
 /// The boot version as the boot version read gives it: major, minor, third.
@@ -140,25 +143,38 @@ std::string CIhmSoftwareUpdateCommands::LanguageName(int code)
 
 bool CIhmSoftwareUpdateCommands::ReadFirmwareFile(const CDevBinaire& file, SFirmware& firmware)
 {
-    const auto corrupt = [&file]
+    u32 length = 0;
+    if (!file.GetFileLength(length))
     {
-        IhmMessageBox(IhmFormat(kTextCorrupt, {file.GetFileName()}), MB_OK | MB_ICONERROR);
+        length = 0;
+    }
+    return ReadFirmware(
+        length, [&file](std::span<u8> buffer) { return file.ReadAll(buffer); }, file.GetFileName(),
+        firmware);
+}
+
+bool CIhmSoftwareUpdateCommands::ReadFirmware(u32 length, const FileReader& read,
+                                              const std::string& name, SFirmware& firmware)
+{
+    const auto corrupt = [&name]
+    {
+        IhmMessageBox(IhmFormat(kTextCorrupt, {name}), MB_OK | MB_ICONERROR);
         return false;
     };
-    u32 length = 0;
-    if (!file.GetFileLength(length) || length == 0 || length > kFirmwareMaxBytes)
+    if (length == 0 || length > kFirmwareMaxBytes)
     {
         return corrupt();
     }
     firmware.byteCount = length;
     const std::span<u8> data(firmware.data, length);
-    if (file.ReadAll(data) != length)
+    if (read(data) != length)
     {
         return corrupt();
     }
-    // A second read that differs from the first tells a medium that cannot be trusted.
+    // A second read that differs from the first tells a medium that cannot be trusted; a byte
+    // more of room tells a file that grew.
     std::vector<u8> again(length + 1, 0);
-    if (file.ReadAll(again) != length || !std::equal(data.begin(), data.end(), again.begin()) ||
+    if (read(again) != length || !std::equal(data.begin(), data.end(), again.begin()) ||
         !CDevBinaire::VerifyChecksum(data))
     {
         return corrupt();

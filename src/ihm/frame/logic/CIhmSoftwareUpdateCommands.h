@@ -7,6 +7,8 @@
 
 #include "base/BaseTypes.h"
 
+#include <functional>
+#include <span>
 #include <string>
 
 class CDevBinaire;
@@ -31,6 +33,11 @@ public:
     /// The whole file into the record: its length, then its data read twice and the two reads
     /// compared, then its checksum checked; false, 37185 with its name, when it is not sound.
     static bool ReadFirmwareFile(const CDevBinaire& file, SFirmware& firmware);
+    /// Reads the data into a buffer (the whole file when it fits); the bytes read.
+    using FileReader = std::function<std::size_t(std::span<u8> buffer)>;
+    /// The same on a file of that length read through `read`, named `name` in the message.
+    static bool ReadFirmware(u32 length, const FileReader& read, const std::string& name,
+                             SFirmware& firmware);
     /// The name of a display language code (34181-34186), 34275 for any other.
     static std::string LanguageName(int code);
 
