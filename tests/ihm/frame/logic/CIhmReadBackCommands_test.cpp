@@ -7,6 +7,9 @@
 
 #include "app/IhmMessageTypes.h"
 #include "fct/diagram/CFctGraphe.h"
+#include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
+#include "ihm/doc/CBaseComImage.h"
+#include "ihm/doc/SIhmCommSettings.h"
 #include "ihm/frame/logic/CIhmLinkCommands.h"
 #include "ihm/frame/logic/CIhmReadBackCommands.h"
 #include "shared/ChargeurEntry.h"
@@ -334,6 +337,89 @@ TEST_F(ReadBackTest, AControllerUnknownToTheCatalogueBuildsNothing)
     EXPECT_FALSE(commands.RebuildProjectFromController(*image));
     EXPECT_EQ(Messages(), std::vector<std::string>{Text(kTextUnknownController)});
     EXPECT_TRUE(host.newProjects.empty());
+}
+
+TEST_F(ReadBackTest, MergingKeepsOneRecipientPerNameAndTheRightToModify)
+{
+    CBaseAnnuaireDestinataire book;
+    auto known = std::make_unique<CBaseDestinataire>();
+    known->name = "Dupont";
+    known->accessRight = CBaseDestinataire::kAccessNone;
+    book.Add(std::move(known));
+    CBaseAnnuaireDestinataire source;
+    for (const auto& [name, right] : {std::pair<const char*, u32>{"Dupont", 3}, {"Martin", 2}})
+    {
+        auto recipient = std::make_unique<CBaseDestinataire>();
+        recipient->name = name;
+        recipient->address = "0600000000";
+        recipient->accessRight = right;
+        source.Add(std::move(recipient));
+    }
+    CIhmReadBackCommands::MergeRecipients(source, book);
+    ASSERT_EQ(book.GetCount(), 2);
+    EXPECT_EQ(book.GetAt(0).accessRight, CBaseDestinataire::kAccessModify);
+    EXPECT_TRUE(book.GetAt(0).address.empty()) << "the book's entry stays its own";
+    EXPECT_EQ(book.GetAt(1).name, "Martin");
+    EXPECT_EQ(book.GetAt(1).accessRight, CBaseDestinataire::kAccessRead);
+}
+
+TEST_F(ReadBackTest, TheModulesAlarmsComeFromSlots28And31AndItsStationsJoinTheProgramBook)
+{
+    std::vector<u8> bytes(CBaseComImage::kImageSize, 0);
+    const auto slot = [&bytes](int index) { return bytes.data() + 626 + 896 * index; };
+    const auto alarm =
+        [&](int index, u8 number, const std::string& text, u8 subject, const std::string& recipient)
+    {
+        u8* s = slot(index);
+        s[0] = number;
+        std::memset(s + 11, ' ', 160);
+        std::memcpy(s + 11 + 24, text.data(), text.size());
+        s[171] = 24;
+        s[172] = subject;
+        u8* entry = s + 186;
+        std::memset(entry, ' ', 71);
+        entry[0] = 3;
+        std::memcpy(entry + 2, "0612345678", 10);
+        std::memcpy(entry + 56, recipient.data(), recipient.size());
+    };
+    // Slot 28: "Secteur" and its body; slot 31: "Liaison"; the slots between stay empty.
+    alarm(28, 29, "Secteur Retour tension", 7, "Dupont");
+    alarm(31, 32, "Liaison Perdue", 7, "Martin");
+    slot(28)[174] = 24 + 7 + 7 + 1; // the code at 7 in the body
+    u8* station = bytes.data() + 256;
+    std::memset(station, ' ', 37);
+    station[0] = 5;
+    station[1] = 1;
+    std::memcpy(station + 2, "112", 3);
+    std::memcpy(station + 22, "Poste A", 7);
+    u8* second = station + 37;
+    std::memset(second, ' ', 37);
+    second[0] = 4;
+    std::memcpy(second + 22, "Dupont", 6);
+
+    host.open = host.MakeProject(2);
+    CIhmProjetDoc& document = *host.GetActiveDocument();
+    CIhmReadBackCommands::DecodeModuleImage(CBaseComImage(bytes), document);
+
+    const SIhmCommSettings& comm = document.GetCommSettings();
+    EXPECT_EQ(comm.alarm1Subject, "Secteur" + std::string(23, ' '));
+    EXPECT_EQ(comm.alarm1Body, "Retour tension" + std::string(106, ' '));
+    EXPECT_EQ(comm.alarm1ErrorPosition, 7);
+    EXPECT_EQ(comm.alarm2Subject, "Liaison" + std::string(23, ' '));
+    EXPECT_EQ(comm.alarm2ErrorPosition, -1);
+    ASSERT_EQ(comm.alarm1Recipients.GetCount(), 1);
+    EXPECT_EQ(comm.alarm1Recipients.GetAt(0).name, "Dupont");
+    ASSERT_EQ(comm.alarm2Recipients.GetCount(), 1);
+    EXPECT_EQ(comm.alarm2Recipients.GetAt(0).name, "Martin");
+    const CBaseAnnuaireDestinataire& book = comm.programRecipients;
+    ASSERT_EQ(book.GetCount(), 3);
+    EXPECT_EQ(book.GetAt(0).name, "Dupont");
+    EXPECT_EQ(book.GetAt(0).controlRight, 4u);
+    EXPECT_EQ(book.GetAt(1).name, "Martin");
+    EXPECT_EQ(book.GetAt(2).name, "Poste A");
+    EXPECT_EQ(book.GetAt(2).address, "112");
+    EXPECT_EQ(book.GetAt(2).recipientType, CBaseDestinataire::kTypeAlarmUnit);
+    EXPECT_EQ(book.GetAt(2).controlRight, 5u);
 }
 
 } // namespace
