@@ -17,6 +17,7 @@
 #include <vector>
 
 class CIhmRecentFileList;
+class IIhmCommandTarget;
 class IIhmFrameApplication;
 class IIhmFrameBars;
 class IIhmFrameProject;
@@ -49,6 +50,8 @@ public:
 
     void SetBars(IIhmFrameBars* bars);
     void SetApplication(IIhmFrameApplication* application) { m_application = application; }
+    /// Where the read back and the software updates go (32843, 32922, 33117); null: nowhere.
+    void SetControllerProgramCommands(IIhmCommandTarget* target) { m_controllerProgram = target; }
     /// The project the frame treats as active; the menus and the mode buttons follow it.
     void SetActiveProject(IIhmFrameProject* project);
     IIhmFrameProject* GetActiveProject() const { return m_project; }
@@ -197,6 +200,7 @@ private:
 
     IIhmFrameBars* m_bars = nullptr;
     IIhmFrameApplication* m_application = nullptr;
+    IIhmCommandTarget* m_controllerProgram = nullptr;
     IIhmFrameProject* m_project = nullptr;
     const CIhmRecentFileList* m_recentFiles = nullptr;
     ISimulationRateTarget* m_rateTarget = nullptr;

@@ -607,3 +607,46 @@ TEST_F(MainFrameGrid, TheGridButtonOpensTheSpacingPopupBelowIt)
 }
 
 } // namespace
+
+namespace
+{
+
+/// Where the frame sends the read back and the software updates.
+class CRecordingControllerProgram : public IIhmCommandTarget
+{
+public:
+    bool OnCommand(uint32_t commandId) override
+    {
+        handled.push_back(commandId);
+        return true;
+    }
+    std::optional<SCommandUi> OnUpdateCommand(uint32_t commandId, const SFrameSituation&) override
+    {
+        if (commandId != 32843 && commandId != 32922 && commandId != 33117)
+            return std::nullopt;
+        return SCommandUi{};
+    }
+
+    std::vector<uint32_t> handled;
+};
+
+} // namespace
+
+TEST_F(MainFrameCommands, TheReadBackAndTheSoftwareUpdatesReachTheirCommands)
+{
+    auto frame = MakeFrame();
+    CFakeFrameApplication application;
+    frame->SetApplication(&application);
+    CRecordingControllerProgram target;
+    frame->SetControllerProgramCommands(&target);
+    frame->RebuildMenuBar();
+
+    QAction* readBack = frame->FindMenuAction(32843);
+    ASSERT_NE(readBack, nullptr);
+    EXPECT_TRUE(frame->GetCommandUi(32843).enabled);
+    readBack->trigger();
+    EXPECT_TRUE(frame->OnCommand(32922));
+    EXPECT_TRUE(frame->OnCommand(33117));
+    EXPECT_EQ(target.handled, (std::vector<uint32_t>{32843, 32922, 33117}));
+    EXPECT_TRUE(application.handled.empty());
+}

@@ -10,8 +10,10 @@
 #include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
 #include "ihm/doc/CBaseComImage.h"
 #include "ihm/doc/SIhmCommSettings.h"
+#include "ihm/frame/logic/CIhmControllerProgramTarget.h"
 #include "ihm/frame/logic/CIhmLinkCommands.h"
 #include "ihm/frame/logic/CIhmReadBackCommands.h"
+#include "ihm/frame/logic/CIhmSoftwareUpdateCommands.h"
 #include "shared/ChargeurEntry.h"
 #include "shared/SProgImage.h"
 
@@ -420,6 +422,43 @@ TEST_F(ReadBackTest, TheModulesAlarmsComeFromSlots28And31AndItsStationsJoinThePr
     EXPECT_EQ(book.GetAt(2).address, "112");
     EXPECT_EQ(book.GetAt(2).recipientType, CBaseDestinataire::kTypeAlarmUnit);
     EXPECT_EQ(book.GetAt(2).controlRight, 5u);
+}
+
+TEST_F(ReadBackTest, TheCommandsAreEnabledWithoutAProjectOrInEditionOnly)
+{
+    CIhmSoftwareUpdateCommands updates{link, host};
+    CIhmControllerProgramTarget target{commands, updates};
+    struct SCase
+    {
+        const char* name;
+        bool document;
+        uint32_t mode;
+        bool import;
+        bool frontPanel;
+        bool enabled;
+    };
+    const SCase cases[] = {
+        {"NoProject", false, 0, false, false, true},  {"Edition", true, 3, false, false, true},
+        {"Monitoring", true, 1, false, false, false}, {"Simulation", true, 2, false, false, false},
+        {"Import", true, 3, true, false, false},      {"FrontPanel", true, 3, false, true, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SFrameSituation situation;
+        situation.hasDocument = c.document;
+        situation.mode = c.mode;
+        situation.importDocument = c.import;
+        situation.frontPanelDocument = c.frontPanel;
+        for (const uint32_t command : {32843u, 32922u, 33117u})
+        {
+            const std::optional<SCommandUi> ui = target.OnUpdateCommand(command, situation);
+            ASSERT_TRUE(ui.has_value());
+            EXPECT_EQ(ui->enabled, c.enabled);
+        }
+        EXPECT_FALSE(target.OnUpdateCommand(32842, situation).has_value());
+    }
+    EXPECT_FALSE(target.OnCommand(32842));
 }
 
 } // namespace
