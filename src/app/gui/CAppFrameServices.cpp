@@ -11,6 +11,7 @@
 #include "ihm/dialogs/CIhmQtDocumentDialogs.h"
 #include "ihm/frame/CIhmDocTemplate.h"
 #include "ihm/frame/CIhmFrameBars.h"
+#include "ihm/frame/CIhmFrameControllerHost.h"
 #include "ihm/frame/CIhmFrameDocumentHost.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
@@ -63,12 +64,16 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     IhmSetActiveDocumentSource(m_documents.get());
     frame.SetApplication(m_frameCommands.get());
     frame.SetRecentFiles(m_recentFiles.get());
+    m_controllerProgram = std::make_unique<CIhmFrameControllerHost>(&frame, catalogue, *m_documents,
+                                                                    *m_transfer, *m_dialogs);
+    frame.SetControllerProgramCommands(&m_controllerProgram->Target());
     frame.RebuildMenuBar();
 }
 
 CAppFrameServices::~CAppFrameServices()
 {
     m_frame.SetApplication(nullptr);
+    m_frame.SetControllerProgramCommands(nullptr);
     m_frame.SetRecentFiles(nullptr);
     m_documents->CloseAll();
     IhmSetActiveDocumentSource(nullptr);

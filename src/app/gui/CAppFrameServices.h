@@ -12,6 +12,7 @@ class CBaseAnnuaireStation;
 class CDevCatalogue;
 class CIhmDocumentManager;
 class CIhmFrameBars;
+class CIhmFrameControllerHost;
 class CIhmFrameDocumentHost;
 class CIhmTransferHost;
 class CIhmMainFrame;
@@ -51,4 +52,5 @@ private:
     std::unique_ptr<CAppFrameWorkbench> m_workbench;
     std::unique_ptr<CAppCommands> m_commands;
     std::unique_ptr<CAppFrameCommands> m_frameCommands;
+    std::unique_ptr<CIhmFrameControllerHost> m_controllerProgram;
 };

@@ -479,6 +479,7 @@ bool CIhmReadBackCommands::RebuildProjectFromController(SProgImage& image)
     if (!document->ApplyControllerChoice(controller, true) ||
         !RebuildProgram(*document, image, ladder))
     {
+        m_host.CloseProject();
         return done(false);
     }
     document->SetModifiedFlag(true);
@@ -507,7 +508,9 @@ bool CIhmReadBackCommands::RebuildProgram(CIhmProjetDoc& document, const SProgIm
     CFctGraphe& graph = *document.GetGraphe();
     if (!ladder)
     {
-        if (graph.AllocDiagramme() == 0)
+        // The sheet's blocks are made as the view places them: without a view, no program.
+        IFctLayoutView* view = m_host.GetLayoutView(document);
+        if (view == nullptr || graph.AllocDiagramme() == 0)
         {
             return false;
         }
@@ -518,10 +521,7 @@ bool CIhmReadBackCommands::RebuildProgram(CIhmProjetDoc& document, const SProgIm
         {
             return false;
         }
-        if (IFctLayoutView* view = m_host.GetLayoutView(document))
-        {
-            graph.LayoutRebuiltDiagram(*view);
-        }
+        graph.LayoutRebuiltDiagram(*view);
         return true;
     }
     auto decompiled = std::make_unique<SDiagramme>();

@@ -194,10 +194,6 @@ bool CIhmSoftwareUpdateCommands::UpdateControllerSoftware(bool fromMenu, u16 pre
     {
         m_link.FinishOperation(CIhmLinkCommands::kModuleRunWithInit, false);
         m_link.EndLinkSession();
-        if (written && fromMenu)
-        {
-            m_host.RecheckProjectLibraries();
-        }
         return written;
     };
 

@@ -34,7 +34,4 @@ public:
                                  const std::function<bool(int timeoutMs)>& ended) = 0;
     /// The open project's program view to the front; nothing without a project.
     virtual void ShowProgramView() = 0;
-    /// After a successful update from the menu: the open project checks its controller
-    /// libraries again.
-    virtual void RecheckProjectLibraries() = 0;
 };

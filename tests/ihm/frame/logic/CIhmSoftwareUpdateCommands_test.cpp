@@ -114,7 +114,6 @@ TEST_F(SoftwareUpdateTest, AStoppedControllerIsAskedAboutThenWrittenInTheSimulat
     EXPECT_EQ(CallsOf(CHARGEUR_COMMANDE_EFFACEMENT).size(), 1u);
     ASSERT_EQ(sink.GetSplashes().size(), 1u);
     EXPECT_EQ(sink.GetSplashes()[0].text, IhmLoadString(kTextDone));
-    EXPECT_EQ(host.libraryChecks, 1);
 }
 
 TEST_F(SoftwareUpdateTest, ARunningControllerIsRefusedAndNothingWritten)

@@ -140,7 +140,6 @@ public:
         return firmwarePath.empty() ? nullptr : std::make_unique<CDevBinaireCible>(firmwarePath);
     }
     u8 GetSimulatorLanguage() const override { return simulatorLanguage; }
-    void RecheckProjectLibraries() override { ++libraryChecks; }
 
     /// A project of the catalogue's first controller in that language's mode.
     std::unique_ptr<SDocHarness> MakeProject(int language)
@@ -183,7 +182,6 @@ public:
     int ladderRefreshes = 0;
     int titleBlocks = 0;
     int listsShown = 0;
-    int libraryChecks = 0;
 
 private:
     CDevCatalogue& m_catalogue;
