@@ -2,11 +2,15 @@
 // about or rebuilt for each answer of the compare, and the project rebuilt in the connected
 // controller's language.
 
+#include "CompilGoldenImage.h"
 #include "FakeReadBackHost.h"
 #include "TransferFixture.h"
 
 #include "app/IhmMessageTypes.h"
+#include "dll/CDllDC45.h"
+#include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
+#include "fct/diagram/IFctLayoutView.h"
 #include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
 #include "ihm/doc/CBaseComImage.h"
 #include "ihm/doc/SIhmCommSettings.h"
@@ -15,6 +19,8 @@
 #include "ihm/frame/logic/CIhmReadBackCommands.h"
 #include "ihm/frame/logic/CIhmSoftwareUpdateCommands.h"
 #include "shared/ChargeurEntry.h"
+#include "shared/DecompilateurEntry.h"
+#include "shared/SImageModuleComm.h"
 #include "shared/SProgImage.h"
 
 #include <gtest/gtest.h>
@@ -459,6 +465,119 @@ TEST_F(ReadBackTest, TheCommandsAreEnabledWithoutAProjectOrInEditionOnly)
         EXPECT_FALSE(target.OnUpdateCommand(32842, situation).has_value());
     }
     EXPECT_FALSE(target.OnCommand(32842));
+}
+
+/// The FBD view's layout without graphics: every record placed, no compile of its own.
+class CPlacingView : public IFctLayoutView
+{
+public:
+    void SetBusy(bool) override {}
+    int CompileQuietly() override { return 0; }
+    bool IsBlockingResult(int) const override { return false; }
+    s32 GetSnapStep() const override { return 12; }
+    RECT GetSheetRect() const override { return RECT{0, 0, 2000, 1400}; }
+    POINT GetBlockSize(u16) const override { return POINT{48, 48}; }
+    bool AcceptsExtent(s32, s32) override { return true; }
+    void PlaceBlock(CFctBase&, POINT) override { ++placed; }
+    void CreateLinkGraphics() override {}
+    void BuildMacro(u8, const std::vector<CFctBase*>&) override {}
+    bool IsColumnOccupied(s32) override { return true; }
+    std::vector<SFctPlacedBlock> GetPlacedBlocks() override { return {}; }
+    bool IsPhysicalOutput(const CFctBase&) const override { return false; }
+    void MoveBlockLeft(CFctBase&, s32) override {}
+    void Finish(s32) override {}
+
+    int placed = 0;
+};
+
+constexpr unsigned kTextModuleMismatch = 37639;
+
+/// A program using the communication module rebuilt, the module's configuration read after.
+class ReadBackModule : public ReadBackTest
+{
+protected:
+    void SetUp() override
+    {
+        ReadBackTest::SetUp();
+        ASSERT_TRUE(
+            g_DllDecompiler.Load(std::string(J9_PROGRAM_DIR) + "/" + kDecompilateurFileName));
+        std::string error;
+        ASSERT_TRUE(ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/on_delay.hex",
+                                    *image, error))
+            << error;
+        image->header.usesCommModule = 1;
+        image->header.versionMajor = 3;
+        image->header.versionMinor = 7;
+        host.makesNewProjects = true;
+        host.layoutView = &view;
+    }
+    void TearDown() override
+    {
+        host.open.reset();
+        g_DllDecompiler.Unload();
+        ReadBackTest::TearDown();
+    }
+
+    /// The module holds the configuration of a program of that version, with a first alarm.
+    void ModuleOfVersion(u8 minor)
+    {
+        // The module keeps the program's header bytes 199 and 200 as the write gave them.
+        const auto* header = reinterpret_cast<const u8*>(&image->header);
+        const u8 byte199 = header[199];
+        const u8 byte200 = header[200];
+        answers[CHARGEUR_LIT_PROGRAMME] = [minor, byte199, byte200](SFakeChargeurCall& call)
+        {
+            if (call.target != CHARGEUR_CIBLE_MODULE || call.moduleImage == nullptr)
+            {
+                return static_cast<int>(CHARGEUR_OK);
+            }
+            u8* bytes = call.moduleImage->bytes;
+            bytes[184] = 3;
+            bytes[185] = minor;
+            bytes[199] = byte199;
+            bytes[200] = byte200;
+            u8* slot = bytes + 626 + 896 * 28;
+            slot[0] = 29;
+            std::memset(slot + 11, ' ', 160);
+            std::memcpy(slot + 11 + 24, "Secteur", 7);
+            slot[171] = 24;
+            slot[172] = 7;
+            return static_cast<int>(CHARGEUR_OK);
+        };
+    }
+
+    CPlacingView view;
+};
+
+TEST_F(ReadBackModule, AModuleOfAnotherProgramIsSaidSoAndItsMessagesLeftOut)
+{
+    ModuleOfVersion(9);
+    EXPECT_TRUE(commands.RebuildProjectFromController(*image));
+    EXPECT_EQ(Messages(), std::vector<std::string>{Text(kTextModuleMismatch)});
+    CIhmProjetDoc* document = host.GetActiveDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetGraphe()->GetBlocks().size(), 3u);
+    EXPECT_EQ(view.placed, 3);
+    EXPECT_TRUE(document->GetCommSettings().alarm1Subject.empty());
+}
+
+TEST_F(ReadBackModule, TheModuleOfTheSameProgramGivesItsAlarms)
+{
+    ModuleOfVersion(7);
+    EXPECT_TRUE(commands.RebuildProjectFromController(*image));
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    CIhmProjetDoc* document = host.GetActiveDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetCommSettings().alarm1Subject, "Secteur" + std::string(23, ' '));
+    EXPECT_EQ(host.progressTexts.size() <= 1u, true);
+}
+
+TEST_F(ReadBackModule, AnFbdProgramIsNotRebuiltWithoutAViewToLayItOut)
+{
+    host.layoutView = nullptr;
+    EXPECT_FALSE(commands.RebuildProjectFromController(*image));
+    EXPECT_EQ(host.newProjects, std::vector<int>{2});
+    EXPECT_EQ(host.GetActiveDocument(), nullptr) << "the half-built project is closed";
 }
 
 } // namespace
