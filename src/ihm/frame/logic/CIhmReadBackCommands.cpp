@@ -15,6 +15,7 @@
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/diagram/FctNewBlock.h"
+#include "fct/macro/CFctMacroDef.h"
 #include "fct/mixins/CFctMessageBase.h"
 #include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
 #include "ihm/doc/CBaseComImage.h"
@@ -49,6 +50,9 @@ constexpr unsigned kTextOverwriteLadder = 38204;
 constexpr unsigned kTextOverwriteParameters = 38056;
 constexpr unsigned kTextUnknownController = 37105;
 constexpr unsigned kTextModuleMismatch = 37639;
+constexpr unsigned kTextMacroIdentifier = 41655;
+/// The icon mode of a macro that shows its identifier.
+constexpr u32 kStandardIcon = 0;
 /// The compile of a read back: rebuilt, the results asked about, cycle adjustment asked.
 constexpr unsigned kCompileDetail = 0;
 constexpr int kAskBeforeAdjusting = 13;
@@ -159,6 +163,25 @@ std::vector<CFctMessageBase*> MessageBlocks(CFctGraphe& graph, bool ladder)
     return blocks;
 }
 
+/// Every macro definition without identifier is named after its definition number, so that
+/// its instances show a name on the sheet.
+void NameUnnamedMacros(CFctGraphe& graph)
+{
+    CBaseGestObjet& definitions = graph.GetMacroDefs();
+    POSITION position = definitions.GetHeadPosition();
+    while (position != nullptr)
+    {
+        auto* definition = dynamic_cast<CFctMacroDef*>(definitions.GetNext(position));
+        if (definition != nullptr && definition->GetIdentifier().empty())
+        {
+            const int number = definition->GetMacroType() - (CFctMacroDef::kFirstMacroType - 1);
+            definition->SetIdentifier(IhmFormat(kTextMacroIdentifier, {number}));
+            definition->BuildIcon();
+            definition->SetIconMode(kStandardIcon);
+        }
+    }
+}
+
 } // namespace
 
 void CIhmReadBackCommands::ReadBack()
@@ -215,6 +238,10 @@ void CIhmReadBackCommands::ReadBack()
     if (CIhmProjetDoc* document = m_host.GetActiveDocument())
     {
         m_host.UpdateTitleBlock(*document);
+        if (document->GetGraphe() != nullptr)
+        {
+            NameUnnamedMacros(*document->GetGraphe());
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/diagram/IFctLayoutView.h"
+#include "fct/macro/CFctMacroDef.h"
 #include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
 #include "ihm/doc/CBaseComImage.h"
 #include "ihm/doc/SIhmCommSettings.h"
@@ -578,6 +579,35 @@ TEST_F(ReadBackModule, AnFbdProgramIsNotRebuiltWithoutAViewToLayItOut)
     EXPECT_FALSE(commands.RebuildProjectFromController(*image));
     EXPECT_EQ(host.newProjects, std::vector<int>{2});
     EXPECT_EQ(host.GetActiveDocument(), nullptr) << "the half-built project is closed";
+}
+
+TEST_F(ReadBackTest, AMacroWithoutIdentifierIsNamedAfterItsNumber)
+{
+    answers[CHARGEUR_LIT_PROGRAMME] = [](SFakeChargeurCall& call)
+    {
+        std::memcpy(call.header, "PROG.PJ9", 8);
+        return static_cast<int>(CHARGEUR_OK);
+    };
+    Script(CHARGEUR_IDENTIQUE, EHeader::kSame);
+    CFctMacroDef* unnamed = nullptr;
+    CFctMacroDef* named = nullptr;
+    host.onOpen = [&](CIhmProjetDoc& document)
+    {
+        unnamed = new CFctMacroDef(5);
+        named = new CFctMacroDef(6);
+        named->SetIdentifier("POMPE");
+        document.GetGraphe()->GetMacroDefs().Add(unnamed);
+        document.GetGraphe()->GetMacroDefs().Add(named);
+    };
+    sink.PushAnswer(IDYES);
+    commands.ReadBack();
+    ASSERT_EQ(host.opened.size(), 2u) << ::testing::PrintToString(Messages());
+    ASSERT_NE(host.GetActiveDocument(), nullptr);
+    // 0xFB05 less 0xFB00.
+    EXPECT_EQ(unnamed->GetIdentifier(), "ID005");
+    EXPECT_EQ(unnamed->GetIconMode(), 0u);
+    EXPECT_EQ(named->GetIdentifier(), "POMPE");
+    EXPECT_EQ(host.titleBlocks, 1);
 }
 
 } // namespace

@@ -98,6 +98,10 @@ public:
         }
         open = MakeProject(ladderFiles ? 1 : 2);
         open->document->SetPathName(path);
+        if (onOpen)
+        {
+            onOpen(*open->document);
+        }
         return open->document.get();
     }
     CIhmProjetDoc* NewProject(int language) override
@@ -159,6 +163,8 @@ public:
     std::string userFolder;
     bool openFails = false;
     bool ladderFiles = false;
+    /// Runs on each project opened, as its file gives it.
+    std::function<void(CIhmProjetDoc&)> onOpen;
     bool makesNewProjects = false;
     std::deque<std::pair<ERebuild, std::string>> rebuildAnswers;
     IFctLayoutView* layoutView = nullptr;
