@@ -269,7 +269,7 @@ bool CIhmReadBackCommands::OpenMatchingProjectFile(std::string path, SProgImage&
     }
 
     CIhmProjetDoc* document = nullptr;
-    const int result = CompareFile(path, image, model, document);
+    const int result = CompareFile(path, model, document);
     if (result == 0)
     {
         return false;
@@ -293,8 +293,8 @@ bool CIhmReadBackCommands::OpenMatchingProjectFile(std::string path, SProgImage&
     }
 }
 
-int CIhmReadBackCommands::CompareFile(const std::string& path, SProgImage& image,
-                                      const CDevJ9& model, CIhmProjetDoc*& document)
+int CIhmReadBackCommands::CompareFile(const std::string& path, const CDevJ9& model,
+                                      CIhmProjetDoc*& document)
 {
     document = m_host.OpenProjectFile(path, true);
     if (document == nullptr)
@@ -351,8 +351,6 @@ int CIhmReadBackCommands::CompareFile(const std::string& path, SProgImage& image
                 result = CHARGEUR_PROGRAMMES_DIFFERENTS;
             }
         }
-        // The read header also carries the parameters taken from the controller.
-        std::memcpy(&image.header, &header->header, sizeof image.header);
     }
     return result;
 }

@@ -52,10 +52,9 @@ public:
     static void DecodeModuleImage(const CBaseComImage& image, CIhmProjetDoc& document);
 
 private:
-    /// The document opened from `path` compared with the program read: 40 identical, 41 other
-    /// parameters, 42 different; 0 when it could not be compared (the document is closed).
-    int CompareFile(const std::string& path, SProgImage& image, const CDevJ9& model,
-                    CIhmProjetDoc*& document);
+    /// The document opened from `path` compared with the program last read: 40 identical, 41
+    /// other parameters, 42 different; 0 when it could not be compared (the document is closed).
+    int CompareFile(const std::string& path, const CDevJ9& model, CIhmProjetDoc*& document);
     /// The rebuild dialog: a file chosen is tried at the next depth, else the project is
     /// rebuilt; cancel gives false.
     bool OfferRebuild(const std::string& path, SProgImage& image, const CDevJ9& model, int depth);
