@@ -571,8 +571,15 @@ bool CIhmReadBackCommands::RebuildProgram(CIhmProjetDoc& document, const SProgIm
         {
             continue;
         }
+        // The number lives in the block's own record until the graph gives it the decompiled one.
+        if (block->LoadModele() == 0 ||
+            (block->GetBlocDiagramme() == nullptr && block->AllocBlocDiagramme() == 0))
+        {
+            delete block;
+            continue;
+        }
         block->SetNumber(record.number);
-        if (block->LoadModele() == 0 || graph.AddPlain(block) == 0)
+        if (graph.AddPlain(block) == 0)
         {
             delete block;
         }

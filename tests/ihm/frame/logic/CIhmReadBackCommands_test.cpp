@@ -9,6 +9,7 @@
 #include "app/IhmMessageTypes.h"
 #include "dll/CDllDC45.h"
 #include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGestFonction.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/diagram/IFctLayoutView.h"
 #include "fct/macro/CFctMacroDef.h"
@@ -608,6 +609,35 @@ TEST_F(ReadBackTest, AMacroWithoutIdentifierIsNamedAfterItsNumber)
     EXPECT_EQ(unnamed->GetIconMode(), 0u);
     EXPECT_EQ(named->GetIdentifier(), "POMPE");
     EXPECT_EQ(host.titleBlocks, 1);
+}
+
+TEST_F(ReadBackModule, ALadderProgramIsRebuiltIntoTheGraphAndItsPanesRefreshed)
+{
+    std::string error;
+    ASSERT_TRUE(
+        ReadGoldenImage(std::string(J9_TEST_DATA_DIR) + "/compiler/ld_contacts.hex", *image, error))
+        << error;
+    connectedLanguage = 1;
+    EXPECT_TRUE(commands.RebuildProjectFromController(*image))
+        << ::testing::PrintToString(Messages());
+    EXPECT_EQ(host.newProjects, std::vector<int>{1});
+    CIhmProjetDoc* document = host.GetActiveDocument();
+    ASSERT_NE(document, nullptr);
+    // Every record the decompiler made went to a block of its number.
+    const SBlocDiagramme* const* table = document->GetGraphe()->GetDiagrammeBlocks();
+    ASSERT_NE(table, nullptr);
+    int records = 0;
+    while (records < kDiagrammeMaxBlocks && table[records] != nullptr)
+    {
+        ++records;
+    }
+    EXPECT_GT(records, 0);
+    for (int i = 0; i < records; ++i)
+    {
+        EXPECT_NE(FctFindBlockOfRecord(table[i]), nullptr) << i;
+    }
+    EXPECT_EQ(host.ladderRefreshes, 1);
+    EXPECT_EQ(view.placed, 0) << "a ladder program has no FBD sheet";
 }
 
 } // namespace
