@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +223,30 @@ TEST_F(SoftwareUpdateTest, LanguageCodesZeroToFiveAreNamedOthersUnknown)
     EXPECT_EQ(CIhmSoftwareUpdateCommands::LanguageName(5), IhmLoadString(34186));
     EXPECT_EQ(CIhmSoftwareUpdateCommands::LanguageName(6), IhmLoadString(34275));
     EXPECT_EQ(CIhmSoftwareUpdateCommands::LanguageName(-1), IhmLoadString(34275));
+}
+
+TEST_F(SoftwareUpdateTest, ABootVersionTheCatalogueDoesNotDescribeEndsBeforeAnyChoice)
+{
+    answers[CHARGEUR_LIT_IDENTITE] = [this](SFakeChargeurCall& call)
+    {
+        std::vector<u8> identity = Identity(2);
+        identity[50] = 2; // boot 2.3 where the catalogue describes 1.3
+        std::memcpy(call.buffer, identity.data(), identity.size());
+        return static_cast<int>(CHARGEUR_OK);
+    };
+    EXPECT_FALSE(commands.UpdateControllerSoftware(true));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].substr(0, 40), Text(37541).substr(0, 40));
+    EXPECT_TRUE(host.firmwareModes.empty());
+    EXPECT_TRUE(CallsOf(CHARGEUR_ECRIT_FIRMWARE).empty());
+}
+
+TEST_F(SoftwareUpdateTest, TheModuleUpdateRefusedOpensNoSession)
+{
+    sink.PushAnswer(IDNO);
+    EXPECT_FALSE(commands.UpdateModuleSoftware());
+    EXPECT_EQ(Messages(), std::vector<std::string>{Text(37638)});
+    EXPECT_TRUE(loader->Calls().empty());
 }
 
 } // namespace
