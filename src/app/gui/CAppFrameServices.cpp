@@ -57,7 +57,9 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     m_transfer->SetProjectSource([this] { return m_documents->GetDocument(); });
     m_workbench = std::make_unique<CAppFrameWorkbench>(frame, *m_documents, *m_host, *m_files,
                                                        *m_recentFiles);
-    m_workbench->SetSimulationCommands(&static_cast<CIhmFrameRunHost&>(*m_transfer).Commands());
+    auto& runHost = static_cast<CIhmFrameRunHost&>(*m_transfer);
+    m_workbench->SetSimulationCommands(&runHost.Commands());
+    frame.SetSimulationRateTarget(&runHost);
     m_commands = std::make_unique<CAppCommands>(*m_workbench, stations, recipients);
     m_frameCommands = std::make_unique<CAppFrameCommands>(*m_commands, std::move(about),
                                                           [&frame] { frame.close(); });
@@ -74,6 +76,7 @@ CAppFrameServices::~CAppFrameServices()
 {
     m_frame.SetApplication(nullptr);
     m_frame.SetControllerProgramCommands(nullptr);
+    m_frame.SetSimulationRateTarget(nullptr);
     m_frame.SetRecentFiles(nullptr);
     m_documents->CloseAll();
     IhmSetActiveDocumentSource(nullptr);

@@ -157,6 +157,13 @@ bool CIhmFrameRunHost::FrontPanelNeedsFullRedraw() const
     return m_panel != nullptr && m_panel->NeedsFullRedraw();
 }
 
+bool CIhmFrameRunHost::SetSimulationRate(int target, const std::array<uint8_t, 5>& rate)
+{
+    const u32 acceleration = u32{rate[1]} << 24 | u32{rate[2]} << 16 | u32{rate[3]} << 8 | rate[4];
+    int result = 0;
+    return g_DllLoader.SetSimulationRate(target, rate[0], acceleration, &result);
+}
+
 int CIhmFrameRunHost::CPacing::AdjustPacing()
 {
     IIhmSimulationPacing* pacing = window.load();

@@ -4,8 +4,9 @@
 // thread that takes the polling thread's results into the open project, the polling thread's
 // steady time base, the simulation clock window's pacing and commands, the front-panel display,
 // and the stop of a simulated controller (the end of a single step). Controller-link operations
-// stay the transfer host's.
+// stay the transfer host's. It also sets the simulators' rate, the simulation step of the bar.
 
+#include "app/IhmSimulationSettings.h"
 #include "ihm/dialogs/CIhmTransferHost.h"
 #include "ihm/doc/CIhmSteadyTickTimer.h"
 #include "ihm/doc/IIhmSimulationPacing.h"
@@ -19,7 +20,7 @@
 class CIhmWndMagneto;
 class IIhmFrontPanelDisplay;
 
-class CIhmFrameRunHost : public CIhmTransferHost, public IIhmRunTarget
+class CIhmFrameRunHost : public CIhmTransferHost, public IIhmRunTarget, public ISimulationRateTarget
 {
 public:
     /// The refresh timer's period.
@@ -33,6 +34,10 @@ public:
     void SetClockWindow(CIhmWndMagneto* window);
     /// The front-panel view (null: none); it must outlive its setting.
     void SetFrontPanelDisplay(IIhmFrontPanelDisplay* display) { m_panel = display; }
+    IIhmFrontPanelDisplay* GetFrontPanelDisplay() const { return m_panel; }
+    /// The polling threads' time base for the projects opened from now on (null: the steady
+    /// clock); a test gives one whose ticks begin when it says. It must outlive those projects.
+    void SetTickTimer(IIhmTickTimer* timer) { m_tickTimer = timer != nullptr ? timer : &m_tick; }
 
     bool IsRefreshTimerActive() const { return m_refresh.isActive(); }
     /// One refresh, as the timer does it.
@@ -47,7 +52,7 @@ public:
 
     void StopTarget() override;
     IIhmSimulationPacing* GetSimulationPacing() override { return &m_pacing; }
-    IIhmTickTimer* GetTickTimer() override { return &m_tick; }
+    IIhmTickTimer* GetTickTimer() override { return m_tickTimer; }
     void SimulationClockCommand(int command) override;
 
     bool StartRefreshTimer(ERunView view) override;
@@ -56,6 +61,10 @@ public:
     void DrawFrontPanel(const SFaceAvant& panel) override;
     void ClearFrontPanel() override;
     bool FrontPanelNeedsFullRedraw() const override;
+
+    // ISimulationRateTarget: cycles per tick in byte 0, the acceleration in bytes 1 to 4, most
+    // significant first.
+    bool SetSimulationRate(int target, const std::array<uint8_t, 5>& rate) override;
 
 private:
     /// The pacing the polling thread is given once per document: the clock window's while
@@ -72,6 +81,7 @@ private:
 
     QTimer m_refresh;
     CIhmSteadyTickTimer m_tick;
+    IIhmTickTimer* m_tickTimer = &m_tick;
     CPacing m_pacing;
     CIhmWndMagneto* m_clock = nullptr;
     IIhmFrontPanelDisplay* m_panel = nullptr;

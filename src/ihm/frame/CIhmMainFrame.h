@@ -94,6 +94,8 @@ public:
     int SwitchMode(uint32_t commandId);
     void SetModeButtons(int mode) override;
     void ShowSimulationBar(int mode, int delay) override;
+    /// As a change of the simulation bar's fields.
+    void ApplySimulationBar() override { OnSimulationBarChanged(); }
     void ShowFunctionBar(bool show, int language);
     void HideFunctionBarOutsideEdition(int oldMode, int newMode);
     void SetActivityAnimation(int state);

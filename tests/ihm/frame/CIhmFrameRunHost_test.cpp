@@ -2,10 +2,12 @@
 // simulated controller follows the run and stop commands: the refresh timer that never takes
 // the polling thread's results into the project, a pause that does not resume with the
 // retained values, a mains cut restored into the wrong state, a second step sent while one is
-// pending, and a step that leaves the simulator running.
+// pending, a step that leaves the simulator running, and a simulation rate that never reaches
+// the simulators (their simulated time then stands still).
 #include "MonitorThreadFakes.h"
 #include "TransferFixture.h"
 
+#include "app/IhmSimulationSettings.h"
 #include "base/CBaseGestObjet.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
@@ -22,8 +24,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <atomic>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -232,6 +236,38 @@ TEST_F(FrameRunHost, CommandsOutsideSimulationAreNotTheirs)
     EXPECT_FALSE(Commands().Stop(Document()));
     EXPECT_EQ(Count(CHARGEUR_ARRET), 0u);
     EXPECT_EQ(Count(CHARGEUR_MARCHE), 0u);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(FrameRunHost, TheSimulationStepReachesBothSimulatorsAsTheirRate)
+{
+    struct SRate
+    {
+        int target;
+        std::array<u8, 5> bytes;
+        bool operator==(const SRate&) const = default;
+    };
+    std::vector<SRate> rates;
+    answers[CHARGEUR_ECRIT_CADENCE_SIMU] = [&rates](SFakeChargeurCall& call)
+    {
+        SRate rate{call.target, {}};
+        std::copy_n(call.buffer, rate.bytes.size(), rate.bytes.begin());
+        rates.push_back(rate);
+        return static_cast<int>(CHARGEUR_OK);
+    };
+    // Without an active document the step is 255 cycles, at an acceleration of 1.
+    EXPECT_TRUE(IhmSendSimulationStep(host));
+    const std::vector<SRate> expected = {{CHARGEUR_CIBLE_SIMU_FBD, {255, 0, 0, 0, 1}},
+                                         {CHARGEUR_CIBLE_SIMU_LD, {255, 0, 0, 0, 1}}};
+    EXPECT_EQ(rates, expected);
+    rates.clear();
+    EXPECT_TRUE(host.SetSimulationRate(CHARGEUR_CIBLE_SIMU_FBD, {7, 0x01, 0x02, 0x03, 0x04}));
+    ASSERT_EQ(rates.size(), 1u);
+    EXPECT_EQ(rates[0].bytes, (std::array<u8, 5>{7, 0x01, 0x02, 0x03, 0x04}));
 }
 
 } // namespace

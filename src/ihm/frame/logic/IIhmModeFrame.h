@@ -1,6 +1,7 @@
 #pragma once
 
-/// What a mode switch changes on the main frame: the mode buttons and the simulation bar.
+/// What a mode switch changes on the main frame: the mode buttons and the simulation bar, whose
+/// step and refresh period a simulation starts with.
 class IIhmModeFrame
 {
 public:
@@ -9,4 +10,6 @@ public:
     virtual void SetModeButtons(int mode) = 0;
     /// Shown for modes 1 and 2 (as the user's preference says), hidden for 3.
     virtual void ShowSimulationBar(int mode, int delay) = 0;
+    /// The simulation bar's step and refresh period are kept and sent to the simulators.
+    virtual void ApplySimulationBar() = 0;
 };

@@ -5,15 +5,16 @@
 
 namespace
 {
+constexpr int kModeSimulation = 2;
 constexpr int kModeEdition = 3;
-}
+} // namespace
 
 int IhmModeOfCommand(uint32_t commandId)
 {
     switch (commandId)
     {
     case 32812:
-        return 2;
+        return kModeSimulation;
     case 32813:
         return 1;
     default:
@@ -30,6 +31,9 @@ int IhmSwitchMode(uint32_t commandId, IIhmFrameProject* project, IIhmModeFrame& 
         return 1;
     }
     const int before = project->GetMode();
+    // A simulation starts with the bar's step: the simulators take no time step without one.
+    if (requested == kModeSimulation && before != kModeSimulation && !project->IsImportDocument())
+        frame.ApplySimulationBar();
     project->OnModeCommand(commandId);
     const int after = project->GetMode();
     frame.SetModeButtons(project->IsImportDocument() ? 0 : after);
