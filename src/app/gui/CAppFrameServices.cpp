@@ -50,16 +50,20 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
 
     m_dialogs = std::make_unique<CIhmQtDocumentDialogs>(&frame);
     m_files = std::make_unique<CIhmQtFileDialogs>(&frame);
-    m_transfer = std::make_unique<CIhmFrameRunHost>(&frame);
-    m_views = std::make_unique<CIhmDocTemplate>(&frame);
+    auto runHost = std::make_unique<CIhmFrameRunHost>(&frame);
+    m_runHost = runHost.get();
+    CIhmFrameRunHost& run = *runHost;
+    m_transfer = std::move(runHost);
+    auto views = std::make_unique<CIhmDocTemplate>(&frame);
+    views->SetRunHost(&run);
+    m_views = std::move(views);
     m_documents = std::make_unique<CIhmDocumentManager>(*m_views, *m_host, *m_host, *m_dialogs,
                                                         *m_transfer, *m_files);
     m_transfer->SetProjectSource([this] { return m_documents->GetDocument(); });
     m_workbench = std::make_unique<CAppFrameWorkbench>(frame, *m_documents, *m_host, *m_files,
                                                        *m_recentFiles);
-    auto& runHost = static_cast<CIhmFrameRunHost&>(*m_transfer);
-    m_workbench->SetSimulationCommands(&runHost.Commands());
-    frame.SetSimulationRateTarget(&runHost);
+    m_workbench->SetSimulationCommands(&run.Commands());
+    frame.SetSimulationRateTarget(&run);
     m_commands = std::make_unique<CAppCommands>(*m_workbench, stations, recipients);
     m_frameCommands = std::make_unique<CAppFrameCommands>(*m_commands, std::move(about),
                                                           [&frame] { frame.close(); });

@@ -14,6 +14,7 @@ class CIhmDocumentManager;
 class CIhmFrameBars;
 class CIhmFrameControllerHost;
 class CIhmFrameDocumentHost;
+class CIhmFrameRunHost;
 class CIhmTransferHost;
 class CIhmMainFrame;
 class CIhmQtFileDialogs;
@@ -37,6 +38,8 @@ public:
     /// The project named on the command line, opened as Open does (a relative name is taken
     /// in the current folder).
     void OpenStartupProject(const std::string& path);
+    /// The run side of the open project: its refresh, its polling threads' time base.
+    CIhmFrameRunHost& GetRunHost() const { return *m_runHost; }
 
 private:
     CIhmMainFrame& m_frame;
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<CIhmQtDocumentDialogs> m_dialogs;
     std::unique_ptr<CIhmQtFileDialogs> m_files;
     std::unique_ptr<CIhmTransferHost> m_transfer;
+    CIhmFrameRunHost* m_runHost = nullptr; ///< m_transfer
     std::unique_ptr<IIhmProgramViewFactory> m_views;
     std::unique_ptr<CIhmDocumentManager> m_documents;
     std::unique_ptr<CAppFrameWorkbench> m_workbench;

@@ -12,7 +12,7 @@ std::unique_ptr<IDocumentViews> CIhmDocTemplate::CreateViews(int language)
     {
         return IhmCreateHeadlessViews(ladder);
     }
-    auto views = std::make_unique<CIhmFrameViews>(*m_frame);
+    auto views = std::make_unique<CIhmFrameViews>(*m_frame, m_runHost);
     IhmAddProjectViews(*views, ladder);
     return views;
 }

@@ -6,6 +6,7 @@
 
 #include "ihm/frame/logic/IIhmProgramViewFactory.h"
 
+class CIhmFrameRunHost;
 class CIhmMainFrame;
 
 class CIhmDocTemplate : public IIhmProgramViewFactory
@@ -13,6 +14,9 @@ class CIhmDocTemplate : public IIhmProgramViewFactory
 public:
     /// `frame` (not owned) must outlive the views made; null: views without frames.
     explicit CIhmDocTemplate(CIhmMainFrame* frame) : m_frame(frame) {}
+    /// The run host that shows the front panels of the views made from now on (null: none); it
+    /// must outlive them.
+    void SetRunHost(CIhmFrameRunHost* runHost) { m_runHost = runHost; }
 
     /// Program, supervision and front panel for FBD; ladder program, front panel, parameters
     /// and texts for ladder; each after its first update.
@@ -23,4 +27,5 @@ public:
 
 private:
     CIhmMainFrame* m_frame;
+    CIhmFrameRunHost* m_runHost = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "base/CBaseGestObjet.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmFrameRunHost.h"
+#include "ihm/frame/CIhmFrontPanelDisplay.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmProgramFrameView.h"
 #include "ihm/frame/CIhmViewFrameLink.h"
@@ -12,6 +14,10 @@
 #include "ihm/views/fbd/CIhmEditView.h"
 #include "ihm/views/fbd/CIhmMacroFrame.h"
 #include "ihm/views/fbd/CIhmMacroView.h"
+#include "ihm/views/panel/CIhmDocFrontPanelRun.h"
+#include "ihm/views/panel/CIhmFaceAvantFrame.h"
+#include "ihm/views/panel/CIhmFaceAvantView.h"
+#include "ihm/views/panel/CIhmFaceAvantWidget.h"
 
 #include <QMdiArea>
 
@@ -26,10 +32,24 @@ constexpr int kShowNoActivate = 8;
 
 } // namespace
 
-CIhmFrameViews::CIhmFrameViews(CIhmMainFrame& frame) : m_frame(frame) {}
+CIhmFrameViews::CIhmFrameViews(CIhmMainFrame& frame, CIhmFrameRunHost* runHost)
+    : m_frame(frame), m_runHost(runHost)
+{
+}
 
 CIhmFrameViews::~CIhmFrameViews()
 {
+    if (m_runHost != nullptr && m_runHost->GetFrontPanelDisplay() == m_panelDisplay.get())
+    {
+        m_runHost->SetFrontPanelDisplay(nullptr);
+    }
+    // The document has gone already: the panel's widget must not ask it for its mode as it
+    // loses the focus.
+    if (m_panelView != nullptr)
+    {
+        m_panelView->SetRun(nullptr);
+    }
+    delete m_panelFrame.data();
     delete m_ladderFrame.data();
     delete m_programFrame.data();
     delete m_macroFrame.data();
@@ -43,6 +63,11 @@ CIhmEditFrame* CIhmFrameViews::GetProgramFrame() const
 CIhmMacroFrame* CIhmFrameViews::GetMacroFrame() const
 {
     return m_macroFrame;
+}
+
+CIhmFaceAvantFrame* CIhmFrameViews::GetFrontPanelFrame() const
+{
+    return m_panelFrame;
 }
 
 void CIhmFrameViews::Wire(CIhmViewObject& view)
@@ -91,6 +116,32 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
     programFrame->SetCloseProject([mainFrame] { mainFrame->OnCommand(kCommandClose); });
     m_programFrameView = std::make_unique<CIhmProgramFrameView>(view);
     m_frame.AddProgramFrame(programFrame, m_programFrameView.get());
+    CreateFrontPanelFrame(document);
+}
+
+void CIhmFrameViews::CreateFrontPanelFrame(CIhmProjetDoc& document)
+{
+    auto* view =
+        dynamic_cast<CIhmFaceAvantView*>(document.FindViewOfType(GfxViewType::kFrontPanel));
+    if (view == nullptr)
+    {
+        return;
+    }
+    auto* widget = new CIhmFaceAvantWidget(*view);
+    m_panelFrame = new CIhmFaceAvantFrame(widget);
+    m_frame.GetMdiArea()->addSubWindow(m_panelFrame);
+    m_panelFrame->hide();
+    view->BuildPanel(widget->logicalDpiX());
+    m_panelFrame->UpdateFrameTitle(true, document.IsFrontPanelDocument());
+    m_panelRun = std::make_unique<CIhmDocFrontPanelRun>(document);
+    m_panelView = view;
+    view->SetRun(m_panelRun.get());
+    m_panelDisplay =
+        std::make_unique<CIhmFrontPanelDisplay>(*view, *m_panelFrame, *m_frame.GetMdiArea());
+    if (m_runHost != nullptr)
+    {
+        m_runHost->SetFrontPanelDisplay(m_panelDisplay.get());
+    }
 }
 
 CIhmViewObject* CIhmFrameViews::CreateMacroView(u32 controlId)
@@ -129,6 +180,8 @@ QMdiSubWindow* CIhmFrameViews::FrameOf(const CIhmViewObject& view) const
         return m_ladderFrame;
     case GfxViewType::kMacro:
         return m_macroFrame;
+    case GfxViewType::kFrontPanel:
+        return m_panelFrame;
     default:
         return nullptr;
     }
@@ -137,6 +190,11 @@ QMdiSubWindow* CIhmFrameViews::FrameOf(const CIhmViewObject& view) const
 bool CIhmFrameViews::HasFrame(const CIhmViewObject& view) const
 {
     return FrameOf(view) != nullptr;
+}
+
+bool CIhmFrameViews::IsInFrontPanelFrame(const CIhmViewObject& view) const
+{
+    return view.GetType() == GfxViewType::kFrontPanel && m_panelFrame;
 }
 
 void CIhmFrameViews::ShowFrame(CIhmViewObject& view, EFrameShow show)

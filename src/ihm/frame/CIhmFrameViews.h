@@ -3,8 +3,9 @@
 // The views of a project shown in the main window: the view objects of the headless list,
 // with the frames of those that have one in the main window's MDI area. The FBD program view
 // lives in the program frame, the macro views in the macro frame, the ladder view in the
-// ladder program frame; the others (supervision, front panel) have no frame of their own here
-// yet and behave as headless views.
+// ladder program frame, the FBD front-panel view in its own frame, hidden until a run shows
+// it through the run host; the supervision view has no frame of its own here yet and behaves
+// as a headless view.
 
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/views/fbd/CIhmEditFrame.h"
@@ -15,6 +16,11 @@
 #include <memory>
 #include <vector>
 
+class CIhmDocFrontPanelRun;
+class CIhmFaceAvantFrame;
+class CIhmFaceAvantView;
+class CIhmFrameRunHost;
+class CIhmFrontPanelDisplay;
 class CIhmMainFrame;
 class CIhmProgramFrameView;
 class CIhmProjetDoc;
@@ -24,20 +30,24 @@ class QMdiSubWindow;
 class CIhmFrameViews : public CIhmHeadlessViews
 {
 public:
-    explicit CIhmFrameViews(CIhmMainFrame& frame);
+    /// `runHost` (null: none) shows the front panel in its runs; both must outlive the views.
+    explicit CIhmFrameViews(CIhmMainFrame& frame, CIhmFrameRunHost* runHost = nullptr);
     /// The frames go before the views they show.
     ~CIhmFrameViews() override;
 
     /// Every view learns its document; the program frame of the project's language is made in
-    /// the main window (for FBD with the macro frame, hidden).
+    /// the main window (for FBD with the macro frame and the front-panel frame, hidden). The
+    /// front panel becomes the run host's display.
     void CreateFrames(CIhmProjetDoc& document);
     CIhmEditFrame* GetProgramFrame() const;
     CIhmMacroFrame* GetMacroFrame() const;
+    CIhmFaceAvantFrame* GetFrontPanelFrame() const;
 
     CIhmViewObject* CreateMacroView(u32 controlId) override;
     void DestroyMacroView(CIhmViewObject& view) override;
 
     bool HasFrame(const CIhmViewObject& view) const override;
+    bool IsInFrontPanelFrame(const CIhmViewObject& view) const override;
     void ShowFrame(CIhmViewObject& view, EFrameShow show) override;
     void InitialUpdateFrame(CIhmViewObject& view, bool visible) override;
     void ActivateView(CIhmViewObject& view) override;
@@ -65,12 +75,18 @@ private:
     void Wire(CIhmViewObject& view);
     /// The frame of the program view, either language; null without one.
     QMdiSubWindow* ProgramFrame() const;
+    void CreateFrontPanelFrame(CIhmProjetDoc& document);
 
     CIhmMainFrame& m_frame;
     CIhmProjetDoc* m_document = nullptr;
     QPointer<CIhmEditFrame> m_programFrame;
     QPointer<CIhmMacroFrame> m_macroFrame;
     QPointer<QMdiSubWindow> m_ladderFrame;
+    QPointer<CIhmFaceAvantFrame> m_panelFrame;
+    CIhmFaceAvantView* m_panelView = nullptr;
+    std::unique_ptr<CIhmDocFrontPanelRun> m_panelRun;
+    std::unique_ptr<CIhmFrontPanelDisplay> m_panelDisplay;
+    CIhmFrameRunHost* m_runHost;
     std::unique_ptr<CIhmProgramFrameView> m_programFrameView;
     std::vector<std::unique_ptr<CIhmViewFrameLink>> m_links;
 };

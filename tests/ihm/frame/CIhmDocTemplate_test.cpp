@@ -2,10 +2,12 @@
 // program frame in the MDI area with the project's blocks and the function palette filled for
 // the project; a block dragged from the palette onto the canvas is one undo step, opens its
 // parameters on a double click, and is there again after a save and reopen. Closing the
-// project takes its frames away.
+// project takes its frames away. The front panel has its own frame, hidden until a run shows
+// it, and is the display the run host draws the simulated screen on.
 #include "ihm/frame/CIhmDocTemplate.h"
 #include "ihm/frame/CIhmFrameBars.h"
 #include "ihm/frame/CIhmFrameDocumentHost.h"
+#include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmFrameViews.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/bars/CIhmJ9BarFct.h"
@@ -18,6 +20,7 @@
 
 #include "DocFixture.h"
 
+#include "app/IhmMessages.h"
 #include "base/CBaseObjet.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
@@ -25,8 +28,11 @@
 #include "fct/templates/FctPageRequest.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxIcone.h"
+#include "gfx/CGfxNoteMultiPolices.h"
 #include "gfx/GfxColours.h"
 #include "gfx/GfxRegistration.h"
+#include "gfx/GfxViewTypes.h"
+#include "gfx/IhmQtText.h"
 #include "ihm/dialogs/CIhmCtrlJ9Tab.h"
 #include "ihm/doc/CIhmHeadlessTransferHost.h"
 #include "ihm/views/CIhmCanvasWidget.h"
@@ -35,7 +41,10 @@
 #include "ihm/views/fbd/CIhmEditFrame.h"
 #include "ihm/views/fbd/CIhmEditView.h"
 #include "ihm/views/fbd/CIhmMacroFrame.h"
+#include "ihm/views/panel/CIhmFaceAvantFrame.h"
+#include "ihm/views/panel/CIhmFaceAvantView.h"
 #include "platform/UserProfile.h"
+#include "shared/SFaceAvant.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +54,7 @@
 #include <QMimeData>
 #include <QtTest/QTest>
 
+#include <cstring>
 #include <filesystem>
 
 namespace
@@ -217,14 +227,19 @@ TEST_F(FrameProjects, ANewFbdProjectGetsItsProgramFrameAndAFilledPalette)
     EXPECT_EQ(&program->GetView(), document->FindEditView());
     ASSERT_NE(frame.GetActiveView(), nullptr);
     EXPECT_EQ(frame.GetActiveView()->GetViewType(), 0x10000001u);
-    // The macro frame is there for the project's macros, hidden while it has none.
-    ASSERT_EQ(frame.GetMdiArea()->subWindowList().size(), 2);
+    // The macro frame is there for the project's macros, hidden while it has none, and the
+    // front panel's frame, hidden outside a run.
+    ASSERT_EQ(frame.GetMdiArea()->subWindowList().size(), 3);
     CIhmMacroFrame* macroFrame = nullptr;
     for (QMdiSubWindow* window : frame.GetMdiArea()->subWindowList())
         if (auto* macros = dynamic_cast<CIhmMacroFrame*>(window))
             macroFrame = macros;
     ASSERT_NE(macroFrame, nullptr);
     EXPECT_FALSE(macroFrame->isVisible());
+    auto* shown = dynamic_cast<CIhmFrameViews*>(&document->Views());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->GetFrontPanelFrame(), nullptr);
+    EXPECT_FALSE(shown->GetFrontPanelFrame()->isVisible());
 
     // The palette shows the input blocks the project can use.
     EXPECT_TRUE(frame.IsBarVisible(IIhmFrameBars::kFunctionBar));
@@ -240,6 +255,48 @@ TEST_F(FrameProjects, ANewFbdProjectGetsItsProgramFrameAndAFilledPalette)
     EXPECT_EQ(manager.GetDocument(), nullptr);
     EXPECT_TRUE(frame.GetMdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(frame.GetActiveView(), nullptr);
+}
+
+TEST_F(FrameProjects, TheRunHostDrawsTheSimulatedScreenOnTheFrontPanelFrame)
+{
+    CIhmFrameRunHost runHost(&frame);
+    views.SetRunHost(&runHost);
+    CIhmProjetDoc* document = manager.NewDocument(2);
+    ASSERT_NE(document, nullptr);
+    auto* panel =
+        dynamic_cast<CIhmFaceAvantView*>(document->FindViewOfType(GfxViewType::kFrontPanel));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetLcd(), nullptr) << "the panel is built with its frame";
+    auto* shown = dynamic_cast<CIhmFrameViews*>(&document->Views());
+    ASSERT_NE(shown, nullptr);
+    CIhmFaceAvantFrame* panelFrame = shown->GetFrontPanelFrame();
+    ASSERT_NE(panelFrame, nullptr);
+    EXPECT_EQ(panelFrame->windowTitle(), IhmToQString(IhmLoadString(38005)));
+    EXPECT_EQ(document->FindFrontPanelView(), panel);
+
+    // A run shows the frame without taking the activation from the program frame.
+    QMdiSubWindow* active = frame.GetMdiArea()->activeSubWindow();
+    runHost.ShowFrontPanelFrame(true);
+    EXPECT_TRUE(panelFrame->isVisible());
+    EXPECT_EQ(frame.GetMdiArea()->activeSubWindow(), active);
+    SFaceAvant record{};
+    std::memset(record.screen, ' ', sizeof record.screen);
+    std::memcpy(record.screen, "RUN   LUN 12:34", 15);
+    record.state = 3;
+    runHost.DrawFrontPanel(record);
+    EXPECT_EQ(panel->GetLcd()->GetText().substr(0, 15), "RUN   LUN 12:34");
+    EXPECT_FALSE(runHost.FrontPanelNeedsFullRedraw());
+    Screenshot("main_frame_front_panel_frame");
+    runHost.ClearFrontPanel();
+    EXPECT_TRUE(runHost.FrontPanelNeedsFullRedraw());
+    runHost.ShowFrontPanelFrame(false);
+    EXPECT_FALSE(panelFrame->isVisible());
+
+    // Closing the project takes the display away from the run host.
+    frame.OnCommand(kCommandClose);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runHost.GetFrontPanelDisplay(), nullptr);
+    views.SetRunHost(nullptr);
 }
 
 TEST_F(FrameProjects, ANewLadderProjectGetsTheLadderProgramFrame)
