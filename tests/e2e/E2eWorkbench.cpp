@@ -2,9 +2,11 @@
 
 #include "../platform/TemporaryFolder.h"
 
+#include "app/gui/CAppFrameServices.h"
 #include "app/gui/CFabriumApp.h"
 #include "gfx/CGfxIconeEnTete.h"
 #include "ihm/dialogs/CIhmCtrlJ9Tab.h"
+#include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/bars/CIhmJ9FctWnd.h"
 #include "ihm/frame/bars/CIhmN7FctCanvas.h"
@@ -233,6 +235,11 @@ void E2eWorkbench::TearDown()
 CIhmMainFrame& E2eWorkbench::Frame() const
 {
     return *m_app->GetMainFrame();
+}
+
+CIhmFrameRunHost& E2eWorkbench::RunHost() const
+{
+    return m_app->GetFrameServices()->GetRunHost();
 }
 
 std::string E2eWorkbench::TestFolder() const

@@ -30,6 +30,7 @@
 
 class CFabriumApp;
 class CIhmCanvasWidget;
+class CIhmFrameRunHost;
 class CIhmMainFrame;
 class CIhmN7FctCanvas;
 class QAbstractButton;
@@ -62,6 +63,9 @@ protected:
 
     CFabriumApp& App() const { return *m_app; }
     CIhmMainFrame& Frame() const;
+    /// The run side of the open project: a test gives its polling threads a time base whose
+    /// ticks begin when the test says (before it opens the project), and reads what a run did.
+    CIhmFrameRunHost& RunHost() const;
     /// A folder for the test's own files (projects saved and opened), removed at the end.
     std::string TestFolder() const;
 

@@ -71,6 +71,8 @@ public:
     static bool HasDisplay();
 
     CIhmMainFrame* GetMainFrame() const { return m_mainFrame.get(); }
+    /// What the main window works with; null before start-up made the window.
+    CAppFrameServices* GetFrameServices() const { return m_frameServices.get(); }
     CDevCatalogue& GetCatalogue() { return m_runtime.GetCatalogue(); }
     bool IsStarted() const { return m_started; }
     u16 GetCatalogueMajor() const { return m_runtime.GetCatalogueMajor(); }
