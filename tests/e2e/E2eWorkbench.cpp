@@ -625,9 +625,11 @@ bool E2eWorkbench::ChooseFile(QDialog& dialog, const std::string& path)
         dialog.done(QDialog::Rejected);
         return false;
     }
+    // The path goes in whole, as a person pastes it: typed key by key, each '/' makes the
+    // dialog's completer go into that folder and empty the field.
     name->setFocus();
     name->selectAll();
-    QTest::keyClicks(name, QString::fromStdString(path));
+    name->insert(QString::fromStdString(path));
     QTest::keyClick(name, Qt::Key_Return);
     return true;
 }

@@ -143,7 +143,7 @@ protected:
     static bool ClickTab(QTabBar& tabs, const QString& text);
     /// The message shown by a message box (its text), empty for another dialog.
     static QString MessageText(QDialog& dialog);
-    /// Drives a file dialog: the path typed into its file-name field, then Enter.
+    /// Drives a file dialog: the path pasted into its file-name field, then Enter.
     static bool ChooseFile(QDialog& dialog, const std::string& path);
 
     // ---- Screenshots ----
