@@ -315,6 +315,16 @@ bool CAppCommands::ReadControllerLibraries(CBaseGestObjet& target, SListeMetiers
     return true;
 }
 
+bool CAppCommands::OnSimulationCommand(u32 commandId)
+{
+    return m_workbench.HasMainWindow() && m_workbench.RunMainFrameSimulationCommand(commandId);
+}
+
+CIhmProjetDoc* CAppCommands::GetActiveDocument() const
+{
+    return m_workbench.GetActiveDocument();
+}
+
 bool CAppCommands::OnSimulationBarCommand(u32 commandId)
 {
     constexpr u32 kPause = 1295;

@@ -57,6 +57,12 @@ public:
     /// other three show or hide a bar of the document's frame. The handler's result; false for
     /// any other id.
     bool OnSimulationBarCommand(u32 commandId);
+    /// The main frame's commands on the simulated controller (run, stop, pause, one step,
+    /// mains cut and restore), when the main window is there; the handler's result, false
+    /// outside simulation.
+    bool OnSimulationCommand(u32 commandId);
+    /// The active project document; null without one.
+    CIhmProjetDoc* GetActiveDocument() const;
     /// Adds to the book the recipients of a project's book that it does not hold; false when
     /// the file dialog is cancelled.
     bool ImportRecipientsFromProject(CBaseAnnuaireDestinataire& book);

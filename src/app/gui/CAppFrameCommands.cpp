@@ -1,6 +1,9 @@
 #include "app/gui/CAppFrameCommands.h"
 
 #include "app/core/CAppCommands.h"
+#include "ihm/doc/CIhmMonitorThread.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/logic/IhmSimulationCommandUi.h"
 
 namespace
 {
@@ -13,6 +16,31 @@ constexpr uint32_t kImport = 32898;
 constexpr uint32_t kProgramRecipients = 33118;
 constexpr uint32_t kGeneralRecipients = 33120;
 constexpr uint32_t kStations = 33123;
+/// The simulation bar's buttons that show or hide a window of the program frame.
+constexpr uint32_t kSimulationWindows[] = {2063, 2064, 2065};
+
+bool IsSimulationWindowButton(uint32_t id)
+{
+    for (uint32_t button : kSimulationWindows)
+    {
+        if (button == id)
+            return true;
+    }
+    return false;
+}
+
+SIhmSimulationSituation SimulationOf(CIhmProjetDoc* document)
+{
+    SIhmSimulationSituation simulation;
+    if (document == nullptr || document->GetMode() != CIhmProjetDoc::kModeSimulation)
+        return simulation;
+    CIhmMonitorThread& thread = document->GetMonitorThread();
+    simulation.inSimulation = true;
+    simulation.state = document->GetSimulationState();
+    simulation.targetRuns = thread.GetRunState() == CIhmMonitorThread::kRunning;
+    simulation.stepPending = thread.GetStepRequest() != 0;
+    return simulation;
+}
 } // namespace
 
 CAppFrameCommands::CAppFrameCommands(CAppCommands& commands, std::function<void()> about,
@@ -42,6 +70,12 @@ bool CAppFrameCommands::IsApplicationCommand(uint32_t id)
 
 bool CAppFrameCommands::OnCommand(uint32_t id)
 {
+    // The bar's pause and mains cut are the main frame's commands, as their menu entries are.
+    if (IhmIsSimulationCommand(id))
+        return id == 1295 || id == 1298 ? m_commands.OnSimulationBarCommand(id)
+                                        : m_commands.OnSimulationCommand(id);
+    if (IsSimulationWindowButton(id))
+        return m_commands.OnSimulationBarCommand(id);
     switch (id)
     {
     case kNew:
@@ -82,6 +116,9 @@ bool CAppFrameCommands::OnCommand(uint32_t id)
 std::optional<SCommandUi> CAppFrameCommands::OnUpdateCommand(uint32_t id,
                                                              const SFrameSituation& situation)
 {
+    if (std::optional<SCommandUi> ui =
+            IhmSimulationCommandUi(id, SimulationOf(m_commands.GetActiveDocument())))
+        return ui;
     if (!IsApplicationCommand(id))
         return std::nullopt;
     SCommandUi ui;
