@@ -250,7 +250,9 @@ void CIhmFrameViews::InitialUpdateFrame(CIhmViewObject& view, bool visible)
     {
         static_cast<CIhmEditFrame*>(frame)->UpdateTitle();
     }
-    if (visible)
+    // The front panel stays hidden until a run shows it: shown here, the work area would take
+    // the program frame out of its maximised state.
+    if (visible && view.GetType() != GfxViewType::kFrontPanel)
     {
         frame->show();
     }
