@@ -1,0 +1,440 @@
+// Guards the simulation road through the workbench's window: an FBD project with an input I1,
+// an on-delay of 2.0 s and an output Q1, opened from the File menu; the Mode menu enters
+// simulation; the front panel shows the simulated screen; a click on I1 on the sheet switches
+// the input on; with the simulation bar's shortest refresh period and a step set with its
+// arrows, Q1 comes on once 2.0 simulated seconds have passed and not before, and the pins show
+// the live values; pause, mains cut and restore stop and resume the simulated time; leaving
+// simulation leaves the diagram as it was (the same bytes saved).
+//
+// Simulated time moves only when the test lets the polling thread tick (one tick runs the
+// bar's step of base cycles on the simulator), and each refresh of the window is the one the
+// refresh timer makes: no step waits on the clock.
+#include "DocFixture.h"
+#include "E2eWorkbench.h"
+#include "MonitorThreadFakes.h"
+
+#include "app/IhmSimulationSettings.h"
+#include "app/gui/CFabriumApp.h"
+#include "base/BaseSubscriptions.h"
+#include "base/CBaseObjet.h"
+#include "dev/CDevCatalogue.h"
+#include "dev/CDevJ9.h"
+#include "fct/blocks/timers/FctTimerTexts.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "fct/diagram/CFctLien.h"
+#include "fct/diagram/FctNewBlock.h"
+#include "gfx/CGfxConnexion.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/CGfxNoteMultiPolices.h"
+#include "gfx/GfxClassCodes.h"
+#include "gfx/GfxViewTypes.h"
+#include "ihm/doc/CIhmHeadlessDialogs.h"
+#include "ihm/doc/CIhmHeadlessHost.h"
+#include "ihm/doc/CIhmHeadlessViews.h"
+#include "ihm/doc/CIhmMonitorThread.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmFrameRunHost.h"
+#include "ihm/frame/CIhmFrameViews.h"
+#include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/bars/CIhmJ9BarSimu.h"
+#include "ihm/frame/bars/CIhmUpDown.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/IhmViewFactory.h"
+#include "ihm/views/fbd/CIhmEditView.h"
+#include "ihm/views/panel/CIhmFaceAvantFrame.h"
+#include "ihm/views/panel/CIhmFaceAvantView.h"
+#include "shared/SBlocDiagramme.h"
+#include "shared/SModeleControleur.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace
+{
+
+constexpr u16 kInputType = 35;
+constexpr u16 kDelayType = 6;
+constexpr u16 kOutputType = 38;
+// The document's simulation states.
+constexpr int kPaused = 2;
+constexpr int kMainsCut = 3;
+constexpr int kRunning = 4;
+/// Where the identifiers of the opened project start, as the document tests have them.
+constexpr u32 kFirstComparedId = 0x7A000000;
+/// The on-delay, in tenths of a second.
+constexpr int kDelayTenths = 20;
+
+/// Where two files' bytes first differ, for a failure's message; empty when they are equal.
+std::string FirstDifference(const std::vector<u8>& a, const std::vector<u8>& b)
+{
+    const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (left == a.end() && right == b.end())
+        return {};
+    std::string where = "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
+                        ", first difference at offset " + std::to_string(left - a.begin()) + ":";
+    for (auto at = left; at != a.end() && at - left < 16; ++at)
+        where += " " + std::to_string(static_cast<unsigned char>(*at));
+    where += " /";
+    for (auto at = right; at != b.end() && at - right < 16; ++at)
+        where += " " + std::to_string(static_cast<unsigned char>(*at));
+    return where;
+}
+
+class SimulationRoad : public E2eWorkbench
+{
+protected:
+    void SetUp() override
+    {
+        E2eWorkbench::SetUp();
+        if (HasFatalFailure())
+            return;
+        RunHost().SetTickTimer(&ticks);
+    }
+
+    /// The blocks a technician placed earlier, saved by the real document with its views: an
+    /// input on I1, an on-delay of 20 tenths, an output on Q1, not linked yet.
+    std::string PrepareProject()
+    {
+        const std::string path = TestFolder() + "/on_delay.pj9";
+        CIhmHeadlessHost host;
+        host.catalogue = &App().GetCatalogue();
+        CIhmHeadlessDialogs dialogs;
+        std::unique_ptr<CIhmHeadlessViews> views = IhmCreateHeadlessViews(false);
+        CIhmProjetDoc document;
+        document.Attach(*views, host, dialogs);
+        for (CIhmViewObject* view : views->GetViews())
+            if (auto* shown = dynamic_cast<CIhmBaseView*>(view))
+                shown->SetProjectDocument(&document);
+        EXPECT_TRUE(document.OnNewDocument());
+        CDevJ9* controller = nullptr;
+        for (POSITION at = App().GetCatalogue().GetHeadPosition(); at != nullptr;)
+        {
+            auto* candidate = dynamic_cast<CDevJ9*>(App().GetCatalogue().GetNext(at));
+            if (candidate != nullptr && candidate->HasFrontPanel() && controller == nullptr)
+                controller = candidate;
+        }
+        if (controller == nullptr)
+        {
+            ADD_FAILURE() << "the catalogue has no controller with a display";
+            return {};
+        }
+        controller->SelectMode(2);
+        EXPECT_TRUE(document.ApplyControllerChoice(*controller, false));
+        auto* view = dynamic_cast<CIhmEditView*>(document.FindEditView());
+        if (view == nullptr)
+        {
+            ADD_FAILURE() << "no FBD view";
+            return {};
+        }
+        const std::pair<u16, POINT> placed[] = {
+            {kInputType, {160, 420}}, {kDelayType, {320, 420}}, {kOutputType, {480, 420}}};
+        std::vector<CFctBase*> blocks;
+        for (const auto& [type, at] : placed)
+        {
+            CFctBase* block = FctNewBlock(type);
+            EXPECT_NE(block, nullptr);
+            if (block == nullptr || block->LoadModele() == 0 ||
+                (block->GetBlocDiagramme() == nullptr && block->AllocBlocDiagramme() == 0) ||
+                document.GetGraphe()->AddBlock(block, true) == 0)
+            {
+                ADD_FAILURE() << "block " << type << " refused";
+                return {};
+            }
+            CGfxFonction* frame = block->CreateGraphics();
+            EXPECT_NE(frame, nullptr);
+            if (frame == nullptr)
+                return {};
+            // The frame goes on the sheet with its pins and labels, as a drop puts them.
+            view->GetGraphics().Add(frame);
+            CBaseGestObjet parts(false);
+            BaseCollectSubscribers(frame, &parts, 1, 0);
+            for (POSITION part = parts.GetHeadPosition(); part != nullptr;)
+                if (auto* graphic = dynamic_cast<CGfxObjet*>(parts.GetNext(part)))
+                    view->GetGraphics().Add(graphic);
+            frame->MoveTo(at);
+            blocks.push_back(block);
+        }
+        blocks[0]->SetParam(0, 1); // I1
+        blocks[2]->SetParam(0, 1); // Q1
+        blocks[1]->SetParam(1, kFctUnitTenths);
+        blocks[1]->SetPinValue(0, kPinSetpoint, kDelayTenths, true);
+        EXPECT_TRUE(document.OnSaveDocument(path));
+        return path;
+    }
+
+    /// File > Open, the path typed into the file dialog.
+    void OpenFromTheFileMenu(const std::string& path)
+    {
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        ExpectModal([path](QDialog& dialog) { EXPECT_TRUE(ChooseFile(dialog, path)); });
+        ASSERT_TRUE(ChooseMenu({"File", "Open..."}));
+    }
+    /// File > Save As..., the path typed into the file dialog.
+    void SaveFromTheFileMenu(const std::string& path)
+    {
+        ExpectModal([this, path](QDialog& dialog) { EXPECT_TRUE(ChooseFile(dialog, path)); });
+        ASSERT_TRUE(ChooseMenu({"File", "Save as..."}));
+        ASSERT_TRUE(std::filesystem::exists(path));
+    }
+
+    /// The opened project, as the program canvas shows it.
+    CIhmProjetDoc& Document() const { return *program->View().GetProjectDocument(); }
+    CIhmMonitorThread& Thread() const { return Document().GetMonitorThread(); }
+    CFctBase* BlockOfType(u16 type) const
+    {
+        CFctGraphe& graph = *Document().GetGraphe();
+        for (POSITION at = graph.GetHeadPosition(); at != nullptr;)
+        {
+            auto* block = dynamic_cast<CFctBase*>(graph.GetNext(at));
+            if (block != nullptr && block->GetType() == type)
+                return block;
+        }
+        return nullptr;
+    }
+    /// The output Q1 as the window shows it: its input pin's live value.
+    s32 Q1() const { return BlockOfType(kOutputType)->GetPinValue(0, kPinInput); }
+
+    /// One tick of the polling thread, then the window's refresh.
+    void Tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            ticks.RunTicks(Thread());
+            RunHost().Refresh();
+        }
+    }
+
+    /// The frame of the block of that type on the program sheet.
+    CGfxFonction* FrameOfType(u16 type) const
+    {
+        CIhmBaseView& view = program->View();
+        for (POSITION at = view.GetGraphics().GetHeadPosition(); at != nullptr;)
+        {
+            auto* frame = dynamic_cast<CGfxFonction*>(view.GetGraphics().GetNext(at));
+            if (frame != nullptr && frame->GetBlock() != nullptr &&
+                frame->GetBlock()->GetType() == type)
+                return frame;
+        }
+        return nullptr;
+    }
+    /// The canvas point of the frame's first pin of that kind.
+    QPoint PinPoint(u16 type, u32 kind) const
+    {
+        CGfxFonction* frame = FrameOfType(type);
+        EXPECT_NE(frame, nullptr) << type;
+        if (frame == nullptr)
+            return {};
+        CBaseGestObjet pins(false);
+        BaseCollectSubscribers(frame, &pins, 1, GfxClass::kConnexion);
+        for (POSITION at = pins.GetHeadPosition(); at != nullptr;)
+        {
+            auto* pin = dynamic_cast<CGfxConnexion*>(pins.GetNext(at));
+            if (pin != nullptr && pin->GetKind() == kind)
+            {
+                const RECT r = pin->GetRect();
+                const POINT scroll = program->GetScrollPosition();
+                return QPoint((r.left + r.right) / 2 - scroll.x, (r.top + r.bottom) / 2 - scroll.y);
+            }
+        }
+        ADD_FAILURE() << "block " << type << " shows no pin of kind " << kind;
+        return {};
+    }
+    /// A link drawn with the mouse from an output pin to an input pin.
+    void DrawLink(u16 from, u16 to)
+    {
+        Drag(*program, PinPoint(from, CGfxConnexion::kOutput), PinPoint(to, CGfxConnexion::kInput));
+    }
+
+    /// A click on the block's frame, where the canvas shows it.
+    void ClickBlock(u16 type)
+    {
+        CGfxFonction* frame = FrameOfType(type);
+        ASSERT_NE(frame, nullptr) << type;
+        const RECT r = frame->GetRect();
+        const POINT scroll = program->GetScrollPosition();
+        Click(*program,
+              QPoint((r.left + r.right) / 2 - scroll.x, (r.top + r.bottom) / 2 - scroll.y));
+    }
+    /// Ticks until Q1 comes on, for at most `limit` ticks: the ticks it took, 0 when it stayed
+    /// off.
+    int TicksUntilQ1(int limit)
+    {
+        for (int n = 1; n <= limit; ++n)
+        {
+            Tick();
+            if (Q1() != 0)
+                return n;
+        }
+        return 0;
+    }
+    /// The simulated time one tick runs: the bar's step of program cycles.
+    int TickMs() const
+    {
+        return SimulationBar().StepSpin().GetPosition() *
+               Document().GetController()->GetModel().baseCycleMs * Document().GetCycleFactor();
+    }
+
+    CIhmJ9BarSimu& SimulationBar() const
+    {
+        auto* bar = dynamic_cast<CIhmJ9BarSimu*>(Frame().FindBar(CIhmJ9BarSimu::kBarId));
+        EXPECT_NE(bar, nullptr);
+        return *bar;
+    }
+    QAbstractButton& BarButton(u32 id) const
+    {
+        auto* button = qobject_cast<QAbstractButton*>(SimulationBar().Control(id));
+        EXPECT_NE(button, nullptr) << id;
+        return *button;
+    }
+
+    CSteppedTickTimer ticks;
+    CIhmCanvasWidget* program = nullptr;
+};
+
+TEST_F(SimulationRoad, AnOnDelaySimulatedFromTheWindow)
+{
+    const std::string prepared = PrepareProject();
+    ASSERT_FALSE(prepared.empty());
+    // Identifiers from far above any other value of a file, so that the comparison of the
+    // saves below renumbers them alone; identifiers are never reused, so the jump is harmless.
+    g_NextObjectId = std::max<u32>(g_NextObjectId, kFirstComparedId);
+    const u32 firstOpenedId = g_NextObjectId;
+    OpenFromTheFileMenu(prepared);
+    program = ActiveCanvas();
+    ASSERT_NE(program, nullptr);
+    // The program frame maximised, as a person makes it with its title button.
+    ActiveSubWindow()->showMaximized();
+    ASSERT_NE(program->View().GetProjectDocument(), nullptr);
+    ASSERT_EQ(Document().GetGraphe()->GetBlockCount(), 3u);
+    Screenshot("simulation_01_opened");
+    // The two links drawn from pin to pin.
+    DrawLink(kInputType, kDelayType);
+    DrawLink(kDelayType, kOutputType);
+    ASSERT_NE(BlockOfType(kDelayType)->GetInputSource(0)->output, nullptr) << "I1 is not linked";
+    ASSERT_NE(BlockOfType(kOutputType)->GetInputSource(0)->output, nullptr) << "Q1 is not linked";
+    Screenshot("simulation_01_linked");
+    const std::string before = TestFolder() + "/before.pj9";
+    SaveFromTheFileMenu(before);
+
+    // Mode > Simulation: the compile results first, closed as a person reads and closes them;
+    // then the simulation bar and the front panel with the simulated screen.
+    ExpectModal(
+        [this](QDialog& dialog)
+        {
+            Screenshot("simulation_02_compile_results", &dialog);
+            dialog.accept();
+        });
+    ASSERT_TRUE(ChooseMenu({"Mode", "Simulation"}));
+    EXPECT_EQ(PendingModals(), 0u);
+    ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeSimulation);
+    EXPECT_EQ(Document().GetSimulationState(), kRunning);
+    EXPECT_TRUE(Frame().IsBarVisible(CIhmJ9BarSimu::kBarId));
+    auto* views = dynamic_cast<CIhmFrameViews*>(&Document().Views());
+    ASSERT_NE(views, nullptr);
+    CIhmFaceAvantFrame* panelFrame = views->GetFrontPanelFrame();
+    ASSERT_NE(panelFrame, nullptr);
+    EXPECT_TRUE(panelFrame->isVisible());
+    Tick();
+    auto* panel =
+        dynamic_cast<CIhmFaceAvantView*>(Document().FindViewOfType(GfxViewType::kFrontPanel));
+    ASSERT_NE(panel, nullptr);
+    const std::string screen = panel->GetLcd()->GetText();
+    EXPECT_NE(screen.find_first_not_of(" \n\r"), std::string::npos)
+        << "the simulated screen is blank";
+    Screenshot("simulation_03_front_panel");
+
+    // The bar as fast as it goes: the refresh period cannot go under 100 ms; the step goes up
+    // by one base cycle an arrow press.
+    CIhmJ9BarSimu& bar = SimulationBar();
+    bar.PeriodSpin().setFocus();
+    PressKey(Qt::Key_Down, Qt::NoModifier, &bar.PeriodSpin());
+    EXPECT_EQ(bar.PeriodSpin().GetPosition(), 100);
+    EXPECT_EQ(IhmGetRefreshPeriod(), 100);
+    EXPECT_EQ(Thread().GetPeriod(), 1u) << "the polling thread ticks every 100 ms";
+    for (int i = 0; i < 10; ++i)
+        PressKey(Qt::Key_Up, Qt::NoModifier, &bar.StepSpin());
+    ASSERT_EQ(bar.StepSpin().GetPosition(), 20);
+    EXPECT_EQ(IhmGetSimulationStep(), 20);
+    const int tickMs = TickMs();
+    ASSERT_GT(tickMs, 0);
+    ASSERT_LT(tickMs, 2000) << "one tick would pass the whole delay";
+    const int ticksToDelay = (kDelayTenths * 100 + tickMs - 1) / tickMs;
+    Tick(3);
+    EXPECT_EQ(Q1(), 0);
+
+    // I1 clicked on the sheet: Q1 comes on once 2.0 s have passed, not before.
+    ClickBlock(kInputType);
+    EXPECT_NE(BlockOfType(kInputType)->GetPinValue(0, kPinOutput), 0)
+        << "I1 did not take the click";
+    Screenshot("simulation_04_i1_on");
+    const int onAfter = TicksUntilQ1(ticksToDelay + 3);
+    ASSERT_NE(onAfter, 0) << "Q1 never came on";
+    EXPECT_EQ(onAfter, ticksToDelay) << "Q1 came on after " << onAfter * tickMs << " ms";
+    // The pins show the live values: the delay's output and Q1's input are on.
+    EXPECT_NE(BlockOfType(kDelayType)->GetPinValue(0, kPinOutput), 0);
+    Screenshot("simulation_05_q1_on");
+
+    // I1 off: Q1 goes off with it.
+    ClickBlock(kInputType);
+    Tick(2);
+    EXPECT_EQ(Q1(), 0);
+
+    // Pause: the simulated controller stops (its calendar clock goes on, as a controller's
+    // does); I1 on does not bring Q1 on.
+    BarButton(1295).click();
+    EXPECT_EQ(Document().GetSimulationState(), kPaused);
+    EXPECT_EQ(Thread().GetRunState(), CIhmMonitorThread::kStopped);
+    EXPECT_TRUE(BarButton(1295).isChecked());
+    ClickBlock(kInputType);
+    EXPECT_EQ(TicksUntilQ1(ticksToDelay + 3), 0) << "the delay ran in pause";
+    Screenshot("simulation_06_paused");
+    // Pause again: running with the same values; Q1 comes on 2.0 s later.
+    BarButton(1295).click();
+    EXPECT_EQ(Document().GetSimulationState(), kRunning);
+    EXPECT_EQ(Thread().GetRunState(), CIhmMonitorThread::kRunning);
+    EXPECT_EQ(TicksUntilQ1(ticksToDelay + 3), ticksToDelay);
+
+    // Mains cut: the simulated controller is off; restored, it starts again with I1 still on, and
+    // its delay starts over: Q1 off, then on no sooner than 2.0 s later (the power-up takes at most
+    // one more tick).
+    BarButton(1298).click();
+    EXPECT_EQ(Document().GetSimulationState(), kMainsCut);
+    EXPECT_EQ(Thread().GetRunState(), CIhmMonitorThread::kStopped);
+    Tick(ticksToDelay);
+    Screenshot("simulation_07_mains_cut");
+    BarButton(1298).click();
+    EXPECT_EQ(Document().GetSimulationState(), kRunning);
+    EXPECT_EQ(Thread().GetRunState(), CIhmMonitorThread::kRunning);
+    Tick();
+    EXPECT_EQ(Q1(), 0) << "the delay did not start over";
+    const int afterRestore = TicksUntilQ1(ticksToDelay + 3);
+    EXPECT_GE(afterRestore + 1, ticksToDelay) << "Q1 came on before 2.0 s";
+    EXPECT_LE(afterRestore + 1, ticksToDelay + 1) << "Q1 came on late";
+    Screenshot("simulation_08_restored");
+
+    // Mode > Edit: the diagram is as it was, the same bytes saved.
+    ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
+    EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
+    EXPECT_FALSE(panelFrame->isVisible());
+    EXPECT_FALSE(Frame().IsBarVisible(CIhmJ9BarSimu::kBarId));
+    const std::string after = TestFolder() + "/after.pj9";
+    SaveFromTheFileMenu(after);
+    // Each save writes records made for it, under new identifiers: the identifiers given out
+    // since the opening are compared in their order of appearance.
+    const u32 lastId = g_NextObjectId;
+    EXPECT_EQ(FirstDifference(WithStableIds(FileBytes(after), firstOpenedId, lastId),
+                              WithStableIds(FileBytes(before), firstOpenedId, lastId)),
+              "");
+    Screenshot("simulation_09_edition");
+}
+
+} // namespace
