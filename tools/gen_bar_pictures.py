@@ -214,6 +214,14 @@ def pictures():
     # Icons of the simulation bar.
     out[752] = icon(16, lambda p: (p.rect(4, 3, 7, 13, DARK), p.rect(9, 3, 12, 13, DARK)))
 
+    def one_step(p):
+        # A bar and a play triangle: one cycle step, then stop.
+        p.rect(3, 3, 5, 13, DARK)
+        for row in range(11):
+            half = min(row, 10 - row) // 2
+            p.rect(7, 3 + row, 8 + half, 4 + row, DARK)
+    out[753] = icon(16, one_step)
+
     def plug(p):
         p.rect(5, 6, 11, 11, DARK)
         p.rect(6, 3, 7, 6, DARK)

@@ -67,6 +67,8 @@ CIhmJ9BarSimu::CIhmJ9BarSimu(QWidget* parent)
     AddControl(kStepEdit, stepEdit);
     AddControl(kStepSpin, m_step);
     AddButton(kPause, 752, 16);
+    // The one-step command has its button beside the pause: a push, as the step ends by itself.
+    AddButton(kStep, 753, 16, false);
     AddButton(kMainsCut, 1008, 16);
     AddButton(kTimeProgram, 1071, 32);
     AddButton(kSummary, 1079, 32);
@@ -96,10 +98,10 @@ void CIhmJ9BarSimu::AddControl(u32 id, QWidget* control)
     m_controls[id] = control;
 }
 
-QAbstractButton* CIhmJ9BarSimu::AddButton(u32 id, u32 picture, int iconSize)
+QAbstractButton* CIhmJ9BarSimu::AddButton(u32 id, u32 picture, int iconSize, bool checkable)
 {
     auto* button = new QToolButton(m_panel);
-    button->setCheckable(true);
+    button->setCheckable(checkable);
     button->setIcon(IhmLoadBarIcon(picture));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setFixedSize(iconSize + 6, iconSize + 6);
@@ -149,6 +151,7 @@ void CIhmJ9BarSimu::SetState(int mode, int programLanguage)
         ShowControl(change.id, change.show);
     }
     Control(kPause)->setEnabled(state.pauseAndMainsEnabled);
+    Control(kStep)->setEnabled(state.pauseAndMainsEnabled);
     Control(kMainsCut)->setEnabled(state.pauseAndMainsEnabled);
     if (state.uncheckPause)
     {

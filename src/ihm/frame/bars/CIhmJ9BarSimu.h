@@ -2,8 +2,8 @@
 
 // The simulation and monitoring bar of the main window, docking at the top or the bottom: the
 // refresh period of the live values (100-2000 ms) and the base cycles of a simulation step
-// (1-255), pause and mains cut, and the buttons that show or hide the simulation windows. Its
-// controls stay packed side by side as some are hidden; its width follows the last one shown.
+// (1-255), pause, one step and mains cut, and the buttons that show or hide the simulation windows.
+// Its controls stay packed side by side as some are hidden; its width follows the last one shown.
 
 #include "ihm/frame/bars/logic/IhmControlPacking.h"
 
@@ -54,7 +54,7 @@ protected:
 
 private:
     void AddControl(u32 id, QWidget* control);
-    QAbstractButton* AddButton(u32 id, u32 picture, int iconSize);
+    QAbstractButton* AddButton(u32 id, u32 picture, int iconSize, bool checkable = true);
     void Repack();
 
     IIhmBarHost* m_host = nullptr;

@@ -126,9 +126,11 @@ TEST_F(SimulationBarTest, MonitoringNarrowsTheBarAndDisablesPauseAndMainsCut)
     EXPECT_EQ(m_bar->GetDefaultWidth(), simulationWidth - stepWidth);
     EXPECT_FALSE(pause->isEnabled());
     EXPECT_FALSE(m_bar->Control(kMainsCut)->isEnabled());
+    EXPECT_FALSE(m_bar->Control(kStep)->isEnabled()) << "one step belongs to simulation";
     EXPECT_TRUE(pause->isChecked()) << "monitoring keeps the pause as it is";
     m_bar->SetState(kSimulation, kLanguageFbd);
     EXPECT_TRUE(pause->isEnabled());
+    EXPECT_TRUE(m_bar->Control(kStep)->isEnabled());
     EXPECT_FALSE(pause->isChecked()) << "leaving monitoring unchecks the pause";
 }
 
