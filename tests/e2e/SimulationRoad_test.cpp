@@ -3,8 +3,9 @@
 // simulation; the front panel shows the simulated screen; a click on I1 on the sheet switches
 // the input on; with the simulation bar's shortest refresh period and a step set with its
 // arrows, Q1 comes on once 2.0 simulated seconds have passed and not before, and the pins show
-// the live values; pause, mains cut and restore stop and resume the simulated time; leaving
-// simulation leaves the diagram as it was (the same bytes saved).
+// the live values; pause holds the delay, and one step from the bar runs one tick of it; a
+// mains cut and its restore start it over; leaving simulation leaves the diagram as it was
+// (the same bytes saved).
 //
 // Simulated time moves only when the test lets the polling thread tick (one tick runs the
 // bar's step of base cycles on the simulator), and each refresh of the window is the one the
@@ -397,11 +398,21 @@ TEST_F(SimulationRoad, AnOnDelaySimulatedFromTheWindow)
     ClickBlock(kInputType);
     EXPECT_EQ(TicksUntilQ1(ticksToDelay + 3), 0) << "the delay ran in pause";
     Screenshot("simulation_06_paused");
-    // Pause again: running with the same values; Q1 comes on 2.0 s later.
+    // One step from the pause: the bar's step button asks it, the next tick does it, and the
+    // simulation stays paused.
+    ASSERT_TRUE(BarButton(1296).isEnabled());
+    BarButton(1296).click();
+    EXPECT_EQ(Thread().GetStepRequest(), CIhmMonitorThread::kStepRequested);
+    EXPECT_EQ(Document().GetSimulationState(), kPaused);
+    Tick();
+    EXPECT_EQ(Thread().GetStepRequest(), 0) << "the step was not done";
+    EXPECT_EQ(Document().GetSimulationState(), kPaused);
+    // Pause again: running with the same values; the step ran one tick of the delay, Q1 comes
+    // on with the rest of the 2.0 s.
     BarButton(1295).click();
     EXPECT_EQ(Document().GetSimulationState(), kRunning);
     EXPECT_EQ(Thread().GetRunState(), CIhmMonitorThread::kRunning);
-    EXPECT_EQ(TicksUntilQ1(ticksToDelay + 3), ticksToDelay);
+    EXPECT_EQ(TicksUntilQ1(ticksToDelay + 3), ticksToDelay - 1);
 
     // Mains cut: the simulated controller is off; restored, it starts again with I1 still on, and
     // its delay starts over: Q1 off, then on no sooner than 2.0 s later (the power-up takes at most
