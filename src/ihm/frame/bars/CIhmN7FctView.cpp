@@ -145,7 +145,15 @@ void CIhmN7FctView::LoadFunctions(const std::vector<CFctBase*>& blocks,
         {
             auto* icon = new CGfxIcone;
             icon->SetWizard(wizard);
-            SizeToPicture(*icon, wizard->GetIcon());
+            // A wizard whose picture cannot be loaded shows its tooltip on a tile, as a block
+            // without a picture shows its name: the row is laid out on the first entry's size.
+            const IFctBitmap* picture = wizard->GetIcon();
+            if (dynamic_cast<const CGfxPixmap*>(picture) == nullptr)
+            {
+                m_nameTiles.push_back(NameTile(wizard->GetTooltip()));
+                picture = m_nameTiles.back().get();
+            }
+            SizeToPicture(*icon, picture);
             GetGraphics().Add(icon);
             m_icons.push_back(icon);
         }

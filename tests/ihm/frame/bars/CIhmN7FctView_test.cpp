@@ -11,6 +11,7 @@
 #include "fct/diagram/FctNewBlock.h"
 #include "fct/registry/CFctCatalogueTextes.h"
 #include "fct/registry/CFctGestModele.h"
+#include "fct/wizard/CFctBaseWizard.h"
 #include "gfx/CGfxIcone.h"
 #include "gfx/CGfxIconeEnTete.h"
 #include "gfx/CGfxTexte.h"
@@ -169,6 +170,37 @@ TEST_F(PaletteTest, FbdIconsShareAPixelAndWrapAtTheClientWidth)
     palette.ArrangeIcons(w / 2, 400);
     EXPECT_EQ(palette.GetIcons()[1]->GetRect().left, 0);
     EXPECT_EQ(palette.GetIcons()[1]->GetRect().top, h - 1);
+}
+
+TEST_F(PaletteTest, AWizardWithoutItsPictureTakesATileAndLeavesTheBlocksTheirPlaces)
+{
+    // The entry first in the row gives every entry its size: without a tile of its own a wizard
+    // whose picture is missing would pile the blocks onto one another.
+    class CWizardWithoutPicture : public CFctBaseWizard
+    {
+    public:
+        CWizardWithoutPicture() : CFctBaseWizard(1) {}
+        int Run(CIhmProjetDoc*, CBaseGestObjet*) override { return 0; }
+        u32 GetKind() const override { return kKindFbd; }
+        std::string GetTooltip() const override { return "Timers"; }
+        const IFctBitmap* GetIcon() override { return nullptr; }
+    } wizard;
+    std::vector<CFctBaseWizard*> wizards = {&wizard};
+    CIhmN7FctView palette;
+    palette.InitialUpdate();
+    const std::vector<CFctBase*> blocks = Category(4097);
+    ASSERT_GE(blocks.size(), 2u);
+    palette.LoadFunctions(blocks, &wizards, nullptr);
+    ASSERT_EQ(palette.GetIcons().size(), blocks.size() + 1);
+    const RECT tile = palette.GetIcons().front()->GetRect();
+    const RECT block = palette.GetIcons()[1]->GetRect();
+    EXPECT_EQ(GfxWidth(tile), GfxWidth(block));
+    EXPECT_EQ(GfxHeight(tile), GfxHeight(block));
+    EXPECT_EQ(*palette.GetIcons().front()->GetTooltip(), "Timers");
+    palette.ArrangeIcons(10000, 400);
+    const s32 w = GfxWidth(tile);
+    for (std::size_t i = 0; i < palette.GetIcons().size(); ++i)
+        EXPECT_EQ(palette.GetIcons()[i]->GetRect().left, static_cast<s32>(i) * (w - 1)) << i;
 }
 
 TEST_F(PaletteTest, SixteenLadderElementsTakeOneColumnAndSeventeenTwo)
