@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the timer wizard's pictures as 24-bit BMP files into a picture folder: for each kind
-of timer its symbol (72 x 72: a block with the kind's name) and its timing diagram (268 x 88:
-the input and the output the block makes of it).
+"""Draws the timer wizard's pictures as 24-bit BMP files into a picture folder: its entry on the
+block palette (52 x 36: a clock face), and for each kind of timer its symbol (72 x 72: a block
+with the kind's name) and its timing diagram (268 x 88: the input and the output the block
+makes of it).
 
 Usage: python3 tools/gen_wizard_pictures.py GLYPH_FILE OUTPUT_FOLDER
 """
@@ -22,6 +23,26 @@ TIMERS = [
     (4037, 4124, 'B/H', [(40, 100)], [(40, 160)]),
     (4089, 4126, 'TOT', [(30, 80), (120, 170)], [(170, 250)]),
 ]
+
+
+# The wizard's entry on the block palette, of the palette's tile size.
+PALETTE_ENTRY = 4128
+
+
+def palette_entry():
+    """A clock face showing three o'clock on a framed tile (white is see-through)."""
+    image = panel.canvas(52, 36, WHITE)
+    panel.fill_rect(image, (0, 0, 52, 1), GREY)
+    panel.fill_rect(image, (0, 35, 52, 36), GREY)
+    panel.fill_rect(image, (0, 0, 1, 36), GREY)
+    panel.fill_rect(image, (51, 0, 52, 36), GREY)
+    panel.fill_ellipse(image, (11, 3, 30, 30), BLACK)
+    panel.fill_ellipse(image, (13, 5, 26, 26), WHITE)
+    for x, y in ((25, 6), (25, 28), (14, 17), (36, 17)):
+        panel.fill_rect(image, (x, y, x + 2, y + 2), BLACK)
+    panel.fill_rect(image, (25, 9, 27, 19), BLACK)
+    panel.fill_rect(image, (25, 17, 34, 19), OUTPUT)
+    return image
 
 
 def symbol(by_code, name):
@@ -69,6 +90,8 @@ def main(argv):
         return 1
     by_code = {code: rows for code, _, rows in glyphs if code is not None}
     os.makedirs(argv[2], exist_ok=True)
+    with open(os.path.join(argv[2], f'{PALETTE_ENTRY:04d}.bmp'), 'wb') as f:
+        f.write(panel.bmp(palette_entry()))
     for symbol_number, diagram_number, name, spans_in, spans_out in TIMERS:
         for number, image in ((symbol_number, symbol(by_code, name)),
                               (diagram_number, diagram(spans_in, spans_out))):
