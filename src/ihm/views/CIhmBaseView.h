@@ -196,6 +196,9 @@ public:
     // ---- Selection ----
 
     CGfxSelection* SelectObject(CGfxObjet& graphic);
+    /// A new selection frame at that zoom around the graphic, added to the set.
+    static CGfxSelection* FrameInto(CGfxGestSelection& set, CGfxObjet& graphic, u8 numerator,
+                                    u8 denominator);
     void SelectInRect(RECT rect, bool insideOnly);
     /// Empties the selection; the damaged area in sheet coordinates.
     RECT ClearSelection();
@@ -234,6 +237,14 @@ public:
     /// A pasted or dropped set joins the sheet: its blocks the program, its graphics the
     /// sheet, its frames the selection (group frames the groups); the set is left empty.
     void AdoptSet(CGfxGestSelection& set);
+    /// The wizard entries of a dropped set run their wizards: what a wizard builds takes the
+    /// entry's place in the set (its first object where the entry lies), and the entry goes.
+    /// Entries dragged from another program's main window go unrun; a folder wizard's macro
+    /// dropped into a macro view is refused with 37689.
+    void ExpandPastedWizards(CGfxGestSelection& set, const SFctPayloadHeader& header);
+    /// The main window written into this view's payloads: this program's when the view is
+    /// shown in its main window, 0 otherwise.
+    virtual u32 GetPayloadMainWindow() const;
     /// Where a paste starts looking for free room, sheet units.
     void SetPastePosition(POINT position) { m_pastePosition = position; }
 

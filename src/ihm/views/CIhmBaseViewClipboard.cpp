@@ -10,6 +10,7 @@
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxSelection.h"
 #include "gfx/CGfxTexte.h"
+#include "gfx/CGfxWizard.h"
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxViewTypes.h"
@@ -28,6 +29,10 @@ constexpr u32 kTextMoveLabel = 39007;
 constexpr u32 kTextPasteLabel = 39009;
 constexpr u32 kTextLockedMacroCut = 37682;
 constexpr u32 kMacroBlockKind = 4128;
+constexpr u32 kTextMacroInMacro = 37689;
+/// The ids of the folder wizards, which build macros.
+constexpr u16 kFirstFolderWizard = 1001;
+constexpr u16 kLastFolderWizard = 4000;
 
 std::vector<CBaseObjet*> Members(const CBaseGestObjet& set)
 {
@@ -94,7 +99,7 @@ std::vector<u8> CIhmBaseView::MakePayload(u8 flag)
         m_selection.CollectInvalidRects(area, &outlines, kDragDepth);
     }
     SFctPayloadHeader header;
-    header.mainWindow = m_mainFrame != nullptr ? IhmMainWindowToken() : 0;
+    header.mainWindow = GetPayloadMainWindow();
     header.sourceWindow = m_window != nullptr ? m_window->GetWindowToken() : 0;
     header.sourceViewType = GetType();
     header.flag = flag;
@@ -121,6 +126,11 @@ std::vector<u8> CIhmBaseView::MakePayload(u8 flag)
         }
     }
     return payload;
+}
+
+u32 CIhmBaseView::GetPayloadMainWindow() const
+{
+    return m_mainFrame != nullptr ? IhmMainWindowToken() : 0;
 }
 
 void CIhmBaseView::OnEditCopy()
@@ -401,6 +411,55 @@ void CIhmBaseView::OnDragLeave()
     m_dragPayload.clear();
 }
 
+void CIhmBaseView::ExpandPastedWizards(CGfxGestSelection& set, const SFctPayloadHeader& header)
+{
+    const bool fromThisWindow = header.mainWindow != 0 && header.mainWindow == IhmMainWindowToken();
+    for (CBaseObjet* member : Members(set))
+    {
+        auto* icon = dynamic_cast<CGfxWizard*>(BaseGetFirstSubscriber(member));
+        if (icon == nullptr)
+        {
+            continue;
+        }
+        const u16 id = icon->GetModelId();
+        const bool macroIntoMacro =
+            GetType() == GfxViewType::kMacro && id >= kFirstFolderWizard && id <= kLastFolderWizard;
+        if (fromThisWindow && !macroIntoMacro)
+        {
+            CBaseGestObjet created(false);
+            icon->Run(m_document, &created);
+            bool first = true;
+            for (POSITION position = created.GetHeadPosition(); position != nullptr;)
+            {
+                auto* graphic = dynamic_cast<CGfxObjet*>(created.GetNext(position));
+                if (graphic == nullptr)
+                {
+                    continue;
+                }
+                if (first)
+                {
+                    const RECT at = icon->GetRect();
+                    graphic->MoveTo(POINT{at.left, at.top});
+                    first = false;
+                }
+                FrameInto(set, *graphic, set.GetZoomNum(), set.GetZoomDen());
+            }
+            set.RescaleContents();
+        }
+        set.Remove(member);
+        delete member;
+        delete icon;
+        if (macroIntoMacro)
+        {
+            IhmMessageBoxId(kTextMacroInMacro, MB_ICONWARNING);
+        }
+        if (!fromThisWindow || macroIntoMacro)
+        {
+            return;
+        }
+    }
+}
+
 bool CIhmBaseView::OnDrop(u32 keys, POINT client)
 {
     const bool pasted = PasteFromBuffer(m_dropEffect, keys, client);
@@ -459,6 +518,7 @@ bool CIhmBaseView::PasteFromBuffer(int effect, u32 keys, POINT client)
     }
     set->RescaleContents();
     set->RescaleAll(GetZoomNum(), GetZoomDen());
+    ExpandPastedWizards(*set, m_payloadHeader);
     set->MoveContentsTo(point, noSnap ? nullptr : &m_grille);
     AdoptSet(*set);
     m_graphics.RebuildMask();

@@ -148,12 +148,18 @@ bool CIhmBaseView::SelectionHoldsTerminals() const
 
 CGfxSelection* CIhmBaseView::SelectObject(CGfxObjet& graphic)
 {
+    return FrameInto(m_selection, graphic, GetZoomNum(), GetZoomDen());
+}
+
+CGfxSelection* CIhmBaseView::FrameInto(CGfxGestSelection& set, CGfxObjet& graphic, u8 numerator,
+                                       u8 denominator)
+{
     SGfxFrameStyle style;
     graphic.GetFrameStyle(style);
     CGfxSelection* frame = GfxNewSelection(&style, 0);
-    frame->SetZoom(GetZoomNum(), GetZoomDen());
+    frame->SetZoom(numerator, denominator);
     frame->Attach(graphic);
-    m_selection.Add(frame);
+    set.Add(frame);
     return frame;
 }
 

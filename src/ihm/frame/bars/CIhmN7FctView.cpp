@@ -14,6 +14,7 @@
 #include "gfx/GfxViewTypes.h"
 #include "gfx/SGfxTextEditRequest.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/views/IhmPayload.h"
 
 #include "gfx/IhmQtText.h"
 
@@ -291,6 +292,11 @@ CGfxObjet* CIhmN7FctView::ObjectAt(POINT client)
 {
     const POINT scroll = GetScrollPosition();
     return GetGraphics().HitTest(POINT{client.x + scroll.x, client.y + scroll.y});
+}
+
+u32 CIhmN7FctView::GetPayloadMainWindow() const
+{
+    return IhmMainWindowToken();
 }
 
 bool CIhmN7FctView::DragFrom(POINT client)

@@ -85,6 +85,8 @@ public:
     bool BeginTextEdit(const SGfxTextEditRequest& request) override;
     /// The editor's end (Enter, Escape, focus lost) commits the label edit.
     bool EndTextEdit() override;
+    /// The palette is a bar of this program's main window: what it drags comes from there.
+    u32 GetPayloadMainWindow() const override;
 
 private:
     bool MayEditLabels() const;

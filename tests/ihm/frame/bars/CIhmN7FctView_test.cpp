@@ -12,9 +12,13 @@
 #include "fct/registry/CFctCatalogueTextes.h"
 #include "fct/registry/CFctGestModele.h"
 #include "fct/wizard/CFctBaseWizard.h"
+#include "fct/wizard/CFctWizardTimer.h"
+#include "fct/wizard/IFctWizardDialogs.h"
+#include "gfx/CGfxFonction.h"
 #include "gfx/CGfxIcone.h"
 #include "gfx/CGfxIconeEnTete.h"
 #include "gfx/CGfxTexte.h"
+#include "gfx/CGfxWizard.h"
 #include "gfx/GfxGeometry.h"
 #include "ihm/dialogs/CIhmCtrlJ9Tab.h"
 #include "ihm/dialogs/CIhmN7ButtonFct.h"
@@ -26,6 +30,7 @@
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/IIhmDragEngine.h"
 #include "ihm/views/IhmPayload.h"
+#include "ihm/views/wizards/CIhmTimerWizardLogic.h"
 
 #include <QDragEnterEvent>
 #include <QLineEdit>
@@ -273,6 +278,84 @@ TEST_F(PaletteTest, ADragFromAnIconDropsACopyOfItsBlockOnAProgramView)
     // A press beside every icon drags nothing.
     QTest::mousePress(window.Canvas().viewport(), Qt::LeftButton, {}, QPoint(350, 290));
     EXPECT_EQ(engine.runs, 1);
+}
+
+TEST_F(PaletteTest, ADroppedTimerWizardRunsAndItsTimerTakesItsPlace)
+{
+    // The wizard's dialog answered as a person does with its first choice and OK.
+    class CFirstTimerChoice : public IFctWizardDialogs
+    {
+    public:
+        int RunMacroWizard(CIhmProjetDoc*, u32, CBaseGestObjet*) override { return 0; }
+        int RunTimerWizard(CIhmProjetDoc*, CBaseGestObjet* result) override
+        {
+            ++runs;
+            return result != nullptr && CIhmTimerWizardLogic::PlaceFbdTimer(0, false, *result);
+        }
+        int runs = 0;
+    } dialogs;
+    FctSetWizardDialogs(&dialogs);
+    g_GestModele.RegisterWizard(CFctWizardTimer::kId);
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmCanvasWidget fbd(harness.Fbd());
+    fbd.resize(700, 500);
+    fbd.show();
+    CIhmJ9FctWnd window;
+    std::vector<CFctBaseWizard*> wizards = {g_GestModele.FindWizard(CFctWizardTimer::kId)};
+    ASSERT_NE(wizards.front(), nullptr);
+    window.Fill(Category(4097), wizards, harness.document.get());
+    window.show();
+    CDropOnCanvas engine;
+    engine.target = &fbd;
+    engine.at = QPoint(240, 180);
+    window.Canvas().SetDragEngine(&engine);
+    CGfxIcone* icon = window.View().GetIcons().front();
+    ASSERT_EQ(*icon->GetTooltip(), wizards.front()->GetTooltip());
+
+    QTest::mousePress(window.Canvas().viewport(), Qt::LeftButton, {}, Centre(icon->GetRect()));
+    EXPECT_EQ(engine.runs, 1);
+    EXPECT_EQ(dialogs.runs, 1);
+    CFctGraphe& graph = *harness.document->GetGraphe();
+    ASSERT_EQ(graph.GetBlockCount(), 1u) << "the timer the wizard made joined the program";
+    CGfxFonction* frame = nullptr;
+    int entries = 0;
+    for (POSITION p = harness.Fbd().GetGraphics().GetHeadPosition(); p != nullptr;)
+    {
+        CBaseObjet* graphic = harness.Fbd().GetGraphics().GetNext(p);
+        frame = frame != nullptr ? frame : dynamic_cast<CGfxFonction*>(graphic);
+        entries += dynamic_cast<CGfxWizard*>(graphic) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(entries, 0) << "the wizard's entry does not stay on the sheet";
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetBlock(), graph.GetBlocks().front());
+    // Where the entry was dropped, as a block dragged from the palette lands.
+    const RECT r = frame->GetRect();
+    EXPECT_TRUE(r.left <= 240 && 240 <= r.right + 36 && r.top <= 180 && 180 <= r.bottom + 36)
+        << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+    EXPECT_EQ(harness.Fbd().GetSelection().GetCount(), 1u) << "the new timer is selected";
+
+    // The same entry carried from another program's main window is dropped without its wizard.
+    class CFromAnotherWindow : public IIhmDragEngine
+    {
+    public:
+        int Run(CIhmCanvasWidget&, const std::vector<u8>& payload) override
+        {
+            std::vector<u8> other = payload;
+            other.at(8) ^= 0x5A; // the header's main window, after the size and module words
+            return DropOnto(*target, other, QPoint(400, 300));
+        }
+        CIhmCanvasWidget* target = nullptr;
+    } foreign;
+    foreign.target = &fbd;
+    window.Canvas().SetDragEngine(&foreign);
+    QTest::mousePress(window.Canvas().viewport(), Qt::LeftButton, {}, Centre(icon->GetRect()));
+    EXPECT_EQ(dialogs.runs, 1);
+    EXPECT_EQ(graph.GetBlockCount(), 1u);
+    for (POSITION p = harness.Fbd().GetGraphics().GetHeadPosition(); p != nullptr;)
+        EXPECT_EQ(dynamic_cast<CGfxWizard*>(harness.Fbd().GetGraphics().GetNext(p)), nullptr);
+    g_GestModele.ClearWizards();
+    FctSetWizardDialogs(nullptr);
 }
 
 TEST_F(PaletteTest, ADropOutsideAnyViewLeavesNoBlock)
