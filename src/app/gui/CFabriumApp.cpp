@@ -19,11 +19,13 @@
 #include "dll/CDllGestMetier.h"
 #include "dll/CDllInstallMetier.h"
 #include "fct/wizard/CFctGestWizard.h"
+#include "fct/wizard/IFctWizardDialogs.h"
 #include "gfx/GfxColours.h"
 #include "gfx/GfxFonts.h"
 #include "gfx/GfxRegistration.h"
 #include "ihm/dialogs/IhmDialogServices.h"
 #include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/views/wizards/CIhmWizardDialogs.h"
 #include "platform/ProgramFolders.h"
 #include "platform/TerminationSignals.h"
 
@@ -131,6 +133,8 @@ bool CFabriumApp::InitInstance()
         m_mainFrame.reset();
         return false;
     }
+    m_wizardDialogs = std::make_unique<CIhmWizardDialogs>(m_mainFrame.get());
+    FctSetWizardDialogs(m_wizardDialogs.get());
     m_runtime.RegisterBlockTypes();
     m_frameServices = std::make_unique<CAppFrameServices>(
         *m_mainFrame, m_runtime.GetCatalogue(), m_runtime.GetStationBook(),
@@ -266,6 +270,8 @@ int CFabriumApp::ExitInstance()
     CIhmSplashWnd::HideSplash();
     m_frameServices.reset();
     m_runtime.Release();
+    FctSetWizardDialogs(nullptr);
+    m_wizardDialogs.reset();
     m_mainFrame.reset();
     m_runtime.UnloadLibraries();
     RemoveFonts();

@@ -13,6 +13,7 @@
 class QSocketNotifier;
 class CAppFrameServices;
 class CIhmMainFrame;
+class CIhmWizardDialogs;
 
 /// The application object: brings the workbench up in its fixed order (profile, language,
 /// settings, serial ports, address books, run-time libraries, pending installations, start-up
@@ -105,4 +106,6 @@ private:
     CIhmCommandLineInfo m_commandLine;
     /// What a block's double click opens: its parameter dialog.
     CIhmParamDialogs m_paramDialogs;
+    /// What a palette wizard dropped on a program runs: its dialog, over the main window.
+    std::unique_ptr<CIhmWizardDialogs> m_wizardDialogs;
 };

@@ -19,6 +19,7 @@
 #include "dll/CDllModelRegistry.h"
 #include "fct/wizard/CFctGestWizard.h"
 #include "fct/wizard/CFctWizardMacro.h"
+#include "fct/wizard/IFctWizardDialogs.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "platform/ProgramFolders.h"
 #include "shared/SModeleControleur.h"
@@ -290,6 +291,15 @@ TEST_F(StartupTest, MacroWizardsAreLoadedAtStartUpAndEmptiedAtExit)
     EXPECT_EQ(FctGetWizardSet().FindWizard(CFctGestWizard::kFirstId)->GetFolder(), folder);
     m_app->ExitInstance();
     EXPECT_EQ(FctGetWizardSet().GetCount(), 0u);
+}
+
+TEST_F(StartupTest, TheWizardsDialogsComeWithTheMainWindowAndGoWithIt)
+{
+    // Without them a timer wizard dropped from the palette would build nothing.
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_NE(FctGetWizardDialogs(), nullptr);
+    m_app->ExitInstance();
+    EXPECT_EQ(FctGetWizardDialogs(), nullptr);
 }
 
 TEST_F(StartupTest, AnExitFromTheEventLoopRunsNoDestructorIntoALibrary)
