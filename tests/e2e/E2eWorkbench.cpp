@@ -359,9 +359,11 @@ CIhmCanvasWidget* E2eWorkbench::ActiveCanvas() const
     if (window == nullptr)
         return nullptr;
     CIhmCanvasWidget* first = nullptr;
-    for (CIhmCanvasWidget* canvas : window->findChildren<CIhmCanvasWidget*>())
+    // The workbench's widgets carry no meta-object of their own: they are told apart by type.
+    for (QWidget* widget : window->findChildren<QWidget*>())
     {
-        if (!canvas->isVisible())
+        auto* canvas = dynamic_cast<CIhmCanvasWidget*>(widget);
+        if (canvas == nullptr || !canvas->isVisible())
             continue;
         if (canvas->hasFocus() || canvas->viewport()->hasFocus())
             return canvas;
@@ -373,26 +375,35 @@ CIhmCanvasWidget* E2eWorkbench::ActiveCanvas() const
 
 // ---- Block palette ----
 
+namespace
+{
+
+/// The shown block palette: its category tabs over its canvas.
+CIhmJ9FctWnd* ShownPalette(CIhmMainFrame& frame)
+{
+    for (QWidget* widget : frame.findChildren<QWidget*>())
+        if (auto* window = dynamic_cast<CIhmJ9FctWnd*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
 CIhmN7FctCanvas* E2eWorkbench::Palette() const
 {
-    for (CIhmJ9FctWnd* window : Frame().findChildren<CIhmJ9FctWnd*>())
-        if (window->isVisible())
-            return &window->Canvas();
-    return nullptr;
+    CIhmJ9FctWnd* window = ShownPalette(Frame());
+    return window != nullptr ? &window->Canvas() : nullptr;
 }
 
 bool E2eWorkbench::ChoosePaletteTab(const QString& text)
 {
-    CIhmN7FctCanvas* palette = Palette();
-    if (palette == nullptr)
+    CIhmJ9FctWnd* window = ShownPalette(Frame());
+    if (window == nullptr)
     {
         ADD_FAILURE() << "the block palette is not shown";
         return false;
     }
-    auto* window = static_cast<CIhmJ9FctWnd*>(palette->parentWidget());
-    while (window != nullptr && dynamic_cast<CIhmJ9FctWnd*>(window) == nullptr)
-        window = static_cast<CIhmJ9FctWnd*>(window->parentWidget());
-    if (window == nullptr || !ClickTab(window->Tabs(), text))
+    if (!ClickTab(window->Tabs(), text))
     {
         ADD_FAILURE() << "no palette tab \"" << text.toStdString() << "\"";
         return false;
