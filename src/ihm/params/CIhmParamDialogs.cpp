@@ -2,6 +2,7 @@
 
 #include "fct/core/CFctBase.h"
 #include "ihm/params/CIhmDlgParam.h"
+#include "ihm/params/CIhmParamFbdTimerAc.h"
 #include "ihm/params/CIhmValeurFbd.h"
 #include "ihm/params/CIhmValeurLdCounter.h"
 
@@ -11,6 +12,8 @@ CIhmParamDialogs::CIhmParamDialogs()
 {
     SetPageMaker(FctPage::ValeurFbd, [](const SFctPageEntry&, const SFctPageRequest& request)
                  { return std::make_unique<CIhmValeurFbd>(request.shownOutputs); });
+    SetPageMaker(FctPage::FbdTimerAc, [](const SFctPageEntry&, const SFctPageRequest&)
+                 { return std::make_unique<CIhmParamFbdTimerAc>(); });
     SetPageMaker(FctPage::ValeurLdCounter, [](const SFctPageEntry&, const SFctPageRequest&)
                  { return std::make_unique<CIhmValeurLdCounter>(); });
 }

@@ -16,6 +16,8 @@ struct SIhmSpinStep
 
 /// The steps of the parameter and value pages.
 inline constexpr SIhmSpinStep kIhmSpinSteps[] = {{0, 1}, {1, 10}, {4, 100}, {6, 500}};
+/// The steps of the timer pages' numbers: 1, then 10, 20 and 50.
+inline constexpr SIhmSpinStep kIhmTimeSpinSteps[] = {{0, 1}, {2, 10}, {3, 20}, {4, 50}};
 /// The steps of the analogue forcing dialog.
 inline constexpr SIhmSpinStep kIhmForcingSpinSteps[] = {{0, 1}, {1, 10}, {3, 100}, {5, 1000}};
 
