@@ -9,7 +9,15 @@
 // driven by their controls, and screenshots of each step.
 //
 // A test does every step a user does through these gestures; it reads the document or a view
-// only to check what a step did.
+// only to check what a step did (and to find where to point, as a person looks at the screen).
+// Menus and buttons are named by their English texts as shown, e.g. {"File", "Save as..."},
+// {"?", "About VQN J9..."}. The workbench's own widgets carry no meta-object: find them among
+// a window's children with dynamic_cast, not by class with findChildren.
+//
+// Drags: offscreen, the platform's drag ends at once, so the fixture runs a drag out of the
+// palette as the desktop does: the palette's own drag data reaches the canvas as drag enter,
+// move and drop events at the point. Gestures within one canvas (moving blocks, drawing links
+// from pin to pin) are mouse presses, held moves and releases.
 //
 // Modal dialogs: a test says, before the gesture that opens one, what to do with it
 // (ExpectModal). The dialog is handed over once its own event loop runs; the handler drives its
