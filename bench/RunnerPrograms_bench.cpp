@@ -9,8 +9,10 @@
 // Reported: the times real time against the goal (FBD 10,000, ladder 5,000), the blocks of the
 // compiled cyclic program, the time per block executed and a digest of the memories after the
 // day. The FBD day runs again with monitoring on and 16 and 256 latched forcings, against the
-// goal of 1.2 times the day without. Apart: a tick of each for a quicker reading, and the time of
-// the document's compile of each program against its goal of 5 ms.
+// goal of 1.2 times the day without. Runs that are compared take turns tick by tick (the
+// simulator and the native program, the day with forcings and the day without), so that their
+// ratio does not follow the load of a shared machine. Apart: a tick of each for a quicker reading,
+// and the time of the document's compile of each program against its goal of 5 ms.
 #include "BenchGoal.h"
 #include "CHeadlessRunner.h"
 #include "CNativeFbdProgram.h"
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <memory>
@@ -381,8 +384,7 @@ bool RunTicks(benchmark::State& state, CHeadlessRunner& runner, int ticks, int& 
     const int start = elapsed;
     elapsed += ticks;
     const std::string record = runner.Run(
-        ticks,
-        [&](int t) { SetTickInputs(v, start + t); },
+        ticks, [&](int t) { SetTickInputs(v, start + t); },
         [&] { return static_cast<char>(v.IS143_Out_1_8); });
     benchmark::DoNotOptimize(record.data());
     if (static_cast<int>(record.size()) == ticks)
@@ -455,9 +457,8 @@ void SetLatchedForcings(SInterfVariables& v, int count)
     v.IS163_EtatJ9 |= kStateMonitoring;
 }
 
-/// One simulated day with that many latched forcings: the CPU seconds it took, the cycles and
-/// blocks it ran and the digest of the memories after it; null when the run failed (the
-/// benchmark then stops).
+/// One simulated day of a run: the CPU seconds it took, the cycles and blocks it ran and the
+/// digest of the memories after it.
 struct SDayRun
 {
     double seconds = 0;
@@ -466,52 +467,52 @@ struct SDayRun
     uint32_t digest = 0;
 };
 
-/// The same day as the native program of the FBD program, from the state the simulator's
-/// day starts from.
-std::optional<SDayRun> RunNativeDay(benchmark::State& state, const SInterfVariables& start)
+/// A run of the simulator that takes turns with another one, tick by tick, over the process's
+/// shared variables: its own are kept aside between its ticks. Two runs compared this way meet
+/// the same load of the machine at each moment of the day, so that their ratio holds when the
+/// machine is shared.
+class CTurnRun
 {
-    CNativeFbdProgram native;
-    uint8_t unknown = 0;
-    if (!native.Build(start, unknown))
+public:
+    /// The runner as Start leaves it, before the next run's Start clears the shared variables.
+    explicit CTurnRun(std::unique_ptr<CHeadlessRunner> runner)
+        : m_runner(std::move(runner)), m_vars(std::make_unique<SInterfVariables>())
     {
-        state.SkipWithError(("no native block for code " + std::to_string(unknown)).c_str());
-        return std::nullopt;
+        Save();
     }
-    const double begin = ThreadCpuSeconds();
-    for (int t = 1; t <= kTicksPerDay; ++t)
+
+    /// One more tick with its own variables, timed; false (benchmark stopped) when the kernel
+    /// stopped the run.
+    bool Tick(benchmark::State& state)
     {
-        SetTickInputs(native.Vars(), t);
-        native.RunCycles(kCyclesPerTick);
+        std::memcpy(static_cast<void*>(&m_runner->Vars()), m_vars.get(), sizeof *m_vars);
+        const double begin = ThreadCpuSeconds();
+        const bool ran = RunTicks(state, *m_runner, 1, m_elapsed);
+        m_day.seconds += ThreadCpuSeconds() - begin;
+        m_day.cycles += kCyclesPerTick;
+        Save();
+        return ran;
     }
-    return SDayRun{ThreadCpuSeconds() - begin, kTicksPerDay * kCyclesPerTick,
-                   native.BlockCount(), MemoryDigest(native.Vars())};
-}
 
-std::optional<SDayRun> RunOneDay(benchmark::State& state, bool ladder,
-                                 void (*build)(CRunnerProgram&), int forcings,
-                                 std::optional<SDayRun>* native = nullptr)
-{
-    const std::unique_ptr<CHeadlessRunner> runner = Start(state, ladder, build);
-    if (runner == nullptr)
-        return std::nullopt;
-    SetLatchedForcings(runner->Vars(), forcings);
-    if (native != nullptr)
-        *native = RunNativeDay(state, runner->Vars());
-    int elapsed = 0;
-    const double start = ThreadCpuSeconds();
-    if (!RunTicks(state, *runner, kTicksPerDay, elapsed))
-        return std::nullopt;
-    return SDayRun{ThreadCpuSeconds() - start, kTicksPerDay * kCyclesPerTick,
-                   runner->CyclicInstructionCount(), MemoryDigest(runner->Vars())};
-}
+    SDayRun Day() const
+    {
+        SDayRun day = m_day;
+        day.blocks = m_runner->CyclicInstructionCount();
+        day.digest = MemoryDigest(*m_vars);
+        return day;
+    }
 
-/// The day without forcings of each program, run once for all the benchmarks that compare
-/// against it.
-std::optional<SDayRun>& PlainDay(bool ladder)
-{
-    static std::optional<SDayRun> days[2];
-    return days[ladder ? 1 : 0];
-}
+private:
+    void Save()
+    {
+        std::memcpy(static_cast<void*>(m_vars.get()), &m_runner->Vars(), sizeof *m_vars);
+    }
+
+    std::unique_ptr<CHeadlessRunner> m_runner;
+    std::unique_ptr<SInterfVariables> m_vars;
+    int m_elapsed = 0;
+    SDayRun m_day;
+};
 
 void ReportDay(benchmark::State& state, const SDayRun& day)
 {
@@ -523,46 +524,96 @@ void ReportDay(benchmark::State& state, const SDayRun& day)
 }
 
 /// The day without forcings (one iteration): the simulated seconds per CPU second against the
-/// goal of times real time. For the FBD program, the same day of its native program beside it:
-/// the simulator's CPU time against at most 4 times the native program's, and whether both
-/// left the same memories (same_result 1).
+/// goal of times real time. For the FBD program, the same day of its native program, tick by
+/// tick beside it from the same state and inputs: the simulator's CPU time against at most
+/// 4 times the native program's, and whether both left the same memories (same_result 1).
 void RunDay(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&),
             double timesRealTimeGoal)
 {
+    std::optional<SDayRun> day;
     std::optional<SDayRun> native;
     for (auto _ : state)
-        PlainDay(ladder) = RunOneDay(state, ladder, build, 0, ladder ? nullptr : &native);
-    if (!PlainDay(ladder))
+    {
+        const std::unique_ptr<CHeadlessRunner> runner = Start(state, ladder, build);
+        if (runner == nullptr)
+            return;
+        std::unique_ptr<CNativeFbdProgram> nativeProgram;
+        if (!ladder)
+        {
+            nativeProgram = std::make_unique<CNativeFbdProgram>();
+            uint8_t unknown = 0;
+            if (!nativeProgram->Build(runner->Vars(), unknown))
+            {
+                state.SkipWithError(
+                    ("no native block for code " + std::to_string(unknown)).c_str());
+                return;
+            }
+            native = SDayRun{0, kTicksPerDay * kCyclesPerTick, nativeProgram->BlockCount(), 0};
+        }
+        day = SDayRun{0, kTicksPerDay * kCyclesPerTick, runner->CyclicInstructionCount(), 0};
+        int elapsed = 0;
+        for (int t = 1; t <= kTicksPerDay; ++t)
+        {
+            if (nativeProgram != nullptr)
+            {
+                const double begin = ThreadCpuSeconds();
+                SetTickInputs(nativeProgram->Vars(), t);
+                nativeProgram->RunCycles(kCyclesPerTick);
+                native->seconds += ThreadCpuSeconds() - begin;
+            }
+            const double begin = ThreadCpuSeconds();
+            if (!RunTicks(state, *runner, 1, elapsed))
+                return;
+            day->seconds += ThreadCpuSeconds() - begin;
+        }
+        day->digest = MemoryDigest(runner->Vars());
+        if (nativeProgram != nullptr)
+            native->digest = MemoryDigest(nativeProgram->Vars());
+    }
+    if (!day)
         return;
-    const SDayRun& day = *PlainDay(ladder);
-    ReportDay(state, day);
-    ReportGoal(state, "x_real_time", kSecondsPerDay / day.seconds, timesRealTimeGoal,
+    ReportDay(state, *day);
+    ReportGoal(state, "x_real_time", kSecondsPerDay / day->seconds, timesRealTimeGoal,
                BenchGoal::AtLeast);
     if (!native)
         return;
     state.counters["native_ns_per_block"] = native->seconds * 1e9 /
                                             static_cast<double>(native->cycles) /
                                             static_cast<double>(native->blocks);
-    state.counters["same_result"] = native->digest == day.digest ? 1 : 0;
-    ReportGoal(state, "x_native", day.seconds / native->seconds, kTimesNativeGoal,
+    state.counters["same_result"] = native->digest == day->digest ? 1 : 0;
+    ReportGoal(state, "x_native", day->seconds / native->seconds, kTimesNativeGoal,
                BenchGoal::AtMost);
 }
 
-/// The day with monitoring on and state.range(0) latched forcings (one iteration): its CPU time
-/// against the day without forcings', which must stay within 1.2 times.
+/// The day with monitoring on and state.range(0) latched forcings (one iteration), tick by tick
+/// beside the same day without forcings: its CPU time against the day without forcings', which
+/// must stay within 1.2 times.
 void RunForcedDay(benchmark::State& state, bool ladder, void (*build)(CRunnerProgram&))
 {
-    std::optional<SDayRun> forced;
+    std::optional<SDayRun> plainDay;
+    std::optional<SDayRun> forcedDay;
     for (auto _ : state)
     {
-        if (!PlainDay(ladder))
-            PlainDay(ladder) = RunOneDay(state, ladder, build, 0);
-        forced = RunOneDay(state, ladder, build, static_cast<int>(state.range(0)));
+        std::unique_ptr<CHeadlessRunner> runner = Start(state, ladder, build);
+        if (runner == nullptr)
+            return;
+        CTurnRun plain(std::move(runner));
+        runner = Start(state, ladder, build);
+        if (runner == nullptr)
+            return;
+        SetLatchedForcings(runner->Vars(), static_cast<int>(state.range(0)));
+        CTurnRun forced(std::move(runner));
+        for (int t = 1; t <= kTicksPerDay; ++t)
+            if (!plain.Tick(state) || !forced.Tick(state))
+                return;
+        plainDay = plain.Day();
+        forcedDay = forced.Day();
     }
-    if (!PlainDay(ladder) || !forced)
+    if (!plainDay || !forcedDay)
         return;
-    ReportDay(state, *forced);
-    ReportGoal(state, "x_plain_day", forced->seconds / PlainDay(ladder)->seconds, 1.2,
+    ReportDay(state, *forcedDay);
+    state.counters["plain_cpu_s"] = plainDay->seconds;
+    ReportGoal(state, "x_plain_day", forcedDay->seconds / plainDay->seconds, 1.2,
                BenchGoal::AtMost);
 }
 
