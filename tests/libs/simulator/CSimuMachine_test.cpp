@@ -1,8 +1,8 @@
 // Guards operand access through checked controller addresses: bit operands, little-endian
-// values at odd addresses, parameter records read and rewritten, the instruction pointer step, and an address
-// outside every memory refused (read as 0, nothing written, the instruction marked faulty);
-// with a pass's code, operands read from its bytes only while `Index` is followed, and none
-// read past its end.
+// values at odd addresses, parameter records read and rewritten, the instruction pointer step, and
+// an address outside every memory refused (read as 0, nothing written, the instruction marked
+// faulty); with a pass's code, operands read from its bytes only while `Index` is followed, and
+// none read past its end.
 #include "libs/simulator/CSimuMachine.h"
 
 #include "SimuTestSupport.h"
@@ -216,8 +216,8 @@ TEST_F(CSimuMachineTest, BitRunsWriteBitKOfTheValueThroughTheOperandAtOffPlus2K)
     struct SCase
     {
         const char* name;
-        bool inPass;    // the pass's machine reads the operands from the code's bytes
-        bool refused;   // an earlier access of the instruction was refused
+        bool inPass;  // the pass's machine reads the operands from the code's bytes
+        bool refused; // an earlier access of the instruction was refused
         uint8_t byte0, byte1, byte2;
     };
     const SCase cases[] = {
@@ -241,6 +241,46 @@ TEST_F(CSimuMachineTest, BitRunsWriteBitKOfTheValueThroughTheOperandAtOffPlus2K)
         EXPECT_EQ(vars.IS161_Bits[1], c.byte1);
         EXPECT_EQ(vars.IS161_Bits[2], c.byte2);
         EXPECT_EQ(m.Refused(), c.refused);
+    }
+}
+
+TEST_F(CSimuMachineTest, ABitRunBackOnAByteItLeftKeepsEveryBitAndTheLastWriteOfEach)
+{
+    // Bits 3 (byte 0), 9 (byte 1), 4 (byte 0 again), 3 again and 10 (byte 1 again) take 1, 1, 1,
+    // 0, 0: byte 0 ends with bit 4 only (bit 3 set, then cleared), byte 1, which had bit 2 set,
+    // ends with bit 1 only. A forced bit 3 at 1 is noted when written and held after the
+    // instruction; bit 4 beside it keeps what was written.
+    struct SCase
+    {
+        const char* name;
+        bool inPass;
+        bool forced;
+        uint8_t byte0, byte1;
+    };
+    const SCase cases[] = {
+        {"through the code", true, false, 0x10, 0x02},
+        {"through the map", false, false, 0x10, 0x02},
+        {"through the code, bit 3 forced", true, true, 0x18, 0x02},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Operands({0x03, 0x00, 0x09, 0x00, 0x04, 0x00, 0x03, 0x00, 0x0A, 0x00});
+        vars.IS161_Bits[0] = 0x00;
+        vars.IS161_Bits[1] = 0x04;
+        vars.ForceVerrouSimu[0] = {1, {3, 0}, 1};
+        vars.NbrForcageSimu = c.forced ? 1 : 0;
+        CSimuForcings forcings;
+        CSimuMachine pass(vars, kProg, vars.IS160_ProgNormal, kProgNormalSize);
+        if (forcings.Map(vars))
+            pass.WatchForcings(&forcings);
+        pass.FollowIndex();
+        CSimuMachine& m = c.inPass ? pass : machine;
+        m.EcritBitsExt(0, 5, 0b00111);
+        m.RestoreForcedPlaces();
+        EXPECT_EQ(vars.IS161_Bits[0], c.byte0);
+        EXPECT_EQ(vars.IS161_Bits[1], c.byte1);
+        EXPECT_FALSE(m.Refused());
     }
 }
 
