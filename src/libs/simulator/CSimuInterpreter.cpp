@@ -116,27 +116,37 @@ void CSimuInterpreter::RunPass(uint32_t start, uint32_t size, CSimuOperandCache*
 std::size_t CSimuInterpreter::RunSteps(CSimuMachine& machine, const CSimuProgramSteps& steps,
                                        const CSimuProgramSteps::SStep* step, uint32_t start)
 {
+    if (machine.ForcingsDue()) [[unlikely]]
+        ApplyDueForcings(machine);
+    // The steps are built-in handlers, which neither start nor stop watching the forcings (only
+    // the forcings in full, at the start of a pass and after a library routine, do): the loop
+    // for the pass without forcings tests nothing of them.
+    if (machine.WatchesForcings())
+        return RunStepsFrom<true>(machine, steps, step, start);
+    return RunStepsFrom<false>(machine, steps, step, start);
+}
+
+template <bool Watched>
+std::size_t CSimuInterpreter::RunStepsFrom(CSimuMachine& machine, const CSimuProgramSteps& steps,
+                                           const CSimuProgramSteps::SStep* step, uint32_t start)
+{
     SInterfVariables& vars = m_vars;
     const CSimuProgramSteps::SStep* const end = steps.End();
     for (;;)
     {
-        // Forced places written by the step before: given their forced values here.
-        if (machine.ForcingsDue()) [[unlikely]]
-        {
-            if (machine.FullForcingDue())
-                ApplyDueForcings(machine);
-            else
-                machine.RestoreForcedPlaces();
-        }
         const uint32_t operandsAt = step->offset + kHeadLength;
         vars.Index = start + operandsAt;
-        machine.EnterOperands(operandsAt);
+        machine.EnterOperands<Watched>(operandsAt);
         step->handler(machine);
         if (vars.AccesRefuse != 0) [[unlikely]]
             return kStepsRefused;
         ++step;
         if (step == end || step->handler == nullptr || vars.Index - start != step->offset)
             return static_cast<std::size_t>(step - steps.Begin());
+        // Forced places written by the step before: given their forced values here.
+        if constexpr (Watched)
+            if (machine.ForcingsDue()) [[unlikely]]
+                ApplyDueForcings(machine);
     }
 }
 

@@ -42,6 +42,11 @@ private:
     /// an access (the pass then ends).
     std::size_t RunSteps(CSimuMachine& machine, const CSimuProgramSteps& steps,
                          const CSimuProgramSteps::SStep* step, uint32_t start);
+    /// RunSteps once the forcings due before `step` are applied; Watched: the machine watches
+    /// forcings.
+    template <bool Watched>
+    std::size_t RunStepsFrom(CSimuMachine& machine, const CSimuProgramSteps& steps,
+                             const CSimuProgramSteps::SStep* step, uint32_t start);
     static constexpr std::size_t kStepsRefused = SIZE_MAX;
     /// Applies the forcings that the machine says are due before the next instruction.
     void ApplyDueForcings(CSimuMachine& machine);

@@ -57,8 +57,8 @@ public:
     void FollowCodeOffset(uint32_t offset);
     /// FollowCodeOffset for an instruction of the pass's decoded steps: a machine with an
     /// operand cache, nothing refused, and the code holding every operand the instruction can
-    /// reach from `offset`.
-    void EnterOperands(uint32_t offset);
+    /// reach from `offset`. Watched: as WatchesForcings() says (the writes then may need a note).
+    template <bool Watched> void EnterOperands(uint32_t offset);
 
     // Bit operands (2 bytes at Index + off: bit address = byte x 8 + bit).
     /// Global bit (`IS161_Bits`): 1 when set, else 0.
@@ -126,6 +126,9 @@ public:
     // forced values again before the next one.
     /// Watches the places `forcings` holds (null: none); the map must stay as it is meanwhile.
     void WatchForcings(const CSimuForcings* forcings);
+    /// True while forcings are watched. While none is, no write needs a note and the forcings
+    /// become due only when the interpreter asks for them in full.
+    bool WatchesForcings() const { return m_forcings != nullptr; }
     /// For a handler that writes the global bits without the functions above: every forced
     /// place counts as written.
     void NoteGlobalBitsWritten();
@@ -263,12 +266,21 @@ inline void CSimuMachine::FollowCodeOffset(uint32_t offset)
     m_writeEntries = m_forcedWordsFrom == UINTPTR_MAX ? m_entries : kNoEntries;
 }
 
-inline void CSimuMachine::EnterOperands(uint32_t offset)
+// Without forcings watched, neither the bits nor the words have a forced place to note.
+template <bool Watched> inline void CSimuMachine::EnterOperands(uint32_t offset)
 {
     m_atIndex = m_code + offset;
     m_entries = m_entryBase + offset;
-    m_bitWriteAt = m_forcedBits == nullptr ? m_atIndex : nullptr;
-    m_writeEntries = m_forcedWordsFrom == UINTPTR_MAX ? m_entries : kNoEntries;
+    if constexpr (Watched)
+    {
+        m_bitWriteAt = m_forcedBits == nullptr ? m_atIndex : nullptr;
+        m_writeEntries = m_forcedWordsFrom == UINTPTR_MAX ? m_entries : kNoEntries;
+    }
+    else
+    {
+        m_bitWriteAt = m_atIndex;
+        m_writeEntries = m_entries;
+    }
 }
 
 inline uint8_t* CSimuMachine::At(uint32_t address, uint32_t length)
