@@ -58,6 +58,7 @@ bool CSimuForcings::Map(const SInterfVariables& vars)
         std::memcmp(m_entries.data() + latched, vars.ForceFujSimu, sizeof vars.ForceFujSimu) == 0)
         return !m_mapped.empty();
     m_mappedOnce = true;
+    ++m_version;
     m_entries.assign(vars.ForceVerrouSimu, vars.ForceVerrouSimu + latched);
     m_entries.insert(m_entries.end(), std::begin(vars.ForceFujSimu), std::end(vars.ForceFujSimu));
     for (const uint16_t place : m_mapped)

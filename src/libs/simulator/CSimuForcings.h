@@ -47,6 +47,8 @@ public:
     const SForcedByte* Words() const { return m_words.data(); }
     /// True when some entry forces a byte of the words.
     bool ForcesWords() const { return m_forcesWords; }
+    /// Counts the maps made: what was worked out from one map holds while the count stays.
+    uint32_t Version() const { return m_version; }
 
     /// Gives the forced bits of a mapped place their forced values again.
     void Restore(SInterfVariables& vars, uint16_t place) const
@@ -71,4 +73,5 @@ private:
     /// The entries last mapped: the latched ones in use, then the one-shot ones.
     std::vector<SForcageSimu> m_entries;
     bool m_mappedOnce = false;
+    uint32_t m_version = 0;
 };

@@ -116,6 +116,13 @@ void CSimuMachine::WatchForcings(const CSimuForcings* forcings)
     m_forcedWordsFrom = forcings != nullptr && forcings->ForcesWords()
                             ? reinterpret_cast<std::uintptr_t>(m_vars.IS161_Mots)
                             : UINTPTR_MAX;
+    // The writes through the entries whose targets hold a forced byte go the way that notes.
+    m_writeEntryBase = m_entryBase;
+    if (m_operands != nullptr && m_forcedWordsFrom != UINTPTR_MAX)
+    {
+        m_operands->FilterWrites(forcings->Words(), forcings->Version());
+        m_writeEntryBase = m_operands->WriteEntriesAt(0);
+    }
     m_forcedWriteCount = 0;
 }
 

@@ -42,7 +42,8 @@ public:
     CSimuMachine(SInterfVariables& vars, uint32_t codeBase, const uint8_t* code, uint32_t codeSize,
                  CSimuOperandCache* operands = nullptr)
         : m_vars(vars), m_code(code), m_codeBase(codeBase), m_codeSize(codeSize),
-          m_operands(operands), m_entryBase(operands != nullptr ? operands->EntriesAt(0) : nullptr)
+          m_operands(operands), m_entryBase(operands != nullptr ? operands->EntriesAt(0) : nullptr),
+          m_writeEntryBase(m_entryBase)
     {
         FollowIndex();
     }
@@ -221,8 +222,10 @@ private:
     static constexpr uint32_t kNoEntries[256] = {};
     /// The cache's entries at `Index` while m_atIndex is set, else kNoEntries.
     const uint32_t* m_entries = kNoEntries;
-    /// m_entries while no forced byte of the words is watched: the writes through them need no
-    /// note.
+    /// The entries a write takes without a note from the code's first byte: the cache's entries,
+    /// or while forced bytes of the words are watched its entries for writes (CSimuOperandCache).
+    const uint32_t* m_writeEntryBase = nullptr;
+    /// The entries for writes at `Index` while m_entries are set, else kNoEntries.
     const uint32_t* m_writeEntries = kNoEntries;
 
     /// The watched forcings and their maps of the bits and the words; null while no forcing is
@@ -263,7 +266,7 @@ inline void CSimuMachine::FollowCodeOffset(uint32_t offset)
         uint64_t{offset} + kOperandReach <= m_codeSize && !Refused() ? m_code + offset : nullptr;
     m_entries = m_atIndex != nullptr && m_entryBase != nullptr ? m_entryBase + offset : kNoEntries;
     m_bitWriteAt = m_forcedBits == nullptr ? m_atIndex : nullptr;
-    m_writeEntries = m_forcedWordsFrom == UINTPTR_MAX ? m_entries : kNoEntries;
+    m_writeEntries = m_entries != kNoEntries ? m_writeEntryBase + offset : kNoEntries;
 }
 
 // Without forcings watched, neither the bits nor the words have a forced place to note.
@@ -274,7 +277,7 @@ template <bool Watched> inline void CSimuMachine::EnterOperands(uint32_t offset)
     if constexpr (Watched)
     {
         m_bitWriteAt = m_forcedBits == nullptr ? m_atIndex : nullptr;
-        m_writeEntries = m_forcedWordsFrom == UINTPTR_MAX ? m_entries : kNoEntries;
+        m_writeEntries = m_writeEntryBase + offset;
     }
     else
     {

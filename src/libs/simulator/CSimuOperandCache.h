@@ -5,8 +5,14 @@
 // bytes it was decoded from stay as they were. No instruction can write the code; the host
 // may between passes and a library routine may during one, so a pass checks the entries
 // against the code before it starts and after every library routine.
+//
+// While bytes of the words are forced, a write through an entry must be noted when it reaches
+// one of them. The cache then also keeps the entries for writes: each entry whose target's
+// 4 bytes hold no forced byte, so that a write through it needs no note, and no entry (kNone)
+// where they hold one.
 
 #include "libs/interf/SInterfVariables.h"
+#include "libs/simulator/CSimuForcings.h"
 
 #include <cstdint>
 #include <vector>
@@ -37,10 +43,23 @@ public:
     /// Counts the drops: what was decoded from the code at one generation holds until the next.
     uint32_t Generation() const { return m_generation; }
 
+    /// Keeps the entries for writes against the forced bytes `forcedWords` of the words (the map
+    /// of CSimuForcings::Words(), of version `version`) from now on, the entries recorded later
+    /// included; null: no filter.
+    void FilterWrites(const SForcedByte* forcedWords, uint32_t version);
+    /// The entries for writes from `offset`, as EntriesAt; only while a filter is kept.
+    const uint32_t* WriteEntriesAt(uint32_t offset) const { return m_writePlaces.data() + offset; }
+
 private:
     void Clear();
+    /// `place`, or kNone when its 4 bytes hold a forced byte of the words.
+    uint32_t WritePlace(uint32_t place) const;
 
     std::vector<uint32_t> m_places;
+    /// The entries for writes while a filter is kept (sized on the first one).
+    std::vector<uint32_t> m_writePlaces;
+    const SForcedByte* m_forcedWords = nullptr;
+    uint32_t m_filterVersion = 0;
     /// The code bytes [0, size) as they were when the entries were decoded.
     std::vector<uint8_t> m_decodedFrom;
     uint32_t m_generation = 0;

@@ -10,6 +10,7 @@
 
 #include "SimuTestSupport.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,5 +251,26 @@ TEST_F(CSimuForcingsTest, APlaceALibraryRoutineWritesIsForcedBeforeTheNextInstru
         cycle->Run();
         EXPECT_FALSE(Bit(10));
         EXPECT_TRUE(Bit(11));
+    }
+}
+
+TEST_F(CSimuForcingsTest, AByteForcingMovedBetweenCyclesHoldsTheByteItNamesNow)
+{
+    // The word at byte 2 and its copy at byte 8 are written through the operand cache from the
+    // second cycle on. A forced byte 3 gives both 0x0734; moved to byte 9 (the copy's high
+    // byte), the word at 2 keeps 0x1234 and only the copy reads 0x0734; moved back, both again.
+    const SAfterCycle byte3{true, false, 0x0734, 0x0734, 0x07, false};
+    const SAfterCycle byte9{true, false, 0x1234, 0x0734, 0x12, true};
+    const struct
+    {
+        uint8_t byte;
+        SAfterCycle expected;
+    } cycles[] = {{3, byte3}, {3, byte3}, {9, byte9}, {9, byte9}, {3, byte3}};
+    vars.NbrForcageSimu = 1;
+    for (std::size_t n = 0; n < std::size(cycles); ++n)
+    {
+        SCOPED_TRACE("cycle " + std::to_string(n + 1));
+        vars.ForceVerrouSimu[0] = {2, {cycles[n].byte, 0}, 7};
+        ExpectCycle(RunCycle(), cycles[n].expected);
     }
 }
