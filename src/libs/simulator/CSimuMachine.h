@@ -185,6 +185,10 @@ private:
     uint8_t* VarsBytes() { return reinterpret_cast<uint8_t*>(&m_vars); }
     uint32_t BitAddress(uint32_t off);
     void WriteBitOperand(uint8_t* memory, uint32_t off, uint32_t v);
+    /// EcritBitsExt with the operands at `at` (the code's bytes at `Index`); Watched: the forced
+    /// bits are watched (m_forcedBits is set).
+    template <bool Watched>
+    void WriteBitsInRow(const uint8_t* at, uint32_t off, uint32_t count, uint32_t bits);
     /// Notes the write of a global bit, or of Length bytes at `bytes` of a data memory, when it
     /// reaches a watched forced place: inline, one test while nothing is watched.
     void NoteBitWrite(uint32_t bitAddress);
@@ -502,27 +506,43 @@ template <uint32_t Length> inline void CSimuMachine::NoteWordWrite(uint8_t* byte
 inline void CSimuMachine::EcritBitsExt(uint32_t off, uint32_t count, uint32_t bits)
 {
     if (const uint8_t* const at = m_bitWriteAt; at != nullptr) [[likely]]
-    {
-        uint8_t* const memory = m_vars.IS161_Bits;
-        for (uint32_t k = 0; k < count; ++k)
-            WriteBit(memory, LoadLittleEndian<2>(at + ((off + 2 * k) & 0xFF)), (bits >> k) & 1);
-        return;
-    }
+        return WriteBitsInRow<false>(at, off, count, bits);
     if (const uint8_t* const at = m_atIndex; at != nullptr)
-    {
-        uint8_t* const memory = m_vars.IS161_Bits;
-        const SForcedByte* const forced = m_forcedBits;
-        for (uint32_t k = 0; k < count; ++k)
-        {
-            const uint32_t bit = LoadLittleEndian<2>(at + ((off + 2 * k) & 0xFF));
-            WriteBit(memory, bit, (bits >> k) & 1);
-            if (forced != nullptr && ((forced[bit >> 3].mask >> (bit & 7)) & 1) != 0) [[unlikely]]
-                NoteForcedPlace(memory + (bit >> 3), forced[bit >> 3]);
-        }
-        return;
-    }
+        return WriteBitsInRow<true>(at, off, count, bits);
     for (uint32_t k = 0; k < count; ++k)
         EcritBitExt(off + 2 * k, (bits >> k) & 1);
+}
+
+// The byte of the bits written in a row is held in a register and stored when the next bit lies
+// in another byte, and after the last: the same bytes as a store per bit, without loading again
+// the byte just stored for each bit. A forced bit written is noted as it is met; the forced
+// values are given back after the instruction.
+template <bool Watched>
+inline void CSimuMachine::WriteBitsInRow(const uint8_t* at, uint32_t off, uint32_t count,
+                                         uint32_t bits)
+{
+    if (count == 0)
+        return;
+    uint8_t* const memory = m_vars.IS161_Bits;
+    const SForcedByte* const forced = m_forcedBits;
+    uint32_t place = LoadLittleEndian<2>(at + (off & 0xFF)) >> 3;
+    uint32_t byte = memory[place];
+    for (uint32_t k = 0; k < count; ++k)
+    {
+        const uint32_t bit = LoadLittleEndian<2>(at + ((off + 2 * k) & 0xFF));
+        if (bit >> 3 != place)
+        {
+            memory[place] = static_cast<uint8_t>(byte);
+            place = bit >> 3;
+            byte = memory[place];
+        }
+        const uint32_t mask = 1u << (bit & 7);
+        byte = (bits >> k & 1) != 0 ? byte | mask : byte & ~mask;
+        if constexpr (Watched)
+            if (((forced[place].mask >> (bit & 7)) & 1) != 0) [[unlikely]]
+                NoteForcedPlace(memory + place, forced[place]);
+    }
+    memory[place] = static_cast<uint8_t>(byte);
 }
 
 // A handler ends with IncIndex, and the interpreter takes up the next instruction itself: the
