@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the numbered pictures of the workbench's bars (24-bit BMP files, "NNNN.bmp") into the
-built-in picture folder: the tool-bar strips, the shaped buttons of the ladder frame and of the
-title block, the caption pill ends, the simulation bar's icons, the simulation buttons, the
-status-bar icons and the activity animation (a strip of 16 x 16 frames). Pure red (255, 0, 0) is
+built-in picture folder: the tool-bar strips (a pictogram of its command per 16 x 15 cell, in the
+order of the bar's buttons), the shaped buttons of the ladder frame and of the title block, the
+caption pill ends, the simulation bar's icons, the simulation buttons, the status-bar icons and
+the activity animation (a strip of 16 x 16 frames). Pure red (255, 0, 0) is
 the key colour of the picture buttons and light grey (192, 192, 192) that of the caption pills:
 those pixels are cut out of a button.
 
@@ -21,16 +22,17 @@ BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 DARK, GREY, LIGHT = (64, 64, 64), (128, 128, 128), (232, 232, 232)
 BLUE, GREEN, ORANGE, YELLOW = (40, 90, 170), (30, 150, 60), (230, 130, 20), (244, 218, 102)
 DEEP_RED = (190, 20, 20)
+# The few more colours of the pictograms: a folder and its edge, the sky of a computer's
+# screen, a controller's screen and case, a pencil's eraser.
+FOLDER, FOLDER_EDGE = (236, 196, 90), (150, 105, 20)
+SKY, SCREEN, CASE, PINK = (150, 195, 240), (150, 190, 120), (200, 205, 215), (230, 140, 150)
 
-# Capitals, digits and a few signs, 3 x 5 dots.
-FONT = {
-    'A': '.#.#.####.##.#', 'B': '##.#.###.#.###.', 'C': '####..#..#..###', 'D': '##.#.##.##.###.',
-    'E': '####..###..####', 'F': '####..###..#..', 'G': '####..#.##.####', 'H': '#.##.####.##.#',
-    'I': '###.#..#..#.###', 'K': '#.##.###.#.##.#', 'L': '#..#..#..#..###', 'M': '#.########.##.#',
-    'N': '##.#.##.##.##.#', 'O': '####.##.##.####', 'P': '####.####..#..', 'Q': '####.##.####..#',
-    'R': '####.###.#.##.#', 'S': '####..###..####', 'T': '###.#..#..#..#.', 'U': '#.##.##.##.####',
-    'V': '#.##.##.##.#.#.', 'Z': '###..#.#.#..###', '+': '....#.###.#....', '-': '......###......',
-    '1': '.#.##..#..#.###', '2': '###..####..####', '3': '###..#.##..####', '%': '#.#..#.#.#..#.#',
+# The letters of the variables' kinds, 5 x 7 dots, for the larger buttons.
+KIND_FONT = {
+    'I': ['#####', '..#..', '..#..', '..#..', '..#..', '..#..', '#####'],
+    'M': ['#...#', '##.##', '#.#.#', '#.#.#', '#...#', '#...#', '#...#'],
+    'Q': ['.###.', '#...#', '#...#', '#...#', '#.#.#', '#..#.', '.##.#'],
+    'Z': ['#####', '....#', '...#.', '..#..', '.#...', '#....', '#####'],
 }
 
 
@@ -71,13 +73,51 @@ class Picture:
                 self.put(x + d, y, colour)
                 self.put(x, y + d, colour)
 
-    def text(self, x, y, string, colour, dot=1):
-        for k, char in enumerate(string):
-            pattern = FONT[char].ljust(15, '.')
-            for i, c in enumerate(pattern):
+    def region(self, inside, fill, outline=None):
+        """Fills the pixels whose centre `inside(x, y)` holds; with an outline, those of them
+        with a neighbour outside take the outline colour: a one-pixel edge for any shape."""
+        cells = {(x, y) for y in range(self.height) for x in range(self.width)
+                 if inside(x + 0.5, y + 0.5)}
+        for x, y in cells:
+            edge = any((x + dx, y + dy) not in cells
+                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+            self.put(x, y, outline if edge and outline is not None else fill)
+
+    def polygon(self, points, fill, outline=None):
+        """A polygon on the pixel grid (corners at pixel edges), filled and edged."""
+        def inside(px, py):
+            hit = False
+            for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+                if (y0 > py) != (y1 > py) and px < x0 + (py - y0) * (x1 - x0) / (y1 - y0):
+                    hit = not hit
+            return hit
+        self.region(inside, fill, outline)
+
+    def ellipse(self, x0, y0, x1, y1, fill, outline=None):
+        cx, cy, rx, ry = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
+        self.region(lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1, fill,
+                    outline)
+
+    def box(self, x0, y0, x1, y1, fill, outline=DARK):
+        """A filled rectangle with a one-pixel edge, x1 and y1 excluded."""
+        self.rect(x0, y0, x1, y1, fill)
+        self.frame(x0, y0, x1, y1, outline)
+
+    def arc(self, cx, cy, r, start, end, colour, thick=1):
+        """The circle's arc from `start` to `end` degrees (0 right, 90 up), `thick` pixels
+        inward."""
+        def inside(x, y):
+            d = math.hypot(x - cx, y - cy)
+            a = math.degrees(math.atan2(cy - y, x - cx)) % 360
+            return r - thick <= d <= r and (a - start) % 360 <= (end - start) % 360
+        self.region(inside, colour)
+
+    def kind_letter(self, x, y, char, colour, dot):
+        for row, pattern in enumerate(KIND_FONT[char]):
+            for column, c in enumerate(pattern):
                 if c == '#':
-                    self.rect(x + (4 * k + i % 3) * dot, y + (i // 3) * dot,
-                              x + (4 * k + i % 3 + 1) * dot, y + (i // 3 + 1) * dot, colour)
+                    self.rect(x + column * dot, y + row * dot, x + (column + 1) * dot,
+                              y + (row + 1) * dot, colour)
 
     def paste(self, other, x0, y0):
         for y in range(other.height):
@@ -150,15 +190,377 @@ def strip(images):
     return picture
 
 
-def letters(string, colour=BLACK):
-    """The string centred, its dots doubled when it is one character."""
-    dot = 2 if len(string) == 1 else 1
-    return lambda p: p.text((p.width - (4 * len(string) - 1) * dot) // 2, (p.height - 5 * dot) // 2,
-                            string, colour, dot)
+def page(p, x0, y0, x1, y1, fold=3, lines=True):
+    """A sheet with its top right corner folded, x1 and y1 excluded."""
+    p.polygon([(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1), (x0, y1)], WHITE, DARK)
+    p.polygon([(x1 - fold, y0), (x1, y0 + fold), (x1 - fold, y0 + fold)], LIGHT, DARK)
+    if lines:
+        for y in range(y0 + fold + 2, y1 - 1, 2):
+            p.line(x0 + 2, y, x1 - 3, y, GREY)
 
 
-def glyph_box(colour):
-    return lambda p: (p.rect(3, 3, 13, 12, colour), p.frame(3, 3, 13, 12, DARK))
+def controller(p, x0, y0, x1, y1):
+    """A small controller: its case, screen and terminals, x1 and y1 excluded."""
+    p.box(x0, y0, x1, y1, CASE)
+    p.box(x0 + 1, y0 + 2, x1 - 1, y0 + 5, SCREEN)
+    for x in range(x0 + 1, x1 - 1, 2):
+        p.put(x, y0 + 1, DARK)
+        p.put(x, y1 - 2, DARK)
+
+
+def monitor(p, x0, y0, x1, y1, screen=SKY):
+    """A computer screen on its foot, x1 and y1 excluded."""
+    p.box(x0, y0, x1, y1 - 2, screen)
+    middle = (x0 + x1) // 2
+    p.rect(middle - 1, y1 - 2, middle + 1, y1 - 1, DARK)
+    p.rect(middle - 3, y1 - 1, middle + 3, y1, DARK)
+
+
+def arrow(p, x0, x1, y, colour):
+    """A horizontal arrow from x0 to x1 (its head at x1): a two-pixel shaft on rows y and y + 1,
+    a head three columns long."""
+    step = 1 if x1 > x0 else -1
+    p.line(x0, y, x1 - 2 * step, y, colour)
+    p.line(x0, y + 1, x1 - 2 * step, y + 1, colour)
+    for k in range(3):
+        p.rect(x1 - k * step, y - k, x1 - k * step + 1, y + 2 + k, colour)
+
+
+def wedge(p, x0, y0, rows, colour):
+    """A play triangle pointing right, `rows` high, one column more per row to its middle."""
+    for r in range(rows):
+        p.rect(x0, y0 + r, x0 + 1 + min(r, rows - 1 - r), y0 + r + 1, colour)
+
+
+def play(p, x0, y0, x1, y1, colour, edge=None):
+    p.polygon([(x0, y0), (x1, (y0 + y1) / 2), (x0, y1)], colour, edge)
+
+
+def pencil(p, x0, y0, length, width=3.0):
+    """A pencil lying from its tip at (x0, y0) up to the right."""
+    d, n = (0.7071, -0.7071), (0.7071, 0.7071)
+    def at(a, b):
+        return (x0 + d[0] * a + n[0] * b, y0 + d[1] * a + n[1] * b)
+    h = width / 2
+    p.polygon([at(0, 0), at(4, -h), at(4, h)], FOLDER)
+    p.polygon([at(0, 0), at(1.8, -h * 0.45), at(1.8, h * 0.45)], DARK)
+    p.polygon([at(4, -h), at(length - 3, -h), at(length - 3, h), at(4, h)], YELLOW, FOLDER_EDGE)
+    p.polygon([at(length - 3, -h), at(length, -h), at(length, h), at(length - 3, h)], PINK,
+              DARK)
+
+
+def new_page(p):
+    page(p, 3, 1, 13, 15, 4, lines=False)
+
+
+def open_folder(p):
+    p.polygon([(1, 3), (6, 3), (7, 4), (13, 4), (13, 13), (1, 13)], FOLDER, FOLDER_EDGE)
+    p.polygon([(4, 7), (16, 7), (13, 14), (1, 14)], YELLOW, FOLDER_EDGE)
+
+
+def save_disk(p):
+    p.polygon([(1, 1), (13, 1), (15, 3), (15, 15), (1, 15)], BLUE, DARK)
+    p.box(4, 1, 12, 6, LIGHT)
+    p.rect(9, 2, 11, 5, BLUE)
+    p.box(3, 9, 13, 15, WHITE)
+    p.line(5, 11, 10, 11, GREY)
+
+
+def scissors(p):
+    p.line(5, 9, 11, 0, GREY, 2)
+    p.line(10, 9, 4, 0, DARK, 2)
+    for cx in (4.5, 11.5):
+        p.disc(cx, 11.5, 3.2, DEEP_RED)
+        p.disc(cx, 11.5, 1.6, FACE)
+    p.put(7, 6, BLACK)
+    p.put(8, 6, BLACK)
+
+
+def copy_pages(p):
+    page(p, 1, 0, 10, 11)
+    page(p, 6, 4, 15, 15)
+
+
+def paste_board(p):
+    p.box(1, 2, 12, 15, FOLDER_EDGE, DARK)
+    p.box(4, 1, 9, 4, GREY)
+    page(p, 7, 6, 15, 15)
+
+
+def printer(p):
+    p.box(4, 1, 12, 6, WHITE)
+    p.polygon([(1, 5), (15, 5), (15, 12), (1, 12)], CASE, DARK)
+    p.rect(2, 6, 14, 7, WHITE)
+    p.put(12, 8, GREEN)
+    p.put(13, 8, GREEN)
+    p.box(4, 10, 12, 15, WHITE)
+    p.line(5, 12, 10, 12, GREY)
+
+
+QUESTION = ['.###.', '#...#', '....#', '...#.', '..#..', '.....', '..#..']
+
+
+def about(p):
+    p.ellipse(1, 0, 15, 14, BLUE, DARK)
+    for row, pattern in enumerate(QUESTION):
+        for column, c in enumerate(pattern):
+            if c == '#':
+                p.put(5 + column, 3 + row, WHITE)
+    p.rect(6, 3, 10, 4, WHITE)
+
+
+def read_controller(p):
+    controller(p, 0, 6, 7, 15)
+    monitor(p, 8, 6, 16, 15)
+    arrow(p, 1, 14, 2, BLUE)
+
+
+def write_controller(p):
+    controller(p, 0, 6, 7, 15)
+    monitor(p, 8, 6, 16, 15)
+    arrow(p, 14, 1, 2, ORANGE)
+
+
+def compare(p):
+    page(p, 0, 1, 6, 14, 2)
+    page(p, 10, 1, 16, 14, 2)
+    p.rect(7, 4, 10, 6, BLACK)
+    p.rect(7, 8, 10, 10, BLACK)
+
+
+def diagnostic(p):
+    controller(p, 0, 1, 10, 11)
+    p.region(lambda x, y: math.hypot(x - 10.5, y - 9.5) <= 3.5, SKY, BLACK)
+    p.line(13, 12, 15, 14, BLACK, 2)
+
+
+def run_reset(p):
+    play(p, 1, 0, 11, 13, GREEN, DARK)
+    # A zero beside it: the saved values start again from zero.
+    p.ellipse(10, 5, 16, 15, WHITE, BLACK)
+    p.ellipse(12, 7, 14, 13, FACE, BLACK)
+
+
+def run(p):
+    play(p, 3, 1, 14, 14, GREEN, DARK)
+
+
+def stop(p):
+    p.box(3, 2, 13, 12, DEEP_RED)
+
+
+def edition(p):
+    pencil(p, 2, 13, 15)
+
+
+def simulation(p):
+    monitor(p, 0, 1, 16, 15, WHITE)
+    wedge(p, 6, 3, 7, GREEN)
+
+
+def monitoring(p):
+    controller(p, 2, 9, 14, 15)
+    p.ellipse(0, 0, 16, 9, WHITE, DARK)
+    p.disc(8, 4.5, 3, BLUE)
+    p.disc(8, 4.5, 1.5, BLACK)
+    p.put(9, 3, WHITE)
+
+
+def draw_line(p):
+    p.line(2, 12, 13, 2, BLACK)
+
+
+def draw_rectangle(p):
+    p.frame(2, 3, 14, 12, BLACK)
+
+
+def draw_ellipse(p):
+    p.ellipse(1, 2, 15, 13, FACE, BLACK)
+
+
+def text_box(p):
+    for x in range(1, 15, 2):
+        p.put(x, 1, DARK)
+        p.put(x, 13, DARK)
+    for y in range(1, 14, 2):
+        p.put(1, y, DARK)
+        p.put(14, y, DARK)
+    p.polygon([(7, 3), (9, 3), (12, 12), (10, 12), (8, 6), (6, 12), (4, 12)], BLACK)
+    p.rect(6, 9, 10, 10, BLACK)
+
+
+def picture(p):
+    p.box(1, 2, 15, 13, SKY)
+    p.disc(11, 5.5, 1.8, YELLOW)
+    p.polygon([(2, 12), (6, 6), (10, 12)], GREEN)
+    p.polygon([(7, 12), (10, 8), (14, 12)], SCREEN)
+
+
+def thickness(p):
+    p.rect(2, 2, 14, 3, BLACK)
+    p.rect(2, 5, 14, 7, BLACK)
+    p.rect(2, 9, 14, 12, BLACK)
+
+
+def line_colour(p):
+    p.line(1, 10, 4, 7, BLUE, 2)
+    p.line(4, 7, 7, 10, BLUE, 2)
+    pencil(p, 7, 9, 12, 2.6)
+
+
+def fill_colour(p):
+    p.polygon([(2, 6), (7, 1), (13, 7), (8, 12)], WHITE, DARK)
+    p.polygon([(2, 6), (13, 7), (8, 12)], BLUE, DARK)
+    p.rect(13, 8, 15, 12, BLUE)
+
+
+def align(side):
+    def draw(p):
+        bars = ((2, 4, 13, 7), (2, 9, 9, 12))
+        for a, b, c, d in bars:
+            if side in ('left', 'right'):
+                x0, x1 = (a, c) if side == 'left' else (16 - c, 16 - a)
+                p.box(x0, b - 1, x1, d - 1, SKY, BLUE)
+            else:
+                y0, y1 = (a - 1, c) if side == 'top' else (15 - c, 16 - a)
+                p.box(b - 2, y0, d - 2, y1, SKY, BLUE)
+        if side == 'left':
+            p.rect(1, 0, 2, 15, BLACK)
+        elif side == 'right':
+            p.rect(14, 0, 15, 15, BLACK)
+        elif side == 'top':
+            p.rect(0, 1, 16, 2, BLACK)
+        else:
+            p.rect(0, 13, 16, 14, BLACK)
+    return draw
+
+
+def centre(vertical):
+    def draw(p):
+        if vertical:
+            p.box(2, 2, 6, 13, SKY, BLUE)
+            p.box(9, 4, 13, 11, SKY, BLUE)
+            for x in range(0, 16, 2):
+                p.put(x, 7, BLACK)
+        else:
+            p.box(2, 2, 14, 6, SKY, BLUE)
+            p.box(4, 8, 12, 12, SKY, BLUE)
+            for y in range(0, 15, 2):
+                p.put(8, y, BLACK)
+    return draw
+
+
+def distribute(vertical):
+    def draw(p):
+        for k, size in enumerate((8, 5, 8)):
+            a = 1 + 5 * k
+            if vertical:
+                p.box(8 - size // 2 - 2, a, 8 + size // 2 - 1, a + 3, SKY, BLUE)
+            else:
+                p.box(a, 6 - size // 2, a + 3, 6 + size // 2, SKY, BLUE)
+        if vertical:
+            p.line(14, 1, 14, 13, BLACK)
+            p.line(13, 2, 15, 2, BLACK)
+            p.line(13, 12, 15, 12, BLACK)
+        else:
+            p.line(1, 13, 14, 13, BLACK)
+            p.line(2, 12, 2, 14, BLACK)
+            p.line(13, 12, 13, 14, BLACK)
+    return draw
+
+
+def bring_front(p):
+    p.box(1, 1, 10, 9, WHITE)
+    p.box(6, 5, 15, 14, BLUE, BLACK)
+
+
+def send_back(p):
+    p.box(1, 1, 10, 9, BLUE, BLACK)
+    p.box(6, 5, 15, 14, WHITE)
+
+
+def handles(p, points):
+    for x, y in points:
+        p.rect(x - 1, y - 1, x + 1, y + 1, BLACK)
+
+
+def group(p):
+    p.box(3, 3, 8, 8, SKY, BLUE)
+    p.ellipse(7, 7, 13, 12, YELLOW, ORANGE)
+    p.frame(1, 1, 15, 14, GREY)
+    handles(p, [(1, 1), (15, 1), (1, 14), (15, 14)])
+
+
+def ungroup(p):
+    p.box(2, 2, 7, 7, SKY, BLUE)
+    p.frame(1, 1, 8, 8, GREY)
+    handles(p, [(2, 2), (8, 2), (2, 8), (8, 8)])
+    p.ellipse(9, 8, 14, 13, YELLOW, ORANGE)
+    p.frame(8, 7, 15, 14, GREY)
+    handles(p, [(15, 8), (15, 14), (9, 14)])
+
+
+def function_bar(p):
+    p.box(1, 1, 15, 14, WHITE)
+    p.rect(2, 2, 14, 4, BLUE)
+    p.line(6, 4, 6, 13, DARK)
+    for y, colour in ((5, GREEN), (8, ORANGE), (11, BLUE)):
+        p.rect(2, y, 5, y + 2, colour)
+
+
+def grid(p):
+    p.box(1, 1, 15, 14, WHITE, GREY)
+    for x in range(3, 14, 3):
+        for y in range(3, 13, 3):
+            p.put(x, y, BLACK)
+
+
+def dependencies(p):
+    p.box(0, 1, 6, 7, LIGHT)
+    p.box(10, 8, 16, 14, LIGHT)
+    p.line(6, 3, 8, 3, ORANGE, 2)
+    p.line(8, 3, 8, 10, ORANGE, 2)
+    p.line(8, 10, 10, 10, ORANGE, 2)
+
+
+def ladder(p):
+    p.rect(1, 1, 2, 14, BLACK)
+    p.rect(14, 1, 15, 14, BLACK)
+    for y in (4, 10):
+        p.line(2, y, 13, y, DARK)
+    for x in (4, 6):
+        p.rect(x, 2, x + 1, 7, BLACK)
+    p.rect(5, 4, 6, 5, FACE)
+    p.arc(11, 4.5, 2.5, 100, 260, BLACK)
+    p.arc(10, 4.5, 2.5, 280, 80, BLACK)
+    p.rect(9, 4, 12, 5, FACE)
+    for x in (5, 8):
+        p.rect(x, 8, x + 1, 13, BLACK)
+    p.rect(6, 10, 8, 11, FACE)
+
+
+def parameters(p):
+    p.box(1, 0, 15, 15, WHITE)
+    for y in (3, 7, 11):
+        p.line(3, y, 6, y, DARK)
+        p.box(8, y - 1, 13, y + 2, LIGHT)
+
+
+def comments(p):
+    p.polygon([(1, 1), (15, 1), (15, 10), (7, 10), (3, 14), (4, 10), (1, 10)],
+              YELLOW, DARK)
+    for y in (4, 7):
+        p.line(3, y, 12, y, GREY)
+
+
+MAIN_BAR = [new_page, open_folder, save_disk, scissors, copy_pages, paste_board, printer, about]
+CONTROLLER_BAR = [read_controller, write_controller, compare, diagnostic, run_reset, run, stop,
+                  edition, simulation, monitoring]
+DRAWING_BAR = [draw_line, draw_rectangle, draw_ellipse, text_box, picture, thickness,
+               line_colour, fill_colour, align('left'), align('right'), align('top'),
+               align('bottom'), centre(False), centre(True), distribute(False),
+               distribute(True), bring_front, send_back, group, ungroup]
+DISPLAY_BAR = [function_bar, grid, dependencies, ladder, parameters, comments]
 
 
 def pictures():
@@ -209,17 +611,15 @@ def pictures():
                                (495, 496, 'Q', GREEN), (497, 498, 'Z', BLUE)):
         for number, face in ((off, (200, 200, 200)), (on, lit)):
             button = round_button(30, 30, face)
-            button.text(9, 8, text, BLACK if number == off else WHITE, 3)
+            button.kind_letter(10, 8, text, BLACK if number == off else WHITE, 2)
             out[number] = button
     # Icons of the simulation bar.
     out[752] = icon(16, lambda p: (p.rect(4, 3, 7, 13, DARK), p.rect(9, 3, 12, 13, DARK)))
 
     def one_step(p):
-        # A bar and a play triangle: one cycle step, then stop.
-        p.rect(3, 3, 5, 13, DARK)
-        for row in range(11):
-            half = min(row, 10 - row) // 2
-            p.rect(7, 3 + row, 8 + half, 4 + row, DARK)
+        # A play triangle against a bar: one cycle step, then stop.
+        wedge(p, 3, 3, 11, GREEN)
+        p.rect(10, 3, 13, 14, DARK)
     out[753] = icon(16, one_step)
 
     def plug(p):
@@ -236,7 +636,8 @@ def pictures():
         p.line(16, 16, 16, 7, BLACK, 2)
         p.line(16, 16, 22, 19, BLACK, 2)
         p.rect(24, 24, 31, 31, BLUE)
-        p.text(25, 25, '+', WHITE)
+        p.rect(26, 26, 27, 29, WHITE)
+        p.rect(25, 27, 28, 28, WHITE)
     out[1071] = icon(32, clock)
 
     def analogue(p):
@@ -260,7 +661,7 @@ def pictures():
         def kind(p, text=text, colour=colour):
             p.disc(16, 16, 13, DARK)
             p.disc(16, 16, 11.5, colour)
-            p.text(11, 9, text, WHITE, 3)
+            p.kind_letter(11, 9, text, WHITE, 2)
         out[number] = icon(32, kind)
     # Status-bar connection icons: the modem and the serial link.
     out[1000] = icon(16, lambda p: (p.rect(2, 6, 14, 12, DARK), p.rect(4, 8, 6, 10, GREEN),
@@ -268,24 +669,10 @@ def pictures():
     out[1001] = icon(16, lambda p: (p.rect(3, 5, 13, 11, DARK), p.rect(5, 7, 11, 9, LIGHT),
                                     p.rect(7, 11, 9, 15, DARK)))
     # Tool-bar strips, 16 x 15 per image.
-    out[128] = strip([letters(s) for s in ('N', 'O', 'S')] + [glyph_box(c) for c in (
-        WHITE, LIGHT, YELLOW)] + [letters(s) for s in ('P', '%')])
-    out[241] = strip([letters(s) for s in ('R', 'V', '%', 'D')] + [
-        lambda p: (p.line(5, 3, 5, 11, GREEN, 2), p.line(5, 3, 11, 7, GREEN, 2),
-                   p.line(5, 11, 11, 7, GREEN, 2)),
-        lambda p: (p.line(5, 3, 5, 11, BLUE, 2), p.line(5, 3, 11, 7, BLUE, 2),
-                   p.line(5, 11, 11, 7, BLUE, 2)),
-        lambda p: p.rect(4, 4, 12, 11, DEEP_RED)] + [letters(s) for s in ('E', 'S', 'M')])
-    out[143] = strip([
-        lambda p: p.line(3, 12, 12, 3, BLACK),
-        lambda p: p.frame(3, 3, 13, 12, BLACK),
-        lambda p: (p.disc(8, 7.5, 5.5, BLACK), p.disc(8, 7.5, 4.5, FACE)),
-        letters('A'), glyph_box(BLUE), letters('C'), glyph_box(YELLOW),
-        lambda p: p.line(3, 7, 12, 7, BLACK, 2)] + [letters(s) for s in (
-            'L', 'R', 'T', 'B', 'H', 'V', 'C', 'M', '+', '-', 'G', 'U')])
-    out[134] = strip([letters('F'), lambda p: [p.put(x, y, DARK) for x in range(2, 15, 3)
-                                              for y in range(2, 14, 3)],
-                      letters('D'), letters('P'), letters('A'), letters('C')])
+    out[128] = strip(MAIN_BAR)
+    out[241] = strip(CONTROLLER_BAR)
+    out[143] = strip(DRAWING_BAR)
+    out[134] = strip(DISPLAY_BAR)
     # Activity animation: eight 16 x 16 frames of a turning spoke.
     animation = Picture(16 * 8, 16, FACE)
     for k in range(8):
