@@ -190,6 +190,7 @@ def strip(images):
     return picture
 
 
+# The pictograms of the tool-bar buttons, one 16 x 15 cell each, and the shapes they share.
 def page(p, x0, y0, x1, y1, fold=3, lines=True):
     """A sheet with its top right corner folded, x1 and y1 excluded."""
     p.polygon([(x0, y0), (x1 - fold, y0), (x1, y0 + fold), (x1, y1), (x0, y1)], WHITE, DARK)
@@ -289,7 +290,7 @@ def paste_board(p):
 
 def printer(p):
     p.box(4, 1, 12, 6, WHITE)
-    p.polygon([(1, 5), (15, 5), (15, 12), (1, 12)], CASE, DARK)
+    p.box(1, 5, 15, 12, CASE)
     p.rect(2, 6, 14, 7, WHITE)
     p.put(12, 8, GREEN)
     p.put(13, 8, GREEN)
@@ -309,6 +310,8 @@ def about(p):
     p.rect(6, 3, 10, 4, WHITE)
 
 
+# The controller on the left, the computer on the right: the arrow shows which way the program
+# goes.
 def read_controller(p):
     controller(p, 0, 6, 7, 15)
     monitor(p, 8, 6, 16, 15)
@@ -414,24 +417,22 @@ def fill_colour(p):
     p.rect(13, 8, 15, 12, BLUE)
 
 
+# Per side: the two objects (a long and a short one) and the line they are aligned against.
+ALIGNMENTS = {
+    'left': (((2, 3, 13, 6), (2, 8, 9, 11)), (1, 0, 2, 15)),
+    'right': (((3, 3, 14, 6), (7, 8, 14, 11)), (14, 0, 15, 15)),
+    'top': (((2, 1, 5, 13), (7, 1, 10, 9)), (0, 1, 16, 2)),
+    'bottom': (((2, 2, 5, 14), (7, 6, 10, 14)), (0, 13, 16, 14)),
+}
+
+
 def align(side):
+    objects, edge = ALIGNMENTS[side]
+
     def draw(p):
-        bars = ((2, 4, 13, 7), (2, 9, 9, 12))
-        for a, b, c, d in bars:
-            if side in ('left', 'right'):
-                x0, x1 = (a, c) if side == 'left' else (16 - c, 16 - a)
-                p.box(x0, b - 1, x1, d - 1, SKY, BLUE)
-            else:
-                y0, y1 = (a - 1, c) if side == 'top' else (15 - c, 16 - a)
-                p.box(b - 2, y0, d - 2, y1, SKY, BLUE)
-        if side == 'left':
-            p.rect(1, 0, 2, 15, BLACK)
-        elif side == 'right':
-            p.rect(14, 0, 15, 15, BLACK)
-        elif side == 'top':
-            p.rect(0, 1, 16, 2, BLACK)
-        else:
-            p.rect(0, 13, 16, 14, BLACK)
+        for x0, y0, x1, y1 in objects:
+            p.box(x0, y0, x1, y1, SKY, BLUE)
+        p.rect(*edge, BLACK)
     return draw
 
 
