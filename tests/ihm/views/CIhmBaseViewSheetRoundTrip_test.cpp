@@ -89,7 +89,7 @@ TEST_F(SheetRoundTrip, EveryKindOfGraphicSavesReopensAndSavesTheSame)
     terminal->SetName("Niveau_haut");
     sheet.GetGraphics().Add(terminal);
     // Where the FBD view keeps its terminals, and puts them back after a load: against the
-    // sheet's edge, drawn first (Part 9.120).
+    // sheet's edge, drawn first.
     auto& fbd = dynamic_cast<CIhmEditView&>(sheet);
     fbd.AlignTerminal(*terminal);
     sheet.GetGraphics().MoveBefore(terminal, sheet.GetGraphics().GetHead());

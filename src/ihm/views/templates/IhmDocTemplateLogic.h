@@ -1,6 +1,6 @@
 #pragma once
-// The Qt-free rules of the document templates (Part 9.145): which template opens a file (MFC's
-// confidence answers, the program language read from the file's header deciding between the
+// The Qt-free rules of the document templates: which template opens a file (the confidence
+// answers, the program language read from the file's header deciding between the
 // FBD and the ladder template of ".pj9"), and the filter lists of the open and save dialogs.
 // The templates, their frames and the document manager's dialog build on these.
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-/// MFC's `CDocTemplate::Confidence`, in its order: the higher answer wins.
+/// How well a template matches a file, in rising order: the higher answer wins.
 enum class EIhmConfidence
 {
     kNoAttempt = 0,
@@ -43,7 +43,7 @@ SIhmDocStrings IhmParseDocString(const std::string& documentString);
 /// none for the front-panel template.
 SIhmDocStrings IhmTemplateDocStrings(EIhmTemplateKind kind);
 
-/// MFC's standard answer: already open; else native when the path's extension equals the
+/// The standard answer: already open; else native when the path's extension equals the
 /// filter extension (without case); else foreign.
 EIhmConfidence IhmStandardMatch(const std::string& path, const std::string& filterExt,
                                 bool alreadyOpen);

@@ -1,5 +1,5 @@
 #pragma once
-// The document manager's open and save dialog (Part 9.145, `DoPromptFileName`) over
+// The document manager's open and save dialog (`DoPromptFileName`) over
 // QFileDialog: the filter list of IhmBuildFileFilters, the first template's entry selected and
 // its extension the default, the title by its text number, the process's current directory.
 

@@ -1,4 +1,4 @@
-// Guards the document templates' rules (Part 9.145): the template a file opens with, from its
+// Guards the document templates' rules: the template a file opens with, from its
 // extension and the program language of its header, in one table over project files the
 // document wrote; and the file dialogs' filter lists (the open dialog's four entries with the
 // combined one selected, the save dialog's two with "pj9" as default extension), also as the
