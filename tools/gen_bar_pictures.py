@@ -4,8 +4,9 @@ built-in picture folder: the tool-bar strips (a pictogram of its command per 16 
 order of the bar's buttons), the shaped buttons of the ladder frame and of the title block, the
 caption pill ends, the simulation bar's icons, the simulation buttons, the status-bar icons and
 the activity animation (a strip of 16 x 16 frames). Pure red (255, 0, 0) is
-the key colour of the picture buttons and light grey (192, 192, 192) that of the caption pills:
-those pixels are cut out of a button.
+the key colour of the picture buttons, the tool-bar strips and the icons, and light grey
+(192, 192, 192) that of the caption pills: those pixels are cut out, so that the bar's own face
+shows around and inside each pictogram.
 
 Usage: python3 tools/gen_bar_pictures.py OUTPUT_FOLDER
 """
@@ -175,16 +176,16 @@ def round_button(width, height, face, border=DARK):
     return picture
 
 
-def icon(size, draw, ground=FACE):
+def icon(size, draw, ground=KEY):
     picture = Picture(size, size, ground)
     draw(picture)
     return picture
 
 
 def strip(images):
-    picture = Picture(16 * len(images), 15, FACE)
+    picture = Picture(16 * len(images), 15)
     for k, draw in enumerate(images):
-        cell = Picture(16, 15, FACE)
+        cell = Picture(16, 15)
         draw(cell)
         picture.paste(cell, 16 * k, 0)
     return picture
@@ -272,7 +273,7 @@ def scissors(p):
     p.line(10, 9, 4, 0, DARK, 2)
     for cx in (4.5, 11.5):
         p.disc(cx, 11.5, 3.2, DEEP_RED)
-        p.disc(cx, 11.5, 1.6, FACE)
+        p.disc(cx, 11.5, 1.6, KEY)
     p.put(7, 6, BLACK)
     p.put(8, 6, BLACK)
 
@@ -341,7 +342,7 @@ def run_reset(p):
     play(p, 1, 0, 11, 13, GREEN, DARK)
     # A zero beside it: the saved values start again from zero.
     p.ellipse(10, 5, 16, 15, WHITE, BLACK)
-    p.ellipse(12, 7, 14, 13, FACE, BLACK)
+    p.ellipse(12, 7, 14, 13, KEY, BLACK)
 
 
 def run(p):
@@ -378,7 +379,7 @@ def draw_rectangle(p):
 
 
 def draw_ellipse(p):
-    p.ellipse(1, 2, 15, 13, FACE, BLACK)
+    p.ellipse(1, 2, 15, 13, KEY, BLACK)
 
 
 def text_box(p):
@@ -531,13 +532,13 @@ def ladder(p):
         p.line(2, y, 13, y, DARK)
     for x in (4, 6):
         p.rect(x, 2, x + 1, 7, BLACK)
-    p.rect(5, 4, 6, 5, FACE)
+    p.rect(5, 4, 6, 5, KEY)
     p.arc(11, 4.5, 2.5, 100, 260, BLACK)
     p.arc(10, 4.5, 2.5, 280, 80, BLACK)
-    p.rect(9, 4, 12, 5, FACE)
+    p.rect(9, 4, 12, 5, KEY)
     for x in (5, 8):
         p.rect(x, 8, x + 1, 13, BLACK)
-    p.rect(6, 10, 8, 11, FACE)
+    p.rect(6, 10, 8, 11, KEY)
 
 
 def parameters(p):

@@ -103,7 +103,11 @@ QImage IhmComposeCaptionPicture(const QString& caption, QColor text, QColor back
 
 QIcon IhmLoadBarIcon(u32 number)
 {
-    const QImage picture = IhmLoadBarPicture(number);
+    return IhmKeyedIcon(IhmLoadBarPicture(number));
+}
+
+QIcon IhmKeyedIcon(const QImage& picture)
+{
     if (picture.isNull())
     {
         return QIcon();

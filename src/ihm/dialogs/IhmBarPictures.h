@@ -32,6 +32,10 @@ QImage IhmComposeCaptionPicture(const QString& caption, QColor text, QColor back
                                 const QImage& left, const QImage& middle, const QImage& right,
                                 const QFont& font);
 
+/// The picture as an icon, its pure red pixels (the key colour) transparent; a null icon for a
+/// null picture.
+QIcon IhmKeyedIcon(const QImage& picture);
+
 /// The picture of that number as an icon, its pure red pixels transparent; a null icon when
 /// there is no such picture.
 QIcon IhmLoadBarIcon(u32 number);

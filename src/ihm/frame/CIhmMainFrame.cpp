@@ -7,6 +7,7 @@
 #include "app/IhmSimulationSettings.h"
 #include "app/SAppSettings.h"
 #include "gfx/IhmQtText.h"
+#include "ihm/dialogs/IhmBarPictures.h"
 #include "ihm/dialogs/IhmDialogServices.h"
 #include "ihm/frame/IIhmFrameBars.h"
 #include "ihm/frame/logic/CIhmRecentFileList.h"
@@ -103,6 +104,8 @@ QString BarName(uint32_t controlId)
     return QStringLiteral("Bar%1").arg(controlId);
 }
 
+/// The icon file of that number, else the program's picture of that number (its key colour
+/// cut out), else the style's icon.
 QIcon PaneIcon(uint32_t id, QStyle::StandardPixmap fallback, const QStyle& style)
 {
     if (const auto file = g_Ressources.FindIconFile(id))
@@ -111,6 +114,8 @@ QIcon PaneIcon(uint32_t id, QStyle::StandardPixmap fallback, const QStyle& style
         if (!icon.isNull())
             return icon;
     }
+    if (QIcon picture = IhmLoadBarIcon(id); !picture.isNull())
+        return picture;
     return style.standardIcon(fallback);
 }
 

@@ -3,12 +3,15 @@
 // buttons that show another mode than the project's, a status bar without its version.
 #include "FrameWidgetTest.h"
 
+#include "app/CBaseRessources.h"
 #include "app/CRecordingMessageSink.h"
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
+#include "ihm/dialogs/IhmBarPictures.h"
 #include "ihm/frame/CIhmFindDialog.h"
 #include "ihm/frame/CIhmViewFrameLink.h"
 #include "platform/Cp1252.h"
+#include "platform/ProgramFolders.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -387,6 +390,46 @@ TEST_F(MainFrameStatus, ModemPaneNamesTheStationAndTheLinkState)
     frame->SetModemConnected(false);
     EXPECT_EQ(frame->GetConnectionPane()->text().toStdString(), "Pompe 3 déconnecté");
     g_AppSettings = saved;
+}
+
+TEST_F(MainFrameStatus, ConnectionPaneShowsTheModemOrSerialLinkPictureWithItsKeyCut)
+{
+    // The pictures of the program folder, as the workbench has them.
+    ProgramFolders::SetProgramFolder(std::string(J9_PROGRAM_DIR) + "/");
+    g_Ressources.SetLanguage(0);
+    auto frame = MakeFrame();
+    const SAppSettings saved = g_AppSettings;
+    for (const auto& [modem, picture] : {std::pair{true, 1000u}, std::pair{false, 1001u}})
+    {
+        g_AppSettings.connectThroughModem = modem;
+        frame->UpdateConnectionPane();
+        const QImage drawn = IhmLoadBarPicture(picture);
+        ASSERT_EQ(drawn.size(), QSize(16, 16)) << picture;
+        QLabel* icon = nullptr;
+        for (QLabel* label : frame->GetConnectionPane()->parentWidget()->findChildren<QLabel*>())
+            if (label != frame->GetConnectionPane())
+                icon = label;
+        ASSERT_NE(icon, nullptr);
+        const QImage shown = icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(shown.size(), drawn.size()) << picture;
+        int cut = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+            {
+                const QColor colour = drawn.pixelColor(x, y);
+                if (colour == QColor(Qt::red))
+                {
+                    ++cut;
+                    EXPECT_EQ(qAlpha(shown.pixel(x, y)), 0) << picture << " " << x << "," << y;
+                }
+                else
+                    EXPECT_EQ(shown.pixel(x, y), colour.rgba()) << picture << " " << x << "," << y;
+            }
+        EXPECT_GT(cut, 0) << picture;
+    }
+    g_AppSettings = saved;
+    ProgramFolders::SetProgramFolder("");
+    g_Ressources.SetLanguage(0);
 }
 
 TEST_F(MainFrameStatus, TitleIsTheProductName)

@@ -4,7 +4,6 @@
 #include "ihm/dialogs/IhmBarPictures.h"
 #include "ihm/frame/bars/IIhmBarHost.h"
 
-#include <QBitmap>
 #include <QMenu>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -59,7 +58,7 @@ std::vector<QAction*> CIhmJ9ToolBar::MakeItems(const std::vector<SIhmToolItem>& 
                 images.copy(item.image * kImageWidth, 0, kImageWidth, kImageHeight);
             if (!image.isNull())
             {
-                action->setIcon(QIcon(QPixmap::fromImage(image)));
+                action->setIcon(IhmKeyedIcon(image));
             }
             const u32 command = item.command;
             QObject::connect(action, &QAction::triggered, this,

@@ -5,6 +5,7 @@
 #include "BarsTest.h"
 
 #include "ihm/dialogs/CIhmCtrlJauge.h"
+#include "ihm/dialogs/IhmBarPictures.h"
 #include "ihm/frame/bars/CIhmJ9BarDraw.h"
 #include "ihm/frame/bars/CIhmJ9BarFct.h"
 #include "ihm/frame/bars/CIhmJ9BarJauge.h"
@@ -127,6 +128,34 @@ TEST_F(MainBarsTest, TheDrawingBarShowsTheViewsColoursUnderItsDropDowns)
     bar->SetHost(&m_host);
     bar->FindItem(32793)->trigger();
     EXPECT_EQ(m_host.commands, std::vector<u32>{32793});
+}
+
+TEST_F(MainBarsTest, AToolBarPictureShowsTheBarsFaceWhereItsStripIsPureRed)
+{
+    auto* bar = new CIhmJ9BarMain(&m_frame);
+    const QImage strip = IhmLoadBarPicture(CIhmJ9BarMain::kStrip);
+    ASSERT_FALSE(strip.isNull());
+    // The Save button shows the third picture of the strip.
+    const QImage cell = strip.copy(2 * CIhmJ9ToolBar::kImageWidth, 0, CIhmJ9ToolBar::kImageWidth,
+                                   CIhmJ9ToolBar::kImageHeight);
+    const QImage shown = bar->FindItem(57603)
+                             ->icon()
+                             .pixmap(cell.size())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(shown.size(), cell.size());
+    int cut = 0;
+    for (int y = 0; y < cell.height(); ++y)
+    {
+        for (int x = 0; x < cell.width(); ++x)
+        {
+            const bool key = cell.pixelColor(x, y) == QColor(Qt::red);
+            cut += key ? 1 : 0;
+            EXPECT_EQ(qAlpha(shown.pixel(x, y)), key ? 0 : 255) << x << "," << y;
+        }
+    }
+    EXPECT_GT(cut, 0) << "the pictogram stands on the key colour";
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0) << "no square of a colour of its own around it";
 }
 
 TEST_F(MainBarsTest, TheBarsDockedInTheMainWindow)
