@@ -194,7 +194,10 @@ bool CIhmProjetDoc::OnOpenDocument(const std::string& path)
         m_host->SetModeButtons(kModeEdition);
         m_host->SetZoomBarLanguage(m_programLanguage);
     }
+    // Building the terminals and placing the frames may have marked the project changed and
+    // titled its frame so: the project opened is the file as it stands.
     m_modified = false;
+    m_views->UpdateFrameTitles();
     return true;
 }
 
