@@ -40,6 +40,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,7 @@ class E2eModalWatcher : public QObject
 {
 public:
     std::deque<E2eWorkbench::ModalHandler> expected;
+    std::vector<E2eWorkbench::OptionalModalHandler> optional;
     QStringList seen;
 
     bool eventFilter(QObject* object, QEvent* event) override
@@ -85,6 +87,15 @@ private:
     {
         const QString title = dialog.windowTitle();
         seen.push_back(title);
+        QPointer<QDialog> guard(&dialog);
+        for (const E2eWorkbench::OptionalModalHandler& handler : optional)
+        {
+            if (handler(dialog))
+            {
+                EndedByItsHandler(guard, title);
+                return;
+            }
+        }
         if (expected.empty())
         {
             ADD_FAILURE() << "a dialog nobody expected opened: \"" << title.toStdString() << "\" "
@@ -94,9 +105,13 @@ private:
         }
         E2eWorkbench::ModalHandler handler = std::move(expected.front());
         expected.pop_front();
-        QPointer<QDialog> guard(&dialog);
         handler(dialog);
-        // A handler ends its dialog; one left open would hold the test for ever.
+        EndedByItsHandler(guard, title);
+    }
+
+    /// A handler ends its dialog; one left open would hold the test for ever.
+    void EndedByItsHandler(const QPointer<QDialog>& guard, const QString& title)
+    {
         QTimer::singleShot(0, this,
                            [guard, title]
                            {
@@ -217,6 +232,7 @@ void E2eWorkbench::TearDown()
     {
         EXPECT_EQ(PendingModals(), 0u) << "dialogs were expected that never opened";
         m_modals->expected.clear();
+        m_modals->optional.clear();
         m_app->ExitInstance();
         m_app->removeEventFilter(m_modals.get());
         m_app.reset();
@@ -551,6 +567,17 @@ void E2eWorkbench::Type(const QString& text, QWidget* widget)
 void E2eWorkbench::ExpectModal(ModalHandler handler)
 {
     m_modals->expected.push_back(std::move(handler));
+}
+
+void E2eWorkbench::AllowModal(OptionalModalHandler handler)
+{
+    m_modals->optional.push_back(std::move(handler));
+}
+
+bool E2eWorkbench::WaitUntilClosed(QDialog& dialog, int timeoutMs)
+{
+    QPointer<QDialog> guard(&dialog);
+    return QTest::qWaitFor([&] { return guard.isNull() || !guard->isVisible(); }, timeoutMs);
 }
 
 std::size_t E2eWorkbench::PendingModals() const

@@ -23,7 +23,9 @@
 // (ExpectModal). The dialog is handed over once its own event loop runs; the handler drives its
 // controls and must end it (accept, reject, a button that closes it). A handler may expect the
 // next dialog before the click that opens it (a question over a dialog). A modal dialog that
-// nobody expects fails the test and is closed, so that a test never hangs on a dialog.
+// nobody expects fails the test and is closed, so that a test never hangs on a dialog. A dialog
+// that may or may not open (a progress box shown only when its operation takes long enough) is
+// allowed (AllowModal): the handler says whether the dialog is its own, before any expected one.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,8 @@ class E2eWorkbench : public ::testing::Test
 public:
     /// What drives a modal dialog: the dialog, open in its own event loop.
     using ModalHandler = std::function<void(QDialog& dialog)>;
+    /// What drives a dialog that may open: false, and nothing done, for another dialog.
+    using OptionalModalHandler = std::function<bool(QDialog& dialog)>;
 
     /// The texts a person reads on a menu entry or a button: without '&' and without the key
     /// after the tab.
@@ -135,6 +139,12 @@ protected:
     /// The next modal dialog that opens goes to that handler (dialogs are handed out in the
     /// order they were expected).
     void ExpectModal(ModalHandler handler);
+    /// Every dialog that the handler takes goes to it, however many open, none included; it is
+    /// asked before the expected handlers.
+    void AllowModal(OptionalModalHandler handler);
+    /// Waits, the events running, until a dialog that closes by itself (a progress box) did;
+    /// false when it is still open after the time-out.
+    static bool WaitUntilClosed(QDialog& dialog, int timeoutMs);
     /// Expectations not yet met.
     std::size_t PendingModals() const;
     /// The titles of the modal dialogs that opened, in order (expected or not).

@@ -681,10 +681,15 @@ bool CFctBase::SetPhysicalOutput(int output, int module)
     return true;
 }
 
+s32 FctGetPhysicalOutput(const CFctBase& block)
+{
+    const int param = FctFindParamByPattern(kPhysicalOutputParam, block);
+    return param >= 0 ? block.GetParam(param) : 0;
+}
+
 bool CFctBase::HasPhysicalOutput() const
 {
-    const int param = FctFindParamByPattern(kPhysicalOutputParam, *this);
-    return param >= 0 && GetParam(param) != 0;
+    return FctGetPhysicalOutput(*this) != 0;
 }
 
 int CFctBase::GetPhysicalOutputState(s32& out, int targetWord) const

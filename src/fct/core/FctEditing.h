@@ -8,10 +8,15 @@
 
 #include <string>
 
+class CFctBase;
+
 /// The physical-output parameter: the output number (1 to 31, 0 none) in the low 5 bits, the
 /// module number from bit 5 up.
 inline constexpr int kPhysicalOutputMask = 0x1F;
 inline constexpr int kPhysicalModuleShift = 5;
+
+/// The block's physical-output parameter (output | module << 5); 0 without the parameter.
+s32 FctGetPhysicalOutput(const CFctBase& block);
 
 /// The icon mode of a block that shows a custom picture.
 inline constexpr int kIconModeCustomPicture = 255;

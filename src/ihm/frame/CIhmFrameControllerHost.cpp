@@ -13,6 +13,8 @@
 #include "ihm/doc/IDocumentTransferHost.h"
 #include "ihm/doc/IDocumentViews.h"
 #include "ihm/frame/logic/CIhmDocumentManager.h"
+#include "ihm/views/fbd/CIhmEditView.h"
+#include "ihm/views/fbd/CIhmRebuiltSheetLayout.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,6 +28,8 @@ CIhmFrameControllerHost::CIhmFrameControllerHost(QWidget* parent, const CDevCata
       m_dialogs(dialogs), m_linkContext([&documents] { return documents.GetDocument(); })
 {
 }
+
+CIhmFrameControllerHost::~CIhmFrameControllerHost() = default;
 
 void CIhmFrameControllerHost::WaitForTransfer(unsigned textId,
                                               const std::function<bool(int timeoutMs)>& ended)
@@ -108,10 +112,15 @@ IIhmReadBackHost::ERebuild CIhmFrameControllerHost::ChooseRebuild(const std::str
     return ERebuild::kAutomatic;
 }
 
-IFctLayoutView* CIhmFrameControllerHost::GetLayoutView(CIhmProjetDoc&)
+IFctLayoutView* CIhmFrameControllerHost::GetLayoutView(CIhmProjetDoc& document)
 {
-    // The FBD view does not lay a rebuilt sheet out yet: an FBD program is not rebuilt.
-    return nullptr;
+    auto* view = dynamic_cast<CIhmEditView*>(document.FindEditView());
+    if (view == nullptr || view->GetProjectDocument() != &document)
+    {
+        return nullptr;
+    }
+    m_layout = std::make_unique<CIhmRebuiltSheetLayout>(*view);
+    return m_layout.get();
 }
 
 void CIhmFrameControllerHost::SaveDocumentAs(CIhmProjetDoc& document)

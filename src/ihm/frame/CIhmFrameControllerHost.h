@@ -12,7 +12,10 @@
 #include "ihm/frame/logic/IIhmReadBackHost.h"
 #include "ihm/frame/logic/IIhmSoftwareUpdateHost.h"
 
+#include <memory>
+
 class CIhmDocumentManager;
+class CIhmRebuiltSheetLayout;
 class IDocumentDialogs;
 class IDocumentTransferHost;
 class QWidget;
@@ -24,6 +27,7 @@ public:
     CIhmFrameControllerHost(QWidget* parent, const CDevCatalogue& catalogue,
                             CIhmDocumentManager& documents, IDocumentTransferHost& transfer,
                             IDocumentDialogs& dialogs);
+    ~CIhmFrameControllerHost() override;
 
     IIhmCommandTarget& Target() { return m_target; }
 
@@ -58,6 +62,8 @@ private:
     CIhmDocumentManager& m_documents;
     IDocumentTransferHost& m_transfer;
     IDocumentDialogs& m_dialogs;
+    /// The layout of the FBD sheet being rebuilt.
+    std::unique_ptr<CIhmRebuiltSheetLayout> m_layout;
     CIhmProjectLinkContext m_linkContext;
     CIhmLinkCommands m_link{m_linkContext};
     CIhmReadBackCommands m_readBack{m_link, *this};

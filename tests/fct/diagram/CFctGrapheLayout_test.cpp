@@ -31,6 +31,48 @@ TEST(FctLayout, RecordsTakeAColumnPerRunOfOrdersAndStackWithinAnOrder)
     EXPECT_EQ(bottom, 168 + 36 + 24);
 }
 
+/// Whatever the orders and the sizes, at the first pitch no two blocks overlap and every block
+/// lies right of the sheet's left + pitch, below its top and inside the extent reported.
+TEST(FctLayout, PlacedBlocksNeverOverlapAndStayInsideTheExtent)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<SFctLayoutRecord> records;
+    };
+    const std::vector<SCase> cases = {
+        {"one order", {{1, 36, 36}, {1, 36, 36}, {1, 60, 84}, {1, 36, 36}}},
+        {"orders coming back", {{1, 36, 36}, {2, 36, 36}, {1, 36, 72}, {2, 48, 36}, {1, 36, 36}}},
+        {"wide and tall blocks", {{3, 120, 200}, {3, 96, 36}, {5, 120, 36}, {4, 36, 300}}},
+        {"all orders apart", {{1, 36, 36}, {2, 36, 36}, {3, 36, 36}, {4, 36, 36}, {5, 36, 36}}},
+    };
+    const RECT sheet{80, 20, 570, 370};
+    for (const SCase& c : cases)
+    {
+        s32 right = 0;
+        s32 bottom = 0;
+        const std::vector<POINT> at = FctPlaceRecords(c.records, sheet, 144, 24, right, bottom);
+        ASSERT_EQ(at.size(), c.records.size()) << c.name;
+        std::vector<RECT> rects;
+        for (std::size_t i = 0; i < at.size(); ++i)
+        {
+            const RECT r{at[i].x, at[i].y, at[i].x + c.records[i].width,
+                         at[i].y + c.records[i].height};
+            EXPECT_GE(r.left, sheet.left + 144) << c.name << " block " << i;
+            EXPECT_GT(r.top, sheet.top) << c.name << " block " << i;
+            EXPECT_LE(r.right, right) << c.name << " block " << i;
+            EXPECT_LE(r.bottom, bottom) << c.name << " block " << i;
+            for (std::size_t j = 0; j < rects.size(); ++j)
+            {
+                const bool apart = r.left >= rects[j].right || rects[j].left >= r.right ||
+                                   r.top >= rects[j].bottom || rects[j].top >= r.bottom;
+                EXPECT_TRUE(apart) << c.name << ": blocks " << j << " and " << i << " overlap";
+            }
+            rects.push_back(r);
+        }
+    }
+}
+
 class CFakeLayoutView : public IFctLayoutView
 {
 public:
