@@ -70,8 +70,8 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     IhmSetActiveDocumentSource(m_documents.get());
     frame.SetApplication(m_frameCommands.get());
     frame.SetRecentFiles(m_recentFiles.get());
-    m_controllerProgram = std::make_unique<CIhmFrameControllerHost>(&frame, catalogue, *m_documents,
-                                                                    *m_transfer, *m_dialogs);
+    m_controllerProgram = std::make_unique<CIhmFrameControllerHost>(
+        &frame, catalogue, *m_documents, *m_host, *m_transfer, *m_dialogs);
     frame.SetControllerProgramCommands(&m_controllerProgram->Target());
     frame.RebuildMenuBar();
 }

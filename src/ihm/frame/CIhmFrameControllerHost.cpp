@@ -12,6 +12,7 @@
 #include "ihm/doc/IDocumentDialogs.h"
 #include "ihm/doc/IDocumentTransferHost.h"
 #include "ihm/doc/IDocumentViews.h"
+#include "ihm/frame/CIhmFrameDocumentHost.h"
 #include "ihm/frame/logic/CIhmDocumentManager.h"
 #include "ihm/views/fbd/CIhmEditView.h"
 #include "ihm/views/fbd/CIhmRebuiltSheetLayout.h"
@@ -22,9 +23,11 @@
 
 CIhmFrameControllerHost::CIhmFrameControllerHost(QWidget* parent, const CDevCatalogue& catalogue,
                                                  CIhmDocumentManager& documents,
+                                                 CIhmFrameDocumentHost& documentHost,
                                                  IDocumentTransferHost& transfer,
                                                  IDocumentDialogs& dialogs)
-    : m_parent(parent), m_catalogue(catalogue), m_documents(documents), m_transfer(transfer),
+    : m_parent(parent), m_catalogue(catalogue), m_documents(documents),
+      m_documentHost(documentHost), m_transfer(transfer),
       m_dialogs(dialogs), m_linkContext([&documents] { return documents.GetDocument(); })
 {
 }
@@ -78,9 +81,13 @@ void CIhmFrameControllerHost::CloseProject()
     }
 }
 
-CIhmProjetDoc* CIhmFrameControllerHost::OpenProjectFile(const std::string& path, bool)
+CIhmProjetDoc* CIhmFrameControllerHost::OpenProjectFile(const std::string& path, bool readBack)
 {
-    return m_documents.OpenPath(path);
+    const bool placed = m_documentHost.mayPlaceViews;
+    m_documentHost.mayPlaceViews = placed && !readBack;
+    CIhmProjetDoc* document = m_documents.OpenPath(path);
+    m_documentHost.mayPlaceViews = placed;
+    return document;
 }
 
 CIhmProjetDoc* CIhmFrameControllerHost::NewProject(int language)

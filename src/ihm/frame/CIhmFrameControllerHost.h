@@ -15,6 +15,7 @@
 #include <memory>
 
 class CIhmDocumentManager;
+class CIhmFrameDocumentHost;
 class CIhmRebuiltSheetLayout;
 class IDocumentDialogs;
 class IDocumentTransferHost;
@@ -25,8 +26,8 @@ class CIhmFrameControllerHost : public IIhmReadBackHost, public IIhmSoftwareUpda
 public:
     /// Every reference must outlive the host; `parent` is the window the dialogs open over.
     CIhmFrameControllerHost(QWidget* parent, const CDevCatalogue& catalogue,
-                            CIhmDocumentManager& documents, IDocumentTransferHost& transfer,
-                            IDocumentDialogs& dialogs);
+                            CIhmDocumentManager& documents, CIhmFrameDocumentHost& documentHost,
+                            IDocumentTransferHost& transfer, IDocumentDialogs& dialogs);
     ~CIhmFrameControllerHost() override;
 
     IIhmCommandTarget& Target() { return m_target; }
@@ -43,6 +44,7 @@ public:
     bool CheckControllerPassword(u32 operation, const CDevJ9* model) override;
     CIhmProjetDoc* GetActiveDocument() override;
     void CloseProject() override;
+    /// Opened to be compared with the program read back, the project's windows are not placed.
     CIhmProjetDoc* OpenProjectFile(const std::string& path, bool readBack) override;
     CIhmProjetDoc* NewProject(int language) override;
     ERebuild ChooseRebuild(const std::string& path, std::string& chosen) override;
@@ -60,6 +62,7 @@ private:
     QWidget* m_parent;
     const CDevCatalogue& m_catalogue;
     CIhmDocumentManager& m_documents;
+    CIhmFrameDocumentHost& m_documentHost;
     IDocumentTransferHost& m_transfer;
     IDocumentDialogs& m_dialogs;
     /// The layout of the FBD sheet being rebuilt.
