@@ -2,6 +2,7 @@
 // wizard, blocks dragged from the palette, links drawn from pin to pin, a parameter set in the
 // block's dialog, the project saved, closed and opened again as the same diagram with the same
 // parameter, then saved again and opened again. A screenshot of each step.
+#include "E2eFbdSheet.h"
 #include "E2eWorkbench.h"
 
 #include "../ihm/dialogs/WizardDriver.h"
@@ -76,22 +77,8 @@ protected:
     }
 
     /// The block frames on the sheet.
-    std::vector<CGfxFonction*> Blocks() const
-    {
-        std::vector<CGfxFonction*> blocks;
-        for (POSITION at = View().GetGraphics().GetHeadPosition(); at != nullptr;)
-            if (auto* block = dynamic_cast<CGfxFonction*>(View().GetGraphics().GetNext(at)))
-                blocks.push_back(block);
-        return blocks;
-    }
-    std::vector<CGfxLien*> Links() const
-    {
-        std::vector<CGfxLien*> links;
-        for (POSITION at = View().GetGraphics().GetHeadPosition(); at != nullptr;)
-            if (auto* link = dynamic_cast<CGfxLien*>(View().GetGraphics().GetNext(at)))
-                links.push_back(link);
-        return links;
-    }
+    std::vector<CGfxFonction*> Blocks() const { return E2eBlockFrames(View()); }
+    std::vector<CGfxLien*> Links() const { return E2eLinks(View()); }
 
     /// The block on the sheet of that type name.
     CGfxFonction* BlockNamed(const std::string& name) const

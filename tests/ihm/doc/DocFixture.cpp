@@ -16,8 +16,10 @@
 #include "platform/Cp1252.h"
 #include "platform/ProgramFolders.h"
 #include "shared/ModLogEntries.h"
+#include "shared/SProgImage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -81,6 +83,11 @@ void DocTest::TearDown()
 
 CFctBase* DocTest::AddBlock(CIhmProjetDoc& document, u16 type)
 {
+    return DocAddBlock(document, type);
+}
+
+CFctBase* DocAddBlock(CIhmProjetDoc& document, u16 type)
+{
     CFctBase* block = FctNewBlock(type);
     if (block == nullptr)
     {
@@ -98,6 +105,28 @@ CFctBase* DocTest::AddBlock(CIhmProjetDoc& document, u16 type)
         return nullptr;
     }
     return block;
+}
+
+::testing::AssertionResult DocSameProgram(const SProgImage& expected, const SProgImage& actual)
+{
+    if (!std::equal(std::begin(expected.cyclic), std::end(expected.cyclic),
+                    std::begin(actual.cyclic)))
+    {
+        return ::testing::AssertionFailure() << "the cyclic programs differ";
+    }
+    if (!std::equal(std::begin(expected.init), std::end(expected.init), std::begin(actual.init)))
+    {
+        return ::testing::AssertionFailure() << "the initialisation programs differ";
+    }
+    const std::size_t entries =
+        std::min<std::size_t>(expected.params.count, std::size(expected.params.entries));
+    if (expected.params.count != actual.params.count ||
+        std::memcmp(expected.params.entries, actual.params.entries,
+                    sizeof(SProgParamEntry) * entries) != 0)
+    {
+        return ::testing::AssertionFailure() << "the parameter tables differ";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 std::string DocTest::TempPath(const std::string& name) const

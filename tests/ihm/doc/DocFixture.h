@@ -18,6 +18,7 @@
 #include <vector>
 
 class CFctBase;
+struct SProgImage;
 
 /// A document with its headless surroundings.
 struct SDocHarness
@@ -54,6 +55,13 @@ protected:
     CRecordingMessageSink sink;
     std::filesystem::path folder;
 };
+
+/// A block of the type added to the document's graph with a number, as a drop adds it without
+/// its graphics; null when refused.
+CFctBase* DocAddBlock(CIhmProjetDoc& document, u16 type);
+/// Two images hold the same program: the same cyclic and initialisation programs and the same
+/// parameter table (the header's dates and names aside).
+::testing::AssertionResult DocSameProgram(const SProgImage& expected, const SProgImage& actual);
 
 /// The whole content of a file.
 std::vector<u8> FileBytes(const std::string& path);
