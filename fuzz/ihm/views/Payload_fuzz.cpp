@@ -47,6 +47,8 @@ public:
     void InvalidateClient(const RECT&) override {}
     void SetCursor(ECursor) override {}
     void SetCapture(bool) override {}
+    bool HasCapture() const override { return false; }
+    POINT ClientToScreen(POINT client) const override { return client; }
     void ShowTooltip(const std::string&) override {}
     void StartTimer(int, int) override {}
     void StopTimer(int) override {}

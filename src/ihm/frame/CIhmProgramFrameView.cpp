@@ -8,9 +8,30 @@
 namespace
 {
 
+constexpr uint32_t kCommandClear = 57632;
 constexpr uint32_t kCommandCopy = 57634;
 constexpr uint32_t kCommandCut = 57635;
 constexpr uint32_t kCommandPaste = 57637;
+constexpr uint32_t kCommandSelectAll = 57642;
+constexpr uint32_t kCommandParameters = 32834;
+constexpr uint32_t kCommandFirstForce = 32890;
+constexpr uint32_t kCommandLastForce = 32892;
+constexpr uint32_t kCommandFirstAlign = 32799;
+constexpr uint32_t kCommandLastAlign = 32804;
+constexpr uint32_t kCommandFirstDistribute = 32805;
+constexpr uint32_t kCommandLastDistribute = 32806;
+constexpr uint32_t kCommandFirstOrder = 32807;
+constexpr uint32_t kCommandLastOrder = 32808;
+constexpr uint32_t kCommandGroup = 32809;
+constexpr uint32_t kCommandUngroup = 32810;
+
+/// The document's mode of edition, as the frame's situation gives it.
+constexpr uint32_t kModeEditionCode = 3;
+
+bool IsArrangeCommand(uint32_t commandId)
+{
+    return commandId >= kCommandFirstAlign && commandId <= kCommandUngroup;
+}
 
 bool IsLinkCommand(uint32_t commandId)
 {
@@ -36,7 +57,7 @@ uint32_t CIhmProgramFrameView::GetViewType() const
 
 bool CIhmProgramFrameView::HasSelection() const
 {
-    return !m_view.GetSelection().IsEmpty();
+    return !m_view.GetSelection().IsEmpty() || !m_view.GetSelectedLinks().empty();
 }
 
 bool CIhmProgramFrameView::CanPaste() const
@@ -70,14 +91,68 @@ bool CIhmProgramFrameView::OnCommand(uint32_t commandId)
     case kCommandPaste:
         m_view.OnEditPaste();
         return true;
+    case kCommandClear:
+        m_view.OnEditClear();
+        return true;
+    case kCommandSelectAll:
+        m_view.OnEditSelectAll();
+        return true;
+    case kCommandParameters:
+        m_view.OnEditParameters();
+        return true;
+    case kCommandGroup:
+        m_view.OnGroup();
+        return true;
+    case kCommandUngroup:
+        m_view.OnUngroup();
+        return true;
     default:
-        return IsLinkCommand(commandId) && m_view.OnCommand(commandId);
+        break;
     }
+    if (commandId >= kCommandFirstForce && commandId <= kCommandLastForce)
+    {
+        m_view.OnForce(commandId);
+        return true;
+    }
+    if (commandId >= kCommandFirstAlign && commandId <= kCommandLastAlign)
+    {
+        m_view.OnAlign(commandId);
+        return true;
+    }
+    if (commandId >= kCommandFirstDistribute && commandId <= kCommandLastDistribute)
+    {
+        m_view.OnDistribute(commandId);
+        return true;
+    }
+    if (commandId >= kCommandFirstOrder && commandId <= kCommandLastOrder)
+    {
+        m_view.OnOrder(commandId);
+        return true;
+    }
+    return IsLinkCommand(commandId) && m_view.OnCommand(commandId);
 }
 
 std::optional<SCommandUi> CIhmProgramFrameView::OnUpdateCommand(uint32_t commandId,
-                                                                const SFrameSituation&)
+                                                                const SFrameSituation& situation)
 {
+    if (commandId == kCommandParameters)
+    {
+        SCommandUi ui;
+        ui.enabled = m_view.IsEditParametersEnabled();
+        return ui;
+    }
+    if (commandId >= kCommandFirstForce && commandId <= kCommandLastForce)
+    {
+        SCommandUi ui;
+        ui.enabled = m_view.IsForceEnabled(commandId);
+        return ui;
+    }
+    if (IsArrangeCommand(commandId))
+    {
+        SCommandUi ui;
+        ui.enabled = situation.mode == kModeEditionCode && !m_view.GetSelection().IsEmpty();
+        return ui;
+    }
     if (!IsLinkCommand(commandId))
     {
         return std::nullopt;

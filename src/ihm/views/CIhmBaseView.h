@@ -153,7 +153,8 @@ public:
     void OnModeChanged(int mode) override;
     void SetMaskDisplay(bool shown) { m_maskDisplay = shown; }
     void SetMarginColour(u32 colour) { m_marginColour = colour; }
-    /// A timer of the window: the refresh timer runs the document's consumers.
+    /// A timer of the window: the refresh timer runs the document's consumers, the
+    /// auto-scroll timer one pass of the scroll.
     void OnTimer(int timerId);
 
     // ---- Printing (CIhmBaseViewPrint.cpp) ----
@@ -180,20 +181,30 @@ public:
     virtual void HandleMouseMove(u32 flags, POINT client);
     virtual void HandleKeyDown(int key, u32 flags);
     virtual void HandleKeyUp(int key);
-    /// The right button; nothing on the canvas itself.
-    virtual void HandleRButtonDown(u32, POINT) {}
+    /// The right button: what lies under the pointer becomes the context object (and, in
+    /// edition, the selection the menu acts on), and the main frame shows the context menu of
+    /// its kind.
+    virtual void HandleRButtonDown(u32 flags, POINT client);
+    /// The middle button: a macro view brings the program frame forward, an FBD view opens
+    /// the macro under the pointer.
+    virtual void HandleMButtonDown(u32 flags, POINT client);
     /// A typed printable character; false when the view leaves it to the window.
     virtual bool HandleChar(char, u32) { return false; }
     /// The window's client area changed size.
     virtual void OnWindowResized() {}
-    /// The tooltip of the object under a client point; empty for none.
-    virtual std::string GetTooltipAt(POINT) { return std::string(); }
+    /// The tooltip of the object under a client point: its own text for the kinds that have
+    /// one, empty for the others and where nothing lies.
+    virtual std::string GetTooltipAt(POINT client);
     /// The keys of IhmInput the view reads; the window handles the others itself.
     virtual bool ReadsKey(int key) const;
     /// Clicks on comments and ladder cells; true when consumed.
     virtual bool ClickObject(CGfxObjet* object, POINT point);
 
     // ---- Selection ----
+
+    /// The graphics a press selects and drags: pictures, shapes, block frames, lines,
+    /// ellipses, rectangles, texts, supervision blocks, ladder texts and cells.
+    static bool IsSelectableKind(TYPE_OBJET type);
 
     CGfxSelection* SelectObject(CGfxObjet& graphic);
     /// A new selection frame at that zoom around the graphic, added to the set.
@@ -206,9 +217,31 @@ public:
     CGfxSelection* FindFrameOf(const CGfxObjet& graphic) const;
     /// The selection is of I/O terminals.
     bool SelectionHoldsTerminals() const;
-    /// Deletes the selected objects (terminals stay selected); 37683 or 37684 when the last
-    /// instances of a macro went.
+    /// Deletes the selected objects and links (terminals stay selected); 37683 or 37684 when
+    /// the last instances of a macro went.
     void DeleteSelection(bool cut);
+    /// Every selected link deselected; links are the FBD views'.
+    virtual void DeselectLinks() {}
+
+    // ---- Edit commands (CIhmBaseViewCommands.cpp) ----
+
+    /// 57632: the selection deleted as one undoable step "Effacer".
+    void OnEditClear();
+    /// 57642: everything inside the sheet selected, else every I/O terminal.
+    void OnEditSelectAll();
+    /// 32834: the parameters of the one selected object in edition, of the context object
+    /// outside it (a block frame, a ladder cell or a supervision block); false when there is
+    /// none of those.
+    bool OnEditParameters();
+    bool IsEditParametersEnabled() const;
+
+    // ---- Auto-scroll (CIhmBaseViewAutoScroll.cpp) ----
+
+    /// While a captured gesture holds the pointer within 15 units of the client edge, the view
+    /// scrolls towards it on each pass of the auto-scroll timer, faster every 5 passes.
+    void TrackAutoScroll(u32 flags, POINT client);
+    /// One pass: the scroll, then the gesture's move again at the same client point.
+    void AutoScrollPass();
 
     // ---- Arrangement ----
 
@@ -234,14 +267,21 @@ public:
     virtual void OnDragLeave();
     virtual bool OnDrop(u32 keys, POINT client);
     const std::vector<SIhmOutline>& GetOutlines() const { return m_outlines; }
-    /// A pasted or dropped set joins the sheet: its blocks the program, its graphics the
-    /// sheet, its frames the selection (group frames the groups); the set is left empty.
+    /// A pasted or dropped set joins the sheet: its graphics the sheet, its frames the
+    /// selection (group frames the groups); the set is left empty.
     void AdoptSet(CGfxGestSelection& set);
     /// The wizard entries of a dropped set run their wizards: what a wizard builds takes the
     /// entry's place in the set (its first object where the entry lies), and the entry goes.
     /// Entries dragged from another program's main window go unrun; a folder wizard's macro
     /// dropped into a macro view is refused with 37689.
     void ExpandPastedWizards(CGfxGestSelection& set, const SFctPayloadHeader& header);
+    /// The blocks of a pasted or dropped set join the program where the sheet holds its own
+    /// blocks (an FBD, clone or macro view): a macro takes the program's equal definition; a
+    /// macro past the program's 64 (37669), or pasted into a macro view (37663), leaves the set.
+    void CheckPastedMacros(CGfxGestSelection& set);
+    /// The links of the set's pins: one with both ends in the set keeps its shape through the
+    /// coming move, one with a single end there is routed again.
+    static void FreezeLinkRoutes(CGfxGestSelection& set);
     /// The main window written into this view's payloads: this program's when the view is
     /// shown in its main window, 0 otherwise.
     virtual u32 GetPayloadMainWindow() const;
@@ -259,6 +299,14 @@ public:
     bool IsForceEnabled(u32 commandId) const;
 
 protected:
+    /// A link under a right click in edition: selected alone and made current; false where the
+    /// view has no links.
+    virtual bool SelectLinkForMenu(CGfxObjet&) { return false; }
+    /// The selected links deleted from the sheet; the area they covered joins `area`.
+    virtual void DeleteSelectedLinks(RECT& /*area*/) {}
+    /// The view scrolled under a held gesture: the client points the gesture keeps move by
+    /// minus the change, so that they stay on the same sheet points.
+    virtual void OnAutoScrolled(POINT change);
     /// What a derived view draws over everything, in client coordinates (its rubber lines).
     virtual void PaintOverlays(QPainter& /*painter*/) {}
     /// What a view draws under its objects (after the background) and over them (before the
@@ -284,6 +332,10 @@ protected:
     int AcceptPayload(const SFctPayloadHeader& header, int askedEffect) const;
 
 private:
+    /// What Parameters acts on: the one selected object in edition, the context object outside.
+    CGfxObjet* ParametersTarget() const;
+    /// What a right click is on: a pin first, else the first object hit.
+    CGfxObjet* HitForMenu(POINT sheet) const;
     bool PasteFromBuffer(int effect, u32 keys, POINT client);
     void MoveSelectionBy(s32 dx, s32 dy);
     bool MayMoveTo(CGfxObjet& object, const RECT& moved, bool& overlapShown);
@@ -318,6 +370,9 @@ private:
     bool m_drawEnabled = false;
     bool m_maskDisplay = false;
     bool m_arrowHeld = false;
+    u32 m_autoScrollStep = 1;
+    u32 m_autoScrollFlags = 0;
+    POINT m_autoScrollPoint;
     u32 m_arrowRepeat = 1;
     u32 m_heldArrows = 0;
     POINT m_pastePosition;

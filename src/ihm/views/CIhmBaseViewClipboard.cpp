@@ -183,11 +183,6 @@ void CIhmBaseView::AdoptSet(CGfxGestSelection& set)
     for (POSITION position = graphics.GetHeadPosition(); position != nullptr;)
     {
         CBaseObjet* object = graphics.GetNext(position);
-        if (auto* frame = dynamic_cast<CGfxFonction*>(object);
-            frame != nullptr && frame->GetBlock() != nullptr && m_document != nullptr)
-        {
-            m_document->GetGraphe()->AddBlock(frame->GetBlock(), true);
-        }
         if (m_graphics.Find(object) == nullptr)
         {
             m_graphics.Add(object);
@@ -247,8 +242,10 @@ void CIhmBaseView::OnEditPaste()
         EndAction(action, true);
         return;
     }
+    CheckPastedMacros(*set);
     InvalidateArea(ClearSelection(), true, true);
     set->RescaleAll(GetZoomNum(), GetZoomDen());
+    FreezeLinkRoutes(*set);
     POINT position = m_pastePosition;
     set->PlaceOnSheet(position, &m_grille, GetVisibleRect());
     RECT area{};
@@ -495,6 +492,7 @@ bool CIhmBaseView::PasteFromBuffer(int effect, u32 keys, POINT client)
     if (effect == kIhmDropMove && fromHere)
     {
         const int action = BeginAction(kTextMoveLabel);
+        FreezeLinkRoutes(m_selection);
         m_selection.MoveContentsTo(point, noSnap ? nullptr : &m_grille);
         m_graphics.RebuildMask();
         InvalidateSelection();
@@ -519,6 +517,8 @@ bool CIhmBaseView::PasteFromBuffer(int effect, u32 keys, POINT client)
     set->RescaleContents();
     set->RescaleAll(GetZoomNum(), GetZoomDen());
     ExpandPastedWizards(*set, m_payloadHeader);
+    CheckPastedMacros(*set);
+    FreezeLinkRoutes(*set);
     set->MoveContentsTo(point, noSnap ? nullptr : &m_grille);
     AdoptSet(*set);
     m_graphics.RebuildMask();

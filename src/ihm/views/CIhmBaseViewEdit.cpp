@@ -22,7 +22,6 @@
 namespace
 {
 
-constexpr u32 kTextClearLabel = 39006;
 constexpr u32 kTextMoveLabel = 39007;
 constexpr u32 kTextChangeTextLabel = 39022;
 constexpr u32 kTextNoParameterDialog = 37094;
@@ -31,8 +30,15 @@ constexpr u32 kTextLastMacrosDeleted = 37684;
 /// Block kind of macro instances.
 constexpr u32 kMacroBlockKind = 4128;
 
-/// The graphics a press selects and drags.
-bool IsSelectableKind(TYPE_OBJET type)
+bool HasRubberBand(u32 viewType)
+{
+    return viewType == GfxViewType::kFbd || viewType == GfxViewType::kSupervision ||
+           viewType == GfxViewType::kMacro;
+}
+
+} // namespace
+
+bool CIhmBaseView::IsSelectableKind(TYPE_OBJET type)
 {
     switch (type)
     {
@@ -51,14 +57,6 @@ bool IsSelectableKind(TYPE_OBJET type)
         return false;
     }
 }
-
-bool HasRubberBand(u32 viewType)
-{
-    return viewType == GfxViewType::kFbd || viewType == GfxViewType::kSupervision ||
-           viewType == GfxViewType::kMacro;
-}
-
-} // namespace
 
 int CIhmBaseView::BeginAction(u32 labelText) const
 {
@@ -496,6 +494,7 @@ void CIhmBaseView::HandleMouseMove(u32 flags, POINT client)
             m_window->InvalidateClient(GfxInflateRect(GfxNormalizeRect(m_trackRect), 1, 1));
         }
     }
+    TrackAutoScroll(flags, client);
 }
 
 void CIhmBaseView::HandleKeyDown(int key, u32)
@@ -508,11 +507,7 @@ void CIhmBaseView::HandleKeyDown(int key, u32)
     const bool edition = GetDocumentMode() == IGfxDocument::kModeEdition;
     if ((key == IhmInput::kKeyBack || key == IhmInput::kKeyDelete) && edition)
     {
-        const int action = BeginAction(kTextClearLabel);
-        const RECT area = SelectionRect();
-        DeleteSelection(false);
-        InvalidateArea(area, true, true);
-        EndAction(action, false);
+        OnEditClear();
         return;
     }
     u32 bit = 0;
@@ -690,6 +685,9 @@ void CIhmBaseView::DeleteSelection(bool cut)
     {
         m_selection.Add(frame);
     }
+    RECT linksArea{};
+    DeleteSelectedLinks(linksArea);
+    InvalidateArea(linksArea, true, true);
     // A graphic deleted on the sheet takes what hangs on it, and a block frame its block.
     for (CBaseObjet* graphic : removed)
     {

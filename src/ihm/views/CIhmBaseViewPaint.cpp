@@ -213,6 +213,11 @@ void CIhmBaseView::OnModeChanged(int mode)
 
 void CIhmBaseView::OnTimer(int timerId)
 {
+    if (timerId == kTimerAutoScroll)
+    {
+        AutoScrollPass();
+        return;
+    }
     if (timerId != kTimerRefresh || m_document == nullptr)
     {
         return;

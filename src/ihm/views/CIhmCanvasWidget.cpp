@@ -170,6 +170,17 @@ void CIhmCanvasWidget::SetCapture(bool captured)
     }
 }
 
+bool CIhmCanvasWidget::HasCapture() const
+{
+    return QWidget::mouseGrabber() == viewport();
+}
+
+POINT CIhmCanvasWidget::ClientToScreen(POINT client) const
+{
+    const QPoint screen = viewport()->mapToGlobal(QPoint(client.x, client.y));
+    return POINT{screen.x(), screen.y()};
+}
+
 void CIhmCanvasWidget::ShowTooltip(const std::string& text)
 {
     QToolTip::showText(QCursor::pos(), IhmToQString(text), viewport());
@@ -401,6 +412,11 @@ void CIhmCanvasWidget::mousePressEvent(QMouseEvent* event)
     else if (event->button() == Qt::RightButton)
     {
         m_view.HandleRButtonDown(InputFlags(event->buttons(), event->modifiers()),
+                                 PointOf(event->position()));
+    }
+    else if (event->button() == Qt::MiddleButton)
+    {
+        m_view.HandleMButtonDown(InputFlags(event->buttons(), event->modifiers()),
                                  PointOf(event->position()));
     }
     viewport()->update();

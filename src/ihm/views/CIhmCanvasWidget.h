@@ -38,6 +38,8 @@ public:
     void InvalidateClient(const RECT& client) override;
     void SetCursor(ECursor cursor) override;
     void SetCapture(bool captured) override;
+    bool HasCapture() const override;
+    POINT ClientToScreen(POINT client) const override;
     bool MovePointer(POINT client) override;
     void ShowTooltip(const std::string& text) override;
     void StartTimer(int id, int milliseconds) override;

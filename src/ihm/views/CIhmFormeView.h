@@ -77,6 +77,8 @@ public:
 protected:
     /// The drawing being dragged out and the rectangles of a resize, dotted.
     void PaintOverlays(QPainter& painter) override;
+    /// The drawing's corner and the resized rectangles stay on their sheet points.
+    void OnAutoScrolled(POINT change) override;
 
 private:
     /// One selected drawing being resized.

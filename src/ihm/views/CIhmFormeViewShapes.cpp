@@ -395,6 +395,19 @@ bool CIhmFormeView::HandleShapePress(u32 flags, POINT sheet)
     return true;
 }
 
+void CIhmFormeView::OnAutoScrolled(POINT change)
+{
+    CIhmBaseView::OnAutoScrolled(change);
+    auto shift = [change](POINT& point) { point = POINT{point.x - change.x, point.y - change.y}; };
+    shift(m_shapeDown);
+    shift(m_shapeLast);
+    m_track = GfxOffsetRect(m_track, -change.x, -change.y);
+    for (SResizeEntry& entry : m_resizes)
+    {
+        entry.rect = GfxOffsetRect(entry.rect, -change.x, -change.y);
+    }
+}
+
 bool CIhmFormeView::TrackShapeMove(u32 flags, POINT sheet)
 {
     const int state = GetMouseState();

@@ -43,6 +43,10 @@ public:
     virtual void InvalidateClient(const RECT& client) = 0;
     virtual void SetCursor(ECursor cursor) = 0;
     virtual void SetCapture(bool captured) = 0;
+    /// The pointer is captured by this window.
+    virtual bool HasCapture() const = 0;
+    /// A client point on the screen, where a context menu opens.
+    virtual POINT ClientToScreen(POINT client) const = 0;
     virtual void ShowTooltip(const std::string& text) = 0;
     /// A repeating timer of that id and period; the window calls the view's OnTimer.
     virtual void StartTimer(int id, int milliseconds) = 0;

@@ -123,15 +123,14 @@ void DeleteStrayLabels(const CGfxGestSelection& set, const std::vector<SLoadedLa
     }
 }
 
-/// Deletes a loaded set with its frames and every graphic and block they hold: on a scratch
-/// FBD sheet, where a block frame takes its block with it.
-void DeleteLoadedSet(CGfxGestSelection& set)
+} // namespace
+
+void IhmDeleteLoadedSet(CGfxGestSelection& set)
 {
+    // On a scratch FBD sheet, where a block frame takes its block with it.
     CIhmBaseView scratch(GfxViewType::kFbd);
     scratch.AdoptSet(set);
 }
-
-} // namespace
 
 u32 IhmMainWindowToken()
 {
@@ -294,7 +293,7 @@ std::unique_ptr<CGfxGestSelection> IhmReadPayloadBody(const std::vector<u8>& blo
         DeleteStrayLabels(*set, labels);
         if (!FramesSomething(*set))
         {
-            DeleteLoadedSet(*set);
+            IhmDeleteLoadedSet(*set);
             error.clear();
             return nullptr;
         }

@@ -75,3 +75,7 @@ int IhmAcceptPayload(const SIhmPayloadTarget& target, const SFctPayloadHeader& h
 std::unique_ptr<CGfxGestSelection> IhmReadPayloadBody(const std::vector<u8>& block, u32 payloadSize,
                                                       CIhmProjetDoc* document, u32 viewType,
                                                       CIhmDragRect* outlines, std::string& error);
+
+/// Deletes a set read from a payload that joins no sheet: its frames and every graphic and block
+/// they hold (none of them in the program yet).
+void IhmDeleteLoadedSet(CGfxGestSelection& set);

@@ -75,7 +75,8 @@ TEST_F(PayloadTest, ASetReadBackWritesTheSameBytesAfterTheHeader)
     const u32 last = g_NextObjectId + 1;
     EXPECT_EQ(WithStableIds(AfterHeader(again), kFirstTestId, last),
               WithStableIds(AfterHeader(bytes), kFirstTestId, last));
-    // The copy joins the sheet, which deletes it with the rest.
+    // The copy joins the program and the sheet, which deletes it with the rest.
+    fbd.CheckPastedMacros(*set);
     fbd.AdoptSet(*set);
     EXPECT_EQ(harness.document->GetGraphe()->GetBlockCount(), 4u);
 }

@@ -10,6 +10,7 @@
 #include "ihm/views/CIhmBaseView.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class CFctBase;
@@ -58,9 +59,14 @@ public:
     void InvalidateClient(const RECT&) override { ++invalidations; }
     void SetCursor(ECursor shown) override { cursor = shown; }
     void SetCapture(bool on) override { captured = on; }
+    bool HasCapture() const override { return captured; }
+    POINT ClientToScreen(POINT point) const override
+    {
+        return POINT{point.x + screenOrigin.x, point.y + screenOrigin.y};
+    }
     void ShowTooltip(const std::string&) override {}
-    void StartTimer(int, int) override {}
-    void StopTimer(int) override {}
+    void StartTimer(int id, int milliseconds) override { timers[id] = milliseconds; }
+    void StopTimer(int id) override { timers.erase(id); }
     bool OpenEditor(const SGfxTextEditRequest&) override { return false; }
     bool CloseEditor(std::string&) override { return false; }
     bool SetClipboardPayload(const std::vector<u8>& payload) override
@@ -84,6 +90,8 @@ public:
     int invalidations = 0;
     ECursor cursor = ECursor::kArrow;
     bool captured = false;
+    POINT screenOrigin{2000, 1000}; ///< where the client area lies on the screen
+    std::map<int, int> timers;      ///< the running timers and their periods
     std::vector<u8> clipboard;
     std::vector<u8> dragged;
     std::function<int(const std::vector<u8>&)> drag;

@@ -387,6 +387,58 @@ void CIhmEditView::DeselectLinks()
     }
 }
 
+bool CIhmEditView::SelectLinkForMenu(CGfxObjet& object)
+{
+    auto* link = dynamic_cast<CGfxLien*>(&object);
+    if (link == nullptr)
+    {
+        return false;
+    }
+    const bool selected =
+        std::find(m_selectedLinks.begin(), m_selectedLinks.end(), link) != m_selectedLinks.end();
+    RECT area{};
+    for (CGfxLien* other : m_selectedLinks)
+    {
+        if (other != link)
+        {
+            other->SetSelected(false);
+            other->GetInvalidRect(area, 0);
+        }
+    }
+    m_selectedLinks.clear();
+    m_currentLink = link;
+    link->SetSelected(true);
+    m_selectedLinks.push_back(link);
+    if (!selected)
+    {
+        link->GetInvalidRect(area, 0);
+    }
+    InvalidateArea(area, true, true);
+    return true;
+}
+
+void CIhmEditView::DeleteSelectedLinks(RECT& area)
+{
+    for (CGfxLien* link : m_selectedLinks)
+    {
+        RECT covered{};
+        link->GetInvalidRect(covered, 0);
+        area = GfxUnionRect(area, covered);
+        GetGraphics().Remove(link);
+        delete link;
+    }
+    m_selectedLinks.clear();
+    m_currentLink = nullptr;
+}
+
+void CIhmEditView::OnAutoScrolled(POINT change)
+{
+    CIhmFormeView::OnAutoScrolled(change);
+    m_downPoint = POINT{m_downPoint.x - change.x, m_downPoint.y - change.y};
+    m_lastPoint = POINT{m_lastPoint.x - change.x, m_lastPoint.y - change.y};
+    m_trackRect = GfxOffsetRect(m_trackRect, -change.x, -change.y);
+}
+
 void CIhmEditView::HandleMouseMove(u32 flags, POINT client)
 {
     if (TrackShapeMove(flags, ToSheet(client)))
@@ -910,9 +962,33 @@ void CIhmEditView::ShowMacro()
     {
         return;
     }
-    document->ShowMacro(dynamic_cast<CFctMacro*>(block));
+    if (auto* macro = dynamic_cast<CFctMacro*>(block))
+    {
+        OpenMacro(*macro);
+    }
+}
+
+void CIhmEditView::OpenMacro(CFctMacro& macro)
+{
+    GetProjectDocument()->ShowMacro(&macro);
     if (m_frame != nullptr)
     {
         m_frame->ActivateMacroFrame(m_frame->IsMaximised());
+    }
+}
+
+void CIhmEditView::HandleMButtonDown(u32 flags, POINT client)
+{
+    if (GetType() != GfxViewType::kFbd || GetProjectDocument() == nullptr)
+    {
+        CIhmFormeView::HandleMButtonDown(flags, client);
+        return;
+    }
+    auto* frame = dynamic_cast<CGfxFonction*>(
+        GetGraphics().HitTestOfClass(ToSheet(client), GfxClass::kFonction));
+    auto* macro = frame != nullptr ? dynamic_cast<CFctMacro*>(frame->GetBlock()) : nullptr;
+    if (macro != nullptr && macro->GetKind() == kKindMacro)
+    {
+        OpenMacro(*macro);
     }
 }

@@ -58,6 +58,8 @@ public:
     void HandleLButtonDown(u32 flags, POINT client) override;
     void HandleLButtonUp(u32 flags, POINT client) override;
     void HandleMouseMove(u32 flags, POINT client) override;
+    /// On a macro block, its macro opened in the macro frame.
+    void HandleMButtonDown(u32 flags, POINT client) override;
     CGfxConnexion* GetStartPin() const override { return m_startPin; }
     /// The paste, then each pasted or moved block offered to the terminals.
     bool OnDrop(u32 keys, POINT client) override;
@@ -103,8 +105,7 @@ public:
     u32* GetPinSnapFlag() { return &m_pinSnap; }
     const std::vector<CGfxLien*>& GetSelectedLinks() const { return m_selectedLinks; }
     CGfxLien* GetCurrentLink() const { return m_currentLink; }
-    /// Deselects every selected link.
-    void DeselectLinks();
+    void DeselectLinks() override;
     /// How the first link of an output is shown: wired (true) or textual.
     bool IsDefaultWired() const { return GetPersistFlag(); }
 
@@ -142,6 +143,9 @@ public:
 
 protected:
     void PaintOverlays(QPainter& painter) override;
+    bool SelectLinkForMenu(CGfxObjet& link) override;
+    void DeleteSelectedLinks(RECT& area) override;
+    void OnAutoScrolled(POINT change) override;
 
 private:
     /// One direction of one device's connections.
@@ -179,6 +183,8 @@ private:
     void EditLinkLabel();
     bool IsLabelUsed(const std::string& label) const;
     void ShowMacro();
+    /// The macro of that instance shown in the macro frame.
+    void OpenMacro(CFctMacro& macro);
     void OnCreateMacro();
     void InvalidateRubberLine();
     void Update();

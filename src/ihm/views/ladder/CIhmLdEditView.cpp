@@ -761,13 +761,14 @@ void CIhmLdEditView::HandleRButtonDown(u32, POINT client)
 {
     const POINT p = ToSheet(client);
     IIhmMainFrameLink* frame = GetMainFrame();
+    const POINT screen = GetWindow() != nullptr ? GetWindow()->ClientToScreen(client) : client;
     if (!IsEdition())
     {
         auto* cell = dynamic_cast<CGfxLdCellule*>(m_sheet.HitCell(p));
         SetContextObject(cell, p);
         if (cell != nullptr && frame != nullptr)
         {
-            frame->ShowPopupMenu(kMenuCell, client,
+            frame->ShowPopupMenu(kMenuCell, screen,
                                  cell->HasElement() ? kCellMenuFilled : kCellMenuEmpty);
         }
         return;
@@ -781,7 +782,7 @@ void CIhmLdEditView::HandleRButtonDown(u32, POINT client)
     SelectRow(row, row);
     if (frame != nullptr)
     {
-        frame->ShowPopupMenu(kMenuRow, client, kRowMenu);
+        frame->ShowPopupMenu(kMenuRow, screen, kRowMenu);
     }
 }
 

@@ -7,11 +7,14 @@
 
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/IhmInputFlags.h"
 #include "ihm/views/supervision/CIhmSupervisionFrame.h"
 #include "ihm/views/supervision/CIhmSupervisionView.h"
 
@@ -95,6 +98,53 @@ TEST_F(SupervisionTest, CopiedBlocksPasteInsideTheVisiblePageAndACutDoesNot)
     EXPECT_GE(placed.top, 60);
     EXPECT_LE(placed.right, std::min<s32>(visible.right, 680));
     EXPECT_LE(placed.bottom, std::min<s32>(visible.bottom, 520));
+}
+
+TEST_F(SupervisionTest, DeletingPastedPanelsLeavesTheProgramBlocksWhole)
+{
+    // Panels pasted from the program view stand for the program's own blocks: deleting them
+    // from the sheet, by the key or by Clear, must leave those blocks and their frames alone.
+    CIhmBaseView& fbd = harness.Fbd();
+    CFakeViewWindow fbdWindow(fbd);
+    CFakeViewWindow window(*supervision);
+    CGfxFonction* input = PlaceBlock(*harness.document, fbd, 35, POINT{120, 96});
+    CGfxFonction* gate = PlaceBlock(*harness.document, fbd, 2, POINT{336, 96});
+    ASSERT_TRUE(input != nullptr && gate != nullptr);
+    CFctBase* inputBlock = input->GetBlock();
+    CFctBase* gateBlock = gate->GetBlock();
+    const u16 blocks = harness.document->GetGraphe()->CountAllBlocks();
+    for (const bool byKey : {true, false})
+    {
+        fbd.ClearSelection();
+        fbd.SelectObject(*input);
+        fbd.SelectObject(*gate);
+        fbd.OnEditCopy();
+        window.clipboard = fbdWindow.clipboard;
+        supervision->SetPastePosition(POINT{80, 60});
+        supervision->OnEditPaste();
+        ASSERT_EQ(OnSheet(GfxClass::kFonction).size(), 2u);
+        if (byKey)
+        {
+            supervision->HandleKeyDown(IhmInput::kKeyDelete, 0);
+        }
+        else
+        {
+            supervision->HandleKeyDown(IhmInput::kKeyBack, 0);
+        }
+        EXPECT_TRUE(OnSheet(GfxClass::kFonction).empty());
+        EXPECT_EQ(harness.document->GetGraphe()->CountAllBlocks(), blocks);
+        EXPECT_EQ(input->GetBlock(), inputBlock);
+        EXPECT_EQ(gate->GetBlock(), gateBlock);
+        EXPECT_NE(fbd.GetGraphics().Find(input), nullptr);
+    }
+    EXPECT_TRUE(harness.document->OnSaveDocument(TempPath("after-panels.pj9")));
+    // The program's own blocks then go from the program view, and none stays behind.
+    fbd.ClearSelection();
+    fbd.SelectObject(*input);
+    fbd.SelectObject(*gate);
+    fbd.DeleteSelection(false);
+    EXPECT_EQ(harness.document->GetGraphe()->CountAllBlocks(), blocks - 2);
+    EXPECT_TRUE(harness.document->OnSaveDocument(TempPath("after-blocks.pj9")));
 }
 
 TEST_F(SupervisionTest, LinkAndMacroCommandsAreOff)

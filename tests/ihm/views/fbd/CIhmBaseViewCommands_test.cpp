@@ -1,0 +1,386 @@
+// The canvas's edit commands, context menus, tooltips, auto-scroll and paste checks on the FBD
+// sheet: each right click asks the main frame for the menu of what lies under the pointer (and
+// leaves the selection the menu acts on); Clear takes selected links with the blocks in one
+// step; Select all; Parameters on the one selected block or, in a run, the object clicked;
+// tooltips only for the kinds that have one; a rubber band held at the client edge scrolls on
+// each pass of the timer and keeps its start on the sheet; a pasted pair of blocks keeps the
+// shape of the link between them.
+#include "FbdFixture.h"
+
+#include "app/IhmMessages.h"
+#include "base/BaseSubscriptions.h"
+#include "fct/core/CFctBase.h"
+#include "fct/core/FctBlockKinds.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "fct/templates/FctPageRequest.h"
+#include "gfx/CGfxConnexion.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/CGfxLien.h"
+#include "gfx/CGfxSelection.h"
+#include "gfx/GfxClassCodes.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/views/IIhmMainFrameLink.h"
+#include "ihm/views/IhmInputFlags.h"
+
+#include <QtTest/QTest>
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr u16 kBitInput = 35;
+constexpr u16 kAnd = 2;
+
+/// A main frame that records the context menus asked of it.
+class CRecordingFrame : public IIhmMainFrameLink
+{
+public:
+    struct SMenu
+    {
+        int kind;
+        POINT screen;
+        u32 extra;
+    };
+    void ShowPopupMenu(int kind, POINT screen, u32 extra) override
+    {
+        menus.push_back(SMenu{kind, screen, extra});
+    }
+    int SelectZoomCommand(u32, bool& changed) override
+    {
+        changed = false;
+        return -1;
+    }
+    bool IsFrameActive() const override { return true; }
+    void SendCommand(u32) override {}
+    std::vector<SMenu> menus;
+};
+
+class CRecordingParamDialogs : public IFctParamDialogs
+{
+public:
+    void EditParameters(const SFctPageRequest& request) override
+    {
+        parameters.push_back(request.block);
+    }
+    void EditValues(const SFctPageRequest& request) override { values.push_back(request.block); }
+    std::vector<CFctBase*> parameters;
+    std::vector<CFctBase*> values;
+};
+
+class CanvasCommandsTest : public FbdTest
+{
+protected:
+    void SetUp() override
+    {
+        FbdTest::SetUp();
+        View().SetMainFrame(&frame);
+        m_previous = FctGetParamDialogs();
+        FctSetParamDialogs(&dialogs);
+        input = PlaceBlock(*harness->document, View(), kBitInput, POINT{120, 96});
+        gate = PlaceBlock(*harness->document, View(), kAnd, POINT{336, 96});
+        ASSERT_TRUE(input != nullptr && gate != nullptr);
+        Wire(*Pin(*input, CGfxConnexion::kOutput), *Pin(*gate, CGfxConnexion::kInput, 0));
+        ASSERT_EQ(Links().size(), 1u);
+        link = Links().front();
+    }
+    void TearDown() override
+    {
+        FctSetParamDialogs(m_previous);
+        View().SetMainFrame(nullptr);
+        FbdTest::TearDown();
+    }
+    void RightClick(QPoint at)
+    {
+        QTest::mouseClick(Pane().viewport(), Qt::RightButton, Qt::NoModifier, at);
+    }
+    QPoint OnLink() const
+    {
+        const std::vector<POINT>& points = link->GetDevicePoints();
+        return QPoint((points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2);
+    }
+    std::vector<CGfxObjet*> Selected()
+    {
+        std::vector<CGfxObjet*> framed;
+        CGfxGestSelection& selection = View().GetSelection();
+        for (POSITION position = selection.GetHeadPosition(); position != nullptr;)
+        {
+            framed.push_back(
+                dynamic_cast<CGfxObjet*>(BaseGetFirstSubscriber(selection.GetNext(position))));
+        }
+        return framed;
+    }
+
+    CRecordingFrame frame;
+    CRecordingParamDialogs dialogs;
+    CGfxFonction* input = nullptr;
+    CGfxFonction* gate = nullptr;
+    CGfxLien* link = nullptr;
+
+private:
+    IFctParamDialogs* m_previous = nullptr;
+};
+
+TEST_F(CanvasCommandsTest, ARightClickAsksTheMenuOfWhatLiesUnderThePointer)
+{
+    const QPoint empty(600, 400);
+    const QPoint onPin = Centre(*Pin(*gate, CGfxConnexion::kInput, 1));
+    struct SCase
+    {
+        const char* what;
+        int mode;
+        std::vector<CGfxObjet*> selectedBefore;
+        QPoint at;
+        int menu; ///< 0: none
+        std::vector<CGfxObjet*> selectedAfter;
+    };
+    const std::vector<CGfxObjet*> none;
+    const std::vector<CGfxObjet*> both{input, gate};
+    const SCase cases[] = {
+        {"a block alone", 3, none, Centre(*gate), 7, {gate}},
+        {"a block of a selection of two", 3, both, Centre(*gate), 10, both},
+        {"a block outside the selection", 3, {input}, Centre(*gate), 7, {gate}},
+        {"the empty sheet", 3, both, empty, 8, none},
+        {"a link", 3, both, OnLink(), 3, none},
+        {"a pin", 3, both, onPin, 0, none},
+        {"a block in simulation", 2, none, Centre(*gate), 16, none},
+        {"a pin in simulation", 2, none, onPin, 17, none},
+        {"a link in simulation", 2, none, OnLink(), 17, none},
+        {"the sheet in simulation", 2, none, empty, 18, none},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        harness->document->SetMode(3);
+        View().DeselectLinks();
+        View().ClearSelection();
+        for (CGfxObjet* object : c.selectedBefore)
+        {
+            View().SelectObject(*object);
+        }
+        harness->document->SetMode(c.mode);
+        frame.menus.clear();
+        RightClick(c.at);
+        if (c.menu == 0)
+        {
+            EXPECT_TRUE(frame.menus.empty());
+        }
+        else
+        {
+            ASSERT_EQ(frame.menus.size(), 1u);
+            EXPECT_EQ(frame.menus[0].kind, c.menu);
+            EXPECT_EQ(frame.menus[0].extra, 0u);
+            const QPoint screen = Pane().viewport()->mapToGlobal(c.at);
+            EXPECT_EQ(frame.menus[0].screen.x, screen.x());
+            EXPECT_EQ(frame.menus[0].screen.y, screen.y());
+        }
+        if (c.mode == 3)
+        {
+            EXPECT_EQ(Selected(), c.selectedAfter);
+        }
+    }
+    harness->document->SetMode(3);
+    // The link's menu acts on that link alone.
+    EXPECT_EQ(View().GetSelectedLinks(), (std::vector<CGfxLien*>{}));
+    RightClick(OnLink());
+    EXPECT_EQ(View().GetSelectedLinks(), (std::vector<CGfxLien*>{link}));
+    EXPECT_EQ(View().GetCurrentLink(), link);
+}
+
+TEST_F(CanvasCommandsTest, ClearDeletesTheSelectedBlocksAndLinksInOneStep)
+{
+    // The link alone, from its context menu's Clear.
+    RightClick(OnLink());
+    const int depth = UndoDepth();
+    View().OnEditClear();
+    EXPECT_TRUE(Links().empty());
+    EXPECT_TRUE(View().GetSelectedLinks().empty());
+    EXPECT_EQ(UndoDepth(), depth + 1);
+    EXPECT_EQ(harness->document->GetUndoLabel(), IhmLoadString(39006));
+    EXPECT_NE(View().GetGraphics().Find(gate), nullptr);
+
+    // A block by the Delete key takes its links with it.
+    Wire(*Pin(*input, CGfxConnexion::kOutput), *Pin(*gate, CGfxConnexion::kInput, 0));
+    ASSERT_EQ(Links().size(), 1u);
+    View().SelectObject(*gate);
+    QTest::keyClick(Pane().viewport(), Qt::Key_Delete);
+    EXPECT_TRUE(Links().empty());
+    EXPECT_EQ(View().GetGraphics().Find(gate), nullptr);
+    EXPECT_NE(View().GetGraphics().Find(input), nullptr);
+}
+
+TEST_F(CanvasCommandsTest, SelectAllFramesWhatLiesInsideTheSheet)
+{
+    RightClick(OnLink());
+    View().OnEditSelectAll();
+    EXPECT_TRUE(View().GetSelectedLinks().empty()) << "links are not part of it";
+    std::vector<CGfxObjet*> selected = Selected();
+    EXPECT_NE(std::find(selected.begin(), selected.end(), input), selected.end());
+    EXPECT_NE(std::find(selected.begin(), selected.end(), gate), selected.end());
+    for (CGfxObjet* object : selected)
+    {
+        EXPECT_NE(object->GetType(), GfxClass::kLien);
+        EXPECT_NE(object->GetType(), GfxClass::kConnexion);
+    }
+}
+
+TEST_F(CanvasCommandsTest, ParametersOpenForTheOneSelectedBlockOrTheBlockClickedInARun)
+{
+    EXPECT_FALSE(View().IsEditParametersEnabled()) << "nothing selected";
+    View().SelectObject(*gate);
+    ASSERT_TRUE(View().IsEditParametersEnabled());
+    EXPECT_TRUE(View().OnEditParameters());
+    EXPECT_EQ(dialogs.parameters, (std::vector<CFctBase*>{gate->GetBlock()}));
+    View().SelectObject(*input);
+    EXPECT_FALSE(View().IsEditParametersEnabled()) << "two selected";
+
+    harness->document->SetMode(2);
+    RightClick(Centre(*gate));
+    ASSERT_TRUE(View().IsEditParametersEnabled());
+    EXPECT_TRUE(View().OnEditParameters());
+    EXPECT_EQ(dialogs.parameters.size() + dialogs.values.size(), 2u);
+    RightClick(QPoint(600, 400));
+    EXPECT_FALSE(View().IsEditParametersEnabled()) << "the sheet";
+    harness->document->SetMode(3);
+}
+
+TEST_F(CanvasCommandsTest, TooltipsComeFromTheKindsThatHaveOne)
+{
+    const std::string* text = gate->GetTooltip();
+    ASSERT_NE(text, nullptr);
+    const std::string own = *text;
+    const QPoint centre = Centre(*gate);
+    EXPECT_EQ(View().GetTooltipAt(POINT{centre.x(), centre.y()}), own);
+    const QPoint onLink = OnLink();
+    EXPECT_EQ(View().GetTooltipAt(POINT{onLink.x(), onLink.y()}), "") << "a link has none";
+    EXPECT_EQ(View().GetTooltipAt(POINT{600, 400}), "");
+}
+
+TEST_F(CanvasCommandsTest, APastedPairOfBlocksKeepsTheShapeOfTheirLink)
+{
+    // The link's middle segment is moved away from where the routing puts it.
+    QPoint middle = OnLink();
+    Press(middle);
+    Release(middle);
+    std::vector<POINT> points = link->GetDevicePoints();
+    ASSERT_GE(points.size(), 4u);
+    middle = QPoint(points[1].x, (points[1].y + points[2].y) / 2);
+    if (points[1].x != points[2].x)
+    {
+        middle = QPoint((points[1].x + points[2].x) / 2, points[1].y);
+    }
+    Press(middle);
+    Move(middle + QPoint(-24, 0));
+    Move(middle + QPoint(-36, 0));
+    Release(middle + QPoint(-36, 0));
+    const std::vector<POINT> shaped = link->GetDevicePoints();
+    ASSERT_NE(shaped, points) << "the segment moved";
+    const POINT anchor = Pin(*input, CGfxConnexion::kOutput)->GetAnchor();
+
+    View().DeselectLinks();
+    View().ClearSelection();
+    View().SelectObject(*input);
+    View().SelectObject(*gate);
+    View().OnEditCopy();
+    View().SetPastePosition(POINT{100, 300});
+    View().OnEditPaste();
+    ASSERT_EQ(Links().size(), 2u);
+    CGfxLien* pasted = Links().front() == link ? Links().back() : Links().front();
+    const POINT pastedAnchor = pasted->GetSource()->GetAnchor();
+    const std::vector<POINT>& copy = pasted->GetDevicePoints();
+    ASSERT_EQ(copy.size(), shaped.size());
+    for (std::size_t i = 0; i < copy.size(); ++i)
+    {
+        EXPECT_EQ(copy[i].x - pastedAnchor.x, shaped[i].x - anchor.x) << i;
+        EXPECT_EQ(copy[i].y - pastedAnchor.y, shaped[i].y - anchor.y) << i;
+    }
+}
+
+TEST_F(CanvasCommandsTest, AMacroPastedPastTheProgramsSixtyFourLeavesTheSetWith37669)
+{
+    ASSERT_TRUE(View().SetSheetSize(RECT{80, 20, 4000, 4000}));
+    View().SelectObject(*gate);
+    ASSERT_TRUE(View().OnCommand(CIhmEditView::kCmdCreateMacro));
+    CGfxFonction* macro = nullptr;
+    for (POSITION at = View().GetGraphics().GetHeadPosition(); at != nullptr;)
+    {
+        auto* frame = dynamic_cast<CGfxFonction*>(View().GetGraphics().GetNext(at));
+        if (frame != nullptr && frame->GetBlock() != nullptr &&
+            frame->GetBlock()->GetKind() == kKindMacro)
+        {
+            macro = frame;
+        }
+    }
+    ASSERT_NE(macro, nullptr);
+    View().ClearSelection();
+    View().SelectObject(*macro);
+    View().OnEditCopy();
+    CFctGraphe& graph = *harness->document->GetGraphe();
+    for (u32 instances = graph.CountMacroInstances(); instances < 64; ++instances)
+    {
+        View().OnEditPaste();
+        ASSERT_EQ(graph.CountMacroInstances(), instances + 1) << "paste " << instances;
+    }
+    EXPECT_TRUE(Messages().empty());
+    const u16 blocks = graph.CountAllBlocks();
+    const std::size_t graphics = View().GetGraphics().GetCount();
+    View().OnEditPaste();
+    EXPECT_EQ(graph.CountMacroInstances(), 64u);
+    EXPECT_EQ(graph.CountAllBlocks(), blocks);
+    EXPECT_EQ(View().GetGraphics().GetCount(), graphics);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{Text(37669)}));
+}
+
+/// The auto-scroll over a window whose timers the test steps.
+class AutoScrollTest : public ViewTest
+{
+};
+
+TEST_F(AutoScrollTest, ARubberBandAtTheEdgeScrollsFasterEveryFivePassesAndKeepsItsStart)
+{
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmBaseView& view = harness.Fbd();
+    ASSERT_TRUE(view.SetSheetSize(RECT{80, 20, 2000, 1500}));
+    CFakeViewWindow window(view);
+    window.client = RECT{0, 0, 400, 300};
+    CGfxFonction* block = PlaceBlock(*harness.document, view, kBitInput, POINT{300, 120});
+    ASSERT_NE(block, nullptr);
+    const RECT r = block->GetRect();
+    ASSERT_LT(r.right + 10, 385) << "the block lies inside the client area";
+
+    // The band starts 3 units left of the block, then the pointer waits at the right edge.
+    const POINT start{r.left - 3, r.top - 8};
+    view.HandleLButtonDown(IhmInput::kLeftButton, start);
+    ASSERT_EQ(view.GetMouseState(), CIhmBaseView::kRubberBand);
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{200, 150});
+    EXPECT_EQ(window.timers.count(CIhmBaseView::kTimerAutoScroll), 0u) << "inside: no scroll";
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{392, 150});
+    ASSERT_EQ(window.timers.count(CIhmBaseView::kTimerAutoScroll), 1u);
+    EXPECT_EQ(window.timers[CIhmBaseView::kTimerAutoScroll], 3);
+    // Passes 1-4 move 0, 5-9 move 1, the 10th moves 2.
+    const s32 expected[] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 7};
+    for (const s32 x : expected)
+    {
+        view.OnTimer(CIhmBaseView::kTimerAutoScroll);
+        EXPECT_EQ(window.scroll.x, x);
+        EXPECT_EQ(window.scroll.y, 0);
+    }
+    // Back inside, the scroll stops and its speed starts again.
+    const POINT end{r.right + 2 - window.scroll.x, r.bottom + 3};
+    view.HandleMouseMove(IhmInput::kLeftButton, end);
+    EXPECT_EQ(window.timers.count(CIhmBaseView::kTimerAutoScroll), 0u);
+    view.HandleLButtonUp(0, end);
+    // The band ran from its start on the sheet, which scrolled 7 units, past the block.
+    ASSERT_EQ(view.GetSelection().GetCount(), 1u);
+    EXPECT_NE(view.FindFrameOf(*block), nullptr);
+    view.HandleLButtonDown(IhmInput::kLeftButton, POINT{200, 260});
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{392, 150});
+    view.OnTimer(CIhmBaseView::kTimerAutoScroll);
+    EXPECT_EQ(window.scroll.x, 7) << "the speed started again at the first pass";
+    view.HandleLButtonUp(0, POINT{392, 150});
+    view.OnTimer(CIhmBaseView::kTimerAutoScroll);
+    EXPECT_EQ(window.timers.count(CIhmBaseView::kTimerAutoScroll), 0u) << "the band ended";
+}
+
+} // namespace
