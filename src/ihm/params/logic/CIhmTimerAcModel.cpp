@@ -2,9 +2,6 @@
 
 #include "ihm/params/logic/IhmParamLookups.h"
 
-#include <cstring>
-#include <string>
-
 namespace
 {
 
@@ -18,35 +15,6 @@ constexpr int kMostHours = 9;
 constexpr int kMostMinutesAt9 = 6;
 constexpr int kMostSecondsAt906 = 7;
 constexpr int kSixtyMinus1 = 59;
-
-/// The parameter row of that exact name, -1 when none.
-int ParamRow(const FCTMET_DES_PARAM& record, const char* name)
-{
-    for (int i = 0; i < kBlocMaxParams && record.params[i].name != nullptr; ++i)
-    {
-        if (std::strcmp(record.params[i].name, name) == 0)
-        {
-            return i;
-        }
-    }
-    return -1;
-}
-
-/// Setpoints are 16-bit signed: read sign-extended, written truncated.
-int Setpoint(const FCTMET_DES_PARAM& record, const char* key)
-{
-    const int row = IhmParamFindSetpoint(key, record.setpoints);
-    return row < 0 ? 0 : static_cast<s16>(record.setpoints[row].value);
-}
-
-void SetSetpoint(FCTMET_DES_PARAM& record, const char* key, int value)
-{
-    const int row = IhmParamFindSetpoint(key, record.setpoints);
-    if (row >= 0)
-    {
-        record.setpoints[row].value = static_cast<s16>(value);
-    }
-}
 
 } // namespace
 
@@ -102,17 +70,17 @@ s32 IhmTimeUnitCode(EIhmTimeUnit unit)
 void CIhmTimerAcModel::Load(const FCTMET_DES_PARAM& record, bool ladder)
 {
     retentive = IhmParamIsRetentive(record);
-    delay[kOn] = Setpoint(record, kOnKey);
-    delay[kOff] = Setpoint(record, kOffKey);
-    const int unitRow = ParamRow(record, ladder ? kLadderUnitKey : kFbdUnitKey);
-    unit = IhmTimeUnitOf(unitRow < 0 ? -1 : record.params[unitRow].value, false);
+    delay[kOn] = IhmParamSetpoint16(record, kOnKey).value_or(0);
+    delay[kOff] = IhmParamSetpoint16(record, kOffKey).value_or(0);
+    unit = IhmTimeUnitOf(IhmParamValue(record, ladder ? kLadderUnitKey : kFbdUnitKey).value_or(-1),
+                         false);
     hms = {};
     if (unit == EIhmTimeUnit::kSeconds)
     {
         hms[kOn] = IhmSecondsToHms(delay[kOn]);
         hms[kOff] = IhmSecondsToHms(delay[kOff]);
     }
-    modificationAllowed = record.locked != 1;
+    modificationAllowed = IhmParamModificationAllowed(record);
 }
 
 void CIhmTimerAcModel::Store(FCTMET_DES_PARAM& record, bool ladder) const
@@ -124,12 +92,8 @@ void CIhmTimerAcModel::Store(FCTMET_DES_PARAM& record, bool ladder) const
         values[kOn] = IhmHmsToSeconds(hms[kOn]);
         values[kOff] = IhmHmsToSeconds(hms[kOff]);
     }
-    SetSetpoint(record, kOnKey, values[kOn]);
-    SetSetpoint(record, kOffKey, values[kOff]);
-    const int unitRow = ParamRow(record, ladder ? kLadderUnitKey : kFbdUnitKey);
-    if (unitRow >= 0)
-    {
-        record.params[unitRow].value = IhmTimeUnitCode(unit);
-    }
-    record.locked = modificationAllowed ? 0 : 1;
+    IhmParamSetSetpoint16(record, kOnKey, values[kOn]);
+    IhmParamSetSetpoint16(record, kOffKey, values[kOff]);
+    IhmParamSetValue(record, ladder ? kLadderUnitKey : kFbdUnitKey, IhmTimeUnitCode(unit));
+    IhmParamSetModificationAllowed(record, modificationAllowed);
 }

@@ -9,29 +9,14 @@
 #include "app/CBaseRessources.h"
 #include "app/CLanguageModule.h"
 
+#include "ParamRecord.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace
 {
-
-std::unique_ptr<FCTMET_DES_PARAM> Record(std::initializer_list<FCTMET_DES_VALEUR> params,
-                                         std::initializer_list<FCTMET_DES_VALEUR> setpoints = {})
-{
-    auto record = std::make_unique<FCTMET_DES_PARAM>();
-    int i = 0;
-    for (const FCTMET_DES_VALEUR& row : params)
-    {
-        record->params[i++] = row;
-    }
-    i = 0;
-    for (const FCTMET_DES_VALEUR& row : setpoints)
-    {
-        record->setpoints[i++] = row;
-    }
-    return record;
-}
 
 struct SLookupCase
 {
@@ -60,7 +45,7 @@ TEST(IhmParamLookups, RetentionAndLockEntries)
     for (const SLookupCase& c : kLookupCases)
     {
         SCOPED_TRACE(c.name);
-        auto record = Record(c.params);
+        auto record = ParamRecord(c.params);
         EXPECT_EQ(IhmParamFindRetentive(*record), c.retentive);
         EXPECT_EQ(IhmParamIsRetentive(*record), c.isRetentive);
         EXPECT_EQ(IhmParamFindLockIhm(*record), c.lock);
@@ -69,7 +54,7 @@ TEST(IhmParamLookups, RetentionAndLockEntries)
 
 TEST(IhmParamLookups, RetentiveIsStoredAsZero)
 {
-    auto record = Record({{"P1", 9}, {"P2_RECUP_COUPURE_SECT", 1}});
+    auto record = ParamRecord({{"P1", 9}, {"P2_RECUP_COUPURE_SECT", 1}});
     EXPECT_EQ(IhmParamSetRetentive(*record, true), 1);
     EXPECT_EQ(record->params[1].value, 0);
     EXPECT_TRUE(IhmParamIsRetentive(*record));
@@ -78,7 +63,7 @@ TEST(IhmParamLookups, RetentiveIsStoredAsZero)
     EXPECT_FALSE(IhmParamIsRetentive(*record));
     EXPECT_EQ(record->params[0].value, 9);
 
-    auto none = Record({{"P1", 9}});
+    auto none = ParamRecord({{"P1", 9}});
     EXPECT_EQ(IhmParamSetRetentive(*none, true), -1);
     EXPECT_EQ(none->params[0].value, 9);
 }
@@ -118,10 +103,44 @@ TEST(IhmParamLookups, SetpointByTheFirstThreeCharacters)
     for (const SSetpointCase& c : kSetpointCases)
     {
         SCOPED_TRACE(c.name);
-        auto record = Record({}, c.setpoints);
+        auto record = ParamRecord({}, c.setpoints);
         EXPECT_EQ(IhmParamFindSetpoint(c.key, record->setpoints), c.index);
         EXPECT_EQ(IhmParamGetSetpointValue(c.key, record->setpoints), c.value);
     }
+}
+
+TEST(IhmParamLookups, ExactNamesAndSignedWordSetpoints)
+{
+    auto record =
+        ParamRecord({{"P1_X", 1}, {"P1", 2}, {"p2", 3}}, {{"O2R_A", 0x18000}, {"O4R_B", 0xFFFF}});
+    EXPECT_EQ(IhmParamFindName(*record, "P1"), 1) << "the whole name, not its start";
+    EXPECT_EQ(IhmParamValue(*record, "P1"), 2);
+    EXPECT_EQ(IhmParamValue(*record, "P2"), std::nullopt) << "case counts";
+    IhmParamSetValue(*record, "P2", 9);
+    EXPECT_EQ(record->params[2].value, 3);
+    IhmParamSetValue(*record, "P1", 9);
+    EXPECT_EQ(record->params[1].value, 9);
+
+    EXPECT_EQ(IhmParamSetpoint16(*record, "O2R_PS1"), -32768);
+    EXPECT_EQ(IhmParamSetpoint16(*record, "O6R_PS3"), std::nullopt);
+    int field = 12;
+    IhmParamLoadSetpoint16(*record, "O4R_PS2", field);
+    EXPECT_EQ(field, 12) << "0xFFFF is -1, which is ignored";
+    IhmParamLoadSetpoint16(*record, "O6R_PS3", field);
+    EXPECT_EQ(field, 12);
+    IhmParamLoadSetpoint16(*record, "O2R_PS1", field);
+    EXPECT_EQ(field, -32768);
+    IhmParamSetSetpoint16(*record, "O4R_PS2", 32768);
+    EXPECT_EQ(record->setpoints[1].value, -32768);
+
+    record->locked = 1;
+    EXPECT_FALSE(IhmParamModificationAllowed(*record));
+    record->locked = 2;
+    EXPECT_TRUE(IhmParamModificationAllowed(*record));
+    IhmParamSetModificationAllowed(*record, false);
+    EXPECT_EQ(record->locked, 1);
+    IhmParamSetModificationAllowed(*record, true);
+    EXPECT_EQ(record->locked, 0);
 }
 
 TEST(IhmSpinSteps, StepFollowsTheHoldTime)
