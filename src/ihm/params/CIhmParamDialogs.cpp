@@ -2,20 +2,62 @@
 
 #include "fct/core/CFctBase.h"
 #include "ihm/params/CIhmDlgParam.h"
+#include "ihm/params/CIhmParamFbdCompare.h"
+#include "ihm/params/CIhmParamFbdCounter.h"
+#include "ihm/params/CIhmParamFbdGain.h"
+#include "ihm/params/CIhmParamFbdHourMeter.h"
+#include "ihm/params/CIhmParamFbdRadioPair.h"
+#include "ihm/params/CIhmParamFbdTimer2.h"
 #include "ihm/params/CIhmParamFbdTimerAc.h"
+#include "ihm/params/CIhmParamFbdTimerBh.h"
+#include "ihm/params/CIhmParamFbdTimerBw.h"
+#include "ihm/params/CIhmParamFbdTimerLi.h"
+#include "ihm/params/CIhmParamFbdTotalisateur.h"
+#include "ihm/params/CIhmParamRemanence.h"
 #include "ihm/params/CIhmValeurFbd.h"
 #include "ihm/params/CIhmValeurLdCounter.h"
 
 #include <cstdio>
 
+namespace
+{
+
+/// The maker of a page built with those arguments.
+template <class Page, class... Args> CIhmParamDialogs::PageMaker MakerOf(Args... args)
+{
+    return [args...](const SFctPageEntry&, const SFctPageRequest&)
+    { return std::make_unique<Page>(args...); };
+}
+
+} // namespace
+
 CIhmParamDialogs::CIhmParamDialogs()
 {
+    using EPair = CIhmParamFbdRadioPair::EKind;
+    SetPageMaker(FctPage::FbdCounter, MakerOf<CIhmParamFbdCounter>(false));
+    SetPageMaker(FctPage::FbdHSCounter, MakerOf<CIhmParamFbdCounter>(true));
+    SetPageMaker(FctPage::FbdCompare, MakerOf<CIhmParamFbdCompare>());
+    SetPageMaker(FctPage::FbdZoneCmp, MakerOf<CIhmParamFbdRadioPair>(EPair::kZoneCmp));
+    SetPageMaker(FctPage::FbdSetReset, MakerOf<CIhmParamFbdRadioPair>(EPair::kSetReset));
+    SetPageMaker(FctPage::FbdGain, MakerOf<CIhmParamFbdGain>());
+    SetPageMaker(FctPage::FbdHourMeter, MakerOf<CIhmParamFbdHourMeter>());
+    // The pages whose only option is retention.
+    for (FctPage page : {FctPage::Remanence, FctPage::FbdUpDownCounter, FctPage::ArchiveS})
+    {
+        SetPageMaker(page, MakerOf<CIhmParamRemanence>());
+    }
     SetPageMaker(FctPage::ValeurFbd, [](const SFctPageEntry&, const SFctPageRequest& request)
                  { return std::make_unique<CIhmValeurFbd>(request.shownOutputs); });
-    SetPageMaker(FctPage::FbdTimerAc, [](const SFctPageEntry&, const SFctPageRequest&)
-                 { return std::make_unique<CIhmParamFbdTimerAc>(); });
-    SetPageMaker(FctPage::ValeurLdCounter, [](const SFctPageEntry&, const SFctPageRequest&)
-                 { return std::make_unique<CIhmValeurLdCounter>(); });
+    SetPageMaker(FctPage::FbdTimerAc, MakerOf<CIhmParamFbdTimerAc>());
+    SetPageMaker(FctPage::FbdTimerBw, MakerOf<CIhmParamFbdTimerBw>());
+    SetPageMaker(FctPage::FbdTimerLi, MakerOf<CIhmParamFbdTimerLi>());
+    SetPageMaker(FctPage::FbdTotalisateur, [](const SFctPageEntry& entry, const SFctPageRequest&)
+                 { return std::make_unique<CIhmParamFbdTotalisateur>(entry.variant); });
+    SetPageMaker(FctPage::FbdTimer2, [](const SFctPageEntry& entry, const SFctPageRequest&)
+                 { return std::make_unique<CIhmParamFbdTimer2>(entry.variant); });
+    SetPageMaker(FctPage::FbdTimerBh, [](const SFctPageEntry& entry, const SFctPageRequest&)
+                 { return std::make_unique<CIhmParamFbdTimerBh>(entry.variant); });
+    SetPageMaker(FctPage::ValeurLdCounter, MakerOf<CIhmValeurLdCounter>());
 }
 
 CIhmParamDialogs::~CIhmParamDialogs()

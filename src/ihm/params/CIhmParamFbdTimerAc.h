@@ -11,10 +11,9 @@
 #include <array>
 
 class CIhmSpinBox;
+class CIhmTimeEntry;
 class QCheckBox;
 class QComboBox;
-class QLabel;
-class QWidget;
 
 class CIhmParamFbdTimerAc : public CIhmParamPropPage
 {
@@ -30,30 +29,16 @@ public:
     // ---- Controls, for the tests ----
     QComboBox* UnitBox() const { return m_unit; }
     /// The field of a delay (CIhmTimerAcModel::kOn or kOff): its number, hours, minutes, seconds.
-    CIhmSpinBox* NumberField(int delay) const { return m_delays[delay].number; }
-    CIhmSpinBox* HoursField(int delay) const { return m_delays[delay].hours; }
-    CIhmSpinBox* MinutesField(int delay) const { return m_delays[delay].minutes; }
-    CIhmSpinBox* SecondsField(int delay) const { return m_delays[delay].seconds; }
+    CIhmSpinBox* NumberField(int delay) const;
+    CIhmSpinBox* HoursField(int delay) const;
+    CIhmSpinBox* MinutesField(int delay) const;
+    CIhmSpinBox* SecondsField(int delay) const;
     QCheckBox* RetentionBox() const { return m_retention; }
     QCheckBox* ModificationBox() const { return m_modification; }
 
 private:
-    struct SDelayControls
-    {
-        CIhmSpinBox* number = nullptr;
-        QLabel* unitLabel = nullptr;
-        QLabel* rangeLabel = nullptr;
-        QWidget* numberRow = nullptr;
-        QWidget* hmsRow = nullptr;
-        CIhmSpinBox* hours = nullptr;
-        CIhmSpinBox* minutes = nullptr;
-        CIhmSpinBox* seconds = nullptr;
-    };
-
     void OnInitDialog() override;
-    QWidget* MakeDelay(unsigned titleId, SDelayControls& controls);
-    /// The hours, minutes or seconds of a delay changed: the maxima follow them.
-    void UpdateMaxima(SDelayControls& controls);
+    QWidget* MakeDelay(unsigned titleId, int delay);
     /// Shows the fields of the unit chosen, with the unit's label.
     void ShowUnitFields();
     void ReadControls();
@@ -62,7 +47,7 @@ private:
 
     CIhmTimerAcModel m_model;
     QComboBox* m_unit = nullptr;
-    std::array<SDelayControls, 2> m_delays{};
+    std::array<CIhmTimeEntry*, 2> m_delays{};
     QCheckBox* m_retention = nullptr;
     QCheckBox* m_modification = nullptr;
 };

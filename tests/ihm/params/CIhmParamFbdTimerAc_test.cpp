@@ -32,31 +32,6 @@ protected:
         EXPECT_NE(frame, nullptr);
         return *frame->GetBlock();
     }
-
-    /// The timer's page, its tab chosen as a person does.
-    static CIhmParamFbdTimerAc* OpenPage(CIhmDlgParam& dialog)
-    {
-        CIhmParamPropSheet& sheet = dialog.GetSheet();
-        for (int i = 0; i < sheet.count(); ++i)
-        {
-            if (auto* page = dynamic_cast<CIhmParamFbdTimerAc*>(sheet.widget(i)))
-            {
-                QTabBar* tabs = sheet.tabBar();
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
-                return page;
-            }
-        }
-        ADD_FAILURE() << "the timer's dialog has no timer page";
-        return nullptr;
-    }
-
-    static void TypeInto(CIhmSpinBox* field, const QString& text)
-    {
-        QLineEdit* edit = field->findChild<QLineEdit*>();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
 };
 
 TEST_F(TimerAcPageTest, ADelayTypedInTenthsReachesTheBlock)
@@ -65,7 +40,7 @@ TEST_F(TimerAcPageTest, ADelayTypedInTenthsReachesTheBlock)
     WhenShown(
         [](CIhmDlgParam& dialog)
         {
-            CIhmParamFbdTimerAc* page = OpenPage(dialog);
+            CIhmParamFbdTimerAc* page = OpenPage<CIhmParamFbdTimerAc>(dialog);
             ASSERT_NE(page, nullptr);
             // A new timer counts tenths of a second.
             EXPECT_EQ(page->UnitBox()->currentIndex(), 1);
@@ -85,7 +60,7 @@ TEST_F(TimerAcPageTest, SecondsShowHoursMinutesSecondsWithTheirMaxima)
     WhenShown(
         [](CIhmDlgParam& dialog)
         {
-            CIhmParamFbdTimerAc* page = OpenPage(dialog);
+            CIhmParamFbdTimerAc* page = OpenPage<CIhmParamFbdTimerAc>(dialog);
             ASSERT_NE(page, nullptr);
             page->UnitBox()->setFocus();
             QTest::keyClick(page->UnitBox(), Qt::Key_Up);
@@ -109,7 +84,7 @@ TEST_F(TimerAcPageTest, SecondsShowHoursMinutesSecondsWithTheirMaxima)
     WhenShown(
         [](CIhmDlgParam& dialog)
         {
-            CIhmParamFbdTimerAc* page = OpenPage(dialog);
+            CIhmParamFbdTimerAc* page = OpenPage<CIhmParamFbdTimerAc>(dialog);
             ASSERT_NE(page, nullptr);
             EXPECT_EQ(page->HoursField(CIhmTimerAcModel::kOn)->value(), 9);
             TypeInto(page->HoursField(CIhmTimerAcModel::kOn), "1");

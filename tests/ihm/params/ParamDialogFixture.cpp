@@ -1,6 +1,9 @@
 #include "ParamDialogFixture.h"
 
 #include "app/IhmSimulationSettings.h"
+#include "ihm/params/CIhmSpinBox.h"
+
+#include <QLineEdit>
 
 #include <filesystem>
 
@@ -64,4 +67,13 @@ void ParamDialogTest::Screenshot(QWidget& dialog, const std::string& name)
     std::filesystem::create_directories(J9_SCREENSHOT_DIR);
     const QString path = QString(J9_SCREENSHOT_DIR "/") + QString::fromStdString(name) + ".png";
     EXPECT_TRUE(dialog.grab().save(path, "PNG")) << name;
+}
+
+void ParamDialogTest::TypeInto(CIhmSpinBox* field, const QString& text)
+{
+    QLineEdit* edit = field->findChild<QLineEdit*>();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
 }

@@ -9,8 +9,13 @@
 #include "app/IActiveDocument.h"
 #include "ihm/params/CIhmDlgParam.h"
 #include "ihm/params/CIhmParamDialogs.h"
+#include "ihm/params/CIhmParamPropSheet.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabBar>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -31,6 +36,8 @@ private:
     const CIhmProjetDoc& m_document;
 };
 
+class CIhmSpinBox;
+
 class ParamDialogTest : public ViewTest
 {
 protected:
@@ -45,6 +52,26 @@ protected:
     void Disarm();
     /// The dialog grabbed into the screenshots folder under that name.
     static void Screenshot(QWidget& dialog, const std::string& name);
+    /// Types the text over a number field's and leaves it with Tab, as a person does.
+    static void TypeInto(CIhmSpinBox* field, const QString& text);
+
+    /// The block's page of that class, its tab chosen with the mouse; null (and a failure) when
+    /// the dialog has none.
+    template <class Page> static Page* OpenPage(CIhmDlgParam& dialog)
+    {
+        CIhmParamPropSheet& sheet = dialog.GetSheet();
+        for (int i = 0; i < sheet.count(); ++i)
+        {
+            if (auto* page = dynamic_cast<Page*>(sheet.widget(i)))
+            {
+                QTabBar* tabs = sheet.tabBar();
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+                return page;
+            }
+        }
+        ADD_FAILURE() << "the dialog has no page of that kind";
+        return nullptr;
+    }
 
     SViewHarness harness;
     CActiveSource source;

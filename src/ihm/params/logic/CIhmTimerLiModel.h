@@ -31,9 +31,9 @@ public:
     EIhmTimeUnit unit = EIhmTimeUnit::kSeconds;
     int start = CIhmTimer2Model::kStartPulse;
     int blink = CIhmTimer2Model::kNone;
-    std::array<int, 3> time{};       ///< in tenths or cycles
-    std::array<SIhmHms, 3> hms{};    ///< in the seconds unit
-    int count = 0;                   ///< blinks
+    std::array<int, 3> time{};    ///< in tenths or cycles
+    std::array<SIhmHms, 3> hms{}; ///< in the seconds unit
+    int count = 0;                ///< blinks
     bool retentive = true;
     bool modificationAllowed = false;
 };

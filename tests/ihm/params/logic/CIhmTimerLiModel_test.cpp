@@ -16,13 +16,11 @@ namespace
 std::unique_ptr<FCTMET_DES_PARAM> FlasherRecord(int blink, int unit, int start, int on, int off,
                                                 int third)
 {
-    return ParamRecord({{"P1", blink},
-                        {"P2_RECUP_COUPURE_SECT", 1},
-                        {"P3_UNITE", unit},
-                        {"P4_DEMARRAGE", start}},
-                       {{"O2R_VALEUR CONSIGNE MARCHE x 0.1 S", on},
-                        {"O4R_VALEUR CONSIGNE ARRET x 0.1 S", off},
-                        {"O6R_NOMBRE/DUREE CYCLES x 0.1 S", third}});
+    return ParamRecord(
+        {{"P1", blink}, {"P2_RECUP_COUPURE_SECT", 1}, {"P3_UNITE", unit}, {"P4_DEMARRAGE", start}},
+        {{"O2R_VALEUR CONSIGNE MARCHE x 0.1 S", on},
+         {"O4R_VALEUR CONSIGNE ARRET x 0.1 S", off},
+         {"O6R_NOMBRE/DUREE CYCLES x 0.1 S", third}});
 }
 
 TEST(CIhmTimerLiModel, TheThirdSetpointByBlinkingMode)
@@ -61,9 +59,9 @@ TEST(CIhmTimerLiModel, TheThirdSetpointByBlinkingMode)
 
 TEST(CIhmTimerLiModel, StartsWithAPauseOnlyOnZero)
 {
-    for (const auto& [code, start] : {std::pair{0, CIhmTimer2Model::kStartPause},
-                                      std::pair{1, CIhmTimer2Model::kStartPulse},
-                                      std::pair{5, CIhmTimer2Model::kStartPulse}})
+    for (const auto& [code, start] :
+         {std::pair{0, CIhmTimer2Model::kStartPause}, std::pair{1, CIhmTimer2Model::kStartPulse},
+          std::pair{5, CIhmTimer2Model::kStartPulse}})
     {
         SCOPED_TRACE(code);
         auto record = FlasherRecord(3, 2, code, 1, 1, 0);
