@@ -167,13 +167,13 @@ TEST_F(OptionPagesTest, CounterPulseOpensForARepetitiveCycleAndTheFieldsReachThe
                                   EXPECT_TRUE(page.SingleButton()->isChecked());
                                   EXPECT_FALSE(page.PulseField()->isEnabled());
                                   EXPECT_TRUE(page.PulseField()->isReadOnly());
-                                  QTest::mouseClick(page.RepetitiveButton(), Qt::LeftButton);
+                                  Click(page.RepetitiveButton());
                                   EXPECT_TRUE(page.PulseField()->isEnabled());
                                   EXPECT_FALSE(page.PulseField()->isReadOnly());
-                                  QTest::mouseClick(page.CountDownButton(), Qt::LeftButton);
+                                  Click(page.CountDownButton());
                                   TypeInto(page.PresetField(), "250");
                                   TypeInto(page.PulseField(), "15");
-                                  QTest::mouseClick(page.RetentionBox(), Qt::LeftButton);
+                                  Click(page.RetentionBox());
                                   Screenshot(dialog, "param_page_counter");
                                   Ok(dialog);
                               });
@@ -188,7 +188,7 @@ TEST_F(OptionPagesTest, CounterPulseOpensForARepetitiveCycleAndTheFieldsReachThe
                               {
                                   EXPECT_TRUE(page.PulseField()->isEnabled());
                                   TypeInto(page.PresetField(), "7");
-                                  QTest::mouseClick(page.SingleButton(), Qt::LeftButton);
+                                  Click(page.SingleButton());
                                   Escape(dialog);
                               });
     EXPECT_EQ(counter.GetSetpointProgrammed(0), 250);
@@ -252,7 +252,8 @@ TEST_F(OptionPagesTest, HourMeterMinutesStopAt59)
                                 {
                                     TypeInto(page.HoursField(), "1200");
                                     TypeInto(page.MinutesField(), "60");
-                                    EXPECT_EQ(page.MinutesField()->value(), 0) << "60 refused";
+                                    EXPECT_EQ(page.MinutesField()->value(), 6)
+                                        << "the 0 of 60 is refused";
                                     TypeInto(page.MinutesField(), "59");
                                     Screenshot(dialog, "param_page_hour_meter");
                                     Ok(dialog);
@@ -272,7 +273,7 @@ TEST_F(OptionPagesTest, TimerBhStoresItsFunctionAndTime)
                                   EXPECT_EQ(page.UnitBox()->currentIndex(), 1);
                                   ASSERT_TRUE(page.NumberField()->isVisible());
                                   EXPECT_FALSE(page.HmsFields()->isVisible());
-                                  QTest::mouseClick(page.FunctionHButton(), Qt::LeftButton);
+                                  Click(page.FunctionHButton());
                                   TypeInto(page.NumberField(), "50");
                                   Screenshot(dialog, "param_page_timer_bh");
                                   Ok(dialog);
@@ -301,7 +302,7 @@ TEST_F(OptionPagesTest, TimerBhStoresItsFunctionAndTime)
                                   EXPECT_FALSE(page.NumberField()->isVisible());
                                   EXPECT_FALSE(page.HmsFields()->isVisible());
                                   EXPECT_FALSE(page.ModificationBox()->isVisible());
-                                  QTest::mouseClick(page.FunctionHButton(), Qt::LeftButton);
+                                  Click(page.FunctionHButton());
                                   Screenshot(dialog, "param_page_timer_bh_from_input");
                                   Ok(dialog);
                               });
@@ -319,7 +320,7 @@ TEST_F(OptionPagesTest, FlasherEntersTheCountOrTheDurationOfItsMode)
             EXPECT_TRUE(page.BlinkButton(CIhmTimer2Model::kBlinkContinuous)->isChecked());
             EXPECT_FALSE(page.CountField()->isEnabled());
             EXPECT_FALSE(page.TimeEntry(CIhmTimerLiModel::kDuration)->isEnabled());
-            QTest::mouseClick(page.BlinkButton(CIhmTimer2Model::kBlinkCount), Qt::LeftButton);
+            Click(page.BlinkButton(CIhmTimer2Model::kBlinkCount));
             EXPECT_TRUE(page.CountField()->isEnabled());
             EXPECT_FALSE(page.TimeEntry(CIhmTimerLiModel::kDuration)->isEnabled());
             TypeInto(page.CountField(), "5");
@@ -363,7 +364,7 @@ TEST_F(OptionPagesTest, TotaliserStoresItsModeAndSetpointInMinutes)
                                        // A new totaliser: mode "At", tenths of a second.
                                        EXPECT_TRUE(page.ModeButton(0)->isChecked());
                                        EXPECT_EQ(page.UnitBox()->currentIndex(), 1);
-                                       QTest::mouseClick(page.ModeButton(3), Qt::LeftButton);
+                                       Click(page.ModeButton(3));
                                        page.UnitBox()->setCurrentIndex(3);
                                        ASSERT_TRUE(page.Setpoint()->Number()->isVisible());
                                        TypeInto(page.Setpoint()->Number(), "90");
@@ -380,7 +381,7 @@ TEST_F(OptionPagesTest, TotaliserStoresItsModeAndSetpointInMinutes)
                                    {
                                        EXPECT_FALSE(page.Setpoint()->isVisible());
                                        EXPECT_FALSE(page.ModificationBox()->isVisible());
-                                       QTest::mouseClick(page.ModeButton(1), Qt::LeftButton);
+                                       Click(page.ModeButton(1));
                                        Ok(dialog);
                                    });
     EXPECT_EQ(fromInput.GetParam(0), 7) << "mode Ht";
@@ -396,8 +397,8 @@ TEST_F(OptionPagesTest, TimersWithTimesFromInputsStoreTheirChoices)
             // A new flasher blinks on and on, starting with a pulse.
             EXPECT_TRUE(page.BlinkButton(CIhmTimer2Model::kBlinkContinuous)->isChecked());
             EXPECT_TRUE(page.StartButton(CIhmTimer2Model::kStartPulse)->isChecked());
-            QTest::mouseClick(page.BlinkButton(CIhmTimer2Model::kBlinkCount), Qt::LeftButton);
-            QTest::mouseClick(page.StartButton(CIhmTimer2Model::kStartPause), Qt::LeftButton);
+            Click(page.BlinkButton(CIhmTimer2Model::kBlinkCount));
+            Click(page.StartButton(CIhmTimer2Model::kStartPause));
             Screenshot(dialog, "param_page_timer2_flasher");
             Ok(dialog);
         });
@@ -420,16 +421,16 @@ TEST_F(OptionPagesTest, TimersWithTimesFromInputsStoreTheirChoices)
 TEST_F(OptionPagesTest, EdgeTimerStoresTheEdgePicked)
 {
     CFctBase& timer = Place(kTimerBw);
-    Edit<CIhmParamFbdTimerBw>(
-        timer,
-        [](CIhmDlgParam& dialog, CIhmParamFbdTimerBw& page)
-        {
-            // A new timer starts on the rising edge.
-            EXPECT_TRUE(page.EdgeButton(CIhmTimerBwModel::kRising)->isChecked());
-            QTest::mouseClick(page.EdgeButton(CIhmTimerBwModel::kFalling), Qt::LeftButton);
-            Screenshot(dialog, "param_page_timer_bw");
-            Ok(dialog);
-        });
+    Edit<CIhmParamFbdTimerBw>(timer,
+                              [](CIhmDlgParam& dialog, CIhmParamFbdTimerBw& page)
+                              {
+                                  // A new timer starts on the rising edge.
+                                  EXPECT_TRUE(
+                                      page.EdgeButton(CIhmTimerBwModel::kRising)->isChecked());
+                                  Click(page.EdgeButton(CIhmTimerBwModel::kFalling));
+                                  Screenshot(dialog, "param_page_timer_bw");
+                                  Ok(dialog);
+                              });
     EXPECT_EQ(timer.GetParam(0), 3);
 }
 
@@ -460,8 +461,8 @@ TEST_F(OptionPagesTest, RadioPairsAndRetentionReachTheBlock)
                                 {
                                     // A new latch gives RESET the priority.
                                     EXPECT_TRUE(page.SecondButton()->isChecked());
-                                    QTest::mouseClick(page.FirstButton(), Qt::LeftButton);
-                                    QTest::mouseClick(page.RetentionBox(), Qt::LeftButton);
+                                    Click(page.FirstButton());
+                                    Click(page.RetentionBox());
                                     Screenshot(dialog, "param_page_set_reset");
                                     Ok(dialog);
                                 });
@@ -474,7 +475,7 @@ TEST_F(OptionPagesTest, RadioPairsAndRetentionReachTheBlock)
                                 {
                                     EXPECT_TRUE(page.FirstButton()->isChecked());
                                     EXPECT_EQ(page.RetentionBox(), nullptr);
-                                    QTest::mouseClick(page.SecondButton(), Qt::LeftButton);
+                                    Click(page.SecondButton());
                                     Screenshot(dialog, "param_page_zone_compare");
                                     Ok(dialog);
                                 });
@@ -488,7 +489,7 @@ TEST_F(OptionPagesTest, RadioPairsAndRetentionReachTheBlock)
                                  [type](CIhmDlgParam& dialog, CIhmParamRemanence& page)
                                  {
                                      EXPECT_FALSE(page.RetentionBox()->isChecked());
-                                     QTest::mouseClick(page.RetentionBox(), Qt::LeftButton);
+                                     Click(page.RetentionBox());
                                      if (type == kUpDownCounter)
                                      {
                                          Screenshot(dialog, "param_page_retention");

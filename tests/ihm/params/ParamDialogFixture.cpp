@@ -3,6 +3,7 @@
 #include "app/IhmSimulationSettings.h"
 #include "ihm/params/CIhmSpinBox.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 #include <filesystem>
@@ -76,4 +77,10 @@ void ParamDialogTest::TypeInto(CIhmSpinBox* field, const QString& text)
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+void ParamDialogTest::Click(QAbstractButton* button)
+{
+    constexpr int kIndicatorMiddle = 7;
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(kIndicatorMiddle, button->height() / 2));
 }

@@ -37,6 +37,7 @@ private:
 };
 
 class CIhmSpinBox;
+class QAbstractButton;
 
 class ParamDialogTest : public ViewTest
 {
@@ -52,6 +53,9 @@ protected:
     void Disarm();
     /// The dialog grabbed into the screenshots folder under that name.
     static void Screenshot(QWidget& dialog, const std::string& name);
+    /// Clicks a check box or radio button on its indicator, as a person does (the middle of a
+    /// wide button lies beyond its text, where a click does nothing).
+    static void Click(QAbstractButton* button);
     /// Types the text over a number field's and leaves it with Tab, as a person does.
     static void TypeInto(CIhmSpinBox* field, const QString& text);
 
