@@ -91,6 +91,7 @@ void CIhmParamFbdTotalisateur::OnInitDialog()
     m_setpoint->SetValues(m_model.setpoint, m_model.hms);
     m_retention->setChecked(m_model.retentive);
     m_modification->setChecked(m_model.modificationAllowed);
+    m_picture->setPixmap(IhmTotaliserPicture(m_model.mode));
     // Room for the fields of every unit, so that a change of unit never squeezes them.
     setMinimumSize(layout->sizeHint());
     ShowFields();

@@ -18,7 +18,8 @@ CIhmTimeEntry::CIhmTimeEntry(int minimum, QWidget* parent) : QWidget(parent)
     numberLayout->setContentsMargins(0, 0, 0, 0);
     m_number = new CIhmSpinBox(m_numberRow);
     m_number->SetSteps(kIhmTimeSpinSteps);
-    m_unitLabel = new QLabel(m_numberRow);
+    // The longest unit label to begin with, so that the page is measured wide enough for all.
+    m_unitLabel = new QLabel(IhmTimeUnitLabel(EIhmTimeUnit::kCycles), m_numberRow);
     auto* range = new QLabel(m_numberRow);
     CIhmPropPage::SetupSpin(m_number, range, minimum, kMaximum);
     numberLayout->addWidget(m_number);
