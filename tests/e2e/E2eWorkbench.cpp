@@ -478,11 +478,17 @@ bool E2eWorkbench::DragPaletteEntry(const QString& tooltip, CIhmCanvasWidget& ca
                       << PaletteTooltips().join(QStringLiteral(" | ")).toStdString();
         return false;
     }
+    return DragFromPalette(*palette, from, canvas, at);
+}
+
+bool E2eWorkbench::DragFromPalette(CIhmN7FctCanvas& palette, QPoint from, CIhmCanvasWidget& canvas,
+                                   QPoint at)
+{
     E2eDropOnCanvas drop(canvas, at);
-    palette->SetDragEngine(&drop);
-    QTest::mousePress(palette->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseRelease(palette->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-    palette->SetDragEngine(nullptr);
+    palette.SetDragEngine(&drop);
+    QTest::mousePress(palette.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseRelease(palette.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    palette.SetDragEngine(nullptr);
     return drop.Dropped();
 }
 

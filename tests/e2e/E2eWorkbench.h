@@ -115,6 +115,10 @@ protected:
     /// canvas's viewport. The drag runs as the platform runs it: drag enter, move and drop
     /// events with the palette's own data reach the canvas. True when the canvas took the drop.
     bool DragPaletteEntry(const QString& tooltip, CIhmCanvasWidget& canvas, QPoint at);
+    /// The same drag from a point of any palette's viewport (the ladder frame's popup of
+    /// elements, where one entry offers its contact and its coils side by side).
+    static bool DragFromPalette(CIhmN7FctCanvas& palette, QPoint from, CIhmCanvasWidget& canvas,
+                                QPoint at);
 
     // ---- Pointer and keys on a widget (points in the widget's own coordinates; a canvas's
     // gestures go to its viewport) ----

@@ -61,6 +61,20 @@ CGfxLdFond* CIhmLdDoc::LadderSheet()
     return shown != nullptr ? shown->GetLadderSheet() : nullptr;
 }
 
+bool CIhmLdDoc::RefreshFrameLayout()
+{
+    CIhmViewObject* view = FindViewOfType(GfxViewType::kLadder);
+    if (view == nullptr)
+    {
+        return false;
+    }
+    if (Grid() != nullptr && !view->RebuildSheet(GetGraphe()))
+    {
+        return false;
+    }
+    return CIhmProjetDoc::RefreshFrameLayout();
+}
+
 void CIhmLdDoc::BindCellsToFunctions(CGfxLdFond* sheet, CFctGraphe* graph)
 {
     CFctLdDispatcher* grid =

@@ -48,6 +48,10 @@ public:
     void OnLiveValuesUpdated() override;
     /// A run that starts compares its first snapshot with nothing.
     void OnModeSwitched(int oldMode, int newMode) override;
+    /// The ladder view's sheet mirrors the program's grid, then the frame follows the document.
+    /// A program without grid yet (a new project before its controller) has no sheet to show.
+    /// False without ladder view, or when the sheet cannot take the grid.
+    bool RefreshFrameLayout() override;
 
 protected:
     /// The block's graphics repaint for that state.

@@ -63,6 +63,9 @@ public:
     virtual class CFctMacro* GetShownMacro() const { return nullptr; }
     /// What the graphics ask of the view; null for a view without window.
     virtual IGfxView* GetGfxView() { return nullptr; }
+    /// A ladder view's sheet mirrors the grid block of the container; false for another view
+    /// and for a container without grid.
+    virtual bool RebuildSheet(class CFctGestFonction* /*container*/) { return false; }
 
     // ---- Saved state ----
 

@@ -14,6 +14,7 @@
 #include "ihm/views/fbd/CIhmEditView.h"
 #include "ihm/views/fbd/CIhmMacroFrame.h"
 #include "ihm/views/fbd/CIhmMacroView.h"
+#include "ihm/views/ladder/CIhmLdEditFrame.h"
 #include "ihm/views/panel/CIhmDocFrontPanelRun.h"
 #include "ihm/views/panel/CIhmFaceAvantFrame.h"
 #include "ihm/views/panel/CIhmFaceAvantView.h"
@@ -168,6 +169,15 @@ QMdiSubWindow* CIhmFrameViews::ProgramFrame() const
         return m_programFrame;
     }
     return m_ladderFrame;
+}
+
+bool CIhmFrameViews::RefreshProgramFrameLayout()
+{
+    if (auto* ladder = dynamic_cast<CIhmLdEditFrame*>(m_ladderFrame.data()))
+    {
+        return ladder->EnsureTitleBlock();
+    }
+    return ProgramFrame() != nullptr;
 }
 
 QMdiSubWindow* CIhmFrameViews::FrameOf(const CIhmViewObject& view) const

@@ -53,7 +53,8 @@ public:
     void ActivateView(CIhmViewObject& view) override;
     int GetClientWidth(const CIhmViewObject& view) const override;
     void UpdateFrameTitles() override;
-    bool RefreshProgramFrameLayout() override { return ProgramFrame() != nullptr; }
+    /// The ladder frame takes its document's element groups on its bars.
+    bool RefreshProgramFrameLayout() override;
     bool IsProgramFrameActive() const override;
     void ActivateProgramFrame() override;
     void ShowProgramView() override { ActivateProgramFrame(); }

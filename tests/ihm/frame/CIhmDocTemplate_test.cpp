@@ -35,6 +35,7 @@
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/CIhmCtrlJ9Tab.h"
 #include "ihm/doc/CIhmHeadlessTransferHost.h"
+#include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/IIhmDragEngine.h"
 #include "ihm/views/IhmPayload.h"
@@ -303,6 +304,7 @@ TEST_F(FrameProjects, ANewLadderProjectGetsTheLadderProgramFrame)
 {
     CIhmProjetDoc* document = manager.NewDocument(1);
     ASSERT_NE(document, nullptr);
+    EXPECT_NE(dynamic_cast<CIhmLdDoc*>(document), nullptr) << "a ladder project has its document";
     const QList<QMdiSubWindow*> windows = frame.GetMdiArea()->subWindowList();
     ASSERT_EQ(windows.size(), 1);
     EXPECT_TRUE(ProgramFrames().empty());

@@ -1,23 +1,29 @@
 // The ladder frame as a person meets it: which simulation panes have something to show, the
 // coils pane hidden in a run of a program without memory bits, the element-group buttons
 // showing, refilling and hiding the palette, the palette kept inside the screen, the views
-// switched with their bars. Screenshots of the frame in edition and in simulation, and of the
-// group popup.
+// switched with their bars, the document's groups on the group bar. Screenshots of the frame
+// in edition and in simulation, and of the group popup.
 #include "LdViewFixture.h"
 
+#include "fct/diagram/CFctGroupe.h"
+#include "fct/registry/CFctModeFonc.h"
+#include "gfx/CGfxIcone.h"
+#include "ihm/frame/bars/CIhmN7FctView.h"
+#include "ihm/frame/bars/CIhmN7FctWnd.h"
 #include "ihm/views/IhmViewFactory.h"
+#include "ihm/views/ladder/CIhmLdDocGroups.h"
 #include "ihm/views/ladder/IIhmLdElementGroups.h"
 #include "ihm/views/ladder/IhmLdPanes.h"
 
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
 
 namespace
 {
 
+/// Inputs I1 to I4, memory bits M1 and M2, outputs Q1 to Q3, by groups.
 class CFakeElementGroups : public IIhmLdElementGroups
 {
 public:
@@ -30,20 +36,11 @@ public:
                                              "Relais auxiliaires", "Sorties"};
         return titles[group];
     }
-    std::vector<std::string> GetGroupElements(int group) const override
-    {
-        if (group == 0)
-        {
-            return {"I1", "I2", "I3", "I4"};
-        }
-        if (group == 1)
-        {
-            return {"M1", "M2"};
-        }
-        return {"Q1", "Q2", "Q3"};
-    }
-    u16 GetGroupType(int group) const override { return group == 0 ? 161 : group == 1 ? 156 : 166; }
-    std::vector<CFctBase*> GetGroupBlocks(int) const override { return {}; }
+    u16 GetGroupType(int group) const override { return kTypes[group]; }
+    std::vector<CFctBase*> GetGroupBlocks(int group) const override { return blocks[group]; }
+
+    static constexpr u16 kTypes[3] = {161, 156, 166};
+    std::vector<CFctBase*> blocks[3];
 };
 
 class LdEditFrameTest : public LdEditViewTest
@@ -52,6 +49,17 @@ protected:
     void BuildFrame(int rungs = 6)
     {
         Build(rungs, 900, 520, true);
+        const int counts[3] = {4, 2, 3};
+        for (int group = 0; group < 3; ++group)
+        {
+            for (int number = 0; number < counts[group]; ++number)
+            {
+                CFctBase* element = AddBlock(Document(), CFakeElementGroups::kTypes[group]);
+                ASSERT_NE(element, nullptr);
+                element->SetNumber(static_cast<u16>(number));
+                m_groups.blocks[group].push_back(element);
+            }
+        }
         m_frameWindow->SetElementGroups(&m_groups);
     }
     void ClickGroup(int group)
@@ -61,12 +69,17 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
-    std::vector<std::string> PaletteEntries() const
+    /// The elements the palette's entries drag.
+    std::vector<CFctBase*> PaletteEntries() const
     {
-        std::vector<std::string> entries;
-        for (int i = 0; i < m_frameWindow->GetPalette().count(); ++i)
+        std::vector<CFctBase*> entries;
+        CIhmN7FctView& palette = m_frameWindow->GetPalette().View();
+        for (CGfxIcone* icon : palette.GetIcons())
         {
-            entries.push_back(m_frameWindow->GetPalette().item(i)->text().toStdString());
+            if (icon != palette.GetHeader())
+            {
+                entries.push_back(icon->GetBlock());
+            }
         }
         return entries;
     }
@@ -156,7 +169,7 @@ TEST_F(LdEditFrameTest, AGroupButtonTwiceShowsThenHidesThePaletteAndAnotherGroup
     BuildFrame();
     ClickGroup(0);
     ASSERT_TRUE(m_frameWindow->IsPaletteVisible());
-    EXPECT_EQ(PaletteEntries(), (std::vector<std::string>{"I1", "I2", "I3", "I4"}));
+    EXPECT_EQ(PaletteEntries(), m_groups.blocks[0]);
     const QPoint button = m_frameWindow->GetGroupButton(0)->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(m_frameWindow->GetPalette().geometry().left(), button.x());
     EXPECT_EQ(m_frameWindow->GetPalette().geometry().top(),
@@ -165,12 +178,44 @@ TEST_F(LdEditFrameTest, AGroupButtonTwiceShowsThenHidesThePaletteAndAnotherGroup
 
     ClickGroup(2);
     EXPECT_TRUE(m_frameWindow->IsPaletteVisible());
-    EXPECT_EQ(PaletteEntries(), (std::vector<std::string>{"Q1", "Q2", "Q3"}));
+    EXPECT_EQ(PaletteEntries(), m_groups.blocks[2]);
     ClickGroup(2);
     EXPECT_FALSE(m_frameWindow->IsPaletteVisible());
     ClickGroup(2);
     EXPECT_TRUE(m_frameWindow->IsPaletteVisible());
     EXPECT_FALSE(m_frameWindow->OnGroupCommand(CIhmLdEditFrame::kFirstGroupCommand + 3));
+}
+
+TEST_F(LdEditFrameTest, TheDocumentsGroupsLeaveOutTheMessagesWithoutACommunicationExtension)
+{
+    Build(4, 900, 520, true);
+    CFctModeFonc& mode = Document().GetModeRestrictions();
+    mode.DeleteGroups();
+    for (const auto& [type, letter] : {std::pair<u16, u32>{161, 'I'}, {174, 'X'}, {166, 'O'}})
+        mode.AddGroup(type, letter)->graph = Document().GetGraphe();
+    CFctBase* i1 = AddBlock(Document(), 161);
+    CFctBase* i2 = AddBlock(Document(), 161);
+    CFctBase* q1 = AddBlock(Document(), 166);
+    ASSERT_TRUE(i1 && i2 && q1);
+    ASSERT_NE(AddBlock(Document(), 174), nullptr);
+
+    // The project's controller has no communication extension: no message group.
+    CIhmLdDocGroups groups(Document());
+    ASSERT_EQ(groups.GetGroupCount(), 2);
+    EXPECT_EQ(groups.GetGroupType(0), 161);
+    EXPECT_EQ(groups.GetGroupType(1), 166);
+    EXPECT_EQ(groups.GetGroupBlocks(0), (std::vector<CFctBase*>{i1, i2}));
+    EXPECT_EQ(groups.GetGroupBlocks(1), (std::vector<CFctBase*>{q1}));
+    EXPECT_TRUE(groups.GetGroupBlocks(2).empty());
+    EXPECT_EQ(groups.GetGroupTitle(0), i1->GetName());
+
+    // The frame takes them on its group bar, and its palette shows the group's elements.
+    ASSERT_TRUE(m_frameWindow->EnsureTitleBlock());
+    ASSERT_NE(m_frameWindow->GetGroupButton(1), nullptr);
+    EXPECT_EQ(m_frameWindow->GetGroupButton(2), nullptr);
+    ClickGroup(1);
+    ASSERT_TRUE(m_frameWindow->IsPaletteVisible());
+    EXPECT_EQ(PaletteEntries(), (std::vector<CFctBase*>{q1}));
 }
 
 TEST_F(LdEditFrameTest, APaletteNearTheRightEdgeMovesLeftToStayInside)

@@ -30,7 +30,6 @@ public:
                                              "Relais auxiliaires", "Sorties TOR"};
         return titles[group];
     }
-    std::vector<std::string> GetGroupElements(int) const override { return {}; }
     u16 GetGroupType(int group) const override { return group == 0 ? 161 : group == 1 ? 156 : 166; }
     std::vector<CFctBase*> GetGroupBlocks(int group) const override { return blocks[group]; }
 

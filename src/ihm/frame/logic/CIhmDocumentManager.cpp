@@ -1,5 +1,6 @@
 #include "ihm/frame/logic/CIhmDocumentManager.h"
 
+#include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentViews.h"
@@ -46,7 +47,11 @@ std::unique_ptr<CIhmDocumentManager::SOpenProject> CIhmDocumentManager::MakeProj
     project->views = m_viewFactory.CreateViews(language);
     if (!project->views)
         return nullptr;
-    project->document = std::make_unique<CIhmProjetDoc>();
+    // A ladder program's document keeps its sheet bound to the grid block and checks its rungs.
+    if (language == IFctProjectDocument::kLanguageLadder)
+        project->document = std::make_unique<CIhmLdDoc>();
+    else
+        project->document = std::make_unique<CIhmProjetDoc>();
     project->document->Attach(*project->views, m_host, m_dialogs);
     project->document->AttachTransfer(m_transfer);
     project->document->SetLanguage(language);

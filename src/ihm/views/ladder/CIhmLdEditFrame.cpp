@@ -7,16 +7,19 @@
 #include "gfx/IGfxDocument.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/bars/CIhmN7FctWnd.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/ladder/CIhmLdColumnHeader.h"
+#include "ihm/views/ladder/CIhmLdDocGroups.h"
 #include "ihm/views/ladder/CIhmLdEditView.h"
 #include "ihm/views/ladder/IIhmLdElementGroups.h"
+#include "ihm/views/panel/CIhmDocFrontPanelRun.h"
+#include "ihm/views/panel/CIhmN7SimuWndBtn.h"
+#include "ihm/views/wizards/CIhmWizardTimer.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QListWidget>
-#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -86,14 +89,22 @@ CIhmLdEditFrame::CIhmLdEditFrame(CIhmLdEditView& view, QWidget* parent)
     middle->addWidget(m_paneColumn);
     setWidget(body);
 
-    m_palette = new QListWidget(this);
-    m_palette->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    m_palette = new CIhmN7FctWnd(this);
     m_palette->hide();
+    m_view.SetTimerTypeAsker(&m_timerWizard);
+    m_view.SetFrame(this);
 }
 
 CIhmLdEditFrame::~CIhmLdEditFrame()
 {
+    m_view.SetTimerTypeAsker(nullptr);
+    m_view.SetFrame(nullptr);
     delete m_palette;
+}
+
+int CIhmLdEditFrame::CTimerWizard::AskTimerType()
+{
+    return static_cast<int>(IhmAskTimerTypes(&m_frame));
 }
 
 CIhmProjetDoc* CIhmLdEditFrame::Document() const
@@ -169,6 +180,19 @@ bool CIhmLdEditFrame::SwitchView(u32 command)
 
 // ---- Element groups ----
 
+bool CIhmLdEditFrame::EnsureTitleBlock()
+{
+    CIhmProjetDoc* document = Document();
+    if (document == nullptr)
+    {
+        return false;
+    }
+    m_palette->hide();
+    m_documentGroups = std::make_unique<CIhmLdDocGroups>(*document);
+    SetElementGroups(m_documentGroups.get());
+    return true;
+}
+
 void CIhmLdEditFrame::SetElementGroups(const IIhmLdElementGroups* groups)
 {
     m_groups = groups;
@@ -239,17 +263,12 @@ void CIhmLdEditFrame::ShowPalette(int group)
     {
         return;
     }
-    m_palette->clear();
-    for (const std::string& element : m_groups->GetGroupElements(group))
-    {
-        m_palette->addItem(IhmToQString(element));
-    }
+    m_palette->ShowList(Document(), m_groups->GetGroupBlocks(group));
     QToolButton* button = GetGroupButton(group);
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
     const RECT buttonRect{corner.x(), corner.y(), corner.x() + button->width(),
                           corner.y() + button->height()};
-    const QSize size(std::max(120, m_palette->sizeHintForColumn(0) + 24),
-                     std::max(40, m_palette->count() * m_palette->sizeHintForRow(0) + 8));
+    const QSize size = m_palette->size();
     QScreen* screen = QGuiApplication::screenAt(corner);
     if (screen == nullptr)
     {
@@ -288,6 +307,25 @@ void CIhmLdEditFrame::SetPaneVisible(u32 command, bool visible)
     m_paneColumn->setVisible(any);
 }
 
+std::vector<CIhmN7SimuWndBtn*> CIhmLdEditFrame::GetPaneButtons(u32 command) const
+{
+    const auto found = m_panes.find(command);
+    if (found == m_panes.end())
+    {
+        return {};
+    }
+    // The buttons carry no meta-object of their own: they are told apart by type.
+    std::vector<CIhmN7SimuWndBtn*> buttons;
+    for (QWidget* child : found->second->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    {
+        if (auto* button = dynamic_cast<CIhmN7SimuWndBtn*>(child))
+        {
+            buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
 void CIhmLdEditFrame::HidePanes()
 {
     for (const SPaneRow& row : kPaneRows)
@@ -304,10 +342,17 @@ void CIhmLdEditFrame::FillSimulationPanes()
     {
         return;
     }
+    if (!m_run)
+    {
+        m_run = std::make_unique<CIhmDocFrontPanelRun>(*document);
+    }
     for (const SPaneRow& row : kPaneRows)
     {
         QGroupBox* pane = m_panes[row.command];
-        qDeleteAll(pane->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly));
+        for (CIhmN7SimuWndBtn* button : GetPaneButtons(row.command))
+        {
+            delete button;
+        }
         for (POSITION position = graph->GetHeadPosition(); position != nullptr;)
         {
             auto* block = dynamic_cast<CFctBase*>(graph->GetNext(position));
@@ -316,10 +361,12 @@ void CIhmLdEditFrame::FillSimulationPanes()
             {
                 continue;
             }
-            CGfxLdCellule* cell = m_view.FindElementCell(*block);
-            const std::string name = cell != nullptr ? cell->GetElementText(false)
-                                                     : std::to_string(block->GetNumber() + 1);
-            pane->layout()->addWidget(new QPushButton(IhmToQString(name), pane));
+            // A click on the button switches the element in the running program.
+            auto* button = new CIhmN7SimuWndBtn(pane);
+            button->setFixedSize(button->size());
+            button->SetBlock(block);
+            button->SetRun(m_run.get());
+            pane->layout()->addWidget(button);
         }
     }
 }

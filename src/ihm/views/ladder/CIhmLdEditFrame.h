@@ -5,19 +5,24 @@
 // the side views it switches to (front panel, parameters, comments) and the simulation panes
 // of inputs, coils, outputs and buttons, shown by mode and by what the program holds.
 
+#include "ihm/views/ladder/IIhmTimerTypeAsker.h"
 #include "ihm/views/ladder/IhmLdPanes.h"
 
 #include <QMdiSubWindow>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 class CIhmCanvasWidget;
+class CIhmDocFrontPanelRun;
+class CIhmN7SimuWndBtn;
 class CIhmLdColumnHeader;
+class CIhmN7FctWnd;
 class CIhmLdEditView;
 class CIhmProjetDoc;
 class IIhmLdElementGroups;
 class QGroupBox;
-class QListWidget;
 class QSplitter;
 class QStackedWidget;
 class QToolBar;
@@ -57,11 +62,16 @@ public:
 
     /// The groups of the document's operating mode (not owned): one button each.
     void SetElementGroups(const IIhmLdElementGroups* groups);
+    const IIhmLdElementGroups* GetElementGroups() const { return m_groups; }
+    /// The bars that follow the document: its controller's element groups on the group bar.
+    /// False without document.
+    bool EnsureTitleBlock();
     /// A group command (32960 + index): with the program view shown, the palette shows the
     /// group's elements under its button or hides on a second click; false when the bar holds
     /// no button of that command.
     bool OnGroupCommand(u32 command);
-    QListWidget& GetPalette() const { return *m_palette; }
+    /// The popup the elements are dragged from onto the cells.
+    CIhmN7FctWnd& GetPalette() const { return *m_palette; }
     bool IsPaletteVisible() const;
     QToolButton* GetGroupButton(int group) const;
 
@@ -72,17 +82,34 @@ public:
     void OnModeChanged(int mode);
     bool IsPaneVisible(u32 command) const;
     void SetPaneVisible(u32 command, bool visible);
-    /// One button per input, output, key and placed memory element of the program.
+    /// One button per input, output, key and placed memory element of the program; a click
+    /// on one switches its element in the run.
     void FillSimulationPanes();
+    /// The buttons of a pane, in their order.
+    std::vector<CIhmN7SimuWndBtn*> GetPaneButtons(u32 command) const;
     void HidePanes();
 
 private:
+    /// A new timer's type, asked by the timer wizard over the frame.
+    class CTimerWizard : public IIhmTimerTypeAsker
+    {
+    public:
+        explicit CTimerWizard(QWidget& frame) : m_frame(frame) {}
+        int AskTimerType() override;
+
+    private:
+        QWidget& m_frame;
+    };
+
     void BuildGroupBar();
     void ShowPalette(int group);
     CIhmProjetDoc* Document() const;
 
     CIhmLdEditView& m_view;
+    CTimerWizard m_timerWizard{*this};
     const IIhmLdElementGroups* m_groups = nullptr;
+    /// The document's groups, when the frame took them from its document.
+    std::unique_ptr<IIhmLdElementGroups> m_documentGroups;
     QToolBar* m_groupBar = nullptr;
     CIhmLdColumnHeader* m_header = nullptr;
     QStackedWidget* m_stack = nullptr;
@@ -91,10 +118,12 @@ private:
     QWidget* m_paneColumn = nullptr;
     std::map<u32, QGroupBox*> m_panes;
     std::map<u32, QWidget*> m_sideViews;
-    QListWidget* m_palette = nullptr;
+    CIhmN7FctWnd* m_palette = nullptr;
     CIhmLdGroupPalette m_paletteState;
     /// Monitoring or simulation, and the panes shown when the last run ended.
     bool m_running = false;
     std::map<u32, bool> m_runPanesShown;
     std::map<u32, bool> m_runPanesUseful;
+    /// What the panes' buttons write through.
+    std::unique_ptr<CIhmDocFrontPanelRun> m_run;
 };

@@ -15,6 +15,7 @@
 #include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/views/IIhmMainFrameLink.h"
 #include "ihm/views/IhmInputFlags.h"
+#include "ihm/views/ladder/CIhmLdEditFrame.h"
 #include "ihm/views/ladder/IIhmRungGauge.h"
 
 #include <algorithm>
@@ -285,6 +286,10 @@ void CIhmLdEditView::ResetContents()
 
 void CIhmLdEditView::OnModeChanged(int mode)
 {
+    if (m_frame != nullptr)
+    {
+        m_frame->OnModeChanged(mode);
+    }
     Invalidate(ClearLadderSelection());
     CIhmBaseView::OnModeChanged(mode);
     m_sheet.ResetPowerFlow();

@@ -19,6 +19,7 @@ class CFctBase;
 class CFctGestFonction;
 class CGfxGestSelection;
 class CGfxSelection;
+class CIhmLdEditFrame;
 class IIhmRungGauge;
 class IIhmTimerTypeAsker;
 
@@ -54,7 +55,7 @@ public:
     CGfxCxnPath& GetConnectionPath() { return m_path; }
     /// The sheet mirrors the ladder grid block of the container and fills the window; false
     /// when the container holds no grid block.
-    bool RebuildSheet(CFctGestFonction* container);
+    bool RebuildSheet(CFctGestFonction* container) override;
     /// The cells' states and links computed again, the window repainted.
     void RefreshSheet();
     /// The sheet spans the client width less 10 units each side, and its rows' height.
@@ -70,6 +71,8 @@ public:
     /// What asks a new timer's type (not owned); without one a new timer takes type 1, as a
     /// cancelled choice gives.
     void SetTimerTypeAsker(IIhmTimerTypeAsker* asker) { m_timerAsker = asker; }
+    /// The ladder frame that shows the view (not owned; null: none): it follows the mode first.
+    void SetFrame(CIhmLdEditFrame* frame) { m_frame = frame; }
     /// Whether the ladder frame is being moved or sized (the mask is rebuilt after it).
     void SetFrameMovingOrSizing(bool moving) { m_frameMoving = moving; }
 
@@ -185,6 +188,7 @@ private:
     CGfxLdFond m_sheet;
     IIhmRungGauge* m_gauge = nullptr;
     IIhmTimerTypeAsker* m_timerAsker = nullptr;
+    CIhmLdEditFrame* m_frame = nullptr;
     CGfxSelection* m_dragFeedback = nullptr;
     CGfxSelection* m_pressedObject = nullptr;
     bool m_newlySelected = false;

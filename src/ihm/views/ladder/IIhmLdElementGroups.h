@@ -1,9 +1,9 @@
 #pragma once
 
 // The element groups of the document's operating mode as the ladder frame's group bar and the
-// comments view show them: a title per group (its button's tooltip, its title row), the
-// elements the controller's extensions allow in it (the palette's entries), its block type and
-// the blocks of its own container. The document side implements it; tests give a fake.
+// comments view show them: a title per group (its button's tooltip, its title row), its block
+// type and the elements the controller's extensions allow in it (the palette's entries). The
+// document side implements it; tests give a fake.
 
 #include "base/BaseTypes.h"
 
@@ -18,7 +18,6 @@ public:
     virtual ~IIhmLdElementGroups() = default;
     virtual int GetGroupCount() const = 0;
     virtual std::string GetGroupTitle(int group) const = 0;
-    virtual std::vector<std::string> GetGroupElements(int group) const = 0;
     virtual u16 GetGroupType(int group) const = 0;
     virtual std::vector<CFctBase*> GetGroupBlocks(int group) const = 0;
 };

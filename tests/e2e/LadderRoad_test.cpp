@@ -1,0 +1,484 @@
+// The ladder road as a technician walks it through the main window: a new ladder project
+// through the wizard; two rungs drawn with the ladder editor, the elements dragged from the
+// popup palette of their group onto the cells, a contact turned normally closed with Space,
+// the wires drawn from anchor to anchor: I1, i2 and the timer's contact T1 in series to the
+// coil Q1, and I1 to the timer's coil; the timer's delay set in its dialog; the project saved,
+// closed and opened again with the same grid and the same delay, and saved again with the same
+// bytes; then simulated: I1 on and I2 off, Q1 comes on once the delay has run and not before,
+// and goes off when I2 opens i2. A screenshot of each step.
+//
+// Simulated time moves only when the test lets the polling thread tick, and each refresh of
+// the window is the one the refresh timer makes: no step waits on the clock.
+#include "DocFixture.h"
+#include "E2eWorkbench.h"
+#include "MonitorThreadFakes.h"
+
+#include "../ihm/dialogs/WizardDriver.h"
+
+#include "base/CBaseObjet.h"
+#include "dev/CDevJ9.h"
+#include "fct/blocks/ladder/CFctLdDispatcher.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "gfx/CGfxIcone.h"
+#include "gfx/CGfxIconeEnTete.h"
+#include "gfx/CGfxLdCellule.h"
+#include "gfx/CGfxLdFond.h"
+#include "ihm/doc/CIhmLdDoc.h"
+#include "ihm/doc/CIhmMonitorThread.h"
+#include "ihm/frame/CIhmFrameRunHost.h"
+#include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/bars/CIhmJ9BarSimu.h"
+#include "ihm/frame/bars/CIhmN7FctCanvas.h"
+#include "ihm/frame/bars/CIhmN7FctView.h"
+#include "ihm/frame/bars/CIhmN7FctWnd.h"
+#include "ihm/frame/bars/CIhmUpDown.h"
+#include "ihm/params/CIhmDlgParam.h"
+#include "ihm/params/CIhmParamFbdTimerAc.h"
+#include "ihm/params/CIhmParamPropSheet.h"
+#include "ihm/params/CIhmSpinBox.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/ladder/CIhmLdEditFrame.h"
+#include "ihm/views/ladder/CIhmLdEditView.h"
+#include "ihm/views/ladder/IIhmLdElementGroups.h"
+#include "ihm/views/ladder/IhmLdPanes.h"
+#include "ihm/views/panel/CIhmN7SimuWndBtn.h"
+#include "ihm/views/wizards/CIhmWizardTimer.h"
+#include "shared/SBlocDiagramme.h"
+#include "shared/SModeleControleur.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr u16 kTypeInput = 161;
+constexpr u16 kTypeOutput = 166;
+constexpr u16 kTypeTimer = 175;
+/// The timer's delay is its first setpoint, in tenths of a second here.
+constexpr int kDelayTenths = 20;
+/// Where the identifiers of the project start, as the document tests have them.
+constexpr u32 kFirstComparedId = 0x7A000000;
+/// The columns of a rung: contacts 0 to 4, the coil in 5.
+constexpr int kCoil = CGfxLdFond::kCoilColumn;
+
+/// Where two files' bytes first differ, for a failure's message; empty when they are equal.
+std::string FirstDifference(const std::vector<u8>& a, const std::vector<u8>& b)
+{
+    const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (left == a.end() && right == b.end())
+        return {};
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
+           ", first difference at offset " + std::to_string(left - a.begin());
+}
+
+class LadderRoad : public E2eWorkbench
+{
+protected:
+    void SetUp() override
+    {
+        E2eWorkbench::SetUp();
+        if (HasFatalFailure())
+            return;
+        RunHost().SetTickTimer(&ticks);
+    }
+
+    CIhmLdEditFrame* Program() const { return dynamic_cast<CIhmLdEditFrame*>(ActiveSubWindow()); }
+    CIhmLdEditView& View() const { return Program()->GetProgramView(); }
+    CIhmCanvasWidget& Canvas() const { return Program()->GetCanvas(); }
+    CGfxLdFond& Sheet() const { return View().GetSheet(); }
+    CIhmLdDoc& Document() const { return *dynamic_cast<CIhmLdDoc*>(View().GetProjectDocument()); }
+    CGfxLdCellule& Cell(int column, int row) const
+    {
+        CGfxLdCellule* cell = Sheet().GetLadderCell(column, row);
+        EXPECT_NE(cell, nullptr) << column << ", " << row;
+        return *cell;
+    }
+
+    /// Where a sheet point shows in the canvas.
+    QPoint OnCanvas(POINT sheet) const
+    {
+        const POINT scroll = View().GetScrollPosition();
+        return QPoint(sheet.x - scroll.x, sheet.y - scroll.y);
+    }
+    QPoint CentreOf(int column, int row) const
+    {
+        const RECT r = Cell(column, row).GetRect();
+        return OnCanvas(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    /// A point of the cell away from its wire and its join anchors, where a press selects it.
+    QPoint BodyOf(int column, int row) const
+    {
+        const RECT r = Cell(column, row).GetRect();
+        return OnCanvas(POINT{(r.left + r.right) / 2, r.top + (r.bottom - r.top) / 4});
+    }
+
+    /// The group button of the elements of that type, clicked: the popup palette shows them.
+    void OpenGroup(u16 type)
+    {
+        const IIhmLdElementGroups* groups = Program()->GetElementGroups();
+        ASSERT_NE(groups, nullptr) << "the frame shows no element groups";
+        int group = -1;
+        for (int i = 0; i < groups->GetGroupCount() && group < 0; ++i)
+            if (groups->GetGroupType(i) == type)
+                group = i;
+        ASSERT_GE(group, 0) << "no group of type " << type;
+        QToolButton* button = Program()->GetGroupButton(group);
+        ASSERT_NE(button, nullptr);
+        if (Program()->IsPaletteVisible() && OpenGroupType() == type)
+            return;
+        QTest::mouseClick(button, Qt::LeftButton);
+        // The palette comes up once the click's own handling has ended.
+        QApplication::processEvents();
+        ASSERT_TRUE(Program()->IsPaletteVisible());
+        ASSERT_EQ(OpenGroupType(), type);
+    }
+    /// The type of the elements the palette shows; 0 when it shows none.
+    u16 OpenGroupType() const
+    {
+        CIhmN7FctView& palette = Program()->GetPalette().View();
+        for (CGfxIcone* icon : palette.GetIcons())
+            if (icon != palette.GetHeader() && icon->GetBlock() != nullptr)
+                return icon->GetBlock()->GetType();
+        return 0;
+    }
+    /// The palette point of an element's contact (`coil` -1) or of its coil of that variant.
+    QPoint PaletteItem(u16 type, u16 index, int coil) const
+    {
+        CIhmN7FctView& palette = Program()->GetPalette().View();
+        const POINT scroll = palette.GetScrollPosition();
+        for (CGfxIcone* icon : palette.GetIcons())
+        {
+            CFctBase* block = icon->GetBlock();
+            if (icon == palette.GetHeader() || block == nullptr || block->GetType() != type ||
+                (block->GetNumber() & 0xFF) != index)
+                continue;
+            const RECT at = icon->GetRect();
+            for (const CGfxIcone::SItem& item : icon->GetItems())
+            {
+                // The number before the buttons is a title, not a button.
+                if (item.background != CGfxIcone::kPlain || item.coil != (coil >= 0) ||
+                    (coil >= 0 && item.variant != coil))
+                    continue;
+                return QPoint(at.left + (item.rect.left + item.rect.right) / 2 - scroll.x,
+                              at.top + (item.rect.top + item.rect.bottom) / 2 - scroll.y);
+            }
+        }
+        ADD_FAILURE() << "the palette shows no item of element " << type << "/" << index;
+        return QPoint(-1, -1);
+    }
+    /// The element's contact (or coil) dragged from its group's palette onto the cell.
+    void PlaceElement(u16 type, u16 index, int coil, int column, int row)
+    {
+        OpenGroup(type);
+        if (HasFatalFailure())
+            return;
+        const QPoint from = PaletteItem(type, index, coil);
+        ASSERT_GE(from.x(), 0);
+        ASSERT_TRUE(DragFromPalette(Program()->GetPalette().Canvas(), from, Canvas(),
+                                    CentreOf(column, row)))
+            << "the cell " << column << ", " << row << " refused the element";
+        CFctBase* placed = Cell(column, row).GetElement();
+        ASSERT_NE(placed, nullptr) << "nothing placed in " << column << ", " << row;
+        EXPECT_EQ(placed->GetType(), type);
+        EXPECT_EQ(placed->GetNumber() & 0xFF, index);
+    }
+    /// A wire drawn from the left anchor of the first cell along the row to the coil.
+    void DrawWire(int firstColumn, int row)
+    {
+        const POINT anchor = Cell(firstColumn, row).GetLeftAnchor();
+        Drag(Canvas(), OnCanvas(POINT{anchor.x + 1, anchor.y}), CentreOf(kCoil, row));
+    }
+
+    /// The grid's words of the rungs drawn, row by row: what the program is.
+    std::vector<u16> GridWords() const
+    {
+        std::vector<u16> words;
+        const CFctLdDispatcher* grid = Sheet().GetDispatcher();
+        EXPECT_NE(grid, nullptr);
+        if (grid == nullptr)
+            return words;
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < CGfxLdFond::kCellColumns; ++column)
+                words.push_back(grid->GetCellCode(row, column));
+        return words;
+    }
+    /// What the two rungs show, cell by cell, as a person reads them.
+    std::string Rungs() const
+    {
+        std::string shown;
+        for (int row = 0; row < 2; ++row)
+        {
+            for (int column = 0; column < CGfxLdFond::kCellColumns; ++column)
+            {
+                const CGfxLdCellule& cell = Cell(column, row);
+                u32 bits = 0;
+                shown += cell.HasElement() ? cell.GetElementText(false)
+                         : cell.GetLinkBits(&bits) && (bits & CGfxLdCellule::kLinkWire) != 0
+                             ? std::string("--")
+                             : std::string(".");
+                shown += ' ';
+            }
+            shown += '|';
+        }
+        return shown;
+    }
+
+    /// The program's element of that type and index.
+    CFctBase* Element(u16 type, u16 index) const
+    {
+        CFctGraphe& graph = *Document().GetGraphe();
+        for (POSITION at = graph.GetHeadPosition(); at != nullptr;)
+        {
+            auto* block = dynamic_cast<CFctBase*>(graph.GetNext(at));
+            if (block != nullptr && block->GetType() == type &&
+                (block->GetNumber() & 0xFF) == index)
+                return block;
+        }
+        ADD_FAILURE() << "the program has no element " << type << "/" << index;
+        return nullptr;
+    }
+
+    /// The button of a simulation pane standing for the element.
+    CIhmN7SimuWndBtn* PaneButton(u32 pane, u16 type, u16 index) const
+    {
+        for (CIhmN7SimuWndBtn* button : Program()->GetPaneButtons(pane))
+            if (button->GetBlock() != nullptr && button->GetBlock()->GetType() == type &&
+                (button->GetBlock()->GetNumber() & 0xFF) == index)
+                return button;
+        ADD_FAILURE() << "the pane " << pane << " has no button for " << type << "/" << index;
+        return nullptr;
+    }
+    /// Q1 as its button of the outputs pane shows it.
+    s32 Q1() const
+    {
+        CIhmN7SimuWndBtn* button = PaneButton(IhmLdPane::kOutputs, kTypeOutput, 0);
+        return button != nullptr ? button->Value() : -1;
+    }
+
+    CIhmMonitorThread& Thread() const { return Document().GetMonitorThread(); }
+    /// One tick of the polling thread, then the window's refresh.
+    void Tick(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            ticks.RunTicks(Thread());
+            RunHost().Refresh();
+        }
+    }
+    /// Ticks until Q1 comes on, for at most `limit` ticks: the ticks it took, 0 when it stayed
+    /// off.
+    int TicksUntilQ1(int limit)
+    {
+        for (int n = 1; n <= limit; ++n)
+        {
+            Tick();
+            if (Q1() == 1)
+                return n;
+        }
+        return 0;
+    }
+    CIhmJ9BarSimu& SimulationBar() const
+    {
+        auto* bar = dynamic_cast<CIhmJ9BarSimu*>(Frame().FindBar(CIhmJ9BarSimu::kBarId));
+        EXPECT_NE(bar, nullptr);
+        return *bar;
+    }
+
+    /// The timer's dialog: a delay of that many tenths of a second, OK.
+    void ExpectTimerDialog(const std::string& screenshot)
+    {
+        ExpectModal(
+            [this, screenshot](QDialog& dialog)
+            {
+                auto* parameters = dynamic_cast<CIhmDlgParam*>(&dialog);
+                ASSERT_NE(parameters, nullptr) << dialog.windowTitle().toStdString();
+                ClickTab(*parameters->GetSheet().tabBar(), "Parameters");
+                CIhmParamFbdTimerAc* page = nullptr;
+                for (QWidget* widget : dialog.findChildren<QWidget*>())
+                    if (auto* found = dynamic_cast<CIhmParamFbdTimerAc*>(widget))
+                        page = found;
+                ASSERT_NE(page, nullptr) << "the timer's dialog has no delay page";
+                ASSERT_TRUE(ChooseComboEntry(*page->UnitBox(), "0.1s"));
+                QLineEdit* on = page->NumberField(CIhmTimerAcModel::kOn)->findChild<QLineEdit*>();
+                ASSERT_NE(on, nullptr);
+                on->selectAll();
+                Type(QString::number(kDelayTenths), on);
+                Screenshot(screenshot, &dialog);
+                ASSERT_TRUE(ClickButton(dialog, "OK"));
+            });
+    }
+
+    CSteppedTickTimer ticks;
+};
+
+TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
+{
+    // Identifiers from far above any other value of a file, so that the comparison of the
+    // saves below renumbers them alone; identifiers are never reused, so the jump is harmless.
+    g_NextObjectId = std::max<u32>(g_NextObjectId, kFirstComparedId);
+    ExpectModal(
+        [&](QDialog& dialog)
+        {
+            auto* wizard = dynamic_cast<CIhmChoixModule*>(&dialog);
+            ASSERT_NE(wizard, nullptr) << dialog.windowTitle().toStdString();
+            WizardChooseController(*wizard, 0, "FJ920D24", {"FJ9XD10R"});
+            WizardClick(wizard->LadderButton());
+            Screenshot("ladder_01_wizard_language", wizard);
+            WizardClick(wizard->FinishButton());
+        });
+    ASSERT_TRUE(ChooseMenu({"File", "New"}));
+    ASSERT_NE(Program(), nullptr) << "the new ladder project has no ladder frame";
+    ASSERT_NE(dynamic_cast<CIhmLdDoc*>(View().GetProjectDocument()), nullptr);
+    ASSERT_GE(Sheet().GetRowCount(), 2) << "the sheet shows no rungs";
+    ActiveSubWindow()->showMaximized();
+    Screenshot("ladder_02_new_project");
+
+    // Rung 1: I1, i2 and T1 in series to the coil Q1. The inputs' group button opens their
+    // palette.
+    OpenGroup(kTypeInput);
+    Screenshot("ladder_03_input_palette", &Program()->GetPalette());
+    PlaceElement(kTypeInput, 0, -1, 0, 0);
+    Screenshot("ladder_03b_i1_placed");
+    PlaceElement(kTypeInput, 1, -1, 1, 0);
+    // I2's contact turned normally closed: the cell selected, then Space.
+    Click(Canvas(), BodyOf(1, 0));
+    PressKey(Qt::Key_Space, Qt::NoModifier, &Canvas());
+    EXPECT_FALSE(Cell(1, 0).IsDirect()) << "i2 is not normally closed";
+    PlaceElement(kTypeOutput, 0, 0, kCoil, 0);
+    Screenshot("ladder_04_contacts_and_coil");
+
+    // Rung 2: I1 to the timer's coil; the new timer asks its function.
+    PlaceElement(kTypeInput, 0, -1, 0, 1);
+    ExpectModal(
+        [&](QDialog& dialog)
+        {
+            auto* wizard = dynamic_cast<CIhmWizardTimer*>(&dialog);
+            ASSERT_NE(wizard, nullptr) << dialog.windowTitle().toStdString();
+            QTest::mouseClick(wizard->Choice(0), Qt::LeftButton);
+            Screenshot("ladder_05_timer_wizard", wizard);
+            ASSERT_TRUE(ClickButton(dialog, "OK"));
+        });
+    PlaceElement(kTypeTimer, 0, 0, kCoil, 1);
+    EXPECT_EQ(PendingModals(), 0u);
+    PlaceElement(kTypeTimer, 0, -1, 2, 0);
+    Screenshot("ladder_06_timer_placed");
+
+    // The wires, drawn from anchor to coil along each rung.
+    DrawWire(3, 0);
+    DrawWire(1, 1);
+    Screenshot("ladder_07_wired");
+    const std::string drawn = Rungs();
+    EXPECT_EQ(drawn, "I1 i2 T1 -- -- Q1 |I1 -- -- -- -- T1 |");
+
+    // The timer's delay, in its dialog opened by a double click on its coil.
+    ExpectTimerDialog("ladder_08_timer_parameters");
+    DoubleClick(Canvas(), BodyOf(kCoil, 1));
+    ASSERT_EQ(PendingModals(), 0u);
+    CFctBase* timer = Element(kTypeTimer, 0);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->GetSetpointProgrammed(0), kDelayTenths);
+    const std::vector<u16> grid = GridWords();
+
+    // Saved as a file of the test's folder, closed, opened again.
+    const std::string path = TestFolder() + "Ladder.pj9";
+    ExpectModal([&](QDialog& dialog) { ChooseFile(dialog, path); });
+    ASSERT_TRUE(ChooseMenu({"File", "Save as..."}));
+    ASSERT_TRUE(fs::exists(path));
+    Screenshot("ladder_09_saved");
+    ASSERT_TRUE(ChooseMenu({"File", "Close"}));
+    EXPECT_EQ(ActiveSubWindow(), nullptr);
+    ExpectModal([&](QDialog& dialog) { ChooseFile(dialog, path); });
+    ASSERT_TRUE(ChooseMenu({"File", "Open..."}));
+    ASSERT_NE(Program(), nullptr) << "the ladder project did not open in its ladder frame";
+    ActiveSubWindow()->showMaximized();
+    Screenshot("ladder_10_reopened");
+    EXPECT_EQ(Rungs(), drawn);
+    EXPECT_EQ(GridWords(), grid);
+    timer = Element(kTypeTimer, 0);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->GetSetpointProgrammed(0), kDelayTenths);
+
+    // Saved again, the same bytes but for the identifiers given out since.
+    const std::string again = TestFolder() + "Ladder again.pj9";
+    ExpectModal([&](QDialog& dialog) { ChooseFile(dialog, again); });
+    ASSERT_TRUE(ChooseMenu({"File", "Save as..."}));
+    const u32 lastId = g_NextObjectId;
+    EXPECT_EQ(FirstDifference(WithStableIds(FileBytes(again), kFirstComparedId, lastId),
+                              WithStableIds(FileBytes(path), kFirstComparedId, lastId)),
+              "");
+
+    // Mode > Simulation: the compile results read and closed, then the panes of the inputs
+    // and outputs.
+    ExpectModal(
+        [this](QDialog& dialog)
+        {
+            Screenshot("ladder_11_compile_results", &dialog);
+            dialog.accept();
+        });
+    ASSERT_TRUE(ChooseMenu({"Mode", "Simulation"}));
+    EXPECT_EQ(PendingModals(), 0u);
+    ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeSimulation);
+    ASSERT_TRUE(Program()->IsPaneVisible(IhmLdPane::kInputs));
+    ASSERT_TRUE(Program()->IsPaneVisible(IhmLdPane::kOutputs));
+    Tick();
+    Screenshot("ladder_12_simulation");
+
+    // The bar's step as long as it goes within the delay: ten arrow presses.
+    CIhmJ9BarSimu& bar = SimulationBar();
+    for (int i = 0; i < 10; ++i)
+        PressKey(Qt::Key_Up, Qt::NoModifier, &bar.StepSpin());
+    const int tickMs = bar.StepSpin().GetPosition() *
+                       Document().GetController()->GetModel().baseCycleMs *
+                       Document().GetCycleFactor();
+    ASSERT_GT(tickMs, 0);
+    ASSERT_LT(tickMs, kDelayTenths * 100) << "one tick would pass the whole delay";
+    const int ticksToDelay = (kDelayTenths * 100 + tickMs - 1) / tickMs;
+    Tick(2);
+    EXPECT_EQ(Q1(), 0);
+
+    // I1 on from its button, I2 off: i2 conducts; Q1 comes on once the delay has run.
+    CIhmN7SimuWndBtn* i1 = PaneButton(IhmLdPane::kInputs, kTypeInput, 0);
+    ASSERT_NE(i1, nullptr);
+    QTest::mouseClick(i1, Qt::LeftButton);
+    Tick();
+    EXPECT_EQ(i1->Value(), 1) << "I1 did not take the click";
+    EXPECT_EQ(Q1(), 0) << "Q1 came on without the delay";
+    Screenshot("ladder_13_i1_on");
+    const int onAfter = TicksUntilQ1(ticksToDelay + 3);
+    ASSERT_NE(onAfter, 0) << "Q1 never came on";
+    // The click's tick started the delay; the rung reads the timer's contact a cycle after
+    // the timer's own rung, which may take one tick more.
+    EXPECT_GE(onAfter + 1, ticksToDelay) << "Q1 came on after " << (onAfter + 1) * tickMs << " ms";
+    EXPECT_LE(onAfter + 1, ticksToDelay + 1) << "Q1 came on late";
+    Screenshot("ladder_14_q1_on");
+
+    // I2 on: its normally closed contact opens the rung, Q1 goes off.
+    CIhmN7SimuWndBtn* i2 = PaneButton(IhmLdPane::kInputs, kTypeInput, 1);
+    ASSERT_NE(i2, nullptr);
+    QTest::mouseClick(i2, Qt::LeftButton);
+    Tick(2);
+    EXPECT_EQ(Q1(), 0) << "i2 did not open the rung";
+    Screenshot("ladder_15_i2_on");
+
+    // Mode > Edit: the rungs are as they were.
+    ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
+    EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
+    EXPECT_EQ(Rungs(), drawn);
+    EXPECT_EQ(GridWords(), grid);
+    Screenshot("ladder_16_edition");
+}
+
+} // namespace
