@@ -10,13 +10,11 @@
 // Simulated time moves only when the test lets the polling thread tick, and each refresh of
 // the window is the one the refresh timer makes: no step waits on the clock.
 #include "DocFixture.h"
-#include "E2eWorkbench.h"
-#include "MonitorThreadFakes.h"
+#include "E2eSimulatedWorkbench.h"
 
 #include "../ihm/dialogs/WizardDriver.h"
 
 #include "base/CBaseObjet.h"
-#include "dev/CDevJ9.h"
 #include "fct/blocks/ladder/CFctLdDispatcher.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
@@ -25,14 +23,10 @@
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxLdFond.h"
 #include "ihm/doc/CIhmLdDoc.h"
-#include "ihm/doc/CIhmMonitorThread.h"
-#include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
-#include "ihm/frame/bars/CIhmJ9BarSimu.h"
 #include "ihm/frame/bars/CIhmN7FctCanvas.h"
 #include "ihm/frame/bars/CIhmN7FctView.h"
 #include "ihm/frame/bars/CIhmN7FctWnd.h"
-#include "ihm/frame/bars/CIhmUpDown.h"
 #include "ihm/params/CIhmDlgParam.h"
 #include "ihm/params/CIhmParamFbdTimerAc.h"
 #include "ihm/params/CIhmParamPropSheet.h"
@@ -45,7 +39,6 @@
 #include "ihm/views/panel/CIhmN7SimuWndBtn.h"
 #include "ihm/views/wizards/CIhmWizardTimer.h"
 #include "shared/SBlocDiagramme.h"
-#include "shared/SModeleControleur.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,32 +67,15 @@ constexpr u32 kFirstComparedId = 0x7A000000;
 /// The columns of a rung: contacts 0 to 4, the coil in 5.
 constexpr int kCoil = CGfxLdFond::kCoilColumn;
 
-/// Where two files' bytes first differ, for a failure's message; empty when they are equal.
-std::string FirstDifference(const std::vector<u8>& a, const std::vector<u8>& b)
-{
-    const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    if (left == a.end() && right == b.end())
-        return {};
-    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
-           ", first difference at offset " + std::to_string(left - a.begin());
-}
-
-class LadderRoad : public E2eWorkbench
+class LadderRoad : public E2eSimulatedWorkbench
 {
 protected:
-    void SetUp() override
-    {
-        E2eWorkbench::SetUp();
-        if (HasFatalFailure())
-            return;
-        RunHost().SetTickTimer(&ticks);
-    }
-
     CIhmLdEditFrame* Program() const { return dynamic_cast<CIhmLdEditFrame*>(ActiveSubWindow()); }
     CIhmLdEditView& View() const { return Program()->GetProgramView(); }
     CIhmCanvasWidget& Canvas() const { return Program()->GetCanvas(); }
     CGfxLdFond& Sheet() const { return View().GetSheet(); }
     CIhmLdDoc& Document() const { return *dynamic_cast<CIhmLdDoc*>(View().GetProjectDocument()); }
+    CIhmProjetDoc& RunDocument() const override { return Document(); }
     CGfxLdCellule& Cell(int column, int row) const
     {
         CGfxLdCellule* cell = Sheet().GetLadderCell(column, row);
@@ -268,35 +244,6 @@ protected:
         return button != nullptr ? button->Value() : -1;
     }
 
-    CIhmMonitorThread& Thread() const { return Document().GetMonitorThread(); }
-    /// One tick of the polling thread, then the window's refresh.
-    void Tick(int count = 1)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            ticks.RunTicks(Thread());
-            RunHost().Refresh();
-        }
-    }
-    /// Ticks until Q1 comes on, for at most `limit` ticks: the ticks it took, 0 when it stayed
-    /// off.
-    int TicksUntilQ1(int limit)
-    {
-        for (int n = 1; n <= limit; ++n)
-        {
-            Tick();
-            if (Q1() == 1)
-                return n;
-        }
-        return 0;
-    }
-    CIhmJ9BarSimu& SimulationBar() const
-    {
-        auto* bar = dynamic_cast<CIhmJ9BarSimu*>(Frame().FindBar(CIhmJ9BarSimu::kBarId));
-        EXPECT_NE(bar, nullptr);
-        return *bar;
-    }
-
     /// The timer's dialog: a delay of that many tenths of a second, OK.
     void ExpectTimerDialog(const std::string& screenshot)
     {
@@ -320,8 +267,6 @@ protected:
                 ASSERT_TRUE(ClickButton(dialog, "OK"));
             });
     }
-
-    CSteppedTickTimer ticks;
 };
 
 TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
@@ -440,9 +385,7 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     CIhmJ9BarSimu& bar = SimulationBar();
     for (int i = 0; i < 10; ++i)
         PressKey(Qt::Key_Up, Qt::NoModifier, &bar.StepSpin());
-    const int tickMs = bar.StepSpin().GetPosition() *
-                       Document().GetController()->GetModel().baseCycleMs *
-                       Document().GetCycleFactor();
+    const int tickMs = TickMs();
     ASSERT_GT(tickMs, 0);
     ASSERT_LT(tickMs, kDelayTenths * 100) << "one tick would pass the whole delay";
     const int ticksToDelay = (kDelayTenths * 100 + tickMs - 1) / tickMs;
@@ -457,7 +400,7 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     EXPECT_EQ(i1->Value(), 1) << "I1 did not take the click";
     EXPECT_EQ(Q1(), 0) << "Q1 came on without the delay";
     Screenshot("ladder_13_i1_on");
-    const int onAfter = TicksUntilQ1(ticksToDelay + 3);
+    const int onAfter = TicksUntil([this] { return Q1() == 1; }, ticksToDelay + 3);
     ASSERT_NE(onAfter, 0) << "Q1 never came on";
     // The click's tick started the delay; the rung reads the timer's contact a cycle after
     // the timer's own rung, which may take one tick more.

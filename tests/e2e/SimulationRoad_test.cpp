@@ -11,8 +11,7 @@
 // bar's step of base cycles on the simulator), and each refresh of the window is the one the
 // refresh timer makes: no step waits on the clock.
 #include "DocFixture.h"
-#include "E2eWorkbench.h"
-#include "MonitorThreadFakes.h"
+#include "E2eSimulatedWorkbench.h"
 
 #include "app/IhmSimulationSettings.h"
 #include "app/gui/CFabriumApp.h"
@@ -74,33 +73,9 @@ constexpr u32 kFirstComparedId = 0x7A000000;
 /// The on-delay, in tenths of a second.
 constexpr int kDelayTenths = 20;
 
-/// Where two files' bytes first differ, for a failure's message; empty when they are equal.
-std::string FirstDifference(const std::vector<u8>& a, const std::vector<u8>& b)
-{
-    const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    if (left == a.end() && right == b.end())
-        return {};
-    std::string where = "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
-                        ", first difference at offset " + std::to_string(left - a.begin()) + ":";
-    for (auto at = left; at != a.end() && at - left < 16; ++at)
-        where += " " + std::to_string(static_cast<unsigned char>(*at));
-    where += " /";
-    for (auto at = right; at != b.end() && at - right < 16; ++at)
-        where += " " + std::to_string(static_cast<unsigned char>(*at));
-    return where;
-}
-
-class SimulationRoad : public E2eWorkbench
+class SimulationRoad : public E2eSimulatedWorkbench
 {
 protected:
-    void SetUp() override
-    {
-        E2eWorkbench::SetUp();
-        if (HasFatalFailure())
-            return;
-        RunHost().SetTickTimer(&ticks);
-    }
-
     /// The blocks a technician placed earlier, saved by the real document with its views: an
     /// input on I1, an on-delay of 20 tenths, an output on Q1, not linked yet.
     std::string PrepareProject()
@@ -189,6 +164,7 @@ protected:
 
     /// The opened project, as the program canvas shows it.
     CIhmProjetDoc& Document() const { return *program->View().GetProjectDocument(); }
+    CIhmProjetDoc& RunDocument() const override { return Document(); }
     CIhmMonitorThread& Thread() const { return Document().GetMonitorThread(); }
     CFctBase* BlockOfType(u16 type) const
     {
@@ -203,16 +179,6 @@ protected:
     }
     /// The output Q1 as the window shows it: its input pin's live value.
     s32 Q1() const { return BlockOfType(kOutputType)->GetPinValue(0, kPinInput); }
-
-    /// One tick of the polling thread, then the window's refresh.
-    void Tick(int count = 1)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            ticks.RunTicks(Thread());
-            RunHost().Refresh();
-        }
-    }
 
     /// The frame of the block of that type on the program sheet.
     CGfxFonction* FrameOfType(u16 type) const
@@ -269,26 +235,7 @@ protected:
     /// off.
     int TicksUntilQ1(int limit)
     {
-        for (int n = 1; n <= limit; ++n)
-        {
-            Tick();
-            if (Q1() != 0)
-                return n;
-        }
-        return 0;
-    }
-    /// The simulated time one tick runs: the bar's step of program cycles.
-    int TickMs() const
-    {
-        return SimulationBar().StepSpin().GetPosition() *
-               Document().GetController()->GetModel().baseCycleMs * Document().GetCycleFactor();
-    }
-
-    CIhmJ9BarSimu& SimulationBar() const
-    {
-        auto* bar = dynamic_cast<CIhmJ9BarSimu*>(Frame().FindBar(CIhmJ9BarSimu::kBarId));
-        EXPECT_NE(bar, nullptr);
-        return *bar;
+        return TicksUntil([this] { return Q1() != 0; }, limit);
     }
     QAbstractButton& BarButton(u32 id) const
     {
@@ -297,7 +244,6 @@ protected:
         return *button;
     }
 
-    CSteppedTickTimer ticks;
     CIhmCanvasWidget* program = nullptr;
 };
 

@@ -162,6 +162,21 @@ void WriteFileBytes(const std::string& path, const std::vector<u8>& bytes)
                static_cast<std::streamsize>(bytes.size()));
 }
 
+std::string FirstDifference(const std::vector<u8>& a, const std::vector<u8>& b)
+{
+    const auto [left, right] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (left == a.end() && right == b.end())
+        return {};
+    std::string where = "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) +
+                        ", first difference at offset " + std::to_string(left - a.begin()) + ":";
+    for (auto at = left; at != a.end() && at - left < 16; ++at)
+        where += " " + std::to_string(static_cast<unsigned char>(*at));
+    where += " /";
+    for (auto at = right; at != b.end() && at - right < 16; ++at)
+        where += " " + std::to_string(static_cast<unsigned char>(*at));
+    return where;
+}
+
 std::vector<u8> WithStableIds(const std::vector<u8>& bytes, u32 firstId, u32 lastId)
 {
     std::vector<u8> result = bytes;

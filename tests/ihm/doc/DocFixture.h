@@ -69,3 +69,6 @@ void WriteFileBytes(const std::string& path, const std::vector<u8>& bytes);
 /// The bytes with every object identifier the range holds renumbered in the order of first
 /// appearance: two saves of the same project compare equal whatever ids their objects had.
 std::vector<u8> WithStableIds(const std::vector<u8>& bytes, u32 firstId, u32 lastId);
+/// Where two files' bytes first differ, for a failure's message (the sizes, the offset and the
+/// next bytes of each); empty when they are equal.
+std::string FirstDifference(const std::vector<u8>& a, const std::vector<u8>& b);
