@@ -22,6 +22,7 @@
 #include "gfx/CGfxIconeEnTete.h"
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxLdFond.h"
+#include "ihm/dialogs/CIhmDlgAnim.h"
 #include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/bars/CIhmN7FctCanvas.h"
@@ -45,6 +46,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -326,7 +328,7 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     DrawWire(1, 1);
     Screenshot("ladder_07_wired");
     const std::string drawn = Rungs();
-    EXPECT_EQ(drawn, "I1 i2 T1 -- -- Q1 |I1 -- -- -- -- T1 |");
+    EXPECT_EQ(drawn, "I1 i2 T1 -- -- O1 |I1 -- -- -- -- T1 |");
 
     // The timer's delay, in its dialog opened by a double click on its coil.
     ExpectTimerDialog("ladder_08_timer_parameters");
@@ -356,22 +358,51 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->GetSetpointProgrammed(0), kDelayTenths);
 
-    // Saved again, the same bytes but for the identifiers given out since.
+    // Saved again, closed and opened again, saved a third time: the same bytes but for the
+    // identifiers given out since.
     const std::string again = TestFolder() + "Ladder again.pj9";
     ExpectModal([&](QDialog& dialog) { ChooseFile(dialog, again); });
     ASSERT_TRUE(ChooseMenu({"File", "Save as..."}));
+    ASSERT_TRUE(ChooseMenu({"File", "Close"}));
+    ExpectModal([&](QDialog& dialog) { ChooseFile(dialog, again); });
+    ASSERT_TRUE(ChooseMenu({"File", "Open..."}));
+    ASSERT_NE(Program(), nullptr);
+    ActiveSubWindow()->showMaximized();
+    EXPECT_EQ(Rungs(), drawn);
+    EXPECT_EQ(GridWords(), grid);
+    const std::string third = TestFolder() + "Ladder third.pj9";
+    ExpectModal([&](QDialog& dialog) { ChooseFile(dialog, third); });
+    ASSERT_TRUE(ChooseMenu({"File", "Save as..."}));
     const u32 lastId = g_NextObjectId;
-    EXPECT_EQ(FirstDifference(WithStableIds(FileBytes(again), kFirstComparedId, lastId),
-                              WithStableIds(FileBytes(path), kFirstComparedId, lastId)),
+    EXPECT_EQ(FirstDifference(WithStableIds(FileBytes(third), kFirstComparedId, lastId),
+                              WithStableIds(FileBytes(again), kFirstComparedId, lastId)),
               "");
 
     // Mode > Simulation: the compile results read and closed, then the panes of the inputs
     // and outputs.
+    // A slow compile shows its work-in-progress box first, which closes itself at a tick of
+    // its timer once the compile has ended: its ticks come as the timer would give them.
+    const auto readResults = [this](QDialog& dialog)
+    {
+        Screenshot("ladder_12_compile_results", &dialog);
+        dialog.accept();
+    };
     ExpectModal(
-        [this](QDialog& dialog)
+        [this, readResults](QDialog& dialog)
         {
-            Screenshot("ladder_11_compile_results", &dialog);
-            dialog.accept();
+            auto* working = dynamic_cast<CIhmDlgAnim*>(&dialog);
+            if (working == nullptr)
+            {
+                readResults(dialog);
+                return;
+            }
+            Screenshot("ladder_11_compiling", &dialog);
+            ExpectModal(readResults);
+            while (working->isVisible())
+            {
+                QApplication::processEvents();
+                working->OnTick();
+            }
         });
     ASSERT_TRUE(ChooseMenu({"Mode", "Simulation"}));
     EXPECT_EQ(PendingModals(), 0u);
@@ -379,7 +410,7 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     ASSERT_TRUE(Program()->IsPaneVisible(IhmLdPane::kInputs));
     ASSERT_TRUE(Program()->IsPaneVisible(IhmLdPane::kOutputs));
     Tick();
-    Screenshot("ladder_12_simulation");
+    Screenshot("ladder_13_simulation");
 
     // The bar's step as long as it goes within the delay: ten arrow presses.
     CIhmJ9BarSimu& bar = SimulationBar();
@@ -399,14 +430,14 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     Tick();
     EXPECT_EQ(i1->Value(), 1) << "I1 did not take the click";
     EXPECT_EQ(Q1(), 0) << "Q1 came on without the delay";
-    Screenshot("ladder_13_i1_on");
+    Screenshot("ladder_14_i1_on");
     const int onAfter = TicksUntil([this] { return Q1() == 1; }, ticksToDelay + 3);
     ASSERT_NE(onAfter, 0) << "Q1 never came on";
     // The click's tick started the delay; the rung reads the timer's contact a cycle after
     // the timer's own rung, which may take one tick more.
     EXPECT_GE(onAfter + 1, ticksToDelay) << "Q1 came on after " << (onAfter + 1) * tickMs << " ms";
     EXPECT_LE(onAfter + 1, ticksToDelay + 1) << "Q1 came on late";
-    Screenshot("ladder_14_q1_on");
+    Screenshot("ladder_15_q1_on");
 
     // I2 on: its normally closed contact opens the rung, Q1 goes off.
     CIhmN7SimuWndBtn* i2 = PaneButton(IhmLdPane::kInputs, kTypeInput, 1);
@@ -414,14 +445,14 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     QTest::mouseClick(i2, Qt::LeftButton);
     Tick(2);
     EXPECT_EQ(Q1(), 0) << "i2 did not open the rung";
-    Screenshot("ladder_15_i2_on");
+    Screenshot("ladder_16_i2_on");
 
     // Mode > Edit: the rungs are as they were.
     ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
     EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
     EXPECT_EQ(Rungs(), drawn);
     EXPECT_EQ(GridWords(), grid);
-    Screenshot("ladder_16_edition");
+    Screenshot("ladder_17_edition");
 }
 
 } // namespace

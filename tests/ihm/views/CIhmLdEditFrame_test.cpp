@@ -8,6 +8,7 @@
 #include "fct/diagram/CFctGroupe.h"
 #include "fct/registry/CFctModeFonc.h"
 #include "gfx/CGfxIcone.h"
+#include "gfx/CGfxIconeEnTete.h"
 #include "ihm/frame/bars/CIhmN7FctView.h"
 #include "ihm/frame/bars/CIhmN7FctWnd.h"
 #include "ihm/views/IhmViewFactory.h"
