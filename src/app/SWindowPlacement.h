@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
-/// The main window's placement as the settings file stores it: 44 bytes, each field a
-/// little-endian 32-bit value in this order.
+/// A window's placement as the settings file (the main window) and the project file (a program
+/// frame) store it: 44 bytes, each field a little-endian 32-bit value in this order.
 struct SWindowPlacement
 {
     static constexpr uint32_t kSize = 44;
     static constexpr uint32_t kShowNormal = 1;
     static constexpr uint32_t kShowMinimized = 2;
+    static constexpr uint32_t kShowMaximized = 3;
 
     uint32_t length = kSize;
     uint32_t flags = 0;

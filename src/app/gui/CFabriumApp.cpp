@@ -45,8 +45,6 @@ namespace
 constexpr unsigned kTextNewLibraries = 38122;
 constexpr unsigned kTextNewCatalogue = 38123;
 constexpr unsigned kTextNewFirmware = 38124;
-/// Show command of a maximised window in the stored placement.
-constexpr uint32_t kShowMaximized = 3;
 
 /// The message boxes of the program while the application object lives.
 CQtMessageBoxSink g_MessageBoxSink;
@@ -231,7 +229,7 @@ void CFabriumApp::PlaceMainWindow()
                              placement.normalRight - placement.normalLeft,
                              placement.normalBottom - placement.normalTop);
     // A window kept minimised opens normal.
-    if (placement.showCommand == kShowMaximized)
+    if (placement.showCommand == SWindowPlacement::kShowMaximized)
         m_mainFrame->showMaximized();
     else
         m_mainFrame->showNormal();
@@ -256,8 +254,8 @@ void CFabriumApp::SaveMainWindowPlacement()
     placement.normalTop = normal.top();
     placement.normalRight = normal.left() + normal.width();
     placement.normalBottom = normal.top() + normal.height();
-    placement.showCommand =
-        m_mainFrame->isMaximized() ? kShowMaximized : SWindowPlacement::kShowNormal;
+    placement.showCommand = m_mainFrame->isMaximized() ? SWindowPlacement::kShowMaximized
+                                                       : SWindowPlacement::kShowNormal;
     g_AppSettings.placement = placement;
 }
 

@@ -268,6 +268,14 @@ void CIhmFrameViews::InitialUpdateFrame(CIhmViewObject& view, bool visible)
     }
 }
 
+void CIhmFrameViews::ApplySavedPlacement(CIhmViewObject& view)
+{
+    if (view.GetType() == GfxViewType::kFbd && m_programFrame)
+    {
+        m_programFrame->ApplyPlacement(view.GetSavedPlacement());
+    }
+}
+
 void CIhmFrameViews::ActivateView(CIhmViewObject& view)
 {
     // The program frame has one view; the macro frame shows the macro view it is given.

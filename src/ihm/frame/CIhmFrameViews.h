@@ -50,6 +50,8 @@ public:
     bool IsInFrontPanelFrame(const CIhmViewObject& view) const override;
     void ShowFrame(CIhmViewObject& view, EFrameShow show) override;
     void InitialUpdateFrame(CIhmViewObject& view, bool visible) override;
+    /// The program frame takes the placement its view's record held.
+    void ApplySavedPlacement(CIhmViewObject& view) override;
     void ActivateView(CIhmViewObject& view) override;
     int GetClientWidth(const CIhmViewObject& view) const override;
     void UpdateFrameTitles() override;

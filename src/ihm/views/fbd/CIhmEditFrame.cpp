@@ -203,6 +203,71 @@ void CIhmEditFrame::OnModeChanged(int /*mode*/)
     UpdateTitle();
 }
 
+// ---- Placement ----
+
+SWindowPlacement CIhmEditFrame::GetPlacement() const
+{
+    SWindowPlacement placement;
+    placement.showCommand = isMaximized()   ? SWindowPlacement::kShowMaximized
+                            : isMinimized() ? SWindowPlacement::kShowMinimized
+                                            : SWindowPlacement::kShowNormal;
+    const bool restored = placement.showCommand == SWindowPlacement::kShowNormal;
+    const QRect normal = restored || !m_restored.isValid() ? geometry() : m_restored;
+    placement.normalLeft = normal.left();
+    placement.normalTop = normal.top();
+    placement.normalRight = normal.left() + normal.width();
+    placement.normalBottom = normal.top() + normal.height();
+    return placement;
+}
+
+void CIhmEditFrame::ApplyPlacement(const SWindowPlacement& placement)
+{
+    const QRect normal(placement.normalLeft, placement.normalTop,
+                       placement.normalRight - placement.normalLeft,
+                       placement.normalBottom - placement.normalTop);
+    if (normal.isValid())
+    {
+        if (isMaximized() || isMinimized())
+        {
+            showNormal();
+        }
+        setGeometry(normal);
+        m_restored = normal;
+    }
+    switch (placement.showCommand)
+    {
+    case SWindowPlacement::kShowMaximized:
+        showMaximized();
+        break;
+    case SWindowPlacement::kShowMinimized:
+        showMinimized();
+        break;
+    case SWindowPlacement::kShowNormal:
+        showNormal();
+        break;
+    default:
+        break;
+    }
+}
+
+void CIhmEditFrame::moveEvent(QMoveEvent* event)
+{
+    QMdiSubWindow::moveEvent(event);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    {
+        m_restored = geometry();
+    }
+}
+
+void CIhmEditFrame::resizeEvent(QResizeEvent* event)
+{
+    QMdiSubWindow::resizeEvent(event);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    {
+        m_restored = geometry();
+    }
+}
+
 void CIhmEditFrame::ActivateMacroFrame(bool maximised)
 {
     if (m_macroFrame == nullptr)

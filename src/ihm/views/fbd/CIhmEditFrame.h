@@ -81,10 +81,20 @@ public:
 
     void OnModeChanged(int mode) override;
     bool IsMaximised() const override { return isMaximized(); }
+    /// Shown maximised (3), minimised (2) or normal (1), and the rectangle in the work area
+    /// it has when restored; -1 for the minimised and maximised positions.
+    SWindowPlacement GetPlacement() const override;
     void ActivateMacroFrame(bool maximised) override;
+
+    /// Takes a placement read from a project: the restored rectangle when it is not empty, then
+    /// the state it names (another show command keeps the frame's state).
+    void ApplyPlacement(const SWindowPlacement& placement);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Keep the rectangle of the normal state while the frame is in it.
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void OnSplitterMoved();
@@ -94,6 +104,8 @@ private:
     QSplitter* m_splitter;
     CIhmCanvasWidget* m_programPane;
     QWidget* m_lowerPane = nullptr;
+    /// The rectangle of the normal state, while the frame is maximised or minimised.
+    QRect m_restored;
     QMdiSubWindow* m_macroFrame = nullptr;
     std::function<bool()> m_saveModified;
     std::function<void()> m_closeProject;

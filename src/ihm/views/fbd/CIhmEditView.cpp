@@ -97,6 +97,11 @@ void CIhmEditView::SetCursor(IIhmViewWindow::ECursor cursor) const
 
 // ---- Canvas ----
 
+SWindowPlacement CIhmEditView::GetCurrentPlacement() const
+{
+    return m_frame != nullptr ? m_frame->GetPlacement() : CIhmFormeView::GetCurrentPlacement();
+}
+
 void CIhmEditView::OnInitialUpdate()
 {
     if (IsDrawEnabled())

@@ -42,6 +42,8 @@ public:
     ~CIhmEditView() override;
 
     void SetFrameLink(IIhmEditFrameLink* frame) { m_frame = frame; }
+    /// The placement of the frame that shows the view; the base's without frame.
+    SWindowPlacement GetCurrentPlacement() const override;
 
     // ---- Canvas ----
 

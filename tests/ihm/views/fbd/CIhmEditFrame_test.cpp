@@ -1,6 +1,7 @@
 // The FBD frame offscreen: made for a project's FBD view, its title, the split command's text
 // and the lower pane that a drag of the split bar removes (never the program pane), the macro
-// commands' enable state and closing the frame closing the project. The screenshots show the
+// commands' enable state, the placement the view record keeps and a new frame takes, and
+// closing the frame closing the project. The screenshots show the
 // frame with blocks and links at 1:1 and 1:2.
 #include "FbdFixture.h"
 
@@ -73,6 +74,45 @@ TEST_F(CIhmEditFrameTest, SplitTextFollowsThePanesAndADragToAnEdgeRemovesTheLowe
     ASSERT_TRUE(frame.AddLowerPane(new QWidget));
     frame.OnSplitCommand();
     EXPECT_FALSE(frame.IsSplit()) << "the command with two panes removes the lower";
+}
+
+TEST_F(CIhmEditFrameTest, ThePlacementGoesToTheViewRecordAndANewFrameTakesItBack)
+{
+    const auto normalRect = [](const SWindowPlacement& p) {
+        return QRect(QPoint(p.normalLeft, p.normalTop),
+                     QPoint(p.normalRight - 1, p.normalBottom - 1));
+    };
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto* frame = new CIhmEditFrame(*harness->document, View());
+    area.addSubWindow(frame);
+    frame->setGeometry(30, 40, 400, 300);
+    frame->show();
+    SWindowPlacement placement = View().GetCurrentPlacement();
+    EXPECT_EQ(placement.length, 44u);
+    EXPECT_EQ(placement.showCommand, SWindowPlacement::kShowNormal);
+    EXPECT_EQ(normalRect(placement), QRect(30, 40, 400, 300));
+    frame->showMaximized();
+    placement = View().GetCurrentPlacement();
+    EXPECT_EQ(placement.showCommand, SWindowPlacement::kShowMaximized);
+    EXPECT_EQ(normalRect(placement), QRect(30, 40, 400, 300)) << "the rectangle when restored";
+    delete frame;
+    EXPECT_EQ(View().GetCurrentPlacement().showCommand, 0u) << "no frame, a zero placement";
+
+    auto* again = new CIhmEditFrame(*harness->document, View());
+    area.addSubWindow(again);
+    again->ApplyPlacement(placement);
+    EXPECT_TRUE(again->isMaximized());
+    again->showNormal();
+    EXPECT_EQ(again->geometry(), QRect(30, 40, 400, 300));
+    // The zero placement of a file saved without frame leaves the frame as it is.
+    SWindowPlacement zero = placement;
+    zero.showCommand = 0;
+    zero.normalLeft = zero.normalTop = zero.normalRight = zero.normalBottom = 0;
+    again->ApplyPlacement(zero);
+    EXPECT_FALSE(again->isMaximized());
+    EXPECT_EQ(again->geometry(), QRect(30, 40, 400, 300));
 }
 
 TEST_F(CIhmEditFrameTest, MacroCommandsFollowTheSelection)
