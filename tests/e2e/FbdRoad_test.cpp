@@ -1,7 +1,8 @@
 // The FBD road as a technician walks it through the main window: a new project through the
 // wizard, blocks dragged from the palette, links drawn from pin to pin, a parameter set in the
 // block's dialog, the project saved, closed and opened again as the same diagram with the same
-// parameter, then saved again and opened again. A screenshot of each step.
+// parameter, unchanged and in its frame as it was left, then saved again and opened again. A
+// screenshot of each step.
 #include "E2eFbdSheet.h"
 #include "E2eWorkbench.h"
 
@@ -192,6 +193,9 @@ TEST_F(FbdRoadTest, DrawSaveCloseReopen)
     ASSERT_TRUE(ChooseMenu({"File", "Open..."}));
     ASSERT_NE(Program(), nullptr);
     Screenshot("fbd_10_reopened");
+    // As the file stands: not changed, the frame maximised as a new project's frame is.
+    EXPECT_FALSE(Program()->windowTitle().endsWith('*')) << Program()->windowTitle().toStdString();
+    EXPECT_TRUE(Program()->isMaximized());
     input = BlockNamed("Digital input");
     timer = BlockNamed("Delay");
     output = BlockNamed("Digital output");
