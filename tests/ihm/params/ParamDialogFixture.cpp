@@ -65,6 +65,8 @@ void ParamDialogTest::WhenShown(std::function<void(CIhmDlgParam&)> drive)
 
 void ParamDialogTest::Screenshot(QWidget& dialog, const std::string& name)
 {
+    // The layouts that a change of a label's text asked for, as the screen would show them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     std::filesystem::create_directories(J9_SCREENSHOT_DIR);
     const QString path = QString(J9_SCREENSHOT_DIR "/") + QString::fromStdString(name) + ".png";
     EXPECT_TRUE(dialog.grab().save(path, "PNG")) << name;
