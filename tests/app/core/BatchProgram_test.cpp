@@ -5,6 +5,7 @@
 // status non-zero, so that a script sees the failure; a ladder project, whose program holds
 // every element of its controller, compiled and saved as well; without /C a display is still
 // needed.
+#include "../../platform/ChildProcess.h"
 #include "../../platform/TemporaryFolder.h"
 #include "BatchProjects.h"
 
@@ -18,16 +19,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace BatchProjects;
@@ -144,54 +140,19 @@ protected:
         return Run((Program() / "FabriumWorkbenchJ9").string(), arguments);
     }
     /// The same for the program at the given path.
-    int Run(std::string program, const std::vector<std::string>& arguments)
+    int Run(const std::string& program, const std::vector<std::string>& arguments)
     {
-        std::vector<std::string> environment = {
-            "XDG_CONFIG_HOME=" + m_root / "config",
-            "XDG_DATA_HOME=" + m_root / "data",
-            "HOME=" + m_root.Path(),
-            "LANG=fr_FR.UTF-8",
-        };
-        for (char** entry = environ; *entry != nullptr; ++entry)
-        {
-            const std::string text = *entry;
-            const std::string name = text.substr(0, text.find('='));
-            bool kept = name != "DISPLAY" && name != "WAYLAND_DISPLAY" &&
-                        name != "QT_QPA_PLATFORM" && name != "LC_ALL" && name != "LANGUAGE";
-            for (const std::string& own : environment)
-                kept = kept && own.compare(0, name.size() + 1, name + "=") != 0;
-            if (kept)
-                environment.push_back(text);
-        }
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::vector<std::string> argumentTexts = {program};
-        argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& argument : argumentTexts)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-
         const std::string errorFile = m_root / "stderr.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, Work().c_str());
-        posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t child = -1;
-        const int failed =
-            posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed != 0)
-            return -1;
-        int status = 0;
-        if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-            return -1;
+        const int status = RunChildProcess(
+            program, arguments, Work().string(),
+            {"XDG_CONFIG_HOME=" + m_root / "config", "XDG_DATA_HOME=" + m_root / "data",
+             "HOME=" + m_root.Path(), "LANG=fr_FR.UTF-8"},
+            {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LANGUAGE"}, errorFile);
+        if (status < 0)
+            return status;
         std::ifstream in(errorFile);
         stderrText.assign(std::istreambuf_iterator<char>(in), {});
-        return WEXITSTATUS(status);
+        return status;
     }
 
     /// The lines of "Erreur.txt" in the work folder, as UTF-8.
