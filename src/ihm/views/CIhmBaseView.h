@@ -160,9 +160,10 @@ public:
     // ---- Printing (CIhmBaseViewPrint.cpp) ----
 
     /// The part of the sheet a printout shows, in sheet units: the whole sheet with every
-    /// graphic object (`CIhmPrintInfo::kAreaWhole`), the selected objects (kAreaSelection,
-    /// empty when nothing is selected) or the visible part of the window (kAreaVisible, empty
-    /// without window).
+    /// graphic object (`CIhmPrintInfo::kAreaWhole`; for a ladder sheet its used rungs, the
+    /// first when none is, across the view inside its border of 10), the selected objects
+    /// (kAreaSelection, empty when nothing is selected) or the visible part of the window
+    /// (kAreaVisible, empty without window).
     RECT GetPrintArea(int areaMode) const;
     /// Paints the sheet for a printout in sheet coordinates, through the painting path of the
     /// screen: the sheet white, its frame and grid, then the graphic objects; no selection, no

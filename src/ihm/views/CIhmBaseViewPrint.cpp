@@ -2,6 +2,7 @@
 #include "ihm/views/CIhmBaseView.h"
 
 #include "gfx/CGfxDC.h"
+#include "gfx/CGfxLdFond.h"
 #include "gfx/CGfxObjet.h"
 #include "gfx/GfxGeometry.h"
 #include "ihm/doc/CIhmPrintInfo.h"
@@ -21,6 +22,14 @@ RECT CIhmBaseView::GetPrintArea(int areaMode) const
         return GetVisibleRect();
     default:
         break;
+    }
+    if (const CGfxLdFond* ladder = GetLadderSheet())
+    {
+        // The used rungs (the first when none is), across the view's width inside its border.
+        RECT rungs = ladder->GetUsedRowsRect();
+        if (GfxIsRectEmpty(rungs))
+            rungs = ladder->GetRowRect(0);
+        return RECT{10, rungs.top, m_scrollSize.x - 9, rungs.bottom};
     }
     RECT area{0, 0, m_scrollSize.x, m_scrollSize.y};
     area = GfxUnionRect(area, m_grille.GetRect());

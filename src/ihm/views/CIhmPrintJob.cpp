@@ -4,6 +4,8 @@
 #include "app/IhmMessages.h"
 #include "fct/core/IFctProjectDocument.h"
 #include "fct/macro/CFctMacro.h"
+#include "gfx/CGfxDC.h"
+#include "gfx/CGfxLdFond.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxViewTypes.h"
 #include "gfx/IhmQtText.h"
@@ -43,6 +45,15 @@ QFont DiagramTitleFont()
     font.setPixelSize(16);
     font.setBold(true);
     return font;
+}
+
+/// The height of a rung of the ladder sheet at its zoom.
+int LadderRungHeight(const CGfxLdFond& ladder)
+{
+    u8 numerator = 1;
+    u8 denominator = 1;
+    ladder.GetZoomRatio(numerator, denominator);
+    return GfxZoomed(CGfxLdFond::kRowHeight, numerator, denominator);
 }
 
 QString FormatDate(const QDateTime& time)
@@ -91,6 +102,9 @@ bool CIhmPrintJob::Prepare()
             m_program.Area = m_program.View != nullptr
                                  ? m_program.View->GetPrintArea(m_settings.ProgramArea)
                                  : RECT{};
+            m_program.Ladder = ladder && m_program.View != nullptr
+                                   ? m_program.View->GetLadderSheet()
+                                   : nullptr;
             m_program.Title = IhmLoadQString(kTextProgramTitle);
             m_program.Background = m_settings.ProgramBackground;
             if (GfxIsRectEmpty(m_program.Area))
@@ -188,6 +202,20 @@ SIhmPageGrid CIhmPrintJob::DiagramGrid(const SDiagramPart& part, int sheets) con
     }
 }
 
+SIhmPageGrid CIhmPrintJob::LadderGrid(const SDiagramPart& part)
+{
+    m_pagination.PaginateLadder(GfxHeight(part.Area), LadderRungHeight(*part.Ladder));
+    SIhmPageGrid grid;
+    grid.Across = m_pagination.ProgramAcross;
+    grid.Down = m_pagination.ProgramDown;
+    const double page = GetTitleHeight() + CGfxLdFond::kHeaderHeight +
+                        CIhmPrintPagination::kRungsPerPage * LadderRungHeight(*part.Ladder);
+    if (grid.Down > 0 && GfxWidth(part.Area) > 0)
+        grid.Scale = std::min(m_metrics->GetUsableWidthPixels() / GfxWidth(part.Area),
+                              m_metrics->GetUsableHeightPixels() / page);
+    return grid;
+}
+
 bool CIhmPrintJob::Begin(QPrinter& printer)
 {
     if (!m_prepared)
@@ -240,7 +268,9 @@ bool CIhmPrintJob::Begin(QPrinter& printer)
     }
     if (m_program.View != nullptr && !m_pagination.ProgramEmpty)
     {
-        m_program.Grid = DiagramGrid(m_program, m_settings.ProgramSheets);
+        m_program.Grid = m_program.Ladder != nullptr
+                             ? LadderGrid(m_program)
+                             : DiagramGrid(m_program, m_settings.ProgramSheets);
         m_programGrid = m_program.Grid;
         m_pagination.ProgramAcross = m_program.Grid.Across;
         m_pagination.ProgramDown = m_program.Grid.Down;
@@ -355,16 +385,55 @@ void CIhmPrintJob::DrawDiagramPage(QPainter& painter, const SDiagramPart& part, 
     painter.translate(-part.Area.left, -part.Area.top);
     part.View->PaintForPrint(painter, part.Area);
     painter.restore();
-
     if (first)
+        DrawTitle(painter, part.Title);
+}
+
+void CIhmPrintJob::DrawLadderPage(QPainter& painter, const SDiagramPart& part, int sectionPage)
+{
+    const SIhmPageGrid& grid = part.Grid;
+    if (grid.Down <= 0 || grid.Scale <= 0.0)
+        return;
+    const int rung = LadderRungHeight(*part.Ladder);
+    const int first = (sectionPage - 1) * CIhmPrintPagination::kRungsPerPage;
+    const int rungs = std::min(CIhmPrintPagination::kRungsPerPage, m_pagination.RungCount - first);
+    if (rungs <= 0)
+        return;
+    const double left = m_metrics->GetMargin(CIhmPageMetrics::kLeft) * m_device.PrinterDpiX;
+    const double top = GetZoneTop() + GetTitleHeight();
+    const double band = CGfxLdFond::kHeaderHeight;
+    const RECT rows{part.Area.left, part.Area.top + first * rung, part.Area.right,
+                    part.Area.top + (first + rungs) * rung};
+
+    painter.save();
+    painter.setClipRect(QRectF(left, top, m_metrics->GetUsableWidthPixels(),
+                               (band + rungs * rung) * grid.Scale));
+    painter.translate(left, top);
+    painter.scale(grid.Scale, grid.Scale);
+    painter.translate(-part.Area.left, 0);
+    const RECT sheet = part.Ladder->GetRect();
     {
-        painter.save();
-        painter.setFont(DiagramTitleFont());
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(left, zoneTop, width, title), Qt::AlignLeft | Qt::AlignTop,
-                         part.Title);
-        painter.restore();
+        CGfxDC dc(painter, true);
+        part.Ladder->DrawColumnHeaders(dc, RECT{sheet.left, 0, sheet.right, CGfxLdFond::kHeaderHeight});
     }
+    painter.translate(0, band - rows.top);
+    painter.setClipRect(QRectF(rows.left, rows.top, GfxWidth(rows), GfxHeight(rows)),
+                        Qt::IntersectClip);
+    part.View->PaintForPrint(painter, rows);
+    painter.restore();
+    if (sectionPage == 1)
+        DrawTitle(painter, part.Title);
+}
+
+void CIhmPrintJob::DrawTitle(QPainter& painter, const QString& title)
+{
+    const double left = m_metrics->GetMargin(CIhmPageMetrics::kLeft) * m_device.PrinterDpiX;
+    painter.save();
+    painter.setFont(DiagramTitleFont());
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(left, GetZoneTop(), m_metrics->GetUsableWidthPixels(), GetTitleHeight()),
+                     Qt::AlignLeft | Qt::AlignTop, title);
+    painter.restore();
 }
 
 void CIhmPrintJob::DrawReportPage(QPainter& painter, CIhmReportRenderer& renderer, int sectionPage)
@@ -391,7 +460,10 @@ void CIhmPrintJob::PrintPage(QPainter& painter, int page)
         DrawReportPage(painter, *m_cover, location.SectionPage);
         break;
     case IhmPrintSection::kProgram:
-        DrawDiagramPage(painter, m_program, location.SectionPage);
+        if (m_program.Ladder != nullptr)
+            DrawLadderPage(painter, m_program, location.SectionPage);
+        else
+            DrawDiagramPage(painter, m_program, location.SectionPage);
         break;
     case IhmPrintSection::kMacros:
     {

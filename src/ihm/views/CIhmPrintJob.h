@@ -6,6 +6,9 @@
 // graphic objects through the view's own painting path, scaled into the page's drawing zone
 // and clipped to it. Print, preview and PDF all run the same job on a QPrinter.
 //
+// A ladder program prints 20 rungs a page, each page with the column header band of the sheet
+// above its rungs.
+//
 // The job lays pages out at the screen's resolution (96 pixels per inch): the blocks' point
 // fonts then measure on paper as on the screen and a drawing keeps its proportions; the
 // output stays vector, so nothing is lost in sharpness.
@@ -22,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class CGfxLdFond;
 class CIhmBaseView;
 class CIhmDossierExploitationView;
 class CIhmHeaderFooter;
@@ -83,10 +87,19 @@ private:
         SIhmPageGrid Grid;
         QString Title;
         bool Background = true;
+        /// The ladder program's sheet, printed a page of rungs at a time; null for a diagram.
+        CGfxLdFond* Ladder = nullptr;
     };
 
     SIhmPageGrid DiagramGrid(const SDiagramPart& part, int sheets) const;
+    /// One page across, a page down for every 20 rungs of the area, scaled so that the title,
+    /// the column header band and 20 rungs fill the usable height.
+    SIhmPageGrid LadderGrid(const SDiagramPart& part);
     void DrawDiagramPage(QPainter& painter, const SDiagramPart& part, int sectionPage);
+    /// A page of rungs under the column header band, one title height below the zone's top.
+    void DrawLadderPage(QPainter& painter, const SDiagramPart& part, int sectionPage);
+    /// The section's title at the top of the drawing zone.
+    void DrawTitle(QPainter& painter, const QString& title);
     void DrawReportPage(QPainter& painter, class CIhmReportRenderer& renderer, int sectionPage);
     void DrawBands(QPainter& painter, const SIhmPageLocation& location);
     void Warn(const std::string& text) const;
