@@ -13,6 +13,7 @@
 #include "ihm/frame/CIhmFrameBars.h"
 #include "ihm/frame/CIhmFrameControllerHost.h"
 #include "ihm/frame/CIhmFrameDocumentHost.h"
+#include "ihm/frame/CIhmFrameLinkHost.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmQtFileDialogs.h"
@@ -73,6 +74,8 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     m_controllerProgram = std::make_unique<CIhmFrameControllerHost>(
         &frame, catalogue, *m_documents, *m_host, *m_transfer, *m_dialogs);
     frame.SetControllerProgramCommands(&m_controllerProgram->Target());
+    m_controllerLink = std::make_unique<CIhmFrameLinkHost>(frame, *m_documents, stations);
+    frame.SetControllerLinkCommands(&m_controllerLink->Target());
     frame.RebuildMenuBar();
 }
 
@@ -80,6 +83,7 @@ CAppFrameServices::~CAppFrameServices()
 {
     m_frame.SetApplication(nullptr);
     m_frame.SetControllerProgramCommands(nullptr);
+    m_frame.SetControllerLinkCommands(nullptr);
     m_frame.SetSimulationRateTarget(nullptr);
     m_frame.SetRecentFiles(nullptr);
     m_documents->CloseAll();

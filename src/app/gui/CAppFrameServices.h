@@ -14,6 +14,7 @@ class CIhmDocumentManager;
 class CIhmFrameBars;
 class CIhmFrameControllerHost;
 class CIhmFrameDocumentHost;
+class CIhmFrameLinkHost;
 class CIhmFrameRunHost;
 class CIhmTransferHost;
 class CIhmMainFrame;
@@ -57,4 +58,5 @@ private:
     std::unique_ptr<CAppCommands> m_commands;
     std::unique_ptr<CAppFrameCommands> m_frameCommands;
     std::unique_ptr<CIhmFrameControllerHost> m_controllerProgram;
+    std::unique_ptr<CIhmFrameLinkHost> m_controllerLink;
 };

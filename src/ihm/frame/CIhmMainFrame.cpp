@@ -687,6 +687,8 @@ bool CIhmMainFrame::OnCommand(uint32_t commandId)
     }
     if (m_controllerProgram != nullptr && m_controllerProgram->OnCommand(commandId))
         return true;
+    if (m_controllerLink != nullptr && m_controllerLink->OnCommand(commandId))
+        return true;
     if (IIhmFrameView* view = GetActiveView(); view != nullptr && view->OnCommand(commandId))
         return true;
     if (m_project != nullptr && m_project->OnCommand(commandId))
@@ -700,6 +702,8 @@ SCommandUi CIhmMainFrame::GetCommandUi(uint32_t commandId) const
     std::optional<SCommandUi> ui = IhmFrameCommandUi(commandId, situation);
     if (!ui && m_controllerProgram != nullptr)
         ui = m_controllerProgram->OnUpdateCommand(commandId, situation);
+    if (!ui && m_controllerLink != nullptr)
+        ui = m_controllerLink->OnUpdateCommand(commandId, situation);
     if (IIhmFrameView* view = GetActiveView(); !ui && view != nullptr)
         ui = view->OnUpdateCommand(commandId, situation);
     if (!ui && m_project != nullptr)

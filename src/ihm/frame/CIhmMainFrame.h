@@ -52,6 +52,9 @@ public:
     void SetApplication(IIhmFrameApplication* application) { m_application = application; }
     /// Where the read back and the software updates go (32843, 32922, 33117); null: nowhere.
     void SetControllerProgramCommands(IIhmCommandTarget* target) { m_controllerProgram = target; }
+    /// Where the commands on the controller itself go (run, stop, erase, clock, connection
+    /// settings); null: nowhere.
+    void SetControllerLinkCommands(IIhmCommandTarget* target) { m_controllerLink = target; }
     /// The project the frame treats as active; the menus and the mode buttons follow it.
     void SetActiveProject(IIhmFrameProject* project);
     IIhmFrameProject* GetActiveProject() const { return m_project; }
@@ -208,6 +211,7 @@ private:
     IIhmFrameBars* m_bars = nullptr;
     IIhmFrameApplication* m_application = nullptr;
     IIhmCommandTarget* m_controllerProgram = nullptr;
+    IIhmCommandTarget* m_controllerLink = nullptr;
     IIhmFrameProject* m_project = nullptr;
     const CIhmRecentFileList* m_recentFiles = nullptr;
     ISimulationRateTarget* m_rateTarget = nullptr;

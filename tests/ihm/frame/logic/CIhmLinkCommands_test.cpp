@@ -1,13 +1,13 @@
 // The controller link commands against the recording fake of the loader: the commands each
 // sends, in order, the messages they show and the module's restart at the end.
 
+#include "FakeLinkContext.h"
 #include "TransferFixture.h"
 
 #include "app/IhmMessageTypes.h"
 #include "dev/CDevJ9.h"
 #include "dll/CDllDC46.h"
 #include "ihm/frame/logic/CIhmLinkCommands.h"
-#include "ihm/frame/logic/IIhmLinkContext.h"
 #include "platform/Cp1252.h"
 #include "shared/ChargeurEntry.h"
 #include "shared/SHorlogeCible.h"
@@ -16,41 +16,6 @@
 
 namespace
 {
-
-class CFakeLinkContext : public IIhmLinkContext
-{
-public:
-    explicit CFakeLinkContext(const CDevCatalogue& catalogue) : m_catalogue(catalogue) {}
-
-    bool IsMonitoring() const override { return monitoring; }
-    bool IsSimulating() const override { return simulating; }
-    bool IsLadderProgram() const override { return ladder; }
-    const CDevJ9* GetDocumentController() const override { return documentController; }
-    void Wait(unsigned milliseconds) override { waits.push_back(milliseconds); }
-    bool UsesCommModule() const override { return usesModule; }
-    bool IsModemMode() const override { return modem; }
-    bool IsModemConnected() const override { return connected; }
-    bool Dial() override
-    {
-        ++dials;
-        return dialAnswer;
-    }
-    const CDevCatalogue& GetCatalogue() const override { return m_catalogue; }
-
-    bool monitoring = false;
-    bool simulating = false;
-    bool ladder = false;
-    const CDevJ9* documentController = nullptr;
-    std::vector<unsigned> waits;
-    bool usesModule = false;
-    bool modem = false;
-    bool connected = false;
-    bool dialAnswer = false;
-    int dials = 0;
-
-private:
-    const CDevCatalogue& m_catalogue;
-};
 
 /// A command's call as the test expects it: target and command.
 using SCall = std::pair<int, int>;

@@ -1,0 +1,68 @@
+#include "ihm/frame/CIhmFrameLinkHost.h"
+
+#include "app/SAppSettings.h"
+#include "dev/CDevJ9.h"
+#include "ihm/dialogs/CIhmDlgComConfig.h"
+#include "ihm/dialogs/CIhmDlgReglageHorloge.h"
+#include "ihm/doc/CIhmLoaderClockWriter.h"
+#include "ihm/doc/CIhmLoaderLinkTester.h"
+#include "ihm/doc/CIhmMonitorThread.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/logic/CIhmDocumentManager.h"
+
+#include <QDialog>
+
+CIhmFrameLinkHost::CIhmFrameLinkHost(CIhmMainFrame& frame, CIhmDocumentManager& documents,
+                                     const CBaseAnnuaireStation& stations)
+    : m_frame(frame), m_documents(documents), m_stations(stations),
+      m_context([&documents] { return documents.GetDocument(); })
+{
+}
+
+CIhmProjetDoc* CIhmFrameLinkHost::GetActiveDocument()
+{
+    return m_documents.GetDocument();
+}
+
+void CIhmFrameLinkHost::RunClockDialog(int target, const CDevJ9& model, SHorlogeCible& clock)
+{
+    CIhmLoaderClockWriter writer(target, [&model] { return &model.GetModel(); });
+    CIhmDlgReglageHorloge dialog(target, writer, &m_frame);
+    dialog.Fill(clock);
+    if (const CIhmProjetDoc* document = GetActiveDocument())
+        dialog.SetDateFormat(document->GetDateFormat());
+    dialog.exec();
+}
+
+void CIhmFrameLinkHost::RunConnectionSettings()
+{
+    CIhmLoaderLinkTester tester(
+        [this] { m_link.SendCommModuleCommand(CIhmLinkCommands::kModuleRun, false); });
+    CIhmDlgComConfig dialog(m_modemLine, tester, &m_frame);
+    SIhmComConfig values;
+    values.modem = g_AppSettings.connectThroughModem;
+    values.modemName = g_AppSettings.modemName;
+    values.portName = g_AppSettings.portName;
+    values.stationName = g_AppSettings.stationName;
+    dialog.SetValues(values);
+    dialog.SetModemConfiguration(g_AppSettings.portConfiguration);
+    dialog.SetStationBook(&m_stations);
+    if (dialog.exec() == QDialog::Accepted)
+    {
+        const SIhmComConfig& chosen = dialog.GetValues();
+        g_AppSettings.connectThroughModem = chosen.modem;
+        g_AppSettings.modemName = chosen.modemName;
+        g_AppSettings.portName = chosen.portName;
+        g_AppSettings.stationName = chosen.stationName;
+        tester.SwapPort(chosen.portName);
+    }
+    m_frame.UpdateConnectionPane();
+}
+
+bool CIhmFrameLinkHost::IsMonitoredTargetRunning() const
+{
+    CIhmProjetDoc* document = m_documents.GetDocument();
+    return document != nullptr &&
+           document->GetMonitorThread().GetRunState() == CIhmMonitorThread::kRunning;
+}
