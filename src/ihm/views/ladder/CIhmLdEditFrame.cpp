@@ -17,6 +17,7 @@
 #include "ihm/views/panel/CIhmN7SimuWndBtn.h"
 #include "ihm/views/wizards/CIhmWizardTimer.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -34,6 +35,8 @@ constexpr u16 kTypeInput = 161;
 constexpr u16 kTypeKey = 162;
 constexpr u16 kTypeOutput = 166;
 constexpr u16 kTypeMemory = 156;
+/// Buttons to a row of a simulation pane.
+constexpr int kPaneColumns = 4;
 
 /// The panes in their order, with their titles.
 struct SPaneRow
@@ -79,7 +82,7 @@ CIhmLdEditFrame::CIhmLdEditFrame(CIhmLdEditView& view, QWidget* parent)
     for (const SPaneRow& row : kPaneRows)
     {
         auto* pane = new QGroupBox(IhmLoadQString(row.title), m_paneColumn);
-        new QVBoxLayout(pane);
+        new QGridLayout(pane);
         pane->setVisible(false);
         paneRows->addWidget(pane);
         m_panes[row.command] = pane;
@@ -366,7 +369,10 @@ void CIhmLdEditFrame::FillSimulationPanes()
             button->setFixedSize(button->size());
             button->SetBlock(block);
             button->SetRun(m_run.get());
-            pane->layout()->addWidget(button);
+            // The buttons fill rows of a few each, so that a pane of many stays readable.
+            auto* grid = static_cast<QGridLayout*>(pane->layout());
+            const int placed = grid->count();
+            grid->addWidget(button, placed / kPaneColumns, placed % kPaneColumns);
         }
     }
 }
