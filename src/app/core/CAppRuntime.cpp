@@ -55,9 +55,16 @@ CAppRuntime::CAppRuntime() : m_modelRegistry(g_DllModLog)
     // The object model's own messages (stream errors) take the program's texts, and the
     // functions a load removed are reported in an error box.
     BaseSetTextLookup(&IhmLoadString);
-    BaseSetDeletedFunctionsDisplay(
-        {[](const std::string& text) { IhmMessageBox(text, MB_OK | MB_ICONERROR); }, nullptr});
+    SetDeletedFunctionsList(nullptr);
     g_AppSettings.showCompileResults = false;
+}
+
+void CAppRuntime::SetDeletedFunctionsList(
+    std::function<void(const std::vector<std::string>& entries, bool showNumbers)> list)
+{
+    BaseSetDeletedFunctionsDisplay({[](const std::string& text)
+                                    { IhmMessageBox(text, MB_OK | MB_ICONERROR); },
+                                    std::move(list)});
 }
 
 CAppRuntime::~CAppRuntime()
@@ -112,6 +119,13 @@ bool CAppRuntime::LoadSimulators()
     const int build = CAppLanguage::SimulatorBuildFor(g_AppSettings.controllerLanguage);
     return LoadAndIdentify(g_DllSimuFbd, SimulatorFile("J9DC44_simuFBD_%d.so", build)) &&
            LoadAndIdentify(g_DllSimuLd, SimulatorFile("J9DC4a_SimuLD_%d.so", build));
+}
+
+bool CAppRuntime::ReloadSimulators()
+{
+    Free(g_DllSimuFbd);
+    Free(g_DllSimuLd);
+    return LoadSimulators();
 }
 
 void CAppRuntime::UnloadLibraries()

@@ -5,6 +5,7 @@
 #include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
 #include "ihm/commmodule/CBaseAnnuaireStation.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ public:
     CAppRuntime(const CAppRuntime&) = delete;
     CAppRuntime& operator=(const CAppRuntime&) = delete;
 
+    /// Where the report of two or more removed functions goes (their list dialog); null: the
+    /// standard error. One removed function is always an error box.
+    void SetDeletedFunctionsList(
+        std::function<void(const std::vector<std::string>& entries, bool showNumbers)> list);
+
     /// The branding, the language from the system and the profile, its text module and the
     /// language names; then the settings file, which overrides them, the serial ports (less
     /// those of the modem), the link context and the address books.
@@ -39,6 +45,8 @@ public:
     /// The FBD and ladder simulators of the controller language (the build of another language
     /// when that language has none).
     bool LoadSimulators();
+    /// Both simulators freed, then those of the controller language loaded.
+    bool ReloadSimulators();
     /// Frees the block libraries, then the run-time libraries, each after those that call it.
     void UnloadLibraries();
 

@@ -5,11 +5,17 @@
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/logic/IhmSimulationCommandUi.h"
 
+#include <utility>
+
 namespace
 {
 constexpr uint32_t kNew = 57600;
 constexpr uint32_t kOpen = 57601;
 constexpr uint32_t kPrintSetup = 57606;
+constexpr uint32_t kPreferences = 32900;
+/// "Rec&hercher Elément...", and the ladder frame's bar it shows or hides.
+constexpr uint32_t kFindElement = 33086;
+constexpr uint32_t kElementSearchBar = 59637;
 constexpr uint32_t kAbout = 57664;
 constexpr uint32_t kQuit = 57665;
 constexpr uint32_t kImport = 32898;
@@ -18,6 +24,8 @@ constexpr uint32_t kGeneralRecipients = 33120;
 constexpr uint32_t kStations = 33123;
 /// The simulation bar's buttons that show or hide a window of the program frame.
 constexpr uint32_t kSimulationWindows[] = {2063, 2064, 2065};
+/// Those that the program frame has, with their bars: the clock and the analogue inputs.
+constexpr std::pair<uint32_t, uint32_t> kFrameWindows[] = {{2063, 59628}, {2064, 59627}};
 
 bool IsSimulationWindowButton(uint32_t id)
 {
@@ -44,8 +52,9 @@ SIhmSimulationSituation SimulationOf(CIhmProjetDoc* document)
 } // namespace
 
 CAppFrameCommands::CAppFrameCommands(CAppCommands& commands, std::function<void()> about,
-                                     std::function<void()> quit)
-    : m_commands(commands), m_about(std::move(about)), m_quit(std::move(quit))
+                                     std::function<void()> preferences, std::function<void()> quit)
+    : m_commands(commands), m_about(std::move(about)), m_preferences(std::move(preferences)),
+      m_quit(std::move(quit))
 {
 }
 
@@ -56,6 +65,7 @@ bool CAppFrameCommands::IsApplicationCommand(uint32_t id)
     case kNew:
     case kOpen:
     case kPrintSetup:
+    case kPreferences:
     case kAbout:
     case kQuit:
     case kImport:
@@ -68,8 +78,21 @@ bool CAppFrameCommands::IsApplicationCommand(uint32_t id)
     }
 }
 
+bool CAppFrameCommands::IsLadderOpen() const
+{
+    const CIhmProjetDoc* document = m_commands.GetActiveDocument();
+    return document != nullptr && document->GetLanguage() == IFctProjectDocument::kLanguageLadder;
+}
+
 bool CAppFrameCommands::OnCommand(uint32_t id)
 {
+    if (id == kFindElement)
+    {
+        if (!IsLadderOpen() || !m_toggleBar)
+            return false;
+        m_toggleBar(kElementSearchBar);
+        return true;
+    }
     // The bar's pause and mains cut are the main frame's commands, as their menu entries are.
     if (IhmIsSimulationCommand(id))
         return id == 1295 || id == 1298 ? m_commands.OnSimulationBarCommand(id)
@@ -86,6 +109,9 @@ bool CAppFrameCommands::OnCommand(uint32_t id)
         return true;
     case kPrintSetup:
         m_commands.OnFilePrintSetup();
+        return true;
+    case kPreferences:
+        m_preferences();
         return true;
     case kAbout:
         m_about();
@@ -119,6 +145,25 @@ std::optional<SCommandUi> CAppFrameCommands::OnUpdateCommand(uint32_t id,
     if (std::optional<SCommandUi> ui =
             IhmSimulationCommandUi(id, SimulationOf(m_commands.GetActiveDocument())))
         return ui;
+    if (id == kFindElement)
+    {
+        if (!IsLadderOpen())
+            return std::nullopt;
+        SCommandUi ui;
+        ui.enabled = static_cast<bool>(m_toggleBar);
+        return ui;
+    }
+    for (const auto& [button, bar] : kFrameWindows)
+    {
+        if (button != id)
+            continue;
+        // Shown in simulation, checked while the window is.
+        SCommandUi ui;
+        ui.enabled = SimulationOf(m_commands.GetActiveDocument()).inSimulation;
+        ui.checkable = true;
+        ui.checked = ui.enabled && m_barShown && m_barShown(bar);
+        return ui;
+    }
     if (!IsApplicationCommand(id))
         return std::nullopt;
     SCommandUi ui;

@@ -27,7 +27,7 @@
 CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& catalogue,
                                      CBaseAnnuaireStation& stations,
                                      CBaseAnnuaireDestinataire& recipients,
-                                     std::function<void()> about)
+                                     std::function<void()> about, std::function<void()> preferences)
     : m_frame(frame)
 {
     m_bars = std::make_unique<CIhmFrameBars>(frame);
@@ -66,8 +66,10 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     m_workbench->SetSimulationCommands(&run.Commands());
     frame.SetSimulationRateTarget(&run);
     m_commands = std::make_unique<CAppCommands>(*m_workbench, stations, recipients);
-    m_frameCommands = std::make_unique<CAppFrameCommands>(*m_commands, std::move(about),
-                                                          [&frame] { frame.close(); });
+    m_frameCommands = std::make_unique<CAppFrameCommands>(
+        *m_commands, std::move(about), std::move(preferences), [&frame] { frame.close(); });
+    m_frameCommands->SetFrameBars([&run](uint32_t bar) { return run.IsProgramFrameBarShown(bar); },
+                                  [&run](uint32_t bar) { run.ToggleProgramFrameBar(bar); });
     IhmSetActiveDocumentSource(m_documents.get());
     frame.SetApplication(m_frameCommands.get());
     frame.SetRecentFiles(m_recentFiles.get());

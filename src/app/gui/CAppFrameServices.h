@@ -30,10 +30,11 @@ class UserProfile;
 class CAppFrameServices
 {
 public:
-    /// The references must outlive the services; `about` shows the About box.
+    /// The references must outlive the services; `about` shows the About box, `preferences`
+    /// runs the preferences.
     CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& catalogue,
                       CBaseAnnuaireStation& stations, CBaseAnnuaireDestinataire& recipients,
-                      std::function<void()> about);
+                      std::function<void()> about, std::function<void()> preferences);
     ~CAppFrameServices();
 
     /// The project named on the command line, opened as Open does (a relative name is taken

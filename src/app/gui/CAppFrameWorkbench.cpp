@@ -1,5 +1,6 @@
 #include "app/gui/CAppFrameWorkbench.h"
 
+#include "ihm/dialogs/CIhmDlgPrintConfig.h"
 #include "ihm/dialogs/IhmControllerDialogs.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/doc/IDocumentHost.h"
@@ -14,6 +15,12 @@ namespace
 {
 constexpr uint32_t kCommandEdition = 32811;
 constexpr uint32_t kMainAccelerators = 128;
+/// The program frame's bars of simulation.
+constexpr u32 kAnalogueInputBar = 59627;
+constexpr u32 kClockBar = 59628;
+constexpr u32 kFunctionListBar = 59636;
+/// The print configuration of a ladder program.
+constexpr unsigned kPrintDialogLadder = 2041;
 } // namespace
 
 CAppFrameWorkbench::CAppFrameWorkbench(CIhmMainFrame& frame, CIhmDocumentManager& documents,
@@ -108,6 +115,18 @@ void CAppFrameWorkbench::RefreshProgramFrame(CIhmProjetDoc& document)
     document.Views().RefreshProgramFrameLayout();
 }
 
+void CAppFrameWorkbench::RunPrintConfiguration(CIhmPrintInfo& info, unsigned dialogId)
+{
+    const CIhmProjetDoc* document = GetActiveDocument();
+    CIhmDlgPrintConfig dialog(dialogId == kPrintDialogLadder,
+                              document != nullptr && document->HasCommExtension(),
+                              document != nullptr && document->AreMacrosLocked(), &m_frame);
+    dialog.SetPrintInfo(&info);
+    if (document != nullptr)
+        dialog.SetDocumentPath(document->GetPathName());
+    dialog.exec();
+}
+
 std::string CAppFrameWorkbench::AskRecipientProjectPath()
 {
     return m_files.AskOpenPath();
@@ -119,6 +138,24 @@ bool CAppFrameWorkbench::RunNewProjectSheet(SAppProjectChoice& choice, const CDe
     const CDevCatalogue* catalogue = m_host.GetCatalogue();
     return catalogue != nullptr &&
            IhmRunNewProjectSheet(&m_frame, *catalogue, choice, current, language, false);
+}
+
+bool CAppFrameWorkbench::ToggleSimulationBar(CIhmProjetDoc& document, u32 barId)
+{
+    switch (barId)
+    {
+    case kClockBar:
+        document.ToggleFrameBar();
+        return true;
+    case kAnalogueInputBar:
+        document.ToggleAnalogInputBar();
+        return true;
+    case kFunctionListBar:
+        document.ToggleFunctionListBar();
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CAppFrameWorkbench::RunMainFrameSimulationCommand(u32 commandId)

@@ -10,12 +10,11 @@ class IDocumentHost;
 class IIhmFileDialogs;
 
 /// What the application's commands reach of the workbench: the main frame, its one open
-/// project and the recent-file list. The new-project sheet, the address-book dialogs, the
-/// print configuration, import documents, front-panel documents and the print preview belong
+/// project and the recent-file list, the new-project sheet and the print configuration. The
+/// address-book dialogs, import documents, front-panel documents and the print preview belong
 /// to dialogs and views not reached from here yet: their entries answer as cancelled or absent.
 /// The simulation commands (run, stop, pause, step, mains cut) go to the main frame's run
-/// commands; the program frames have no simulation bars yet: toggling one answers as not
-/// handled.
+/// commands, the simulation bar's window buttons to the program frame's bars.
 class CAppFrameWorkbench : public IAppWorkbench
 {
 public:
@@ -53,7 +52,9 @@ public:
     /// 32983, one step 1296, mains cut and restore 1298, 32987, 32988 on the active project's
     /// simulation; false outside simulation.
     bool RunMainFrameSimulationCommand(u32 commandId) override;
-    bool ToggleSimulationBar(CIhmProjetDoc&, u32) override { return false; }
+    /// The program frame's clock (59628), analogue-input (59627) and function-list (59636)
+    /// bars shown or hidden through the document; false for another bar.
+    bool ToggleSimulationBar(CIhmProjetDoc& document, u32 barId) override;
     /// The new-project wizard over the catalogue the workbench loaded; false without one.
     bool RunNewProjectSheet(SAppProjectChoice& choice, const CDevJ9* current, int language,
                             int mode) override;
@@ -63,7 +64,9 @@ public:
         return false;
     }
     bool RunStationDialog(CBaseAnnuaireStation&) override { return false; }
-    void RunPrintConfiguration(CIhmPrintInfo&, unsigned) override {}
+    /// The print configuration dialog over the main window, for the active project (its
+    /// communication module and locked macros decide what it offers).
+    void RunPrintConfiguration(CIhmPrintInfo& info, unsigned dialogId) override;
     std::string AskRecipientProjectPath() override;
 
 private:

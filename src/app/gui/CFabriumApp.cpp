@@ -8,6 +8,7 @@
 #include "app/SAppSettings.h"
 #include "app/core/CAppAboutRows.h"
 #include "app/core/CAppSlotVersionSource.h"
+#include "app/gui/AppPreferences.h"
 #include "app/gui/CAboutDlg.h"
 #include "app/gui/CAppFrameServices.h"
 #include "app/gui/CIhmSplashWnd.h"
@@ -23,6 +24,7 @@
 #include "gfx/GfxColours.h"
 #include "gfx/GfxFonts.h"
 #include "gfx/GfxRegistration.h"
+#include "ihm/dialogs/CIhmDlgListeFonctionSuppr.h"
 #include "ihm/dialogs/IhmDialogServices.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/views/wizards/CIhmWizardDialogs.h"
@@ -60,6 +62,7 @@ CFabriumApp::CFabriumApp(int& argc, char** argv) : QApplication(argc, argv)
     IhmSetMessageSink(&g_MessageBoxSink);
     // A question of a dialog never opens behind the start-up window.
     IhmSetSplashHider(&CIhmSplashWnd::HideSplash);
+    m_runtime.SetDeletedFunctionsList(&CIhmDlgListeFonctionSuppr::ShowList);
 }
 
 CFabriumApp::~CFabriumApp()
@@ -136,7 +139,8 @@ bool CFabriumApp::InitInstance()
     m_runtime.RegisterBlockTypes();
     m_frameServices = std::make_unique<CAppFrameServices>(
         *m_mainFrame, m_runtime.GetCatalogue(), m_runtime.GetStationBook(),
-        m_runtime.GetRecipientBook(), [this] { OnAppAbout(); });
+        m_runtime.GetRecipientBook(), [this] { OnAppAbout(); },
+        [this] { AppRunPreferences(m_mainFrame.get(), m_runtime); });
 
     // The switches hold from here; the project named is opened once the window is placed. No
     // empty document is created. Files after /C never reach here: the program

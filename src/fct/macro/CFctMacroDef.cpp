@@ -725,6 +725,19 @@ void CFctMacroDef::BuildIcon()
     }
 }
 
+bool CFctMacroDef::ApplyPictureFile(const std::string& path)
+{
+    IFctPictureStore* store = FctGetPictureStore();
+    IFctPicture* picture = store != nullptr ? store->AddFile(path) : nullptr;
+    if (picture == nullptr)
+    {
+        return false;
+    }
+    m_picture = picture;
+    m_pictureBitmap = store->RenderBlockBitmap(*picture);
+    return true;
+}
+
 void CFctMacroDef::SetIconMode(u32 mode)
 {
     m_iconMode = mode;

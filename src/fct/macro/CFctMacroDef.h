@@ -129,6 +129,9 @@ public:
     const IFctBitmap* GetIcon() const { return m_icon.get(); }
     const IFctBitmap* GetPictureBitmap() const { return m_pictureBitmap.get(); }
     IFctPicture* GetPicture() const { return m_picture; }
+    /// The picture of that file, taken into the document's picture store, becomes the
+    /// definition's picture; false (nothing changed) when the file gives no picture.
+    bool ApplyPictureFile(const std::string& path);
     u32 GetIconMode() const { return m_iconMode; }
     /// Stores the mode and hands it to every instance.
     void SetIconMode(u32 mode);

@@ -7,6 +7,8 @@
 #include "ihm/dialogs/CIhmWndMagneto.h"
 #include "ihm/doc/CIhmMonitorThread.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmElementSearchBar.h"
+#include "ihm/frame/CIhmProgramSimulationWindows.h"
 #include "ihm/frame/IIhmFrontPanelDisplay.h"
 
 CIhmFrameRunHost::CIhmFrameRunHost(QWidget* parent) : CIhmTransferHost(parent)
@@ -155,6 +157,28 @@ void CIhmFrameRunHost::ClearFrontPanel()
 bool CIhmFrameRunHost::FrontPanelNeedsFullRedraw() const
 {
     return m_panel != nullptr && m_panel->NeedsFullRedraw();
+}
+
+void CIhmFrameRunHost::ToggleProgramFrameBar(u32 barId)
+{
+    if (barId == CIhmElementSearchBar::kBarId && m_searchBar != nullptr)
+    {
+        m_searchBar->Toggle();
+        return;
+    }
+    if (m_windows == nullptr || !m_windows->ToggleBar(barId))
+    {
+        CIhmTransferHost::ToggleProgramFrameBar(barId);
+    }
+}
+
+bool CIhmFrameRunHost::IsProgramFrameBarShown(u32 barId) const
+{
+    if (barId == CIhmElementSearchBar::kBarId)
+    {
+        return m_searchBar != nullptr && m_searchBar->IsShown();
+    }
+    return m_windows != nullptr && m_windows->IsBarShown(barId);
 }
 
 bool CIhmFrameRunHost::SetSimulationRate(int target, const std::array<uint8_t, 5>& rate)

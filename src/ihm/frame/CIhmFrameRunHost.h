@@ -17,6 +17,8 @@
 
 #include <atomic>
 
+class CIhmElementSearchBar;
+class CIhmProgramSimulationWindows;
 class CIhmWndMagneto;
 class IIhmFrontPanelDisplay;
 
@@ -32,6 +34,15 @@ public:
     /// The program frame's simulation clock window (null: none). It paces the polling thread
     /// and takes the clock commands while it is set; it must outlive its setting.
     void SetClockWindow(CIhmWndMagneto* window);
+    /// The open program frame's simulation windows, which the frame's bar toggles reach (null:
+    /// none); they must outlive their setting.
+    void SetSimulationWindows(CIhmProgramSimulationWindows* windows) { m_windows = windows; }
+    CIhmProgramSimulationWindows* GetSimulationWindows() const { return m_windows; }
+    /// The open ladder frame's element search bar (null: none); it must outlive its setting.
+    void SetElementSearchBar(CIhmElementSearchBar* bar) { m_searchBar = bar; }
+    CIhmElementSearchBar* GetElementSearchBar() const { return m_searchBar; }
+    /// The program frame's bar of that id is shown.
+    bool IsProgramFrameBarShown(u32 barId) const;
     /// The front-panel view (null: none); it must outlive its setting.
     void SetFrontPanelDisplay(IIhmFrontPanelDisplay* display) { m_panel = display; }
     IIhmFrontPanelDisplay* GetFrontPanelDisplay() const { return m_panel; }
@@ -61,6 +72,9 @@ public:
     void DrawFrontPanel(const SFaceAvant& panel) override;
     void ClearFrontPanel() override;
     bool FrontPanelNeedsFullRedraw() const override;
+    /// The clock bar, the analogue-input bar and the element search bar of the program frame;
+    /// another bar as the transfer host has it.
+    void ToggleProgramFrameBar(u32 barId) override;
 
     // ISimulationRateTarget: cycles per tick in byte 0, the acceleration in bytes 1 to 4, most
     // significant first.
@@ -85,5 +99,7 @@ private:
     CPacing m_pacing;
     CIhmWndMagneto* m_clock = nullptr;
     IIhmFrontPanelDisplay* m_panel = nullptr;
+    CIhmProgramSimulationWindows* m_windows = nullptr;
+    CIhmElementSearchBar* m_searchBar = nullptr;
     CIhmSimulationCommands m_commands{*this};
 };

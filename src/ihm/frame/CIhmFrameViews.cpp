@@ -1,12 +1,18 @@
 #include "ihm/frame/CIhmFrameViews.h"
 
 #include "base/CBaseGestObjet.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "fct/macro/CFctMacroDef.h"
 #include "gfx/GfxViewTypes.h"
+#include "ihm/dialogs/CIhmDlgConfigMacro.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmElementSearchBar.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmFrontPanelDisplay.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmProgramFrameView.h"
+#include "ihm/frame/CIhmProgramSimulationWindows.h"
+#include "ihm/frame/CIhmSupervisionFrameView.h"
 #include "ihm/frame/CIhmViewFrameLink.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/IhmViewFactory.h"
@@ -19,6 +25,7 @@
 #include "ihm/views/panel/CIhmFaceAvantFrame.h"
 #include "ihm/views/panel/CIhmFaceAvantView.h"
 #include "ihm/views/panel/CIhmFaceAvantWidget.h"
+#include "ihm/views/supervision/CIhmSupervisionFrame.h"
 
 #include <QMdiArea>
 
@@ -31,6 +38,21 @@ constexpr uint32_t kCommandClose = 57602;
 constexpr int kHide = 0;
 constexpr int kShowNoActivate = 8;
 
+/// The macro configuration dialog over the main window for that definition of the document's
+/// program: true on OK. A picture chosen there joins the document's picture store.
+bool ConfigureMacro(CFctMacroDef& definition, CIhmProjetDoc& document, QWidget* parent)
+{
+    CFctGraphe* graph = document.GetGraphe();
+    if (graph == nullptr)
+    {
+        return false;
+    }
+    CIhmDlgConfigMacro dialog(
+        definition, graph->GetMacroDefs(),
+        [](CFctMacroDef& macro, const std::string& path) { macro.ApplyPictureFile(path); }, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace
 
 CIhmFrameViews::CIhmFrameViews(CIhmMainFrame& frame, CIhmFrameRunHost* runHost)
@@ -40,6 +62,18 @@ CIhmFrameViews::CIhmFrameViews(CIhmMainFrame& frame, CIhmFrameRunHost* runHost)
 
 CIhmFrameViews::~CIhmFrameViews()
 {
+    if (m_runHost != nullptr && m_simulation != nullptr &&
+        m_runHost->GetSimulationWindows() == m_simulation.get())
+    {
+        m_runHost->SetSimulationWindows(nullptr);
+    }
+    m_simulation.reset();
+    if (m_runHost != nullptr && m_searchBar != nullptr &&
+        m_runHost->GetElementSearchBar() == m_searchBar.get())
+    {
+        m_runHost->SetElementSearchBar(nullptr);
+    }
+    m_searchBar.reset();
     if (m_runHost != nullptr && m_runHost->GetFrontPanelDisplay() == m_panelDisplay.get())
     {
         m_runHost->SetFrontPanelDisplay(nullptr);
@@ -51,6 +85,7 @@ CIhmFrameViews::~CIhmFrameViews()
         m_panelView->SetRun(nullptr);
     }
     delete m_panelFrame.data();
+    delete m_supervisionFrame.data();
     delete m_ladderFrame.data();
     delete m_programFrame.data();
     delete m_macroFrame.data();
@@ -69,6 +104,11 @@ CIhmMacroFrame* CIhmFrameViews::GetMacroFrame() const
 CIhmFaceAvantFrame* CIhmFrameViews::GetFrontPanelFrame() const
 {
     return m_panelFrame;
+}
+
+CIhmSupervisionFrame* CIhmFrameViews::GetSupervisionFrame() const
+{
+    return m_supervisionFrame;
 }
 
 void CIhmFrameViews::Wire(CIhmViewObject& view)
@@ -92,6 +132,11 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
         {
             m_ladderFrame = ladderFrame;
             m_frame.AddProgramFrame(ladderFrame, nullptr);
+            m_searchBar = std::make_unique<CIhmElementSearchBar>(m_frame, document);
+            if (m_runHost != nullptr)
+            {
+                m_runHost->SetElementSearchBar(m_searchBar.get());
+            }
         }
         return;
     }
@@ -104,6 +149,8 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
     {
         return;
     }
+    // Behind the program frame, which the area makes active after it.
+    CreateSupervisionFrame(document);
     // The macro frame joins the area hidden, behind the program frame.
     m_macroFrame = new CIhmMacroFrame(document);
     m_frame.GetMdiArea()->addSubWindow(m_macroFrame);
@@ -115,9 +162,39 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
     programFrame->SetMacroFrame(m_macroFrame);
     CIhmMainFrame* mainFrame = &m_frame;
     programFrame->SetCloseProject([mainFrame] { mainFrame->OnCommand(kCommandClose); });
-    m_programFrameView = std::make_unique<CIhmProgramFrameView>(view);
+    CIhmProjetDoc* project = &document;
+    const auto configure = [project, mainFrame](CFctMacroDef& definition)
+    { return ConfigureMacro(definition, *project, mainFrame); };
+    view.SetMacroConfigurer(configure);
+    m_macroFrame->SetMacroConfigurer(configure);
+    m_programFrameView = std::make_unique<CIhmProgramFrameView>(view, programFrame);
     m_frame.AddProgramFrame(programFrame, m_programFrameView.get());
     CreateFrontPanelFrame(document);
+    if (m_runHost != nullptr)
+    {
+        m_simulation =
+            std::make_unique<CIhmProgramSimulationWindows>(m_frame, document, *m_runHost);
+        CIhmProgramSimulationWindows* windows = m_simulation.get();
+        programFrame->SetModeListener([windows](int mode) { windows->OnModeChanged(mode); });
+        m_runHost->SetSimulationWindows(windows);
+    }
+}
+
+void CIhmFrameViews::CreateSupervisionFrame(CIhmProjetDoc& document)
+{
+    auto* view = dynamic_cast<CIhmBaseView*>(document.FindViewOfType(GfxViewType::kSupervision));
+    if (view == nullptr)
+    {
+        return;
+    }
+    auto* canvas = new CIhmCanvasWidget(*view);
+    m_supervisionFrame = new CIhmSupervisionFrame(canvas);
+    m_links.push_back(std::make_unique<CIhmViewFrameLink>(m_frame, *canvas));
+    view->SetMainFrame(m_links.back().get());
+    m_supervisionFrame->UpdateFrameTitle(true);
+    m_supervisionView = std::make_unique<CIhmSupervisionFrameView>(*view);
+    m_frame.AddProgramFrame(m_supervisionFrame, m_supervisionView.get());
+    m_supervisionFrame->showMinimized();
 }
 
 void CIhmFrameViews::CreateFrontPanelFrame(CIhmProjetDoc& document)
@@ -192,6 +269,8 @@ QMdiSubWindow* CIhmFrameViews::FrameOf(const CIhmViewObject& view) const
         return m_macroFrame;
     case GfxViewType::kFrontPanel:
         return m_panelFrame;
+    case GfxViewType::kSupervision:
+        return m_supervisionFrame;
     default:
         return nullptr;
     }

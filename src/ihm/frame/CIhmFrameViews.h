@@ -4,8 +4,8 @@
 // with the frames of those that have one in the main window's MDI area. The FBD program view
 // lives in the program frame, the macro views in the macro frame, the ladder view in the
 // ladder program frame, the FBD front-panel view in its own frame, hidden until a run shows
-// it through the run host; the supervision view has no frame of its own here yet and behaves
-// as a headless view.
+// it through the run host, the supervision sheet in its frame, minimised once the project is
+// open.
 
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/views/fbd/CIhmEditFrame.h"
@@ -23,6 +23,10 @@ class CIhmFrameRunHost;
 class CIhmFrontPanelDisplay;
 class CIhmMainFrame;
 class CIhmProgramFrameView;
+class CIhmElementSearchBar;
+class CIhmProgramSimulationWindows;
+class CIhmSupervisionFrame;
+class CIhmSupervisionFrameView;
 class CIhmProjetDoc;
 class CIhmViewFrameLink;
 class QMdiSubWindow;
@@ -42,6 +46,11 @@ public:
     CIhmEditFrame* GetProgramFrame() const;
     CIhmMacroFrame* GetMacroFrame() const;
     CIhmFaceAvantFrame* GetFrontPanelFrame() const;
+    CIhmSupervisionFrame* GetSupervisionFrame() const;
+    /// The ladder program frame's element search bar; null without one.
+    CIhmElementSearchBar* GetElementSearchBar() const { return m_searchBar.get(); }
+    /// The FBD program frame's clock and analogue-input windows; null without them.
+    CIhmProgramSimulationWindows* GetSimulationWindows() const { return m_simulation.get(); }
 
     CIhmViewObject* CreateMacroView(u32 controlId) override;
     void DestroyMacroView(CIhmViewObject& view) override;
@@ -79,6 +88,7 @@ private:
     /// The frame of the program view, either language; null without one.
     QMdiSubWindow* ProgramFrame() const;
     void CreateFrontPanelFrame(CIhmProjetDoc& document);
+    void CreateSupervisionFrame(CIhmProjetDoc& document);
 
     CIhmMainFrame& m_frame;
     CIhmProjetDoc* m_document = nullptr;
@@ -86,10 +96,14 @@ private:
     QPointer<CIhmMacroFrame> m_macroFrame;
     QPointer<QMdiSubWindow> m_ladderFrame;
     QPointer<CIhmFaceAvantFrame> m_panelFrame;
+    QPointer<CIhmSupervisionFrame> m_supervisionFrame;
+    std::unique_ptr<CIhmSupervisionFrameView> m_supervisionView;
     CIhmFaceAvantView* m_panelView = nullptr;
     std::unique_ptr<CIhmDocFrontPanelRun> m_panelRun;
     std::unique_ptr<CIhmFrontPanelDisplay> m_panelDisplay;
     CIhmFrameRunHost* m_runHost;
     std::unique_ptr<CIhmProgramFrameView> m_programFrameView;
+    std::unique_ptr<CIhmProgramSimulationWindows> m_simulation;
+    std::unique_ptr<CIhmElementSearchBar> m_searchBar;
     std::vector<std::unique_ptr<CIhmViewFrameLink>> m_links;
 };

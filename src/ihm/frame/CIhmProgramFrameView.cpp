@@ -3,6 +3,7 @@
 #include "gfx/CGfxObjet.h"
 #include "ihm/frame/logic/CIhmFindState.h"
 #include "ihm/views/IIhmViewWindow.h"
+#include "ihm/views/fbd/CIhmEditFrame.h"
 #include "ihm/views/fbd/CIhmEditView.h"
 
 namespace
@@ -46,6 +47,11 @@ bool IsLinkCommand(uint32_t commandId)
     default:
         return false;
     }
+}
+
+bool IsMacroCommand(uint32_t commandId)
+{
+    return commandId == CIhmEditView::kCmdCreateMacro || commandId == CIhmEditView::kCmdShowMacro;
 }
 
 } // namespace
@@ -129,7 +135,7 @@ bool CIhmProgramFrameView::OnCommand(uint32_t commandId)
         m_view.OnOrder(commandId);
         return true;
     }
-    return IsLinkCommand(commandId) && m_view.OnCommand(commandId);
+    return (IsLinkCommand(commandId) || IsMacroCommand(commandId)) && m_view.OnCommand(commandId);
 }
 
 std::optional<SCommandUi> CIhmProgramFrameView::OnUpdateCommand(uint32_t commandId,
@@ -151,6 +157,14 @@ std::optional<SCommandUi> CIhmProgramFrameView::OnUpdateCommand(uint32_t command
     {
         SCommandUi ui;
         ui.enabled = situation.mode == kModeEditionCode && !m_view.GetSelection().IsEmpty();
+        return ui;
+    }
+    if (IsMacroCommand(commandId))
+    {
+        SCommandUi ui;
+        ui.enabled = m_frame != nullptr &&
+                     (commandId == CIhmEditView::kCmdCreateMacro ? m_frame->IsCreateMacroEnabled()
+                                                                 : m_frame->IsShowMacroEnabled());
         return ui;
     }
     if (!IsLinkCommand(commandId))

@@ -2,14 +2,20 @@
 
 #include "ihm/frame/logic/IIhmFrameView.h"
 
+class CIhmEditFrame;
 class CIhmEditView;
 
 /// The FBD program view as the main frame routes commands to it while its frame is active:
-/// the edit commands of the clipboard and the link commands of the view.
+/// the edit commands of the clipboard, the link commands of the view and its macro commands
+/// (made and shown as its frame allows).
 class CIhmProgramFrameView : public IIhmFrameView
 {
 public:
-    explicit CIhmProgramFrameView(CIhmEditView& view) : m_view(view) {}
+    /// `frame` (null: none, the macro commands off) must outlive this object.
+    explicit CIhmProgramFrameView(CIhmEditView& view, const CIhmEditFrame* frame = nullptr)
+        : m_view(view), m_frame(frame)
+    {
+    }
 
     uint32_t GetViewType() const override;
     bool HasSelection() const override;
@@ -23,4 +29,5 @@ public:
 
 private:
     CIhmEditView& m_view;
+    const CIhmEditFrame* m_frame;
 };

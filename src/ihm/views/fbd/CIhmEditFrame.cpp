@@ -198,9 +198,13 @@ void CIhmEditFrame::UpdateTitle()
     setWindowTitle(IhmToQString(BuildTitle()));
 }
 
-void CIhmEditFrame::OnModeChanged(int /*mode*/)
+void CIhmEditFrame::OnModeChanged(int mode)
 {
     UpdateTitle();
+    if (m_modeListener)
+    {
+        m_modeListener(mode);
+    }
 }
 
 // ---- Placement ----

@@ -76,6 +76,11 @@ public:
     }
     /// The frame the macro commands bring forward (not owned).
     void SetMacroFrame(QMdiSubWindow* frame) { m_macroFrame = frame; }
+    /// Told the document's mode each time it changes (the frame's simulation windows).
+    void SetModeListener(std::function<void(int mode)> listener)
+    {
+        m_modeListener = std::move(listener);
+    }
 
     // ---- IIhmEditFrameLink ----
 
@@ -109,4 +114,5 @@ private:
     QMdiSubWindow* m_macroFrame = nullptr;
     std::function<bool()> m_saveModified;
     std::function<void()> m_closeProject;
+    std::function<void(int mode)> m_modeListener;
 };

@@ -294,6 +294,9 @@ CFctMacro* CIhmEditView::CreateMacroFromSelection(CBaseGestObjet& objects, bool 
     EndAction(action, false);
     if (!accepted)
     {
+        // The undo replaces every object of the document: the caller's list lets go of the
+        // selected ones first, while they still exist.
+        objects.RemoveAll();
         document->Undo();
         return nullptr;
     }

@@ -1,0 +1,213 @@
+#include "ihm/frame/CIhmProgramSimulationWindows.h"
+
+#include "app/IhmSimulationSettings.h"
+#include "dev/CDevJ9.h"
+#include "fct/core/CFctBase.h"
+#include "fct/core/IFctProjectDocument.h"
+#include "fct/diagram/CFctGestFonction.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "fct/macro/CFctMacro.h"
+#include "fct/mixins/CFctTimeProgBase.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/CGfxPlotES.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmWndMagneto.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmFrameRunHost.h"
+#include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/bars/CIhmDialogBar.h"
+#include "ihm/params/CIhmSimuAiWnd.h"
+#include "ihm/views/fbd/CIhmEditView.h"
+#include "shared/SModeleControleur.h"
+
+#include <ctime>
+
+namespace
+{
+
+/// "Saut d'événement Time Prog", "Entrées analogiques".
+constexpr unsigned kTextClockBar = 36366;
+constexpr unsigned kTextAnalogueInputBar = 36412;
+/// The main frame's pause toggle of the simulated controller and its clock dialog.
+constexpr uint32_t kCommandPause = 32983;
+constexpr uint32_t kCommandClockSettings = 32921;
+
+/// A bar floating over the main window, docked nowhere, hidden until asked for.
+CIhmDialogBar* NewFloatingBar(CIhmMainFrame& frame, unsigned title, u32 barId, QWidget* content)
+{
+    auto* bar = new CIhmDialogBar(IhmLoadQString(title), barId, &frame);
+    bar->SetHostedWindow(content);
+    bar->setAllowedAreas(Qt::NoDockWidgetArea);
+    bar->DockOn(Qt::NoDockWidgetArea);
+    bar->hide();
+    return bar;
+}
+
+/// The events of the time switches among the blocks, those inside macros too.
+void CollectEvents(const CFctGestFonction& blocks, const SFctTimeEvent& defaults,
+                   std::vector<SFctTimeEvent>& events)
+{
+    for (CFctBase* block : blocks.GetBlocks())
+    {
+        if (auto* macro = dynamic_cast<CFctMacro*>(block))
+        {
+            CollectEvents(macro->GetInnerBlocks(), defaults, events);
+            continue;
+        }
+        if (dynamic_cast<CFctTimeProgBase*>(block) == nullptr)
+            continue;
+        std::vector<s32> params(static_cast<std::size_t>(block->GetParamCount()));
+        for (std::size_t k = 0; k < params.size(); ++k)
+            params[k] = block->GetParamForMode(static_cast<int>(k));
+        CFctTimeProgBase::BuildEventList(params, kFctTimeEventMaxFbd, defaults, events);
+    }
+}
+
+} // namespace
+
+CIhmProgramSimulationWindows::CIhmProgramSimulationWindows(CIhmMainFrame& frame,
+                                                           CIhmProjetDoc& document,
+                                                           CIhmFrameRunHost& runHost)
+    : m_frame(frame), m_document(document), m_runHost(runHost),
+      m_clockLink(document.GetMonitorThread()), m_mode(document.GetMode())
+{
+    m_clock = new CIhmWndMagneto(*this, runHost);
+    m_clockBar = NewFloatingBar(frame, kTextClockBar, kClockBar, m_clock);
+    m_inputs = new CIhmSimuAiWnd();
+    CIhmDialogBar* inputBar =
+        NewFloatingBar(frame, kTextAnalogueInputBar, kAnalogueInputBar, m_inputs);
+    m_inputBar = inputBar;
+    m_inputs->onWantedSize = [inputBar](SIhmSimuAiSize size)
+    { inputBar->SetFloatingSize(QSize(size.width, size.height)); };
+    m_runHost.SetClockWindow(m_clock);
+}
+
+CIhmProgramSimulationWindows::~CIhmProgramSimulationWindows()
+{
+    m_runHost.SetClockWindow(nullptr);
+    delete m_clockBar.data();
+    delete m_inputBar.data();
+}
+
+CIhmDialogBar* CIhmProgramSimulationWindows::BarOf(u32 barId) const
+{
+    switch (barId)
+    {
+    case kClockBar:
+        return m_clockBar;
+    case kAnalogueInputBar:
+        return m_inputBar;
+    default:
+        return nullptr;
+    }
+}
+
+bool CIhmProgramSimulationWindows::ToggleBar(u32 barId)
+{
+    CIhmDialogBar* bar = BarOf(barId);
+    if (bar == nullptr)
+        return false;
+    if (barId == kAnalogueInputBar)
+        RefreshAnalogueInputs();
+    bar->setVisible(!bar->isVisible());
+    return true;
+}
+
+bool CIhmProgramSimulationWindows::IsBarShown(u32 barId) const
+{
+    const CIhmDialogBar* bar = BarOf(barId);
+    return bar != nullptr && bar->isVisible();
+}
+
+void CIhmProgramSimulationWindows::RefreshAnalogueInputs()
+{
+    std::vector<SIhmSimuAiTerminal> terminals;
+    if (auto* view = dynamic_cast<CIhmEditView*>(m_document.FindEditView()))
+    {
+        for (POSITION at = view->GetTerminals().GetHeadPosition(); at != nullptr;)
+        {
+            auto* terminal = dynamic_cast<CGfxPlotES*>(view->GetTerminals().GetNext(at));
+            auto* frame = terminal != nullptr
+                              ? dynamic_cast<CGfxFonction*>(GfxGetBlockGraphic(terminal))
+                              : nullptr;
+            if (frame == nullptr || frame->GetBlock() == nullptr)
+                continue;
+            terminals.push_back({frame->GetBlock(), terminal->GetFullLabel(),
+                                 static_cast<int>(terminal->GetConnectionIndex()),
+                                 terminal->GetConnectionKind() != 0});
+        }
+    }
+    m_inputs->RefreshInputs(&m_document, terminals);
+}
+
+void CIhmProgramSimulationWindows::OnModeChanged(int mode)
+{
+    const int old = m_mode;
+    m_mode = mode;
+    if (mode == CIhmProjetDoc::kModeSimulation || mode == CIhmProjetDoc::kModeMonitoring)
+        RefreshAnalogueInputs();
+    if (mode == CIhmProjetDoc::kModeEdition || mode == CIhmProjetDoc::kModeMonitoring)
+        m_clockBar->hide();
+    if (mode == CIhmProjetDoc::kModeEdition)
+        m_inputBar->hide();
+    m_clock->Model().SetClockLink(&m_clockLink);
+    if (mode == CIhmProjetDoc::kModeSimulation && old != mode)
+    {
+        m_clock->Model().ResetToNow();
+        m_clock->DoCommand(CIhmMagnetoModel::kCmdEnterSimulation);
+    }
+    else if (old == CIhmProjetDoc::kModeSimulation && mode != old)
+    {
+        m_clock->DoCommand(CIhmMagnetoModel::kCmdStop);
+        m_clock->DoCommand(CIhmMagnetoModel::kCmdLeaveSimulation);
+    }
+}
+
+void CIhmProgramSimulationWindows::ToggleSimulationPause()
+{
+    m_frame.OnCommand(kCommandPause);
+}
+
+void CIhmProgramSimulationWindows::OpenClockSettings()
+{
+    m_frame.OnCommand(kCommandClockSettings);
+}
+
+SIhmDateTime CIhmProgramSimulationWindows::Now() const
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+bool CIhmProgramSimulationWindows::GetActiveRun(SIhmMagnetoRun& run) const
+{
+    run.clock = &m_clockLink;
+    run.ladder = m_document.GetLanguage() == IFctProjectDocument::kLanguageLadder;
+    const CDevJ9* controller = m_document.GetController();
+    run.cycleTimeMs = controller != nullptr
+                          ? controller->GetModel().baseCycleMs * m_document.GetCycleFactor()
+                          : -1;
+    return true;
+}
+
+bool CIhmProgramSimulationWindows::CollectTimeEvents(std::vector<SFctTimeEvent>& events) const
+{
+    const CFctGraphe* graph = m_document.GetGraphe();
+    if (graph == nullptr)
+        return false;
+    const SIhmDateTime now = Now();
+    SFctTimeEvent defaults;
+    defaults.year = static_cast<u8>(now.year - 2000);
+    defaults.month = static_cast<u8>(now.month);
+    defaults.day = static_cast<u8>(now.day);
+    CollectEvents(*graph, defaults, events);
+    return true;
+}
+
+uint16_t CIhmProgramSimulationWindows::GetSimulationStep() const
+{
+    return IhmGetSimulationStep();
+}

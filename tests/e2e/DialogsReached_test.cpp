@@ -1,0 +1,481 @@
+// Guards that the workbench's dialogs and windows are reached from its window, each through the
+// menu command or the moment that opens it: the dialog opens over the main window, is driven by
+// its controls, and OK changes what it edits while Cancel leaves it as it was.
+#include "E2eWorkbench.h"
+
+#include "../ihm/dialogs/WizardDriver.h"
+
+#include "app/SAppSettings.h"
+#include "base/BaseDeletedFunctions.h"
+#include "base/BaseSubscriptions.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "fct/macro/CFctMacroDef.h"
+#include "gfx/CGfxConnexion.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/CGfxPlotES.h"
+#include "gfx/GfxClassCodes.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmDlgConfigMacro.h"
+#include "ihm/dialogs/CIhmDlgListeFonctionSuppr.h"
+#include "ihm/dialogs/CIhmDlgPreferences.h"
+#include "ihm/dialogs/CIhmDlgPrintConfig.h"
+#include "ihm/dialogs/CIhmWndMagneto.h"
+#include "ihm/dialogs/logic/SIhmDateTime.h"
+#include "ihm/doc/CIhmPrintInfo.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmElementSearchBar.h"
+#include "ihm/frame/CIhmFrameRunHost.h"
+#include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/CIhmProgramSimulationWindows.h"
+#include "ihm/frame/bars/CIhmDialogBar.h"
+#include "ihm/frame/bars/CIhmJ9BarSimu.h"
+#include "ihm/params/CIhmSimuAiWnd.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/fbd/CIhmEditFrame.h"
+#include "ihm/views/fbd/CIhmEditView.h"
+#include "ihm/views/search/CIhmRechercheElem.h"
+#include "ihm/views/supervision/CIhmSupervisionFrame.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+/// A picture file of the installed catalogue.
+constexpr const char* kMacroPicture = J9_PROGRAM_DIR "/J9Ctlg/CATEG_AFFICHEUR.BMP";
+/// The preferences' check box that starts simulations paused.
+constexpr unsigned kTextStartPaused = 36293;
+
+class DialogsReached : public E2eWorkbench
+{
+protected:
+    /// File > New through the wizard: an FBD project on a controller with a display and one
+    /// extension.
+    void NewFbdProject()
+    {
+        ExpectModal(
+            [](QDialog& dialog)
+            {
+                auto* wizard = dynamic_cast<CIhmChoixModule*>(&dialog);
+                ASSERT_NE(wizard, nullptr) << dialog.windowTitle().toStdString();
+                WizardChooseController(*wizard, 0, "FJ920D24", {"FJ9XD10R"});
+                WizardClick(wizard->FbdButton());
+                WizardClick(wizard->FinishButton());
+            });
+        ASSERT_TRUE(ChooseMenu({"File", "New"}));
+        ASSERT_NE(ActiveCanvas(), nullptr);
+    }
+
+    /// File > New through the wizard: a ladder project on the same controller.
+    void NewLadderProject()
+    {
+        ExpectModal(
+            [](QDialog& dialog)
+            {
+                auto* wizard = dynamic_cast<CIhmChoixModule*>(&dialog);
+                ASSERT_NE(wizard, nullptr) << dialog.windowTitle().toStdString();
+                WizardChooseController(*wizard, 0, "FJ920D24", {"FJ9XD10R"});
+                WizardClick(wizard->LadderButton());
+                WizardClick(wizard->FinishButton());
+            });
+        ASSERT_TRUE(ChooseMenu({"File", "New"}));
+        ASSERT_NE(ActiveSubWindow(), nullptr);
+    }
+
+    /// The open project, as its program canvas shows it.
+    CIhmProjetDoc& Document() const { return *ActiveCanvas()->View().GetProjectDocument(); }
+
+    // ---- What a person sees on the FBD sheet, read from its view to find where to point ----
+
+    CIhmEditFrame* Program() const
+    {
+        for (QMdiSubWindow* window : Frame().GetMdiArea()->subWindowList())
+            if (auto* program = dynamic_cast<CIhmEditFrame*>(window))
+                return program;
+        return nullptr;
+    }
+    CIhmEditView& View() const { return Program()->GetView(); }
+    CIhmCanvasWidget& Canvas() const { return Program()->GetProgramPane(); }
+    QPoint OnCanvas(POINT sheet) const
+    {
+        const POINT scroll = View().GetScrollPosition();
+        return QPoint(sheet.x - scroll.x, sheet.y - scroll.y);
+    }
+    QPoint CentreOf(CGfxObjet& graphic) const
+    {
+        const RECT r = graphic.GetRect();
+        return OnCanvas(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    /// The terminal whose label reads that name before its first "-".
+    CGfxPlotES* Terminal(const std::string& name, bool input) const
+    {
+        for (POSITION at = View().GetTerminals().GetHeadPosition(); at != nullptr;)
+        {
+            auto* terminal = dynamic_cast<CGfxPlotES*>(View().GetTerminals().GetNext(at));
+            if (terminal != nullptr && terminal->IsInput() == input &&
+                terminal->GetFullLabel().substr(0, terminal->GetFullLabel().find('-')) == name)
+                return terminal;
+        }
+        return nullptr;
+    }
+    CGfxFonction* BlockNamed(const std::string& name) const
+    {
+        for (POSITION at = View().GetGraphics().GetHeadPosition(); at != nullptr;)
+        {
+            auto* block = dynamic_cast<CGfxFonction*>(View().GetGraphics().GetNext(at));
+            if (block != nullptr && block->GetBlock() != nullptr &&
+                block->GetBlock()->GetName() == name)
+                return block;
+        }
+        return nullptr;
+    }
+    static CGfxConnexion* Pin(CGfxFonction& frame, u32 kind)
+    {
+        CBaseGestObjet pins(false);
+        BaseCollectSubscribers(&frame, &pins, 1, GfxClass::kConnexion);
+        for (POSITION at = pins.GetHeadPosition(); at != nullptr;)
+        {
+            auto* pin = dynamic_cast<CGfxConnexion*>(pins.GetNext(at));
+            if (pin->GetKind() == kind && pin->GetIndex() == 0)
+                return pin;
+        }
+        return nullptr;
+    }
+    /// An input block on I1 linked to an output block on O1, dragged from the palette.
+    void PlaceInputToOutput()
+    {
+        CGfxPlotES* i1 = Terminal("I1", true);
+        CGfxPlotES* o1 = Terminal("O1", false);
+        ASSERT_TRUE(i1 && o1);
+        ASSERT_TRUE(ChoosePaletteTab("IN"));
+        ASSERT_TRUE(DragPaletteEntry("Digital input", Canvas(), CentreOf(*i1)));
+        ASSERT_TRUE(ChoosePaletteTab("OUT"));
+        ASSERT_TRUE(DragPaletteEntry("Digital output", Canvas(), CentreOf(*o1)));
+        CGfxFonction* input = BlockNamed("Digital input");
+        CGfxFonction* output = BlockNamed("Digital output");
+        ASSERT_TRUE(input && output);
+        Drag(Canvas(), CentreOf(*Pin(*input, CGfxConnexion::kOutput)),
+             CentreOf(*Pin(*output, CGfxConnexion::kInput)));
+    }
+    /// Mode > Simulation, the compile results read and closed.
+    void EnterSimulation()
+    {
+        ExpectModal([](QDialog& dialog) { dialog.accept(); });
+        ASSERT_TRUE(ChooseMenu({"Mode", "Simulation"}));
+        ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeSimulation);
+    }
+    /// A click on a check box's box.
+    static void ClickIndicator(QAbstractButton& box)
+    {
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+    }
+    QAbstractButton& SimulationBarButton(u32 id) const
+    {
+        auto* bar = dynamic_cast<CIhmJ9BarSimu*>(Frame().FindBar(CIhmJ9BarSimu::kBarId));
+        EXPECT_NE(bar, nullptr);
+        auto* button = qobject_cast<QAbstractButton*>(bar->Control(id));
+        EXPECT_NE(button, nullptr) << id;
+        return *button;
+    }
+};
+
+// ---- File > Print setup... ----
+
+TEST_F(DialogsReached, PrintSetupEditsTheProjectsPrintSettingsOnOkOnly)
+{
+    NewFbdProject();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Document().GetPrintInfo().PrintTables);
+
+    // Cancel: the summary table unticked, then given up.
+    ExpectModal(
+        [](QDialog& dialog)
+        {
+            auto* setup = dynamic_cast<CIhmDlgPrintConfig*>(&dialog);
+            ASSERT_NE(setup, nullptr) << dialog.windowTitle().toStdString();
+            ClickIndicator(*setup->SummaryCheck());
+            EXPECT_FALSE(setup->SummaryCheck()->isChecked());
+            QTest::mouseClick(setup->CancelButton(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(ChooseMenu({"File", "Print setup..."}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_TRUE(Document().GetPrintInfo().PrintTables);
+
+    // OK: the summary table left out, the edit window printed on two sheets.
+    ExpectModal(
+        [this](QDialog& dialog)
+        {
+            auto* setup = dynamic_cast<CIhmDlgPrintConfig*>(&dialog);
+            ASSERT_NE(setup, nullptr);
+            // An FBD program's layout, without the ladder summary options.
+            EXPECT_FALSE(setup->LadderAllRadio()->isVisible());
+            ClickIndicator(*setup->SummaryCheck());
+            ASSERT_TRUE(
+                ChooseComboEntry(*setup->EditSheets(),
+                                 setup->EditSheets()->itemText(setup->EditSheets()->findData(2))));
+            Screenshot("dialogs_print_setup", &dialog);
+            QTest::mouseClick(setup->OkButton(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(ChooseMenu({"File", "Print setup..."}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_FALSE(Document().GetPrintInfo().PrintTables);
+    EXPECT_EQ(Document().GetPrintInfo().ProgramSheets, 2);
+}
+
+// ---- File > Preferences... ----
+
+TEST_F(DialogsReached, PreferencesChangeTheWorkingFolderAndOptionsOnOkOnly)
+{
+    const std::string before = g_AppSettings.userFolder;
+    const QString cwd = QDir::currentPath();
+    const std::string folder = TestFolder() + "work";
+    fs::create_directories(folder);
+    const bool paused = g_AppSettings.startPaused;
+
+    // Cancel: a folder typed, then given up.
+    ExpectModal(
+        [&folder](QDialog& dialog)
+        {
+            auto* preferences = dynamic_cast<CIhmDlgPreferences*>(&dialog);
+            ASSERT_NE(preferences, nullptr) << dialog.windowTitle().toStdString();
+            preferences->FolderEdit()->selectAll();
+            Type(QString::fromStdString(folder), preferences->FolderEdit());
+            QTest::mouseClick(preferences->CancelButton(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(ChooseMenu({"File", "Preferences..."}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_EQ(g_AppSettings.userFolder, before);
+
+    // OK: the folder typed (without its final '/') and simulations started paused.
+    ExpectModal(
+        [this, &folder, &before, paused](QDialog& dialog)
+        {
+            auto* preferences = dynamic_cast<CIhmDlgPreferences*>(&dialog);
+            ASSERT_NE(preferences, nullptr);
+            EXPECT_EQ(preferences->FolderEdit()->text().toStdString(), before);
+            preferences->FolderEdit()->selectAll();
+            Type(QString::fromStdString(folder), preferences->FolderEdit());
+            QCheckBox* startPaused = nullptr;
+            for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            {
+                if (box->isChecked() == paused && box->text() == IhmLoadQString(kTextStartPaused))
+                    startPaused = box;
+            }
+            ASSERT_NE(startPaused, nullptr);
+            ClickIndicator(*startPaused);
+            Screenshot("dialogs_preferences", &dialog);
+            QTest::mouseClick(preferences->OkButton(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(ChooseMenu({"File", "Preferences..."}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_EQ(g_AppSettings.userFolder, folder + "/");
+    EXPECT_EQ(fs::canonical(QDir::currentPath().toStdString()), fs::canonical(folder));
+    EXPECT_EQ(g_AppSettings.startPaused, !paused);
+    QDir::setCurrent(cwd);
+}
+
+// ---- Tools > Create a MACRO ----
+
+TEST_F(DialogsReached, AMacroIsConfiguredAsItIsMade)
+{
+    NewFbdProject();
+    ASSERT_FALSE(HasFatalFailure());
+    ActiveSubWindow()->showMaximized();
+    // Two blocks of logic, right of the inputs.
+    CGfxPlotES* i1 = Terminal("I1", true);
+    ASSERT_NE(i1, nullptr);
+    const RECT near = i1->GetRect();
+    ASSERT_TRUE(ChoosePaletteTab("FBD"));
+    ASSERT_TRUE(
+        DragPaletteEntry("SR latch", Canvas(), OnCanvas(POINT{near.right + 200, near.top})));
+    ASSERT_TRUE(DragPaletteEntry("Impulse relay", Canvas(),
+                                 OnCanvas(POINT{near.right + 360, near.top + 20})));
+    ASSERT_NE(BlockNamed("SR latch"), nullptr);
+    ASSERT_NE(BlockNamed("Impulse relay"), nullptr);
+    CFctGraphe& graph = *Document().GetGraphe();
+    const auto selectBoth = [this]
+    {
+        const RECT in = BlockNamed("SR latch")->GetRect();
+        const RECT out = BlockNamed("Impulse relay")->GetRect();
+        Drag(Canvas(), OnCanvas(POINT{in.left - 30, std::min(in.top, out.top) - 30}),
+             OnCanvas(POINT{out.right + 30, std::max(in.bottom, out.bottom) + 30}));
+    };
+
+    // Cancel: the macro is not made, the diagram is as it was.
+    selectBoth();
+    ASSERT_FALSE(View().GetSelection().IsEmpty());
+    ExpectModal(
+        [](QDialog& dialog)
+        {
+            auto* configuration = dynamic_cast<CIhmDlgConfigMacro*>(&dialog);
+            ASSERT_NE(configuration, nullptr) << dialog.windowTitle().toStdString();
+            QTest::mouseClick(configuration->CancelButton(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(ChooseMenu({"Tools", "Create a MACRO"}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_EQ(graph.GetMacroDefs().GetCount(), 0u);
+    EXPECT_NE(BlockNamed("SR latch"), nullptr);
+
+    // OK: the macro is made under the identifier and name typed.
+    selectBoth();
+    ExpectModal(
+        [this](QDialog& dialog)
+        {
+            auto* configuration = dynamic_cast<CIhmDlgConfigMacro*>(&dialog);
+            ASSERT_NE(configuration, nullptr);
+            configuration->IdentifierEdit()->selectAll();
+            Type("PUMP", configuration->IdentifierEdit());
+            configuration->NameEdit()->selectAll();
+            Type("Pump", configuration->NameEdit());
+            // A picture of its own, chosen with "...".
+            ExpectModal([](QDialog& files) { EXPECT_TRUE(ChooseFile(files, kMacroPicture)); });
+            QTest::mouseClick(configuration->BrowseButton(), Qt::LeftButton);
+            EXPECT_TRUE(configuration->CustomPicture()->isChecked());
+            Screenshot("dialogs_macro_configuration", &dialog);
+            QTest::mouseClick(configuration->OkButton(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(ChooseMenu({"Tools", "Create a MACRO"}));
+    EXPECT_EQ(PendingModals(), 0u);
+    ASSERT_EQ(graph.GetMacroDefs().GetCount(), 1u);
+    auto* definition = dynamic_cast<CFctMacroDef*>(
+        graph.GetMacroDefs().GetAt(graph.GetMacroDefs().GetHeadPosition()));
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->GetIdentifier(), "PUMP");
+    EXPECT_EQ(definition->GetName(), "Pump");
+    EXPECT_EQ(definition->GetIconMode(), CFctMacroDef::kIconModePicture);
+    EXPECT_NE(definition->GetPicture(), nullptr);
+    EXPECT_NE(definition->GetPictureBitmap(), nullptr);
+
+    Screenshot("dialogs_macro_made");
+}
+
+// ---- The simulation bar's clock and analogue-input windows ----
+
+TEST_F(DialogsReached, TheSimulationBarShowsTheClockAndTheAnalogueInputs)
+{
+    NewFbdProject();
+    ASSERT_FALSE(HasFatalFailure());
+    ActiveSubWindow()->showMaximized();
+    PlaceInputToOutput();
+    ASSERT_FALSE(HasFatalFailure());
+    CIhmProgramSimulationWindows* windows = RunHost().GetSimulationWindows();
+    ASSERT_NE(windows, nullptr);
+    EnterSimulation();
+    ASSERT_FALSE(HasFatalFailure());
+    // The clock window starts its period now.
+    const SIhmDateTime shown = windows->GetClockWindow().Model().GetDisplayedDate();
+    EXPECT_TRUE(IhmIsValidDateTime(shown));
+    EXPECT_LT(std::abs(IhmSecondsBetween(windows->Now(), shown)), 60);
+    EXPECT_FALSE(windows->GetClockBar()->isVisible());
+
+    // The clock button shows its window, and hides it again.
+    QAbstractButton& clock = SimulationBarButton(2063);
+    ASSERT_TRUE(clock.isEnabled());
+    QTest::mouseClick(&clock, Qt::LeftButton);
+    EXPECT_TRUE(windows->GetClockBar()->isVisible());
+    EXPECT_TRUE(clock.isChecked());
+    Screenshot("dialogs_simulation_clock");
+    Screenshot("dialogs_simulation_clock_window", windows->GetClockBar());
+    QTest::mouseClick(&clock, Qt::LeftButton);
+    EXPECT_FALSE(windows->GetClockBar()->isVisible());
+
+    // The analogue inputs: the program has none, the window says so.
+    QAbstractButton& inputs = SimulationBarButton(2064);
+    ASSERT_TRUE(inputs.isEnabled());
+    QTest::mouseClick(&inputs, Qt::LeftButton);
+    ASSERT_TRUE(windows->GetAnalogueInputBar()->isVisible());
+    EXPECT_EQ(windows->GetAnalogueInputs().GetGroupCount(), 0);
+    EXPECT_TRUE(windows->GetAnalogueInputs().EmptyText()->isVisible());
+    Screenshot("dialogs_simulation_analogue_inputs", windows->GetAnalogueInputBar());
+
+    // Back to edition: both windows go.
+    QTest::mouseClick(&clock, Qt::LeftButton);
+    ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
+    EXPECT_FALSE(windows->GetClockBar()->isVisible());
+    EXPECT_FALSE(windows->GetAnalogueInputBar()->isVisible());
+}
+
+// ---- Edit > Find element... in a ladder project ----
+
+TEST_F(DialogsReached, FindElementShowsTheLadderFramesElementSearchBar)
+{
+    NewLadderProject();
+    ASSERT_FALSE(HasFatalFailure());
+    CIhmElementSearchBar* search = RunHost().GetElementSearchBar();
+    ASSERT_NE(search, nullptr);
+    EXPECT_FALSE(search->IsShown());
+    ASSERT_TRUE(ChooseMenu({"Edit", "Find element..."}));
+    ASSERT_TRUE(search->IsShown());
+    // Nothing placed yet: no rows, the list gives way to its text.
+    EXPECT_EQ(search->GetList().List()->topLevelItemCount(), 0);
+    EXPECT_FALSE(search->GetList().List()->isVisible());
+    Screenshot("dialogs_element_search", search->GetBar());
+    ASSERT_TRUE(ChooseMenu({"Edit", "Find element..."}));
+    EXPECT_FALSE(search->IsShown());
+}
+
+// ---- The supervision sheet ----
+
+TEST_F(DialogsReached, TheSupervisionSheetHasItsFrameMinimisedWithTheProject)
+{
+    NewFbdProject();
+    ASSERT_FALSE(HasFatalFailure());
+    CIhmSupervisionFrame* supervision = nullptr;
+    for (QMdiSubWindow* window : Frame().GetMdiArea()->subWindowList())
+        if (auto* frame = dynamic_cast<CIhmSupervisionFrame*>(window))
+            supervision = frame;
+    ASSERT_NE(supervision, nullptr);
+    EXPECT_TRUE(supervision->isMinimized());
+    EXPECT_EQ(supervision->windowTitle(), "Supervision");
+    EXPECT_EQ(ActiveSubWindow(), Program());
+
+    // A double click on its title restores it; the menus are those of the supervision sheet.
+    DoubleClick(*supervision, QPoint(supervision->width() / 2, 8));
+    EXPECT_FALSE(supervision->isMinimized());
+    EXPECT_EQ(ActiveSubWindow(), supervision);
+    EXPECT_EQ(Frame().menuBar()->actions().size(), 12);
+    EXPECT_FALSE(IsMenuEnabled({"Tools", "Create a MACRO"}));
+    Screenshot("dialogs_supervision");
+}
+
+// ---- The blocks a load removes, listed once the load is over ----
+
+TEST_F(DialogsReached, TwoBlocksALoadRemovedAreListedInTheirDialog)
+{
+    // What a project load reports at its end when it had to remove two blocks.
+    BaseAddDeletedFunction("B01\nfirst");
+    BaseAddDeletedFunction("B02\nsecond");
+    ExpectModal(
+        [this](QDialog& dialog)
+        {
+            auto* list = dynamic_cast<CIhmDlgListeFonctionSuppr*>(&dialog);
+            ASSERT_NE(list, nullptr) << dialog.windowTitle().toStdString();
+            EXPECT_EQ(list->List()->topLevelItemCount(), 2);
+            Screenshot("dialogs_removed_blocks", &dialog);
+            ASSERT_TRUE(ClickButton(dialog, "OK"));
+        });
+    BaseReportDeletedFunctions(true);
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_TRUE(BaseGetDeletedFunctions().empty());
+}
+
+} // namespace
