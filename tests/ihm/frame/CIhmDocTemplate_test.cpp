@@ -9,6 +9,7 @@
 #include "ihm/frame/CIhmFrameDocumentHost.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmFrameViews.h"
+#include "ihm/views/supervision/CIhmSupervisionFrame.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/bars/CIhmJ9BarFct.h"
 #include "ihm/frame/bars/CIhmJ9FctWnd.h"
@@ -228,9 +229,9 @@ TEST_F(FrameProjects, ANewFbdProjectGetsItsProgramFrameAndAFilledPalette)
     EXPECT_EQ(&program->GetView(), document->FindEditView());
     ASSERT_NE(frame.GetActiveView(), nullptr);
     EXPECT_EQ(frame.GetActiveView()->GetViewType(), 0x10000001u);
-    // The macro frame is there for the project's macros, hidden while it has none, and the
-    // front panel's frame, hidden outside a run.
-    ASSERT_EQ(frame.GetMdiArea()->subWindowList().size(), 3);
+    // The macro frame is there for the project's macros, hidden while it has none, the front
+    // panel's frame, hidden outside a run, and the supervision sheet's, minimised.
+    ASSERT_EQ(frame.GetMdiArea()->subWindowList().size(), 4);
     CIhmMacroFrame* macroFrame = nullptr;
     for (QMdiSubWindow* window : frame.GetMdiArea()->subWindowList())
         if (auto* macros = dynamic_cast<CIhmMacroFrame*>(window))
@@ -241,6 +242,8 @@ TEST_F(FrameProjects, ANewFbdProjectGetsItsProgramFrameAndAFilledPalette)
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(shown->GetFrontPanelFrame(), nullptr);
     EXPECT_FALSE(shown->GetFrontPanelFrame()->isVisible());
+    ASSERT_NE(shown->GetSupervisionFrame(), nullptr);
+    EXPECT_TRUE(shown->GetSupervisionFrame()->isMinimized());
 
     // The palette shows the input blocks the project can use.
     EXPECT_TRUE(frame.IsBarVisible(IIhmFrameBars::kFunctionBar));
