@@ -8,9 +8,11 @@
 namespace
 {
 
+constexpr uint32_t kCommandClear = 57632;
 constexpr uint32_t kCommandCopy = 57634;
 constexpr uint32_t kCommandCut = 57635;
 constexpr uint32_t kCommandPaste = 57637;
+constexpr uint32_t kCommandSelectAll = 57642;
 /// The link commands: textual, wired, label.
 constexpr uint32_t kFirstLinkCommand = 32886;
 constexpr uint32_t kLastLinkCommand = 32888;
@@ -57,6 +59,12 @@ bool CIhmSupervisionFrameView::OnCommand(uint32_t commandId)
         return true;
     case kCommandPaste:
         m_view.OnEditPaste();
+        return true;
+    case kCommandClear:
+        m_view.OnEditClear();
+        return true;
+    case kCommandSelectAll:
+        m_view.OnEditSelectAll();
         return true;
     default:
         return false;

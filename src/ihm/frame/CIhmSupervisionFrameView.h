@@ -5,7 +5,8 @@
 class CIhmBaseView;
 
 /// The supervision sheet as the main frame routes commands to it while its frame is active:
-/// the clipboard commands; the macro commands and the link commands are off on this sheet.
+/// the clipboard commands, Clear and Select all; the macro commands and the link commands are off
+/// on this sheet.
 class CIhmSupervisionFrameView : public IIhmFrameView
 {
 public:
