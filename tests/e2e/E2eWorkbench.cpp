@@ -32,6 +32,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QTabBar>
 #include <QTimer>
@@ -538,6 +540,53 @@ void E2eWorkbench::Click(QWidget& widget, QPoint at, Qt::KeyboardModifiers keys)
     QTest::mouseClick(&Target(widget), Qt::LeftButton, keys, at);
 }
 
+void E2eWorkbench::RightClick(QWidget& widget, QPoint at)
+{
+    QTest::mouseClick(&Target(widget), Qt::RightButton, Qt::NoModifier, at);
+}
+
+void E2eWorkbench::MiddleClick(QWidget& widget, QPoint at)
+{
+    QTest::mouseClick(&Target(widget), Qt::MiddleButton, Qt::NoModifier, at);
+}
+
+QMenu* E2eWorkbench::ContextMenu()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QStringList E2eWorkbench::ContextMenuEntries()
+{
+    QStringList entries;
+    if (QMenu* menu = ContextMenu())
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                entries.push_back(PlainText(action->text()) +
+                                  (action->isEnabled() ? "" : " (disabled)"));
+    return entries;
+}
+
+bool E2eWorkbench::ChooseContextEntry(const QString& text)
+{
+    QMenu* menu = ContextMenu();
+    if (menu == nullptr)
+    {
+        ADD_FAILURE() << "no context menu is open";
+        return false;
+    }
+    QAction* entry = FindEntry(menu->actions(), text);
+    if (entry == nullptr || !entry->isEnabled() || entry->menu() != nullptr)
+    {
+        ADD_FAILURE() << "no enabled entry \"" << text.toStdString() << "\"; the menu has "
+                      << ContextMenuEntries().join(QStringLiteral(" | ")).toStdString();
+        menu->close();
+        return false;
+    }
+    menu->setActiveAction(entry);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    return true;
+}
+
 void E2eWorkbench::DoubleClick(QWidget& widget, QPoint at)
 {
     // As the platform delivers it: press, release, then the double click and its release.
@@ -685,6 +734,15 @@ std::string E2eWorkbench::Screenshot(const std::string& name, QWidget* widget) c
     const QString folder = QStringLiteral(J9_SCREENSHOT_DIR "/e2e");
     QDir().mkpath(folder);
     const QString path = folder + "/" + QString::fromStdString(name) + ".png";
+    if (widget != nullptr && (widget->windowFlags() & Qt::Popup) == Qt::Popup)
+    {
+        QPixmap picture = Frame().grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(Frame().mapFromGlobal(widget->pos()), widget->grab());
+        painter.end();
+        EXPECT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+        return path.toStdString();
+    }
     QWidget& shown = widget != nullptr ? *widget : static_cast<QWidget&>(Frame());
     EXPECT_TRUE(shown.grab().save(path, "PNG")) << path.toStdString();
     return path.toStdString();

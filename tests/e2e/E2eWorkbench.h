@@ -46,6 +46,7 @@ class CIhmN7FctCanvas;
 class QAbstractButton;
 class QComboBox;
 class QDialog;
+class QMenu;
 class QMdiSubWindow;
 class QTabBar;
 class QWidget;
@@ -92,6 +93,15 @@ protected:
     /// when it opens).
     bool IsMenuEnabled(const QStringList& path);
 
+    /// The context menu open over the window; null when none is.
+    static QMenu* ContextMenu();
+    /// The texts of the open context menu's entries, "(disabled)" after those greyed, in order
+    /// (separators left out).
+    static QStringList ContextMenuEntries();
+    /// Chooses an enabled entry of the open context menu by its text; false (and a failure)
+    /// when no menu is open or it has no such enabled entry.
+    static bool ChooseContextEntry(const QString& text);
+
     // ---- Program windows ----
 
     /// The MDI sub-window the user works in (the active one, else the current one); null when
@@ -131,6 +141,9 @@ protected:
     static void Drag(QWidget& widget, QPoint from, QPoint to,
                      Qt::KeyboardModifiers keys = Qt::NoModifier);
     static void Click(QWidget& widget, QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier);
+    /// A click of the right or the middle button.
+    static void RightClick(QWidget& widget, QPoint at);
+    static void MiddleClick(QWidget& widget, QPoint at);
     static void DoubleClick(QWidget& widget, QPoint at);
     /// A key pressed and released on that widget (the focused one when null).
     static void PressKey(Qt::Key key, Qt::KeyboardModifiers keys = Qt::NoModifier,
@@ -170,8 +183,9 @@ protected:
 
     // ---- Screenshots ----
 
-    /// The main window (and the modal dialog over it, when given) kept as
-    /// tests/screenshots/e2e/<name>.png of the build; the path written.
+    /// The main window (and the modal dialog over it, when given; a context menu is shown
+    /// over the main window where it opened) kept as tests/screenshots/e2e/<name>.png of the
+    /// build; the path written.
     std::string Screenshot(const std::string& name, QWidget* widget = nullptr) const;
 
 private:

@@ -211,7 +211,8 @@ public:
     /// A new selection frame at that zoom around the graphic, added to the set.
     static CGfxSelection* FrameInto(CGfxGestSelection& set, CGfxObjet& graphic, u8 numerator,
                                     u8 denominator);
-    void SelectInRect(RECT rect, bool insideOnly);
+    /// Frames the objects the rectangle holds (or meets); I/O terminals only when asked.
+    void SelectInRect(RECT rect, bool insideOnly, bool terminalsToo = true);
     /// Empties the selection; the damaged area in sheet coordinates.
     RECT ClearSelection();
     /// The frame around the graphic (or the group frame holding it); null when none.

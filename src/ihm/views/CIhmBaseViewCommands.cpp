@@ -90,7 +90,9 @@ void CIhmBaseView::OnEditClear()
 void CIhmBaseView::OnEditSelectAll()
 {
     DeselectLinks();
-    SelectInRect(m_grille.GetRect(), true);
+    // The terminals along the sheet's edges are not mixed with the objects: they are taken
+    // only when the sheet holds nothing else.
+    SelectInRect(m_grille.GetRect(), true, false);
     if (m_selection.GetCount() == 0)
     {
         for (POSITION position = m_graphics.GetHeadPosition(); position != nullptr;)

@@ -168,7 +168,7 @@ RECT CIhmBaseView::ClearSelection()
     return area;
 }
 
-void CIhmBaseView::SelectInRect(RECT rect, bool insideOnly)
+void CIhmBaseView::SelectInRect(RECT rect, bool insideOnly, bool terminalsToo)
 {
     rect = GfxNormalizeRect(rect);
     if (GfxIsRectEmpty(rect))
@@ -202,7 +202,7 @@ void CIhmBaseView::SelectInRect(RECT rect, bool insideOnly)
             continue;
         }
         const bool terminal = object->GetType() == GfxClass::kPlotES;
-        if (!terminal && !IsSelectableKind(object->GetType()))
+        if ((!terminal && !IsSelectableKind(object->GetType())) || (terminal && !terminalsToo))
         {
             continue;
         }
