@@ -1,0 +1,446 @@
+// Guards the transfer road through the workbench's window, against the project's virtual
+// controller on a pseudo-terminal made as a controller of the installed catalogue: the port
+// typed into the connection settings; the FBD program with an on-delay written through the
+// Controller menu, its progress box to its end; a compare that finds it identical; one
+// parameter changed in the block's dialog and a compare that finds the parameters differ; the
+// controller started and stopped; its clock set in the clock dialog; monitoring started on the
+// program it holds and left again. A link cut in the middle of a write shows the loader's
+// message, the program is reported as not written, and the open project stays as it was.
+//
+// The monitoring's polling thread ticks when the test says: no step waits on the clock.
+#include "CVirtualController.h"
+#include "CVirtualKernelSlave.h"
+#include "E2eOnDelayRoad.h"
+
+#include "app/IhmMessages.h"
+#include "app/SAppSettings.h"
+#include "dev/CDevJ9.h"
+#include "dev/CDevModeFonc.h"
+#include "fct/core/CFctBase.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "gfx/CGfxConnexion.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmDlgAnim.h"
+#include "ihm/dialogs/CIhmDlgAttenteProgress.h"
+#include "ihm/dialogs/CIhmDlgComConfig.h"
+#include "ihm/dialogs/CIhmDlgOptionEcriture.h"
+#include "ihm/dialogs/CIhmDlgReglageHorloge.h"
+#include "ihm/dialogs/CIhmDlgSplash.h"
+#include "ihm/doc/CIhmMonitorThread.h"
+#include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmFrameRunHost.h"
+#include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/params/CIhmDlgParam.h"
+#include "ihm/params/CIhmParamFbdTimerAc.h"
+#include "ihm/params/CIhmParamPropSheet.h"
+#include "ihm/params/CIhmSpinBox.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "shared/SBlocDiagramme.h"
+#include "shared/SModeleControleur.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <span>
+
+namespace
+{
+
+constexpr unsigned kTextWriteDone = 38031;
+constexpr unsigned kTextIdentical = 38032;
+constexpr unsigned kTextParametersDiffer = 38034;
+constexpr unsigned kTextStarted = 38036;
+constexpr unsigned kTextStopped = 38037;
+constexpr unsigned kTextProgramDestroyed = 38029;
+/// The new ON delay, in tenths of a second.
+constexpr int kNewDelayTenths = 30;
+/// The progress box waits for a transfer in a nested event loop for at most that long.
+constexpr int kTransferLimitMs = 120000;
+
+/// What the road saw of a run of dialogs: the messages and splashes it read, and whether the
+/// progress box showed and came to its end.
+struct SSeen
+{
+    /// The texts read, one a line, for a failure's message.
+    std::string Read() const { return texts.join(QStringLiteral("\n")).toStdString(); }
+
+    QStringList texts;
+    int dialogs = 0;
+    int progressBoxes = 0;
+    int progressBoxesEnded = 0;
+    /// The run is over with that many progress boxes (0: with the message `last` takes).
+    int endsWithProgressBoxes = 0;
+};
+
+class TransferRoad : public E2eOnDelayRoad
+{
+protected:
+    /// A controller of the catalogue that the virtual controller can be: its memory little
+    /// endian, as the kernel that runs a program written to it has it, with a clock.
+    static bool Connectable(const CDevJ9& controller)
+    {
+        return controller.GetModel().littleEndian != 0 && controller.HasClock() &&
+               controller.GetModeById(2, false) != nullptr;
+    }
+
+    /// The project opened and its links drawn; the virtual controller made as its
+    /// controller.
+    void OpenLinkedProject()
+    {
+        const std::string prepared = PrepareProject(&Connectable);
+        ASSERT_FALSE(prepared.empty());
+        ASSERT_NO_FATAL_FAILURE(OpenFromTheFileMenu(prepared));
+        ActiveSubWindow()->showMaximized();
+        DrawLink(kInputType, kDelayType);
+        DrawLink(kDelayType, kOutputType);
+        ASSERT_NE(BlockOfType(kDelayType)->GetInputSource(0)->output, nullptr);
+        ASSERT_NE(BlockOfType(kOutputType)->GetInputSource(0)->output, nullptr);
+        ASSERT_NO_FATAL_FAILURE(MakeVirtualController(*Document().GetController()));
+    }
+
+    /// The virtual controller with the identity of that catalogue controller in FBD.
+    void MakeVirtualController(const CDevJ9& controller)
+    {
+        SVirtualControllerSetup setup;
+        setup.littleEndian = true;
+        setup.outputWordBase = 0x0400;
+        setup.internalWordBase = 0x0600;
+        device = std::make_unique<CVirtualController>(setup);
+        ASSERT_TRUE(device->IsReady());
+        slave = std::make_shared<CVirtualKernelSlave>(setup, controller.GetModel());
+        device->SetSlave(1, slave);
+        const SModeleControleur& model = controller.GetModel();
+        const CDevModeFonc* fbd = controller.GetModeById(2, false);
+        ASSERT_NE(fbd, nullptr);
+        const auto lock = device->Lock();
+        const u32 base = CVirtualControllerSlave::kIdentity;
+        slave->Poke(base + 12, std::span(reinterpret_cast<const u8*>(model.reference),
+                                         strnlen(model.reference, sizeof model.reference)));
+        slave->PokeByte(base + 29, static_cast<u8>(model.modelKey));
+        slave->PokeByte(base + 20, model.hardwareVersion[0]);
+        slave->PokeByte(base + 50, model.bootVersion[0]);
+        slave->PokeByte(base + 51, model.bootVersion[1]);
+        slave->PokeByte(base + 54, fbd->GetSoftwareMajor());
+        slave->PokeByte(base + 55, fbd->GetSoftwareMinor());
+        slave->PokeByte(base + 58, 2);
+        slave->PokeByte(base + 59, fbd->GetFirmwareVersion()[0]);
+        slave->PokeByte(base + 60, fbd->GetFirmwareVersion()[1]);
+    }
+
+    /// Controller > Connection > Set up...: the serial port, the virtual controller's line typed
+    /// into the port's field, OK.
+    void ChooseThePort()
+    {
+        const QString port = QString::fromStdString(device->DevicePath());
+        ExpectModal(
+            [this, port](QDialog& dialog)
+            {
+                auto* settings = dynamic_cast<CIhmDlgComConfig*>(&dialog);
+                ASSERT_NE(settings, nullptr) << dialog.windowTitle().toStdString();
+                settings->SerialRadio()->click();
+                QLineEdit* field = settings->PortCombo()->lineEdit();
+                ASSERT_NE(field, nullptr);
+                field->setFocus();
+                field->selectAll();
+                Type(port, field);
+                Screenshot("transfer_02_connection_settings", &dialog);
+                ASSERT_TRUE(ClickButton(dialog, "OK"));
+            });
+        ASSERT_TRUE(ChooseMenu({"Controller", "Connection", "Set up..."}));
+        ASSERT_EQ(PendingModals(), 0u);
+    }
+
+    /// Drives the dialogs of a transfer as they come: the write options (nothing saved, run or
+    /// monitored after), the progress box to its end, the messages and splashes read and
+    /// closed (the write's warning that the controller's program goes answered Yes, any other
+    /// question No). `last` tells when the run is over: no dialog is expected after the
+    /// message it takes.
+    void ExpectTransfer(const std::string& shots, SSeen& seen,
+                        const std::function<bool(const QString&)>& last)
+    {
+        ExpectModal(
+            [this, shots, &seen, last](QDialog& dialog)
+            {
+                const std::string shot = shots + "_" + std::to_string(++seen.dialogs);
+                if (auto* options = dynamic_cast<CIhmDlgOptionEcriture*>(&dialog))
+                {
+                    for (QCheckBox* check : {options->SaveCheck(), options->RunCheck(),
+                                             options->MonitorCheck(), options->ClockCheck()})
+                        if (check->isChecked())
+                            check->click();
+                    Screenshot(shot + "_write_options", &dialog);
+                    ExpectTransfer(shots, seen, last);
+                    options->OkButton()->click();
+                    return;
+                }
+                if (dynamic_cast<CIhmDlgAttenteProgress*>(&dialog) != nullptr ||
+                    dynamic_cast<CIhmDlgAnim*>(&dialog) != nullptr)
+                {
+                    const bool progress = dynamic_cast<CIhmDlgAttenteProgress*>(&dialog) != nullptr;
+                    seen.progressBoxes += progress ? 1 : 0;
+                    Screenshot(shot + (progress ? "_progress" : "_compiling"), &dialog);
+                    if (seen.endsWithProgressBoxes == 0 ||
+                        seen.progressBoxes < seen.endsWithProgressBoxes)
+                        ExpectTransfer(shots, seen, last);
+                    // The box ends itself with the transfer.
+                    QPointer<QDialog> box(&dialog);
+                    if (QTest::qWaitFor([box] { return box.isNull() || !box->isVisible(); },
+                                        kTransferLimitMs) &&
+                        progress)
+                        ++seen.progressBoxesEnded;
+                    return;
+                }
+                // Another box, such as the compile's results, is read and closed.
+                auto* splash = dynamic_cast<CIhmDlgSplash*>(&dialog);
+                const QString text =
+                    splash != nullptr ? splash->TextLine()->text() : MessageText(dialog);
+                if (splash != nullptr || qobject_cast<QMessageBox*>(&dialog) != nullptr)
+                    seen.texts.push_back(text);
+                Screenshot(shot + "_message", &dialog);
+                const bool over = !text.isEmpty() && last(text);
+                if (!over)
+                    ExpectTransfer(shots, seen, last);
+                // The write goes on over the program in the controller; any other question is
+                // answered No.
+                auto* box = qobject_cast<QMessageBox*>(&dialog);
+                const QMessageBox::StandardButton answer =
+                    text.startsWith(IhmLoadQString(kTextProgramDestroyed)) ? QMessageBox::Yes
+                                                                           : QMessageBox::No;
+                if (box != nullptr && box->button(answer) != nullptr)
+                    box->button(answer)->click();
+                else
+                    dialog.done(QDialog::Accepted);
+            });
+    }
+    /// A run of dialogs that ends with the message that begins with that text.
+    void ExpectTransferEndingWith(const std::string& shots, SSeen& seen, unsigned textId)
+    {
+        const QString end = IhmLoadQString(textId);
+        ExpectTransfer(shots, seen, [end](const QString& text) { return text.startsWith(end); });
+    }
+
+    /// The timer's parameters tab, its ON delay typed, OK.
+    void SetTheDelay(int tenths)
+    {
+        ExpectModal(
+            [this, tenths](QDialog& dialog)
+            {
+                auto* parameters = dynamic_cast<CIhmDlgParam*>(&dialog);
+                ASSERT_NE(parameters, nullptr) << dialog.windowTitle().toStdString();
+                ASSERT_TRUE(ClickTab(*parameters->GetSheet().tabBar(), "Parameters"));
+                auto* page =
+                    dynamic_cast<CIhmParamFbdTimerAc*>(parameters->GetSheet().currentWidget());
+                ASSERT_NE(page, nullptr);
+                QLineEdit* on = page->NumberField(CIhmTimerAcModel::kOn)->findChild<QLineEdit*>();
+                ASSERT_NE(on, nullptr);
+                on->selectAll();
+                Type(QString::number(tenths), on);
+                Screenshot("transfer_07_timer_parameters", &dialog);
+                ASSERT_TRUE(ClickButton(dialog, "OK"));
+            });
+        DoubleClick(*program, BlockPoint(kDelayType));
+        ASSERT_EQ(PendingModals(), 0u);
+    }
+
+    bool ControllerRuns() const
+    {
+        const auto lock = device->Lock();
+        return slave->IsRunning();
+    }
+    s32 Delay() const { return BlockOfType(kDelayType)->GetSetpointProgrammed(0); }
+
+    std::unique_ptr<CVirtualController> device;
+    std::shared_ptr<CVirtualKernelSlave> slave;
+};
+
+TEST_F(TransferRoad, WriteCompareRunClockAndMonitorThroughTheControllerMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenLinkedProject());
+    Screenshot("transfer_01_program");
+
+    ASSERT_NO_FATAL_FAILURE(ChooseThePort());
+    EXPECT_EQ(g_AppSettings.portName, device->DevicePath());
+    EXPECT_FALSE(g_AppSettings.connectThroughModem);
+    auto* pane = Frame().statusBar()->findChild<QWidget*>(QStringLiteral("ConnectionPane"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->findChildren<QLabel*>().back()->text().toStdString(), device->DevicePath());
+    Screenshot("transfer_03_port_chosen");
+
+    // The write: its options, its progress to the end, then "written". The controller
+    // answers each request a little late, as a real one does, so that the write lasts long
+    // enough for its progress box.
+    device->InjectFault({VirtualFault::Delay, -1, 10});
+    SSeen write;
+    ExpectTransferEndingWith("transfer_04_write", write, kTextWriteDone);
+    ASSERT_TRUE(ChooseMenu({"Controller", "Write to the controller"}));
+    device->ClearFaults();
+    EXPECT_EQ(PendingModals(), 0u);
+    ASSERT_FALSE(write.texts.isEmpty());
+    EXPECT_EQ(write.texts.back(), IhmLoadQString(kTextWriteDone))
+        << write.texts.join(" / ").toStdString();
+    EXPECT_GE(write.progressBoxes, 1) << "no progress box";
+    EXPECT_EQ(write.progressBoxesEnded, write.progressBoxes) << "a progress box did not end";
+
+    SSeen compare;
+    ExpectTransferEndingWith("transfer_05_compare", compare, kTextIdentical);
+    ASSERT_TRUE(ChooseMenu({"Controller", "Compare the controller's data with the program"}));
+    EXPECT_EQ(compare.texts, QStringList{IhmLoadQString(kTextIdentical)}) << compare.Read();
+    Screenshot("transfer_06_compared");
+
+    ASSERT_NO_FATAL_FAILURE(SetTheDelay(kNewDelayTenths));
+    EXPECT_EQ(Delay(), kNewDelayTenths);
+    SSeen differ;
+    ExpectTransferEndingWith("transfer_08_compare", differ, kTextParametersDiffer);
+    ASSERT_TRUE(ChooseMenu({"Controller", "Compare the controller's data with the program"}));
+    // The parameters differ, and the user is told to read or write.
+    ASSERT_EQ(differ.texts.size(), 1) << differ.Read();
+    EXPECT_TRUE(differ.texts.front().startsWith(IhmLoadQString(kTextParametersDiffer)))
+        << differ.Read();
+
+    // The changed program written, the controller started and stopped from the menu.
+    SSeen again;
+    ExpectTransferEndingWith("transfer_09_write", again, kTextWriteDone);
+    ASSERT_TRUE(ChooseMenu({"Controller", "Write to the controller"}));
+    ASSERT_FALSE(again.texts.isEmpty());
+    EXPECT_EQ(again.texts.back(), IhmLoadQString(kTextWriteDone)) << again.Read();
+    EXPECT_FALSE(ControllerRuns());
+    SSeen run;
+    ExpectTransferEndingWith("transfer_10_run", run, kTextStarted);
+    ASSERT_TRUE(ChooseMenu({"Controller", "Run the controller and reset the saved values"}));
+    EXPECT_EQ(run.texts, QStringList{IhmLoadQString(kTextStarted)}) << run.Read();
+    EXPECT_TRUE(ControllerRuns());
+    {
+        const auto lock = device->Lock();
+        EXPECT_TRUE(slave->ProgramLoaded()) << "the controller holds no program it can run";
+    }
+    SSeen stop;
+    ExpectTransferEndingWith("transfer_11_stop", stop, kTextStopped);
+    ASSERT_TRUE(ChooseMenu({"Controller", "Stop the controller"}));
+    EXPECT_EQ(stop.texts, QStringList{IhmLoadQString(kTextStopped)}) << stop.Read();
+    EXPECT_FALSE(ControllerRuns());
+
+    // The clock: its dialog shows the controller's, a new time written with its button.
+    ExpectModal(
+        [this](QDialog& dialog)
+        {
+            auto* clock = dynamic_cast<CIhmDlgReglageHorloge*>(&dialog);
+            ASSERT_NE(clock, nullptr) << dialog.windowTitle().toStdString();
+            clock->DateEdit()->setDate(QDate(2027, 3, 14));
+            for (auto [field, value] : {std::pair{clock->HourEdit(), 9},
+                                        std::pair{clock->MinuteEdit(), 26},
+                                        std::pair{clock->SecondEdit(), 53}})
+            {
+                field->selectAll();
+                Type(QString::number(value), field);
+            }
+            Screenshot("transfer_12_clock", &dialog);
+            clock->WriteButton()->click();
+            ASSERT_TRUE(ClickButton(dialog, "Cancel"));
+        });
+    ASSERT_TRUE(ChooseMenu({"Controller", "Read/write date and time"}));
+    ASSERT_EQ(PendingModals(), 0u);
+    // Read again, the dialog shows the time written.
+    ExpectModal(
+        [](QDialog& dialog)
+        {
+            auto* clock = dynamic_cast<CIhmDlgReglageHorloge*>(&dialog);
+            ASSERT_NE(clock, nullptr);
+            EXPECT_EQ(clock->DateEdit()->date(), QDate(2027, 3, 14));
+            EXPECT_EQ(clock->HourEdit()->value(), 9);
+            EXPECT_EQ(clock->MinuteEdit()->value(), 26);
+            ASSERT_TRUE(ClickButton(dialog, "Cancel"));
+        });
+    ASSERT_TRUE(ChooseMenu({"Controller", "Read/write date and time"}));
+    ASSERT_EQ(PendingModals(), 0u);
+
+    // Monitoring of the running controller, then back to edition.
+    SSeen started;
+    ExpectTransferEndingWith("transfer_13_run", started, kTextStarted);
+    ASSERT_TRUE(ChooseMenu({"Controller", "Run the controller and reset the saved values"}));
+    EXPECT_EQ(started.texts, QStringList{IhmLoadQString(kTextStarted)}) << started.Read();
+    ASSERT_TRUE(ControllerRuns());
+    // The start compares the program, then starts the monitoring: each waits on the
+    // controller, which answers late enough for the two progress boxes.
+    SSeen monitoring;
+    monitoring.endsWithProgressBoxes = 2;
+    ExpectTransfer("transfer_14_monitoring", monitoring, [](const QString&) { return false; });
+    device->InjectFault({VirtualFault::Delay, -1, 120});
+    ticks.Allow(1);
+    ASSERT_TRUE(ChooseMenu({"Mode", "Monitoring"}));
+    device->ClearFaults();
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_EQ(monitoring.progressBoxesEnded, 2);
+    ticks.WaitUntilIdle(Thread());
+    ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeMonitoring) << monitoring.Read();
+    Tick(static_cast<int>(Thread().GetPeriod()));
+    Screenshot("transfer_15_monitoring");
+    ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
+    EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
+    EXPECT_EQ(Delay(), kNewDelayTenths);
+}
+
+TEST_F(TransferRoad, ALinkCutInTheMiddleOfTheWriteLeavesTheProjectAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenLinkedProject());
+    ASSERT_NO_FATAL_FAILURE(ChooseThePort());
+    const std::string saved = TestFolder() + "/linked.pj9";
+    ASSERT_NO_FATAL_FAILURE(SaveFromTheFileMenu(saved));
+    // A first write tells how many requests come before the program's first data frame.
+    SSeen first;
+    ExpectTransferEndingWith("transfer_cut_01_write", first, kTextWriteDone);
+    ASSERT_TRUE(ChooseMenu({"Controller", "Write to the controller"}));
+    ASSERT_FALSE(first.texts.isEmpty());
+    ASSERT_EQ(first.texts.back(), IhmLoadQString(kTextWriteDone)) << first.Read();
+    const std::vector<SVirtualRequest> requests = device->Transcript();
+    const auto firstData = std::find_if(
+        requests.begin(), requests.end(),
+        [](const SVirtualRequest& r)
+        { return r.function == 0x10 && r.address != CVirtualControllerSlave::kCommandWord; });
+    ASSERT_NE(firstData, requests.end());
+    const int before = static_cast<int>(firstData - requests.begin());
+
+    // The same write again, the line silent from a few frames into the program: the
+    // destruction of the controller's program announced, then the loader's message.
+    device->ClearTranscript();
+    device->InjectFault({VirtualFault::Delay, before + 3, 0});
+    device->InjectFault({VirtualFault::Silence, -1, 0});
+    const QString loaderMessage = QStringLiteral("DC46_");
+    SSeen cut;
+    ExpectTransfer("transfer_cut_02_write", cut,
+                   [loaderMessage](const QString& text) { return text.contains(loaderMessage); });
+    ASSERT_TRUE(ChooseMenu({"Controller", "Write to the controller"}));
+    EXPECT_EQ(PendingModals(), 0u);
+    ASSERT_FALSE(cut.texts.isEmpty());
+    EXPECT_TRUE(cut.texts.back().contains(loaderMessage)) << cut.texts.join(" / ").toStdString();
+    EXPECT_FALSE(cut.texts.contains(IhmLoadQString(kTextWriteDone)))
+        << "the write was reported done";
+    EXPECT_TRUE(cut.texts.front().startsWith(IhmLoadQString(kTextProgramDestroyed)))
+        << cut.texts.join(" / ").toStdString();
+    Screenshot("transfer_cut_03_after");
+
+    // The open project is as it was: in edition, unmodified, the same blocks, links and delay.
+    EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_EQ(Document().GetGraphe()->GetBlockCount(), 3u);
+    EXPECT_NE(BlockOfType(kOutputType)->GetInputSource(0)->output, nullptr);
+    EXPECT_EQ(Delay(), kDelayTenths);
+    device->ClearFaults();
+}
+
+} // namespace
