@@ -9,6 +9,7 @@
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxPlotES.h"
 #include "ihm/views/fbd/CIhmEditFrame.h"
+#include "ihm/views/fbd/CIhmEditView.h"
 
 #include <QMdiSubWindow>
 
@@ -38,6 +39,14 @@ TEST_F(FbdRoadTest, DrawSaveCloseReopen)
     // As the file stands: not changed, the frame maximised as a new project's frame is.
     EXPECT_FALSE(Program()->windowTitle().endsWith('*')) << Program()->windowTitle().toStdString();
     EXPECT_TRUE(Program()->isMaximized());
+    // Every terminal on the sheet, the extension's too, and the sheet scrolls down to them.
+    const RECT sheet = View().GetGrille().GetRect();
+    for (POSITION at = View().GetTerminals().GetHeadPosition(); at != nullptr;)
+    {
+        const RECT r = dynamic_cast<CGfxObjet&>(*View().GetTerminals().GetNext(at)).GetRect();
+        EXPECT_LE(r.bottom, sheet.bottom) << r.top << " below the sheet's end " << sheet.bottom;
+        EXPECT_LE(r.bottom, View().GetScrollSize().y) << r.top << " out of the scroll range";
+    }
     CGfxFonction* input = BlockNamed("Digital input");
     CGfxFonction* timer = BlockNamed("Delay");
     CGfxFonction* output = BlockNamed("Digital output");

@@ -339,6 +339,13 @@ void CIhmFrameViews::InitialUpdateFrame(CIhmViewObject& view, bool visible)
     {
         static_cast<CIhmEditFrame*>(frame)->UpdateTitle();
     }
+    // The view had its first update when it was made, before a project file was read into it:
+    // the sheet it read gives its size and the scroll range now.
+    auto* shown = dynamic_cast<CIhmBaseView*>(&view);
+    if (shown != nullptr && view.GetType() != GfxViewType::kFrontPanel)
+    {
+        shown->SetSheetSize(shown->GetGrille().GetRect());
+    }
     // The front panel stays hidden until a run shows it: shown here, the work area would take
     // the program frame out of its maximised state.
     if (visible && view.GetType() != GfxViewType::kFrontPanel)

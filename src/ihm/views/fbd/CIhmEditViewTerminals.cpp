@@ -268,10 +268,13 @@ void CIhmEditView::BuildTerminalColumn(const STerminalColumn& column, s32& y)
     CGfxGestObjet grouped(false);
     for (const auto& [terminal, made] : current)
     {
+        // Every row's place is computed, so that the sheet grows down to the last terminal even
+        // when the terminals were there already; only a new terminal moves to it.
+        const s32 x = column.input ? 0 : GetGrille().GetRect().right;
+        const POINT at = ComputeTerminalPosition(POINT{x, y}, column.input);
         if (made)
         {
-            const s32 x = column.input ? 0 : GetGrille().GetRect().right;
-            PlaceTerminal(*terminal, ComputeTerminalPosition(POINT{x, y}, column.input));
+            PlaceTerminal(*terminal, at);
         }
         grouped.Add(terminal);
         y += step;
