@@ -11,7 +11,7 @@
 // bar's step of base cycles on the simulator), and each refresh of the window is the one the
 // refresh timer makes: no step waits on the clock.
 #include "DocFixture.h"
-#include "E2eSimulatedWorkbench.h"
+#include "E2eOnDelayRoad.h"
 
 #include "app/IhmSimulationSettings.h"
 #include "app/gui/CFabriumApp.h"
@@ -61,176 +61,19 @@
 namespace
 {
 
-constexpr u16 kInputType = 35;
-constexpr u16 kDelayType = 6;
-constexpr u16 kOutputType = 38;
 // The document's simulation states.
 constexpr int kPaused = 2;
 constexpr int kMainsCut = 3;
 constexpr int kRunning = 4;
 /// Where the identifiers of the opened project start, as the document tests have them.
 constexpr u32 kFirstComparedId = 0x7A000000;
-/// The on-delay, in tenths of a second.
-constexpr int kDelayTenths = 20;
 
-class SimulationRoad : public E2eSimulatedWorkbench
+class SimulationRoad : public E2eOnDelayRoad
 {
 protected:
-    /// The blocks a technician placed earlier, saved by the real document with its views: an
-    /// input on I1, an on-delay of 20 tenths, an output on Q1, not linked yet.
-    std::string PrepareProject()
-    {
-        const std::string path = TestFolder() + "/on_delay.pj9";
-        CIhmHeadlessHost host;
-        host.catalogue = &App().GetCatalogue();
-        CIhmHeadlessDialogs dialogs;
-        std::unique_ptr<CIhmHeadlessViews> views = IhmCreateHeadlessViews(false);
-        CIhmProjetDoc document;
-        document.Attach(*views, host, dialogs);
-        for (CIhmViewObject* view : views->GetViews())
-            if (auto* shown = dynamic_cast<CIhmBaseView*>(view))
-                shown->SetProjectDocument(&document);
-        EXPECT_TRUE(document.OnNewDocument());
-        CDevJ9* controller = nullptr;
-        for (POSITION at = App().GetCatalogue().GetHeadPosition(); at != nullptr;)
-        {
-            auto* candidate = dynamic_cast<CDevJ9*>(App().GetCatalogue().GetNext(at));
-            if (candidate != nullptr && candidate->HasFrontPanel() && controller == nullptr)
-                controller = candidate;
-        }
-        if (controller == nullptr)
-        {
-            ADD_FAILURE() << "the catalogue has no controller with a display";
-            return {};
-        }
-        controller->SelectMode(2);
-        EXPECT_TRUE(document.ApplyControllerChoice(*controller, false));
-        auto* view = dynamic_cast<CIhmEditView*>(document.FindEditView());
-        if (view == nullptr)
-        {
-            ADD_FAILURE() << "no FBD view";
-            return {};
-        }
-        const std::pair<u16, POINT> placed[] = {
-            {kInputType, {160, 420}}, {kDelayType, {320, 420}}, {kOutputType, {480, 420}}};
-        std::vector<CFctBase*> blocks;
-        for (const auto& [type, at] : placed)
-        {
-            CFctBase* block = FctNewBlock(type);
-            EXPECT_NE(block, nullptr);
-            if (block == nullptr || block->LoadModele() == 0 ||
-                (block->GetBlocDiagramme() == nullptr && block->AllocBlocDiagramme() == 0) ||
-                document.GetGraphe()->AddBlock(block, true) == 0)
-            {
-                ADD_FAILURE() << "block " << type << " refused";
-                return {};
-            }
-            CGfxFonction* frame = block->CreateGraphics();
-            EXPECT_NE(frame, nullptr);
-            if (frame == nullptr)
-                return {};
-            // The frame goes on the sheet with its pins and labels, as a drop puts them.
-            view->GetGraphics().Add(frame);
-            CBaseGestObjet parts(false);
-            BaseCollectSubscribers(frame, &parts, 1, 0);
-            for (POSITION part = parts.GetHeadPosition(); part != nullptr;)
-                if (auto* graphic = dynamic_cast<CGfxObjet*>(parts.GetNext(part)))
-                    view->GetGraphics().Add(graphic);
-            frame->MoveTo(at);
-            blocks.push_back(block);
-        }
-        blocks[0]->SetParam(0, 1); // I1
-        blocks[2]->SetParam(0, 1); // Q1
-        blocks[1]->SetParam(1, kFctUnitTenths);
-        blocks[1]->SetPinValue(0, kPinSetpoint, kDelayTenths, true);
-        EXPECT_TRUE(document.OnSaveDocument(path));
-        return path;
-    }
-
-    /// File > Open, the path typed into the file dialog.
-    void OpenFromTheFileMenu(const std::string& path)
-    {
-        ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        ExpectModal([path](QDialog& dialog) { EXPECT_TRUE(ChooseFile(dialog, path)); });
-        ASSERT_TRUE(ChooseMenu({"File", "Open..."}));
-    }
-    /// File > Save As..., the path typed into the file dialog.
-    void SaveFromTheFileMenu(const std::string& path)
-    {
-        ExpectModal([this, path](QDialog& dialog) { EXPECT_TRUE(ChooseFile(dialog, path)); });
-        ASSERT_TRUE(ChooseMenu({"File", "Save as..."}));
-        ASSERT_TRUE(std::filesystem::exists(path));
-    }
-
-    /// The opened project, as the program canvas shows it.
-    CIhmProjetDoc& Document() const { return *program->View().GetProjectDocument(); }
-    CIhmProjetDoc& RunDocument() const override { return Document(); }
-    CIhmMonitorThread& Thread() const { return Document().GetMonitorThread(); }
-    CFctBase* BlockOfType(u16 type) const
-    {
-        CFctGraphe& graph = *Document().GetGraphe();
-        for (POSITION at = graph.GetHeadPosition(); at != nullptr;)
-        {
-            auto* block = dynamic_cast<CFctBase*>(graph.GetNext(at));
-            if (block != nullptr && block->GetType() == type)
-                return block;
-        }
-        return nullptr;
-    }
     /// The output Q1 as the window shows it: its input pin's live value.
     s32 Q1() const { return BlockOfType(kOutputType)->GetPinValue(0, kPinInput); }
 
-    /// The frame of the block of that type on the program sheet.
-    CGfxFonction* FrameOfType(u16 type) const
-    {
-        CIhmBaseView& view = program->View();
-        for (POSITION at = view.GetGraphics().GetHeadPosition(); at != nullptr;)
-        {
-            auto* frame = dynamic_cast<CGfxFonction*>(view.GetGraphics().GetNext(at));
-            if (frame != nullptr && frame->GetBlock() != nullptr &&
-                frame->GetBlock()->GetType() == type)
-                return frame;
-        }
-        return nullptr;
-    }
-    /// The canvas point of the frame's first pin of that kind.
-    QPoint PinPoint(u16 type, u32 kind) const
-    {
-        CGfxFonction* frame = FrameOfType(type);
-        EXPECT_NE(frame, nullptr) << type;
-        if (frame == nullptr)
-            return {};
-        CBaseGestObjet pins(false);
-        BaseCollectSubscribers(frame, &pins, 1, GfxClass::kConnexion);
-        for (POSITION at = pins.GetHeadPosition(); at != nullptr;)
-        {
-            auto* pin = dynamic_cast<CGfxConnexion*>(pins.GetNext(at));
-            if (pin != nullptr && pin->GetKind() == kind)
-            {
-                const RECT r = pin->GetRect();
-                const POINT scroll = program->GetScrollPosition();
-                return QPoint((r.left + r.right) / 2 - scroll.x, (r.top + r.bottom) / 2 - scroll.y);
-            }
-        }
-        ADD_FAILURE() << "block " << type << " shows no pin of kind " << kind;
-        return {};
-    }
-    /// A link drawn with the mouse from an output pin to an input pin.
-    void DrawLink(u16 from, u16 to)
-    {
-        Drag(*program, PinPoint(from, CGfxConnexion::kOutput), PinPoint(to, CGfxConnexion::kInput));
-    }
-
-    /// A click on the block's frame, where the canvas shows it.
-    void ClickBlock(u16 type)
-    {
-        CGfxFonction* frame = FrameOfType(type);
-        ASSERT_NE(frame, nullptr) << type;
-        const RECT r = frame->GetRect();
-        const POINT scroll = program->GetScrollPosition();
-        Click(*program,
-              QPoint((r.left + r.right) / 2 - scroll.x, (r.top + r.bottom) / 2 - scroll.y));
-    }
     /// Ticks until Q1 comes on, for at most `limit` ticks: the ticks it took, 0 when it stayed
     /// off.
     int TicksUntilQ1(int limit)
@@ -243,20 +86,18 @@ protected:
         EXPECT_NE(button, nullptr) << id;
         return *button;
     }
-
-    CIhmCanvasWidget* program = nullptr;
 };
 
 TEST_F(SimulationRoad, AnOnDelaySimulatedFromTheWindow)
 {
-    const std::string prepared = PrepareProject();
+    const std::string prepared =
+        PrepareProject([](const CDevJ9& controller) { return controller.HasFrontPanel(); });
     ASSERT_FALSE(prepared.empty());
     // Identifiers from far above any other value of a file, so that the comparison of the
     // saves below renumbers them alone; identifiers are never reused, so the jump is harmless.
     g_NextObjectId = std::max<u32>(g_NextObjectId, kFirstComparedId);
     const u32 firstOpenedId = g_NextObjectId;
     OpenFromTheFileMenu(prepared);
-    program = ActiveCanvas();
     ASSERT_NE(program, nullptr);
     // The program frame maximised, as a person makes it with its title button.
     ActiveSubWindow()->showMaximized();
