@@ -12,6 +12,10 @@ public:
     CDllDC47();
 
     bool Init(SVersionDll* version) override;
+    /// Lets go of the port that a monitoring holds open in the link context, without a frame
+    /// to the controller: a monitoring whose link failed ends with nothing more sent over it,
+    /// and the next operation opens the port anew. Nothing happens when no monitoring holds it.
+    void ReleaseMonitoringPort();
 
 protected:
     /// The loader receives its handle under the loader lock.

@@ -10,6 +10,7 @@
 #include "dll/CDllDC42.h"
 #include "dll/CDllDC43.h"
 #include "dll/CDllDC46.h"
+#include "dll/CDllDC47.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGestFonction.h"
 #include "fct/diagram/CFctGraphe.h"
@@ -801,7 +802,9 @@ bool CIhmProjetDoc::LeaveRun(int target)
     m_host->BeginWaitCursor();
     const bool simulator = target == CHARGEUR_CIBLE_SIMU_FBD || target == CHARGEUR_CIBLE_SIMU_LD;
     CIhmMonitorThread& thread = *m_monitorThread;
-    if (simulator || thread.AllFlags())
+    // A simulator is always reached; a controller only while every poll of the run succeeded.
+    const bool linkSound = simulator || thread.AllFlags();
+    if (linkSound)
     {
         ReleaseAllForcings(target);
     }
@@ -829,7 +832,16 @@ bool CIhmProjetDoc::LeaveRun(int target)
                             m_liveValuesTaken;
     }
     m_transfer->ShowFrontPanelFrame(false);
-    g_DllLoader.StopMonitoring(target, &code, model);
+    if (linkSound)
+    {
+        g_DllLoader.StopMonitoring(target, &code, model);
+    }
+    else
+    {
+        // The controller is told nothing more; the port the monitoring held is let go, so
+        // that the next operation opens it anew.
+        g_DllComm.ReleaseMonitoringPort();
+    }
     // Live values the run never read are no parameters changed in the target: taking them
     // would overwrite the program's values with the cleared ones.
     const bool liveValuesTaken = m_liveValuesTaken;

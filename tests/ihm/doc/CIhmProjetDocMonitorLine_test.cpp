@@ -1,7 +1,8 @@
 // Guards monitoring end to end: the document, the program folder's loader, link and monitoring
 // library against a virtual controller whose memory the FBD simulator kernel serves. A
 // monitoring that starts on a program the controller does not hold, or whose live values do
-// not follow the controller's inputs, shows here.
+// not follow the controller's inputs, or that goes on talking over a link that failed, shows
+// here.
 #include "CVirtualController.h"
 #include "CVirtualKernelSlave.h"
 #include "DevDeviceBuilders.h"
@@ -17,6 +18,7 @@
 #include "dll/CDllDC46.h"
 #include "dll/CDllDC47.h"
 #include "dll/DllLinkContext.h"
+#include "ihm/doc/CIhmMonitorThread.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/diagram/CFctLien.h"
@@ -254,6 +256,52 @@ TEST_F(DocMonitorLine, ALineThatFallsSilentDuringTheStartStartsNoRun)
 
     device->ClearFaults();
     sink.Clear();
+    timer.Reset();
+    timer.Allow(1);
+    document.OnModeCommand(kCommandMonitoring);
+    timer.WaitUntilIdle(document.GetMonitorThread());
+    EXPECT_EQ(document.GetMode(), CIhmProjetDoc::kModeMonitoring)
+        << ::testing::PrintToString(Messages());
+}
+
+TEST_F(DocMonitorLine, AMonitoringWhoseLinkFailedEndsWithNothingMoreSentOverIt)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteAndRun());
+    CIhmProjetDoc& document = *harness.document;
+    timer.Allow(1);
+    document.OnModeCommand(kCommandMonitoring);
+    timer.WaitUntilIdle(document.GetMonitorThread());
+    ASSERT_EQ(document.GetMode(), CIhmProjetDoc::kModeMonitoring)
+        << ::testing::PrintToString(Messages());
+    ASSERT_NO_FATAL_FAILURE(Poll(1));
+
+    // The line falls silent: a poll fails, and the refresh ends the run with the message of
+    // the library whose call failed.
+    device->InjectFault({VirtualFault::Silence, -1, 0});
+    CIhmMonitorThread& thread = document.GetMonitorThread();
+    for (int tick = 0; tick < 50 && thread.AllFlags(); ++tick)
+    {
+        timer.RunTicks(thread);
+    }
+    ASSERT_FALSE(thread.AllFlags());
+    sink.Clear();
+    EXPECT_FALSE(document.CheckPollResults(true));
+    ASSERT_EQ(Messages().size(), 1u) << ::testing::PrintToString(Messages());
+    EXPECT_NE(Messages()[0].find("(erreur n° DC4"), std::string::npos) << Messages()[0];
+
+    // Leaving it sends no request at all (no monitoring stop, no release of forcings), and
+    // lets go of the port the monitoring held.
+    device->ClearTranscript();
+    sink.Clear();
+    document.OnModeCommand(kCommandEdition);
+    EXPECT_EQ(document.GetMode(), CIhmProjetDoc::kModeEdition);
+    EXPECT_TRUE(device->Transcript().empty()) << device->Transcript().size() << " requests";
+    EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
+    EXPECT_EQ(g_LienComm.port, nullptr) << "the monitoring still holds the port";
+    EXPECT_EQ(g_LienComm.keepOpenMark, 0u);
+
+    // The line back, monitoring starts again.
+    device->ClearFaults();
     timer.Reset();
     timer.Allow(1);
     document.OnModeCommand(kCommandMonitoring);

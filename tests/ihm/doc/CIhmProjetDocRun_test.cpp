@@ -325,6 +325,7 @@ TEST_F(DocRun, MonitoringEndedByAFailedPollReleasesNothingAndSaysForcingsMayRema
     EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
     EXPECT_TRUE(Shown(kTextForcingsMayRemain));
     EXPECT_TRUE(CallsOf(CHARGEUR_FORCAGE).empty()) << "nothing is released over the failed link";
+    EXPECT_TRUE(CallsOf(CHARGEUR_FIN_MONITOR).empty()) << "the monitoring stop went over it";
     EXPECT_EQ(delay->GetParamValue(0)->state, 2);
 }
 
