@@ -8,6 +8,8 @@
 #include "app/SAppSettings.h"
 #include "base/BaseDeletedFunctions.h"
 #include "base/BaseSubscriptions.h"
+#include "dev/CDevExtension.h"
+#include "dev/CDevJ9.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/macro/CFctMacroDef.h"
@@ -476,6 +478,58 @@ TEST_F(DialogsReached, TwoBlocksALoadRemovedAreListedInTheirDialog)
     BaseReportDeletedFunctions(true);
     EXPECT_EQ(PendingModals(), 0u);
     EXPECT_TRUE(BaseGetDeletedFunctions().empty());
+}
+
+// ---- Controller > Choose the controller type... ----
+
+TEST_F(DialogsReached, TheControllerChoiceChangesTheOpenProjectsExtensions)
+{
+    NewFbdProject();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Document().GetController()->GetExtensionPos2(), nullptr);
+
+    // Cancel: the project keeps its controller.
+    ExpectModal(
+        [](QDialog& dialog)
+        {
+            auto* wizard = dynamic_cast<CIhmChoixModule*>(&dialog);
+            ASSERT_NE(wizard, nullptr) << dialog.windowTitle().toStdString();
+            WizardClick(wizard->CancelButton());
+        });
+    ASSERT_TRUE(ChooseMenu({"Controller", "Choose the controller type..."}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_EQ(Document().GetController()->GetExtensionPos2(), nullptr);
+
+    // A second extension: the wizard opens on its last page with the project's controller and
+    // extensions chosen; one page back, the one added joins them.
+    ExpectModal(
+        [this](QDialog& dialog)
+        {
+            auto* wizard = dynamic_cast<CIhmChoixModule*>(&dialog);
+            ASSERT_NE(wizard, nullptr);
+            ASSERT_EQ(wizard->CurrentPage(), CIhmChoixModuleModel::kPageLanguage);
+            WizardClick(wizard->BackButton());
+            ASSERT_EQ(wizard->CurrentPage(), CIhmChoixModuleModel::kPageExtensions);
+            EXPECT_NE(WizardRowOf(*wizard->ChosenList(), "FJ9XD10R"), nullptr);
+            WizardClickRow(*wizard->CompatibleList(), "FJ9XMB24");
+            WizardClick(wizard->AddButton());
+            Screenshot("dialogs_controller_choice", &dialog);
+            WizardClick(wizard->FinishButton());
+        });
+    ASSERT_TRUE(ChooseMenu({"Controller", "Choose the controller type..."}));
+    EXPECT_EQ(PendingModals(), 0u);
+    const CDevJ9& controller = *Document().GetController();
+    EXPECT_EQ(controller.GetReference(), "FJ920D24");
+    ASSERT_NE(controller.GetExtensionPos1(), nullptr);
+    EXPECT_EQ(controller.GetExtensionPos1()->GetReference(), "FJ9XD10R");
+    ASSERT_NE(controller.GetExtensionPos2(), nullptr);
+    EXPECT_EQ(controller.GetExtensionPos2()->GetReference(), "FJ9XMB24");
+    Screenshot("dialogs_controller_changed");
+
+    // Not in simulation: the simulation holds the controller.
+    EnterSimulation();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(IsMenuEnabled({"Controller", "Choose the controller type..."}));
 }
 
 } // namespace

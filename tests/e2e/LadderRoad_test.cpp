@@ -14,6 +14,7 @@
 
 #include "../ihm/dialogs/WizardDriver.h"
 
+#include "app/SAppSettings.h"
 #include "base/CBaseObjet.h"
 #include "fct/blocks/ladder/CFctLdDispatcher.h"
 #include "fct/core/CFctBase.h"
@@ -22,6 +23,7 @@
 #include "gfx/CGfxIconeEnTete.h"
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxLdFond.h"
+#include "gfx/GfxLadderStyle.h"
 #include "ihm/dialogs/CIhmDlgAnim.h"
 #include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/frame/CIhmMainFrame.h"
@@ -41,6 +43,7 @@
 #include "ihm/views/wizards/CIhmWizardTimer.h"
 #include "shared/SBlocDiagramme.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -158,6 +161,25 @@ protected:
         return QPoint(-1, -1);
     }
     /// The element's contact (or coil) dragged from its group's palette onto the cell.
+    /// File > New through the wizard: a ladder project on a controller with one extension;
+    /// the wizard's last page kept as that screenshot (none when empty).
+    void NewLadderProject(const std::string& shot)
+    {
+        ExpectModal(
+            [&](QDialog& dialog)
+            {
+                auto* wizard = dynamic_cast<CIhmChoixModule*>(&dialog);
+                ASSERT_NE(wizard, nullptr) << dialog.windowTitle().toStdString();
+                WizardChooseController(*wizard, 0, "FJ920D24", {"FJ9XD10R"});
+                WizardClick(wizard->LadderButton());
+                if (!shot.empty())
+                    Screenshot(shot, wizard);
+                WizardClick(wizard->FinishButton());
+            });
+        ASSERT_TRUE(ChooseMenu({"File", "New"}));
+        ASSERT_NE(Program(), nullptr) << "the new ladder project has no ladder frame";
+    }
+
     void PlaceElement(u16 type, u16 index, int coil, int column, int row)
     {
         OpenGroup(type);
@@ -276,18 +298,7 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     // Identifiers from far above any other value of a file, so that the comparison of the
     // saves below renumbers them alone; identifiers are never reused, so the jump is harmless.
     g_NextObjectId = std::max<u32>(g_NextObjectId, kFirstComparedId);
-    ExpectModal(
-        [&](QDialog& dialog)
-        {
-            auto* wizard = dynamic_cast<CIhmChoixModule*>(&dialog);
-            ASSERT_NE(wizard, nullptr) << dialog.windowTitle().toStdString();
-            WizardChooseController(*wizard, 0, "FJ920D24", {"FJ9XD10R"});
-            WizardClick(wizard->LadderButton());
-            Screenshot("ladder_01_wizard_language", wizard);
-            WizardClick(wizard->FinishButton());
-        });
-    ASSERT_TRUE(ChooseMenu({"File", "New"}));
-    ASSERT_NE(Program(), nullptr) << "the new ladder project has no ladder frame";
+    ASSERT_NO_FATAL_FAILURE(NewLadderProject("ladder_01_wizard_language"));
     ASSERT_NE(dynamic_cast<CIhmLdDoc*>(View().GetProjectDocument()), nullptr);
     ASSERT_GE(Sheet().GetRowCount(), 2) << "the sheet shows no rungs";
     ActiveSubWindow()->showMaximized();
@@ -453,6 +464,45 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     EXPECT_EQ(Rungs(), drawn);
     EXPECT_EQ(GridWords(), grid);
     Screenshot("ladder_17_edition");
+}
+
+// The ladder symbol style chosen in the View menu: the sheet draws its contacts and coils in
+// the style chosen, the menu shows it checked, and the style is the workbench's, not the
+// project's.
+TEST_F(LadderRoad, TheViewMenuChoosesTheLadderSymbols)
+{
+    ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
+    ActiveSubWindow()->showMaximized();
+    PlaceElement(kTypeInput, 0, -1, 0, 0);
+    PlaceElement(kTypeOutput, 0, 0, kCoil, 0);
+    DrawWire(1, 0);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const struct
+    {
+        const char* entry;
+        u32 style;
+        const char* shot;
+    } choices[] = {
+        {"Ladder symbol", GfxLdSymbol::kLadder, "ladder_symbols_ladder"},
+        {"Electrical symbol", GfxLdSymbol::kElectrical, "ladder_symbols_electrical"},
+    };
+    for (const auto& choice : choices)
+    {
+        SCOPED_TRACE(choice.entry);
+        ASSERT_TRUE(ChooseMenu({"View", choice.entry}));
+        EXPECT_EQ(GfxGetLadderSymbolStyle(), choice.style);
+        EXPECT_EQ(g_AppSettings.ladderCursorStyle, choice.style);
+        ASSERT_TRUE(IsMenuEnabled({"View", choice.entry}));
+        for (const auto& other : choices)
+        {
+            QAction* action =
+                Frame().FindMenuAction(other.style == GfxLdSymbol::kLadder ? 32934 : 32935);
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->isChecked(), other.style == choice.style) << other.entry;
+        }
+        Screenshot(choice.shot);
+    }
 }
 
 } // namespace

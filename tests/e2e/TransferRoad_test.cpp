@@ -20,6 +20,9 @@
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxConnexion.h"
 #include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmDiagnostiqueApplicationPage.h"
+#include "ihm/dialogs/CIhmDiagnostiqueMaterielPage.h"
+#include "ihm/dialogs/CIhmDiagnostiqueSheet.h"
 #include "ihm/dialogs/CIhmDlgAnim.h"
 #include "ihm/dialogs/CIhmDlgAttenteProgress.h"
 #include "ihm/dialogs/CIhmDlgComConfig.h"
@@ -52,6 +55,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -68,6 +72,9 @@ constexpr unsigned kTextParametersDiffer = 38034;
 constexpr unsigned kTextStarted = 38036;
 constexpr unsigned kTextStopped = 38037;
 constexpr unsigned kTextProgramDestroyed = 38029;
+constexpr unsigned kTextDiagnosticsTitle = 36021;
+/// The diagnostics' message for a controller that holds no program.
+constexpr unsigned kTextNoProgram = 37055;
 /// The new ON delay, in tenths of a second.
 constexpr int kNewDelayTenths = 30;
 /// The progress box waits for a transfer in a nested event loop for at most that long.
@@ -342,9 +349,9 @@ TEST_F(TransferRoad, WriteCompareRunClockAndMonitorThroughTheControllerMenu)
             auto* clock = dynamic_cast<CIhmDlgReglageHorloge*>(&dialog);
             ASSERT_NE(clock, nullptr) << dialog.windowTitle().toStdString();
             clock->DateEdit()->setDate(QDate(2027, 3, 14));
-            for (auto [field, value] : {std::pair{clock->HourEdit(), 9},
-                                        std::pair{clock->MinuteEdit(), 26},
-                                        std::pair{clock->SecondEdit(), 53}})
+            for (auto [field, value] :
+                 {std::pair{clock->HourEdit(), 9}, std::pair{clock->MinuteEdit(), 26},
+                  std::pair{clock->SecondEdit(), 53}})
             {
                 field->selectAll();
                 Type(QString::number(value), field);
@@ -441,6 +448,47 @@ TEST_F(TransferRoad, ALinkCutInTheMiddleOfTheWriteLeavesTheProjectAsItWas)
     EXPECT_NE(BlockOfType(kOutputType)->GetInputSource(0)->output, nullptr);
     EXPECT_EQ(Delay(), kDelayTenths);
     device->ClearFaults();
+}
+
+// Controller > Controller diagnostics: the sheet reads the controller on its own link and
+// shows its hardware and application pages; the controller holds no program yet, which the
+// sheet says before it opens. The link is closed again after it.
+TEST_F(TransferRoad, TheDiagnosticsSheetReadsTheControllerThroughTheControllerMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenLinkedProject());
+    ASSERT_NO_FATAL_FAILURE(ChooseThePort());
+    ASSERT_TRUE(IsMenuEnabled({"Controller", "Controller diagnostics"}));
+
+    QStringList messages;
+    AllowModal(
+        [&messages](QDialog& dialog)
+        {
+            if (qobject_cast<QMessageBox*>(&dialog) == nullptr)
+                return false;
+            messages.push_back(MessageText(dialog));
+            dialog.done(QDialog::Accepted);
+            return true;
+        });
+    ExpectModal(
+        [this](QDialog& dialog)
+        {
+            auto* sheet = dynamic_cast<CIhmDiagnostiqueSheet*>(&dialog);
+            ASSERT_NE(sheet, nullptr) << dialog.windowTitle().toStdString();
+            EXPECT_EQ(sheet->windowTitle(), IhmLoadQString(kTextDiagnosticsTitle));
+            ASSERT_NE(sheet->HardwarePage(), nullptr);
+            ASSERT_NE(sheet->ApplicationPage(), nullptr);
+            EXPECT_FALSE(sheet->HardwarePage()->StateValue()->text().isEmpty());
+            Screenshot("transfer_diagnostics_hardware", &dialog);
+            ASSERT_TRUE(
+                ClickTab(*sheet->Tabs()->tabBar(),
+                         sheet->Tabs()->tabText(sheet->Tabs()->indexOf(sheet->ApplicationPage()))));
+            EXPECT_EQ(sheet->ApplicationPage()->TitleValue()->text(), "?");
+            Screenshot("transfer_diagnostics_application", &dialog);
+            ASSERT_TRUE(ClickButton(dialog, "OK"));
+        });
+    ASSERT_TRUE(ChooseMenu({"Controller", "Controller diagnostics"}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_EQ(messages, QStringList{IhmLoadQString(kTextNoProgram)});
 }
 
 } // namespace

@@ -13,6 +13,9 @@ constexpr uint32_t kNew = 57600;
 constexpr uint32_t kOpen = 57601;
 constexpr uint32_t kPrintSetup = 57606;
 constexpr uint32_t kPreferences = 32900;
+/// "&Choisir le type de contrôleur...": the new-project sheet changing the open project's
+/// controller (with none open, making a new project).
+constexpr uint32_t kControllerType = 32920;
 /// "Rec&hercher Elément...", and the ladder frame's bar it shows or hides.
 constexpr uint32_t kFindElement = 33086;
 constexpr uint32_t kElementSearchBar = 59637;
@@ -66,6 +69,7 @@ bool CAppFrameCommands::IsApplicationCommand(uint32_t id)
     case kOpen:
     case kPrintSetup:
     case kPreferences:
+    case kControllerType:
     case kAbout:
     case kQuit:
     case kImport:
@@ -112,6 +116,9 @@ bool CAppFrameCommands::OnCommand(uint32_t id)
         return true;
     case kPreferences:
         m_preferences();
+        return true;
+    case kControllerType:
+        m_commands.RunNewProjectSheet(0);
         return true;
     case kAbout:
         m_about();

@@ -7,8 +7,8 @@
 class CAppCommands;
 
 /// The main frame's route to the application's commands: New, Open, the recent files, Import,
-/// print setup, the preferences, the three address books, About and Quit; the ladder frame's
-/// element search.
+/// print setup, the preferences, the controller choice, the three address books, About and
+/// Quit; the ladder frame's element search.
 class CAppFrameCommands : public IIhmFrameApplication
 {
 public:

@@ -76,7 +76,8 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     m_controllerProgram = std::make_unique<CIhmFrameControllerHost>(
         &frame, catalogue, *m_documents, *m_host, *m_transfer, *m_dialogs);
     frame.SetControllerProgramCommands(&m_controllerProgram->Target());
-    m_controllerLink = std::make_unique<CIhmFrameLinkHost>(frame, *m_documents, stations);
+    m_controllerLink = std::make_unique<CIhmFrameLinkHost>(frame, *m_documents, stations, catalogue,
+                                                           *m_transfer, *m_dialogs);
     frame.SetControllerLinkCommands(&m_controllerLink->Target());
     frame.RebuildMenuBar();
 }

@@ -2,6 +2,7 @@
 
 #include "app/SAppSettings.h"
 #include "dev/CDevJ9.h"
+#include "ihm/dialogs/CIhmDiagnostiqueSheet.h"
 #include "ihm/dialogs/CIhmDlgComConfig.h"
 #include "ihm/dialogs/CIhmDlgReglageHorloge.h"
 #include "ihm/doc/CIhmLoaderClockWriter.h"
@@ -14,8 +15,11 @@
 #include <QDialog>
 
 CIhmFrameLinkHost::CIhmFrameLinkHost(CIhmMainFrame& frame, CIhmDocumentManager& documents,
-                                     const CBaseAnnuaireStation& stations)
-    : m_frame(frame), m_documents(documents), m_stations(stations),
+                                     const CBaseAnnuaireStation& stations,
+                                     const CDevCatalogue& catalogue,
+                                     IDocumentTransferHost& transfer, IDocumentDialogs& dialogs)
+    : m_frame(frame), m_documents(documents), m_stations(stations), m_catalogue(catalogue),
+      m_transfer(transfer), m_dialogs(dialogs),
       m_context([&documents] { return documents.GetDocument(); })
 {
 }
@@ -58,6 +62,13 @@ void CIhmFrameLinkHost::RunConnectionSettings()
         tester.SwapPort(chosen.portName);
     }
     m_frame.UpdateConnectionPane();
+}
+
+void CIhmFrameLinkHost::RunDiagnostics(bool module)
+{
+    CIhmDiagnostiqueSheet sheet(m_catalogue, m_transfer, m_dialogs, &m_ladderStatistics, &m_frame);
+    sheet.SetModuleOnly(module);
+    sheet.DoModal();
 }
 
 bool CIhmFrameLinkHost::IsMonitoredTargetRunning() const

@@ -1,26 +1,31 @@
 #pragma once
 
 // The main frame's commands on the controller in the running workbench: the open project's
-// write and compare, run, stop, erase, clock and connection settings over the loader, with the
-// clock and connection dialogs opened over the main window. The main frame routes them to
+// write and compare, run, stop, erase, clock, diagnostics and connection settings over the
+// loader, with their dialogs opened over the main window. The main frame routes them to
 // Target().
 
 #include "ihm/doc/CIhmAbsentModemLine.h"
+#include "ihm/doc/CIhmLadderStatisticsBuilder.h"
 #include "ihm/frame/logic/CIhmLinkCommandTarget.h"
 #include "ihm/frame/logic/CIhmLinkCommands.h"
 #include "ihm/frame/logic/CIhmProjectLinkContext.h"
 #include "ihm/frame/logic/IIhmLinkCommandHost.h"
 
 class CBaseAnnuaireStation;
+class CDevCatalogue;
 class CIhmDocumentManager;
 class CIhmMainFrame;
+class IDocumentDialogs;
+class IDocumentTransferHost;
 
 class CIhmFrameLinkHost : public IIhmLinkCommandHost
 {
 public:
     /// Every reference must outlive the host; the dialogs open over `frame`.
     CIhmFrameLinkHost(CIhmMainFrame& frame, CIhmDocumentManager& documents,
-                      const CBaseAnnuaireStation& stations);
+                      const CBaseAnnuaireStation& stations, const CDevCatalogue& catalogue,
+                      IDocumentTransferHost& transfer, IDocumentDialogs& dialogs);
 
     IIhmCommandTarget& Target() { return m_target; }
 
@@ -29,12 +34,17 @@ public:
     /// The dialog edits the workbench's link settings; on OK they are kept and the link opens
     /// the chosen port from then on. The connection pane shows them in any case.
     void RunConnectionSettings() override;
+    void RunDiagnostics(bool module) override;
     bool IsMonitoredTargetRunning() const override;
 
 private:
     CIhmMainFrame& m_frame;
     CIhmDocumentManager& m_documents;
     const CBaseAnnuaireStation& m_stations;
+    const CDevCatalogue& m_catalogue;
+    IDocumentTransferHost& m_transfer;
+    IDocumentDialogs& m_dialogs;
+    CIhmLadderStatisticsBuilder m_ladderStatistics{m_catalogue};
     CIhmProjectLinkContext m_context;
     CIhmLinkCommands m_link{m_context};
     CIhmLinkCommandTarget m_target{m_link, m_context, *this};

@@ -2,13 +2,7 @@
 
 #include "ihm/frame/logic/CIhmReadBackCommands.h"
 #include "ihm/frame/logic/CIhmSoftwareUpdateCommands.h"
-
-namespace
-{
-
-constexpr uint32_t kModeEdition = 3;
-
-} // namespace
+#include "ihm/frame/logic/IhmFrameCommandUi.h"
 
 bool CIhmControllerProgramTarget::OnCommand(uint32_t commandId)
 {
@@ -35,9 +29,5 @@ CIhmControllerProgramTarget::OnUpdateCommand(uint32_t commandId, const SFrameSit
     {
         return std::nullopt;
     }
-    SCommandUi ui;
-    ui.enabled =
-        !situation.hasDocument || (situation.mode == kModeEdition && !situation.importDocument &&
-                                   !situation.frontPanelDocument);
-    return ui;
+    return IhmOwnSessionCommandUi(situation);
 }

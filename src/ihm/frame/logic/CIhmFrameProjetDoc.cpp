@@ -2,6 +2,7 @@
 
 #include "app/IhmMessages.h"
 #include "base/CBaseGestObjet.h"
+#include "gfx/GfxLadderStyle.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmMonitorThread.h"
 #include "ihm/doc/CIhmProjetDoc.h"
@@ -33,6 +34,17 @@ constexpr uint32_t kCommandNumbersAll = 33109;
 constexpr uint32_t kCommandNumbersNone = 33110;
 constexpr unsigned kTextParameters = 39021;
 constexpr uint32_t kCommandRedo = 57644;
+
+/// The ladder symbol style each of the three commands sets.
+constexpr struct
+{
+    uint32_t command;
+    u32 style;
+} kLadderSymbolCommands[] = {
+    {32935, GfxLdSymbol::kElectrical},
+    {32933, GfxLdSymbol::kBlock},
+    {32934, GfxLdSymbol::kLadder},
+};
 
 /// The commands of the configuration sheet and the date format the document decides itself.
 bool IsConfigurationCommand(uint32_t id)
@@ -186,6 +198,16 @@ bool CIhmFrameProjetDoc::OnCommand(uint32_t commandId)
         ShowAllNumbers(commandId == kCommandNumbersAll);
         return true;
     default:
+        for (const auto& symbol : kLadderSymbolCommands)
+        {
+            if (symbol.command == commandId)
+            {
+                // The style is the whole workbench's; the open ladder sheet shows it at once.
+                GfxSetLadderSymbolStyle(symbol.style);
+                m_document.RedrawViews(true, false);
+                return true;
+            }
+        }
         return IsConfigurationCommand(commandId) && m_document.OnProgramConfiguration(commandId);
     }
 }
@@ -238,6 +260,16 @@ std::optional<SCommandUi> CIhmFrameProjetDoc::OnUpdateCommand(uint32_t commandId
     case 32932:
         return Enabled(m_document.OnUpdateOutsideSimulation());
     default:
+        for (const auto& symbol : kLadderSymbolCommands)
+        {
+            if (symbol.command == commandId)
+            {
+                SCommandUi ui;
+                ui.checkable = true;
+                ui.checked = GfxGetLadderSymbolStyle() == symbol.style;
+                return ui;
+            }
+        }
         if (IsConfigurationCommand(commandId))
             return Enabled(m_document.OnUpdateProgramConfiguration(commandId));
         return std::nullopt;

@@ -10,8 +10,8 @@ class IIhmFileDialogs;
 
 /// The project document as the main frame sees it: its mode, kind and slots, the mode
 /// commands, the save prompt, and the document's own commands (save, save as, close, undo,
-/// redo, check, renumber, colours, forcings, comments and block numbers shown, program
-/// configuration).
+/// redo, check, renumber, colours, forcings, comments and block numbers shown, the ladder
+/// symbol style, program configuration).
 class CIhmFrameProjetDoc : public IIhmFrameProject
 {
 public:

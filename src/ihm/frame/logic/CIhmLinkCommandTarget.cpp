@@ -4,6 +4,7 @@
 #include "ihm/frame/logic/CIhmLinkCommands.h"
 #include "ihm/frame/logic/IIhmLinkCommandHost.h"
 #include "ihm/frame/logic/IIhmLinkContext.h"
+#include "ihm/frame/logic/IhmFrameCommandUi.h"
 #include "shared/ChargeurEntry.h"
 #include "shared/SHorlogeCible.h"
 
@@ -58,9 +59,24 @@ bool CIhmLinkCommandTarget::OnCommand(uint32_t commandId)
     case kConnectionSettings:
         m_host.RunConnectionSettings();
         return true;
+    case kDiagnostics:
+    case kModuleDiagnostics:
+        Diagnose(commandId == kModuleDiagnostics);
+        return true;
     default:
         return false;
     }
+}
+
+void CIhmLinkCommandTarget::Diagnose(bool module)
+{
+    if (!m_link.BeginLinkSession(module ? CIhmLinkCommands::kModule : CIhmLinkCommands::kController,
+                                 true))
+        return;
+    m_host.RunDiagnostics(module);
+    // After the module's own diagnostics it restarts only when the link went through it.
+    m_link.FinishOperation(CIhmLinkCommands::kModuleRun, !module);
+    m_link.EndLinkSession();
 }
 
 void CIhmLinkCommandTarget::Run(uint32_t command)
@@ -111,6 +127,10 @@ std::optional<SCommandUi> CIhmLinkCommandTarget::OnUpdateCommand(uint32_t comman
     case kErase:
         return Enabled(!situation.hasDocument ||
                        (situation.mode != kModeMonitoring && situation.mode != kModeSimulation));
+    case kDiagnostics:
+    case kModuleDiagnostics:
+        // The sheet reads the controller in a session of its own: not during a run's.
+        return IhmOwnSessionCommandUi(situation);
     case kConnectionSettings:
         return Enabled(!situation.hasDocument ||
                        (!otherDocument && situation.mode != kModeMonitoring &&

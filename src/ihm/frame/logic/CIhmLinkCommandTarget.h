@@ -3,7 +3,8 @@
 // The main frame's commands on the controller: the open project's program written to it (32842)
 // and compared with what it holds (32928), run with and without the reset of the saved values
 // (32926, 33122), stop (32927), erase (33064), the clock (32921, and 32989 on the simulated
-// controller's menu) and the connection settings (33085). In simulation, run and stop are the
+// controller's menu), the diagnostics of the controller (32837) and of its communication module
+// (33115) and the connection settings (33085). In simulation, run and stop are the
 // simulated controller's: this target leaves them to the simulation's commands.
 
 #include "ihm/frame/logic/IIhmCommandTarget.h"
@@ -24,6 +25,8 @@ public:
     static constexpr uint32_t kClock = 32921;
     static constexpr uint32_t kClockSetting = 32989;
     static constexpr uint32_t kConnectionSettings = 33085;
+    static constexpr uint32_t kDiagnostics = 32837;
+    static constexpr uint32_t kModuleDiagnostics = 33115;
 
     /// The references must outlive the target; `context` is the one `link` works in.
     CIhmLinkCommandTarget(CIhmLinkCommands& link, IIhmLinkContext& context,
@@ -40,6 +43,8 @@ private:
     /// Run (`command` 24 or 26) or stop; outside monitoring the module restarts after them.
     void Run(uint32_t command);
     void Stop();
+    /// The diagnostics sheet on the controller or on the module, in a session of its own.
+    void Diagnose(bool module);
 
     CIhmLinkCommands& m_link;
     IIhmLinkContext& m_context;

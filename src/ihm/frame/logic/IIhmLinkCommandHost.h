@@ -2,7 +2,7 @@
 
 // What the main frame's controller link commands ask of the window around them: the open
 // project, the clock dialog over a clock read from its target, the connection settings dialog,
-// and the run state of the controller a monitoring session watches.
+// the diagnostics sheet, and the run state of the controller a monitoring session watches.
 
 class CDevJ9;
 class CIhmProjetDoc;
@@ -20,6 +20,9 @@ public:
     virtual void RunClockDialog(int target, const CDevJ9& model, SHorlogeCible& clock) = 0;
     /// The connection settings dialog; on OK the workbench reaches the controller as chosen.
     virtual void RunConnectionSettings() = 0;
+    /// The diagnostics sheet over the open session: the controller's pages, or the
+    /// communication module's page alone.
+    virtual void RunDiagnostics(bool module) = 0;
     /// The controller that the active project monitors runs.
     virtual bool IsMonitoredTargetRunning() const = 0;
 };

@@ -90,6 +90,12 @@ SCommandUi EditCommand(uint32_t commandId, const SFrameSituation& s)
 
 } // namespace
 
+SCommandUi IhmOwnSessionCommandUi(const SFrameSituation& s)
+{
+    return Enabled(!s.hasDocument ||
+                   (s.mode == kModeEdition && !s.importDocument && !s.frontPanelDocument));
+}
+
 std::optional<SCommandUi> IhmFrameCommandUi(uint32_t commandId, const SFrameSituation& s)
 {
     switch (commandId)
@@ -119,6 +125,8 @@ std::optional<SCommandUi> IhmFrameCommandUi(uint32_t commandId, const SFrameSitu
     case 32828:
     case 32907:
         return Enabled(s.toolsMenu && s.hasDocument);
+    case 32920: // the controller choice
+        return IhmOwnSessionCommandUi(s);
     case 32790:
         return Toggle(s.editAllowed, s.functionBarVisible);
     case 32777:

@@ -6,7 +6,9 @@
 
 #include "DocFixture.h"
 
+#include "app/SAppSettings.h"
 #include "fct/core/CFctBase.h"
+#include "gfx/GfxLadderStyle.h"
 #include "platform/Cp1252.h"
 
 #include <filesystem>
@@ -224,6 +226,40 @@ TEST_F(FrameProjetDocDisplay, ProgramViewInEditionOnlyOrForAnImport)
     doc().SetImportDocument(true);
     EXPECT_TRUE(project.OnUpdateCommand(36137, s)->enabled);
     EXPECT_TRUE(project.OnCommand(36137));
+}
+
+} // namespace
+
+namespace
+{
+
+// Each command sets its style and shows it checked, the two others unchecked; no undo step.
+TEST_F(FrameProjetDocDisplay, TheLadderSymbolCommandsSetTheWorkbenchsStyle)
+{
+    const u32 before = GfxGetLadderSymbolStyle();
+    const int depth = doc().GetUndoDepth();
+    const struct
+    {
+        uint32_t command;
+        u32 style;
+    } cases[] = {{32933, 1}, {32934, 2}, {32935, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        EXPECT_TRUE(project.OnCommand(c.command));
+        EXPECT_EQ(GfxGetLadderSymbolStyle(), c.style);
+        EXPECT_EQ(g_AppSettings.ladderCursorStyle, c.style) << "not kept with the settings";
+        for (const auto& other : cases)
+        {
+            const auto ui = project.OnUpdateCommand(other.command, Edition());
+            ASSERT_TRUE(ui.has_value());
+            EXPECT_TRUE(ui->enabled);
+            EXPECT_TRUE(ui->checkable);
+            EXPECT_EQ(ui->checked, other.command == c.command) << other.command;
+        }
+    }
+    EXPECT_EQ(doc().GetUndoDepth(), depth);
+    GfxSetLadderSymbolStyle(before);
 }
 
 } // namespace

@@ -31,6 +31,8 @@ constexpr u32 kStop = 32927;
 constexpr u32 kErase = 33064;
 constexpr u32 kClock = 32921;
 constexpr u32 kConnection = 33085;
+constexpr u32 kDiagnostics = 32837;
+constexpr u32 kModuleDiagnostics = 33115;
 
 class CRecordingLinkHost : public IIhmLinkCommandHost
 {
@@ -42,12 +44,14 @@ public:
         clockHours.push_back(clock.hour);
     }
     void RunConnectionSettings() override { ++connectionDialogs; }
+    void RunDiagnostics(bool module) override { diagnostics.push_back(module); }
     bool IsMonitoredTargetRunning() const override { return runs; }
 
     CIhmProjetDoc* document = nullptr;
     std::vector<int> clockTargets;
     std::vector<int> clockHours;
     int connectionDialogs = 0;
+    std::vector<bool> diagnostics;
     bool runs = false;
 };
 
@@ -66,8 +70,7 @@ protected:
             running = running && call.target != C;
             return static_cast<int>(CHARGEUR_OK);
         };
-        answers[CHARGEUR_LIT_ETAT] = [this](SFakeChargeurCall& call)
-        {
+        answers[CHARGEUR_LIT_ETAT] = [this](SFakeChargeurCall& call) {
             return static_cast<int>(call.target == M || running ? CHARGEUR_EN_MARCHE
                                                                 : CHARGEUR_A_L_ARRET);
         };
@@ -128,7 +131,7 @@ TEST_F(LinkCommandTargetTest, RunAndStopReachTheControllerAndRestartTheModuleAft
     for (const auto& splash : sink.GetSplashes())
         splashes.push_back(splash.text);
     EXPECT_EQ(splashes, (std::vector<std::string>{IhmLoadString(38036), IhmLoadString(38037),
-                                                    IhmLoadString(38036)}));
+                                                  IhmLoadString(38036)}));
 }
 
 TEST_F(LinkCommandTargetTest, InMonitoringTheModuleIsLeftAlone)
@@ -169,6 +172,44 @@ TEST_F(LinkCommandTargetTest, TheClockAndTheConnectionSettingsOpenTheirDialogs)
     EXPECT_EQ(host.connectionDialogs, 1);
 }
 
+TEST_F(LinkCommandTargetTest, TheDiagnosticsSheetReadsItsTargetInASessionOfItsOwn)
+{
+    // The controller's sheet restarts the module after it when the program uses the module
+    // (quietly); the module's own sheet reached the module, which restarts after it.
+    const struct
+    {
+        u32 command;
+        bool usesModule;
+        int probed;
+        bool module;
+        int moduleRestarts;
+    } cases[] = {
+        {kDiagnostics, true, C, false, 1},
+        {kDiagnostics, false, C, false, 0},
+        {kModuleDiagnostics, false, M, true, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        RestartRecording();
+        g_DllLoader.ClearModuleAnswered();
+        context.usesModule = c.usesModule;
+        host.diagnostics.clear();
+        ASSERT_TRUE(target.OnCommand(c.command));
+        EXPECT_EQ(host.diagnostics, std::vector<bool>{c.module});
+        EXPECT_GE(CountOf(c.probed, CHARGEUR_SONDE), 1);
+        EXPECT_EQ(CountOf(M, CHARGEUR_MARCHE), c.moduleRestarts);
+        EXPECT_EQ(CountOf(C, CHARGEUR_FERME_LIEN), 1) << "the session was left open";
+    }
+
+    // A link that does not open shows no sheet.
+    RestartRecording();
+    host.diagnostics.clear();
+    answers[CHARGEUR_OUVRE_LIEN] = [](SFakeChargeurCall&) { return 11; };
+    ASSERT_TRUE(target.OnCommand(kDiagnostics));
+    EXPECT_TRUE(host.diagnostics.empty());
+}
+
 TEST_F(LinkCommandTargetTest, WriteAndCompareAreTheOpenProjectsOwn)
 {
     // Without a project there is nothing to write or compare.
@@ -195,19 +236,21 @@ TEST_F(LinkCommandTargetTest, TheCommandsStatesFollowTheSituation)
         const char* name;
         SFrameSituation situation;
         bool runs;
-        bool run, stop, runChecked, stopChecked, erase, connection, transfer;
+        bool run, stop, runChecked, stopChecked, erase, connection, transfer, diagnostics;
     };
     SFrameSituation import = Situation(3);
     import.importDocument = true;
     SFrameSituation panel = Situation(3);
     panel.frontPanelDocument = true;
     const SCase cases[] = {
-        {"no document", Situation(0), false, true, true, false, false, true, true, false},
-        {"edition", Situation(3), false, true, true, false, false, true, true, true},
-        {"monitoring, running", Situation(1), true, true, true, true, false, false, false, false},
-        {"monitoring, stopped", Situation(1), false, true, true, false, true, false, false, false},
-        {"import", import, false, false, false, false, false, true, false, false},
-        {"front panel", panel, false, false, false, false, false, true, false, false},
+        {"no document", Situation(0), false, true, true, false, false, true, true, false, true},
+        {"edition", Situation(3), false, true, true, false, false, true, true, true, true},
+        {"monitoring, running", Situation(1), true, true, true, true, false, false, false, false,
+         false},
+        {"monitoring, stopped", Situation(1), false, true, true, false, true, false, false, false,
+         false},
+        {"import", import, false, false, false, false, false, true, false, false, false},
+        {"front panel", panel, false, false, false, false, false, true, false, false, false},
     };
     for (const SCase& c : cases)
     {
@@ -225,8 +268,10 @@ TEST_F(LinkCommandTargetTest, TheCommandsStatesFollowTheSituation)
         EXPECT_TRUE(ui(kClock).enabled);
         EXPECT_EQ(ui(kWrite).enabled, c.transfer);
         EXPECT_EQ(ui(kCompare).enabled, c.transfer);
+        EXPECT_EQ(ui(kDiagnostics).enabled, c.diagnostics);
+        EXPECT_EQ(ui(kModuleDiagnostics).enabled, c.diagnostics);
     }
-    for (const u32 command : {kErase, kConnection, kWrite, kCompare})
+    for (const u32 command : {kErase, kConnection, kWrite, kCompare, kDiagnostics})
         EXPECT_FALSE(target.OnUpdateCommand(command, Situation(2))->enabled) << command;
 }
 

@@ -90,6 +90,14 @@ const SUiCase kCases[] = {
     {"FindInSimulation", 57636, WithView(Project(2), off, off, off), on, off},
     // Tools.
     {"RenumberWithoutToolsMenu", 32828, Project(3), off, off},
+    {"RenumberLinksWithoutToolsMenu", 32907, Project(3), off, off},
+    // The controller choice, in a session of its own.
+    {"ControllerChoiceWithoutDocument", 32920, SFrameSituation{}, on, off},
+    {"ControllerChoiceInEdition", 32920, Project(3), on, off},
+    {"ControllerChoiceInSimulation", 32920, Project(2), off, off},
+    {"ControllerChoiceInMonitoring", 32920, Project(1), off, off},
+    {"ControllerChoiceOfImport", 32920, Import(), off, off},
+    {"ControllerChoiceOfFrontPanel", 32920, FrontPanel(), off, off},
 };
 
 TEST(FrameCommandUi, FollowsTheRules)
