@@ -1,19 +1,11 @@
 #include "ihm/frame/CIhmProgramFrameView.h"
 
-#include "gfx/CGfxObjet.h"
-#include "ihm/frame/logic/CIhmFindState.h"
-#include "ihm/views/IIhmViewWindow.h"
 #include "ihm/views/fbd/CIhmEditFrame.h"
 #include "ihm/views/fbd/CIhmEditView.h"
 
 namespace
 {
 
-constexpr uint32_t kCommandClear = 57632;
-constexpr uint32_t kCommandCopy = 57634;
-constexpr uint32_t kCommandCut = 57635;
-constexpr uint32_t kCommandPaste = 57637;
-constexpr uint32_t kCommandSelectAll = 57642;
 constexpr uint32_t kCommandParameters = 32834;
 constexpr uint32_t kCommandFirstForce = 32890;
 constexpr uint32_t kCommandLastForce = 32892;
@@ -56,9 +48,9 @@ bool IsMacroCommand(uint32_t commandId)
 
 } // namespace
 
-uint32_t CIhmProgramFrameView::GetViewType() const
+CIhmProgramFrameView::CIhmProgramFrameView(CIhmEditView& view, const CIhmEditFrame* frame)
+    : CIhmSheetFrameView(view), m_view(view), m_frame(frame)
 {
-    return m_view.GetViewType();
 }
 
 bool CIhmProgramFrameView::HasSelection() const
@@ -66,43 +58,14 @@ bool CIhmProgramFrameView::HasSelection() const
     return !m_view.GetSelection().IsEmpty() || !m_view.GetSelectedLinks().empty();
 }
 
-bool CIhmProgramFrameView::CanPaste() const
-{
-    const IIhmViewWindow* window = m_view.GetWindow();
-    return window != nullptr && !window->GetClipboardPayload().empty();
-}
-
-void CIhmProgramFrameView::ShowFoundObject(const SFindHit& hit)
-{
-    auto* graphic = dynamic_cast<CGfxObjet*>(hit.object);
-    if (graphic == nullptr || m_view.GetGraphics().Find(graphic) == nullptr)
-    {
-        return;
-    }
-    m_view.ClearSelection();
-    m_view.SelectObject(*graphic);
-    m_view.ScrollToSelection();
-}
-
 bool CIhmProgramFrameView::OnCommand(uint32_t commandId)
 {
+    if (CIhmSheetFrameView::OnCommand(commandId))
+    {
+        return true;
+    }
     switch (commandId)
     {
-    case kCommandCopy:
-        m_view.OnEditCopy();
-        return true;
-    case kCommandCut:
-        m_view.OnEditCut();
-        return true;
-    case kCommandPaste:
-        m_view.OnEditPaste();
-        return true;
-    case kCommandClear:
-        m_view.OnEditClear();
-        return true;
-    case kCommandSelectAll:
-        m_view.OnEditSelectAll();
-        return true;
     case kCommandParameters:
         m_view.OnEditParameters();
         return true;
