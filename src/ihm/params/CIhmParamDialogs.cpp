@@ -6,6 +6,10 @@
 #include "ihm/params/CIhmParamFbdCounter.h"
 #include "ihm/params/CIhmParamFbdGain.h"
 #include "ihm/params/CIhmParamFbdHourMeter.h"
+#include "ihm/params/CIhmParamFbdInAna.h"
+#include "ihm/params/CIhmParamFbdInAnaF.h"
+#include "ihm/params/CIhmParamFbdInConst.h"
+#include "ihm/params/CIhmParamFbdInTorF.h"
 #include "ihm/params/CIhmParamFbdRadioPair.h"
 #include "ihm/params/CIhmParamFbdTimer2.h"
 #include "ihm/params/CIhmParamFbdTimerAc.h"
@@ -13,6 +17,7 @@
 #include "ihm/params/CIhmParamFbdTimerBw.h"
 #include "ihm/params/CIhmParamFbdTimerLi.h"
 #include "ihm/params/CIhmParamFbdTotalisateur.h"
+#include "ihm/params/CIhmParamLdCounter.h"
 #include "ihm/params/CIhmParamRemanence.h"
 #include "ihm/params/CIhmValeurFbd.h"
 #include "ihm/params/CIhmValeurLdCounter.h"
@@ -34,15 +39,23 @@ template <class Page, class... Args> CIhmParamDialogs::PageMaker MakerOf(Args...
 CIhmParamDialogs::CIhmParamDialogs()
 {
     using EPair = CIhmParamFbdRadioPair::EKind;
-    SetPageMaker(FctPage::FbdCounter, MakerOf<CIhmParamFbdCounter>(false));
-    SetPageMaker(FctPage::FbdHSCounter, MakerOf<CIhmParamFbdCounter>(true));
+    using ECounter = CIhmCounterModel::EKind;
+    SetPageMaker(FctPage::FbdCounter, MakerOf<CIhmParamFbdCounter>(ECounter::kFbd));
+    SetPageMaker(FctPage::FbdHSCounter, MakerOf<CIhmParamFbdCounter>(ECounter::kFbdHighSpeed));
+    SetPageMaker(FctPage::LdHSCounter, MakerOf<CIhmParamFbdCounter>(ECounter::kLdHighSpeed));
     SetPageMaker(FctPage::FbdCompare, MakerOf<CIhmParamFbdCompare>());
     SetPageMaker(FctPage::FbdZoneCmp, MakerOf<CIhmParamFbdRadioPair>(EPair::kZoneCmp));
     SetPageMaker(FctPage::FbdSetReset, MakerOf<CIhmParamFbdRadioPair>(EPair::kSetReset));
     SetPageMaker(FctPage::FbdGain, MakerOf<CIhmParamFbdGain>());
     SetPageMaker(FctPage::FbdHourMeter, MakerOf<CIhmParamFbdHourMeter>());
+    SetPageMaker(FctPage::FbdInAna, MakerOf<CIhmParamFbdInAna>());
+    SetPageMaker(FctPage::FbdInAnaF, MakerOf<CIhmParamFbdInAnaF>());
+    SetPageMaker(FctPage::FbdInConst, MakerOf<CIhmParamFbdInConst>());
+    SetPageMaker(FctPage::FbdInTorF, MakerOf<CIhmParamFbdInTorF>());
+    SetPageMaker(FctPage::LdCounter, MakerOf<CIhmParamLdCounter>());
     // The pages whose only option is retention.
-    for (FctPage page : {FctPage::Remanence, FctPage::FbdUpDownCounter, FctPage::ArchiveS})
+    for (FctPage page :
+         {FctPage::Remanence, FctPage::FbdUpDownCounter, FctPage::ArchiveS, FctPage::LdMem})
     {
         SetPageMaker(page, MakerOf<CIhmParamRemanence>());
     }

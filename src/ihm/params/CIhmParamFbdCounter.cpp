@@ -27,8 +27,8 @@ constexpr unsigned kTextPulseUnit = 34247;  ///< "x 100 ms"
 
 } // namespace
 
-CIhmParamFbdCounter::CIhmParamFbdCounter(bool highSpeed, QWidget* parent)
-    : CIhmParamPropPage(0, parent), m_model(highSpeed)
+CIhmParamFbdCounter::CIhmParamFbdCounter(CIhmCounterModel::EKind kind, QWidget* parent)
+    : CIhmParamPropPage(0, parent), m_model(kind)
 {
 }
 

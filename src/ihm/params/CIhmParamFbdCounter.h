@@ -1,8 +1,9 @@
 #pragma once
 
-// The page of the counter and of the high-speed counter: the preset, counting up to it or down
-// from it, a single or a repeated cycle with its pulse length (entered only when repeated),
-// retention and whether the front panel may change them. Its rules are CIhmCounterModel's.
+// The page of the counter, of the high-speed counter and of the ladder high-speed counter: the
+// preset, counting up to it or down from it, a single or a repeated cycle with its pulse length
+// (entered only when repeated), retention and whether the front panel may change them. Its rules
+// are CIhmCounterModel's.
 
 #include "ihm/params/CIhmParamPropPage.h"
 #include "ihm/params/logic/CIhmCounterModel.h"
@@ -15,8 +16,8 @@ class QRadioButton;
 class CIhmParamFbdCounter : public CIhmParamPropPage
 {
 public:
-    /// `highSpeed`: the high-speed counter's page.
-    explicit CIhmParamFbdCounter(bool highSpeed = false, QWidget* parent = nullptr);
+    explicit CIhmParamFbdCounter(CIhmCounterModel::EKind kind = CIhmCounterModel::EKind::kFbd,
+                                 QWidget* parent = nullptr);
 
     void LoadParams(const FCTMET_DES_PARAM& record) override;
     void StoreParams(FCTMET_DES_PARAM& record) override;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The page of the blocks whose only option is retention on power cut: the alternating switch,
-// the minimum-maximum, the up-down counter and the archive.
+// the minimum-maximum, the up-down counter, the archive and the ladder memory and output coils.
 
 #include "ihm/params/CIhmParamPropPage.h"
 

@@ -63,51 +63,11 @@ constexpr u16 kTimerBhFromInput = 93;
 constexpr u16 kTotaliserFromInput = 94;
 constexpr u16 kMinMax = 97;
 
-class OptionPagesTest : public ParamDialogTest
-{
-protected:
-    CFctBase& Place(u16 type)
-    {
-        CGfxFonction* frame = PlaceBlock(doc(), harness.Fbd(), type, {100, 100});
-        EXPECT_NE(frame, nullptr);
-        return *frame->GetBlock();
-    }
-
-    /// Opens the block's dialog and lets drive act on its page.
-    template <class Page>
-    void Edit(CFctBase& block, std::function<void(CIhmDlgParam&, Page&)> drive)
-    {
-        WhenShown(
-            [drive](CIhmDlgParam& dialog)
-            {
-                Page* page = OpenPage<Page>(dialog);
-                ASSERT_NE(page, nullptr);
-                drive(dialog, *page);
-            });
-        block.OpenParameters(0);
-    }
-
-    static void Ok(CIhmDlgParam& dialog) { QTest::mouseClick(dialog.OkButton(), Qt::LeftButton); }
-    static void Escape(CIhmDlgParam& dialog)
-    {
-        QTest::keyClick(dialog.GetSheet().currentWidget(), Qt::Key_Escape);
-    }
-};
-
-QPoint Centre(CGfxObjet& graphic)
-{
-    const RECT r = graphic.GetRect();
-    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
+using OptionPagesTest = ParamDialogTest;
 
 TEST_F(OptionPagesTest, ADoubleClickOnEachBlockOpensItsPage)
 {
-    struct Case
-    {
-        u16 type;
-        const std::type_info& page;
-    };
-    const Case cases[] = {
+    const SPageCase cases[] = {
         {kAlternate, typeid(CIhmParamRemanence)},
         {kCompare, typeid(CIhmParamFbdCompare)},
         {kCounter, typeid(CIhmParamFbdCounter)},
@@ -128,32 +88,7 @@ TEST_F(OptionPagesTest, ADoubleClickOnEachBlockOpensItsPage)
         {kHighSpeedCounter, typeid(CIhmParamFbdCounter)},
         {kMinMax, typeid(CIhmParamRemanence)},
     };
-    CIhmCanvasWidget canvas(harness.Fbd());
-    canvas.resize(1100, 900);
-    canvas.show();
-    int placed = 0;
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.type);
-        const POINT at{60 + (placed % 5) * 200, 60 + (placed / 5) * 200};
-        ++placed;
-        CGfxFonction* frame = PlaceBlock(doc(), harness.Fbd(), c.type, at);
-        ASSERT_NE(frame, nullptr);
-        bool shown = false;
-        WhenShown(
-            [&](CIhmDlgParam& dialog)
-            {
-                shown = true;
-                ASSERT_EQ(dialog.GetSheet().count(), 2);
-                QWidget* page = dialog.GetSheet().widget(1);
-                EXPECT_TRUE(typeid(*page) == c.page) << typeid(*page).name();
-                EXPECT_EQ(dialog.GetSheet().currentIndex(), 1) << "the block's page in front";
-                Escape(dialog);
-            });
-        QTest::mouseDClick(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, Centre(*frame));
-        Disarm();
-        EXPECT_TRUE(shown);
-    }
+    ExpectDoubleClickOpens(cases);
 }
 
 TEST_F(OptionPagesTest, CounterPulseOpensForARepetitiveCycleAndTheFieldsReachTheBlock)

@@ -1,7 +1,9 @@
 #include "ParamDialogFixture.h"
 
 #include "app/IhmSimulationSettings.h"
+#include "gfx/CGfxFonction.h"
 #include "ihm/params/CIhmSpinBox.h"
+#include "ihm/views/CIhmCanvasWidget.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -85,4 +87,45 @@ void ParamDialogTest::Click(QAbstractButton* button)
 {
     constexpr int kIndicatorMiddle = 7;
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(kIndicatorMiddle, button->height() / 2));
+}
+
+CFctBase& ParamDialogTest::Place(u16 type)
+{
+    CGfxFonction* frame = PlaceBlock(doc(), harness.Fbd(), type, {100, 100});
+    EXPECT_NE(frame, nullptr);
+    return *frame->GetBlock();
+}
+
+void ParamDialogTest::ExpectDoubleClickOpens(std::span<const SPageCase> cases)
+{
+    constexpr int kColumns = 5;
+    constexpr int kSpacing = 200;
+    CIhmCanvasWidget canvas(harness.Fbd());
+    canvas.resize(1100, 900);
+    canvas.show();
+    int placed = 0;
+    for (const SPageCase& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        const POINT at{60 + (placed % kColumns) * kSpacing, 60 + (placed / kColumns) * kSpacing};
+        ++placed;
+        CGfxFonction* frame = PlaceBlock(doc(), harness.Fbd(), c.type, at);
+        ASSERT_NE(frame, nullptr);
+        bool shown = false;
+        WhenShown(
+            [&](CIhmDlgParam& dialog)
+            {
+                shown = true;
+                ASSERT_EQ(dialog.GetSheet().count(), 2);
+                QWidget* page = dialog.GetSheet().widget(1);
+                EXPECT_TRUE(typeid(*page) == c.page) << typeid(*page).name();
+                EXPECT_EQ(dialog.GetSheet().currentIndex(), 1) << "the block's page in front";
+                Escape(dialog);
+            });
+        const RECT r = frame->GetRect();
+        QTest::mouseDClick(canvas.viewport(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        Disarm();
+        EXPECT_TRUE(shown);
+    }
 }

@@ -7,6 +7,7 @@
 #include "ViewFixture.h"
 
 #include "app/IActiveDocument.h"
+#include "fct/core/CFctBase.h"
 #include "ihm/params/CIhmDlgParam.h"
 #include "ihm/params/CIhmParamDialogs.h"
 #include "ihm/params/CIhmParamPropSheet.h"
@@ -14,13 +15,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <typeinfo>
 
 /// The document as the application core sees it.
 class CActiveSource : public IActiveDocumentSource
@@ -75,6 +79,39 @@ protected:
         }
         ADD_FAILURE() << "the dialog has no page of that kind";
         return nullptr;
+    }
+
+    /// A block type and the class of the page its dialog shows after the common page.
+    struct SPageCase
+    {
+        u16 type;
+        const std::type_info& page;
+    };
+    /// Places each block on the FBD sheet shown in a canvas and double clicks it: its dialog
+    /// shows the common page and that page, in front; Escape closes it.
+    void ExpectDoubleClickOpens(std::span<const SPageCase> cases);
+    /// A block of that type placed on the FBD sheet.
+    CFctBase& Place(u16 type);
+
+    /// Opens the block's dialog and lets drive act on its page of that class.
+    template <class Page>
+    void Edit(CFctBase& block, std::function<void(CIhmDlgParam&, Page&)> drive)
+    {
+        WhenShown(
+            [drive](CIhmDlgParam& dialog)
+            {
+                Page* page = OpenPage<Page>(dialog);
+                ASSERT_NE(page, nullptr);
+                drive(dialog, *page);
+            });
+        block.OpenParameters(0);
+    }
+    /// A click on the dialog's OK button.
+    static void Ok(CIhmDlgParam& dialog) { QTest::mouseClick(dialog.OkButton(), Qt::LeftButton); }
+    /// Escape pressed in the page in front.
+    static void Escape(CIhmDlgParam& dialog)
+    {
+        QTest::keyClick(dialog.GetSheet().currentWidget(), Qt::Key_Escape);
     }
 
     SViewHarness harness;

@@ -24,8 +24,10 @@ int ChoiceOf(const std::optional<int>& value)
 
 } // namespace
 
-CIhmCounterModel::CIhmCounterModel(bool highSpeed)
-    : retentive(!highSpeed), pulseLength(highSpeed ? 0 : kPulseMinimum), m_highSpeed(highSpeed)
+CIhmCounterModel::CIhmCounterModel(EKind kind)
+    : retentive(kind != EKind::kFbdHighSpeed), modificationAllowed(kind == EKind::kLdHighSpeed),
+      pulseLength(kind == EKind::kFbdHighSpeed ? 0 : kPulseMinimum),
+      m_highSpeed(kind != EKind::kFbd)
 {
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// What the page of the up and down counter and of the high-speed counter keeps of a block's
-// parameter record: the preset, whether the counter counts up to it or down from it, a single
-// or a repeated cycle with the length of its output pulse, retention and whether the front panel
-// may change them.
+// What the page of the counter, of the high-speed counter and of the ladder high-speed counter
+// keeps of a block's parameter record: the preset, whether the counter counts up to it or down
+// from it, a single or a repeated cycle with the length of its output pulse, retention and
+// whether the front panel may change them.
 
 #include "shared/FCTMET_DES_PARAM.h"
 
@@ -20,9 +20,18 @@ public:
     static constexpr int kSingle = 0;
     static constexpr int kRepetitive = 1;
 
-    /// `highSpeed`: the high-speed counter, whose pulse length 0 reads as 1 (and stays 0 in the
-    /// block while the 1 shown is not changed) and whose fields start at 0.
-    explicit CIhmCounterModel(bool highSpeed = false);
+    enum class EKind
+    {
+        kFbd,
+        /// Its pulse length 0 reads as 1 (and stays 0 in the block while the 1 shown is not
+        /// changed); its fields start at 0.
+        kFbdHighSpeed,
+        /// The ladder's: its pulse length 0 reads as 1 as above; it starts retained, with
+        /// modification allowed and a pulse length of 1.
+        kLdHighSpeed,
+    };
+
+    explicit CIhmCounterModel(EKind kind = EKind::kFbd);
 
     void Load(const FCTMET_DES_PARAM& record);
     void Store(FCTMET_DES_PARAM& record) const;

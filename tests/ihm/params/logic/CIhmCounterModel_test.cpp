@@ -47,7 +47,8 @@ TEST(CIhmCounterModel, Loads)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CIhmCounterModel model(c.highSpeed);
+        CIhmCounterModel model(c.highSpeed ? CIhmCounterModel::EKind::kFbdHighSpeed
+                                           : CIhmCounterModel::EKind::kFbd);
         model.Load(*CounterRecord(c.pulse, c.direction, c.cycle, c.retain, c.preset, c.locked));
         EXPECT_EQ(model.pulseLength, c.wantPulse);
         EXPECT_EQ(model.direction, c.wantDirection);
@@ -91,7 +92,7 @@ TEST(CIhmCounterModel, StoresAndKeepsAGroupWithNothingSelected)
 TEST(CIhmCounterModel, TheHighSpeedCountersPulseZeroShownAsOneIsKeptUntilChanged)
 {
     auto record = CounterRecord(0, 0, 1, 0, 0, 0);
-    CIhmCounterModel model(true);
+    CIhmCounterModel model(CIhmCounterModel::EKind::kFbdHighSpeed);
     model.Load(*record);
     ASSERT_EQ(model.pulseLength, 1);
     model.Store(*record);
@@ -119,7 +120,7 @@ TEST(CIhmCounterModel, ThePulseIsEnteredForARepetitiveCycleOnly)
 TEST(CIhmCounterModel, ARecordWithoutTheKeysIsLeftAlone)
 {
     auto record = ParamRecord({{"P9", 4}});
-    CIhmCounterModel model(true);
+    CIhmCounterModel model(CIhmCounterModel::EKind::kFbdHighSpeed);
     model.Load(*record);
     EXPECT_EQ(model.pulseLength, 0);
     EXPECT_EQ(model.preset, 0);
