@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the timer wizard's pictures as 24-bit BMP files into a picture folder: its entry on the
-block palette (52 x 36: a clock face), and for each kind of timer its symbol (72 x 72: a block
-with the kind's name) and its timing diagram (268 x 88: the input and the output the block
-makes of it).
+block palette (52 x 36: a clock face), and for each kind of timer its symbol (34 x 34: the face
+its block shows inside its frame, a clock and the kind's name) and its timing diagram (268 x 88:
+the input and the output the block makes of it).
 
 Usage: python3 tools/gen_wizard_pictures.py GLYPH_FILE OUTPUT_FOLDER
 """
@@ -45,14 +45,20 @@ def palette_entry():
     return image
 
 
+# A symbol is the face a timer block shows inside its frame on the FBD sheet, and the wizard's
+# picture of the kind. The frame draws its own outline and each pin is a graphic of its own, so
+# the face holds neither: a clock and the kind's name, within the smallest frame (36 x 36) less
+# its outline, so that it sits centred in the frame of every timer.
+SYMBOL_SIDE = 34
+
+
 def symbol(by_code, name):
-    image = panel.canvas(72, 72, WHITE)
-    panel.fill_rect(image, (12, 10, 60, 62), BLACK)
-    panel.fill_rect(image, (14, 12, 58, 60), WHITE)
-    for y in (24, 48):
-        panel.fill_rect(image, (4, y, 12, y + 2), BLACK)
-    panel.fill_rect(image, (60, 35, 68, 37), BLACK)
-    panel.text(image, by_code, 36 - (6 * len(name) - 1) // 2, 32, name, BLACK)
+    image = panel.canvas(SYMBOL_SIDE, SYMBOL_SIDE, WHITE)
+    panel.fill_ellipse(image, (10, 3, 14, 14), BLACK)
+    panel.fill_ellipse(image, (11, 4, 12, 12), WHITE)
+    panel.fill_rect(image, (16, 6, 18, 11), BLACK)
+    panel.fill_rect(image, (16, 9, 21, 11), OUTPUT)
+    panel.text(image, by_code, (SYMBOL_SIDE - (6 * len(name) - 1)) // 2, 21, name, BLACK)
     return image
 
 

@@ -220,6 +220,38 @@ TEST_F(GfxBlockGraphicsTest, FlatShapeIsDrawnTwoHighAndAThinPenAtHalfZoomIsOnePi
     EXPECT_EQ(ink.right(), 30 + 20 - 1) << "not shrunk, one pixel";
 }
 
+TEST_F(GfxBlockGraphicsTest, TimerFacesAreDrawnInsideTheirFrames)
+{
+    // Every timer and totaliser, with and without an external setpoint: the frame draws its
+    // picture, and nothing of it lands outside the frame, where the pins and links are.
+    for (const u16 type : {6, 8, 24, 26, 90, 91, 92, 93, 94})
+    {
+        SCOPED_TRACE(type);
+        auto block = Make(type);
+        ASSERT_NE(block, nullptr);
+        CGfxFonction* frame = GfxCreateGraphics(*block);
+        m_frames.emplace_back(frame);
+        frame->MoveTo(POINT{60, 40});
+        const RECT box = frame->GetRect();
+        CGfxTestCanvas canvas(200, 200);
+        CGfxDC dc(canvas.Painter());
+        frame->Draw(dc);
+        const QRect ink = canvas.InkBounds();
+        EXPECT_GE(ink.left(), box.left);
+        EXPECT_GE(ink.top(), box.top);
+        EXPECT_LE(ink.left() + ink.width(), box.right);
+        EXPECT_LE(ink.top() + ink.height(), box.bottom);
+        const int outline = 2 * (GfxWidth(box) + GfxHeight(box)) - 4;
+        EXPECT_GT(canvas.CountNonWhite(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1),
+                  outline / 4)
+            << "the face is drawn inside the outline";
+        if (type == 6)
+        {
+            canvas.Save("gfx_timer_frame");
+        }
+    }
+}
+
 TEST_F(GfxBlockGraphicsTest, PinsOnTheTopAndBottomOfAStep)
 {
     auto block = Make(kInitialStep);
