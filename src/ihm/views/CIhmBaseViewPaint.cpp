@@ -64,7 +64,7 @@ void CIhmBaseView::Paint(QPainter& painter, const QRect& exposed)
         }
         // The sheet over the whole exposed part: a paint event keeps no earlier pixels, so the
         // pending region only says what to ask for, never what to clip to.
-        painter.fillRect(ToQRect(inside), Qt::white);
+        painter.fillRect(ToQRect(inside), FromColorRef(m_grille.GetColour()));
         m_grille.Draw(painter, visible);
         m_updateRegion = QRegion();
 

@@ -4,6 +4,7 @@
 #include "gfx/CGfxObjet.h"
 #include "gfx/CGfxPlotES.h"
 #include "gfx/GfxClassCodes.h"
+#include "gfx/GfxColours.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/views/CIhmBaseView.h"
@@ -157,10 +158,15 @@ void CIhmRechercheElem::paintEvent(QPaintEvent*)
         return;
     }
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.fillRect(rect(), GfxBrush(EGfxBrush::Dialog));
+    // Etched into the button face: the face's shadow colour over its white highlight one pixel
+    // below and right. Plain white, as the bar once had it, cannot be read on a light face.
+    const QString text = IhmToQString(IhmLoadString(kTextNoElement));
+    constexpr int kFlags = Qt::AlignCenter | Qt::TextSingleLine;
     painter.setPen(Qt::white);
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine,
-                     IhmToQString(IhmLoadString(kTextNoElement)));
+    painter.drawText(rect().translated(1, 1), kFlags, text);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawText(rect(), kFlags, text);
 }
 
 void CIhmRechercheElem::ShowSelectedObjects()

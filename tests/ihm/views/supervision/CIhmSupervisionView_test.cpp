@@ -19,7 +19,9 @@
 #include "ihm/views/supervision/CIhmSupervisionView.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QMdiArea>
 #include <QMenu>
 
@@ -66,6 +68,24 @@ TEST_F(SupervisionTest, TheSheetHasItsPageAndTheWorkbenchColour)
     EXPECT_EQ(page.right, 680);
     EXPECT_EQ(page.bottom, 520);
     EXPECT_EQ(fresh.GetGrille().GetColour(), SAppSettings::Rgb(255, 255, 192));
+}
+
+TEST_F(SupervisionTest, TheSheetIsPaintedInItsColourInsideItsFrame)
+{
+    CIhmCanvasWidget canvas(*supervision);
+    canvas.resize(720, 560);
+    const QImage shot = canvas.grab().toImage();
+    // Down the middle of the page (50, 20, 680, 520): the margin, the page's black frame, then
+    // the sheet's colour.
+    const QColor margin(shot.pixel(360, 8));
+    int y = 8;
+    while (y < 40 && QColor(shot.pixel(360, y)) == margin)
+        ++y;
+    EXPECT_NE(margin, QColor(255, 255, 192));
+    EXPECT_EQ(QColor(shot.pixel(360, y)), QColor(Qt::black)) << "the page's frame at " << y;
+    EXPECT_EQ(QColor(shot.pixel(360, y + 1)), QColor(255, 255, 192));
+    EXPECT_EQ(QColor(shot.pixel(360, 300)), QColor(255, 255, 192));
+    EXPECT_EQ(QColor(shot.pixel(670, 510)), QColor(255, 255, 192));
 }
 
 TEST_F(SupervisionTest, CopiedBlocksPasteInsideTheVisiblePageAndACutDoesNot)
