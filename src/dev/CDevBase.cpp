@@ -87,7 +87,7 @@ std::string CDevBase::GetCharacteristics(bool joined) const
 {
     if (!joined)
     {
-        return m_name;
+        return m_summary;
     }
     if (!m_firstCharacteristic.empty() && !m_secondCharacteristic.empty())
     {

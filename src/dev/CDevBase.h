@@ -57,7 +57,8 @@ public:
     void AppendOutputLine(const std::string& line);
 
     /// With `joined`, the characteristics joined by " + " when both are set, else the one that
-    /// is set; without it, the display name.
+    /// is set; without it, the summary (the third characteristic), which the controller chooser
+    /// shows beside the joined pair.
     std::string GetCharacteristics(bool joined) const;
     /// True when the display name, the first characteristic or the summary is empty.
     bool HasMissingTexts() const;

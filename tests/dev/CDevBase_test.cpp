@@ -28,8 +28,10 @@ TEST(CDevBase, JoinsItsCharacteristics)
         CDevJ9 device;
         device.SetName("FJ9-20");
         device.SetCharacteristics(c.first, c.second);
+        device.SetSummary("12 ENTREES, 8 SORTIES");
         EXPECT_EQ(device.GetCharacteristics(true), c.joined);
-        EXPECT_EQ(device.GetCharacteristics(false), "FJ9-20");
+        EXPECT_EQ(device.GetCharacteristics(false), "12 ENTREES, 8 SORTIES")
+            << "the summary, never the name again";
     }
 }
 

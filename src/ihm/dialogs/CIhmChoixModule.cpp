@@ -398,22 +398,24 @@ void CIhmChoixModule::OnHeaderClicked(int column)
 
 // ---- Page 2 ----
 
-QWidget* CIhmChoixModule::BuildSummary(QWidget* parent, int page, unsigned firstLabel)
+void CIhmChoixModule::BuildSummary(QWidget* parent, int page, unsigned firstLabel,
+                                   const QRect& geometry)
 {
     auto* group = new QGroupBox(Text(kTextControllerType), parent);
+    group->setGeometry(geometry);
     const unsigned labels[] = {firstLabel, kTextSupply, kTextInputs, kTextOutputs};
     for (int i = 0; i < 4; ++i)
     {
         auto* title = new QLabel(Text(labels[i]) + " :", group);
         title->setGeometry(10, 22 + 20 * i, 90, 18);
+        // The value takes the rest of the row.
         m_summary[page][i] = new QLabel(group);
-        m_summary[page][i]->setGeometry(100, 22 + 20 * i, 250, 18);
+        m_summary[page][i]->setGeometry(100, 22 + 20 * i, geometry.width() - 110, 18);
     }
     auto* totals = new QLabel(Text(kTextTotals) + " :", group);
     totals->setGeometry(10, 102, 200, 18);
     m_totals[page] = new QLabel(group);
     m_totals[page]->setGeometry(210, 102, 140, 18);
-    return group;
 }
 
 void CIhmChoixModule::BuildExtensionsPage(QWidget* page)
@@ -421,8 +423,8 @@ void CIhmChoixModule::BuildExtensionsPage(QWidget* page)
     m_picture = new QLabel(page);
     m_picture->setGeometry(10, 14, 150, 110);
     m_picture->setAlignment(Qt::AlignCenter);
-    BuildSummary(page, CIhmChoixModuleModel::kPageExtensions, kTextType)
-        ->setGeometry(170, 8, kWidth - 180, 126);
+    BuildSummary(page, CIhmChoixModuleModel::kPageExtensions, kTextType,
+                 QRect(170, 8, kWidth - 180, 126));
     auto* group = new QGroupBox(Text(kTextExtensionsGroup), page);
     group->setGeometry(10, 140, kWidth - 20, kPageHeight - 146);
     m_compatibleCaption = new QLabel(group);
@@ -500,7 +502,13 @@ void CIhmChoixModule::UpdateSummary(int page)
         controller != nullptr ? controller->GetCharacteristics(true) : std::string(),
         controller != nullptr ? controller->GetCharacteristics(false) : std::string()};
     for (int i = 0; i < 4; ++i)
-        m_summary[page][i]->setText(IhmToQString(lines[i]));
+    {
+        // A text longer than its row ends in an ellipsis; its tooltip gives it whole.
+        QLabel& label = *m_summary[page][i];
+        const QString text = IhmToQString(lines[i]);
+        label.setText(label.fontMetrics().elidedText(text, Qt::ElideRight, label.width()));
+        label.setToolTip(label.text() == text ? QString() : text);
+    }
     int inputs = 0;
     int outputs = 0;
     m_model.GetTotals(inputs, outputs);
@@ -511,8 +519,8 @@ void CIhmChoixModule::UpdateSummary(int page)
 
 void CIhmChoixModule::BuildLanguagePage(QWidget* page)
 {
-    BuildSummary(page, CIhmChoixModuleModel::kPageLanguage, kTextReference)
-        ->setGeometry(10, 8, kWidth - 20, 126);
+    BuildSummary(page, CIhmChoixModuleModel::kPageLanguage, kTextReference,
+                 QRect(10, 8, kWidth - 20, 126));
     auto* extensions = new QGroupBox(Text(kTextExtensions), page);
     extensions->setGeometry(10, 140, kWidth - 20, 92);
     const unsigned titles[] = {kTextBase, kTextBase, kTextBase, kTextNonContiguous};

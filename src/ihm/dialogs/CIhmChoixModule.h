@@ -18,6 +18,7 @@ class CIhmCtrlList;
 class QAbstractButton;
 class QGroupBox;
 class QLabel;
+class QRect;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
@@ -55,13 +56,15 @@ public:
     QPushButton* FbdButton() const { return m_fbd; }
     QPushButton* LadderButton() const { return m_ladder; }
     QLabel* TotalsLabel(int page) const { return m_totals[page]; }
+    /// Row `row` (type, supply, inputs, outputs) of a page's summary of the chosen controller.
+    QLabel* SummaryLabel(int page, int row) const { return m_summary[page][row]; }
     QLabel* PlaceLabel(int place) const { return m_places[place]; }
 
 private:
     void BuildControllerPage(QWidget* page);
     void BuildExtensionsPage(QWidget* page);
     void BuildLanguagePage(QWidget* page);
-    QWidget* BuildSummary(QWidget* parent, int page, unsigned firstLabel);
+    void BuildSummary(QWidget* parent, int page, unsigned firstLabel, const QRect& geometry);
     void MakeCategoryButtons();
 
     void ShowPage(int page);

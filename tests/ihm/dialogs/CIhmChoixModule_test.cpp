@@ -86,6 +86,20 @@ TEST_F(ChoixModuleTest, ANewProjectThroughTheThreePages)
     WizardClick(wizard.NextButton());
     ASSERT_EQ(wizard.CurrentPage(), CIhmChoixModuleModel::kPageExtensions);
     EXPECT_TRUE(wizard.BackButton()->isVisible());
+    // The catalogue's FJ920D24 texts: name and characteristic tokens upper-cased with their
+    // underscores as blanks, the designation as written; the two characteristics joined under
+    // the inputs, the summary under the outputs.
+    const char* const summary[] = {"FJ9-20 24VDC", "Contrôleur 12 entrées 8 sorties",
+                                   "HORLOGE + EXTENSIBLE",
+                                   "12 ENTRÉES DONT 2 ANALOGIQUES, 8 SORTIES DONT 2 PWM"};
+    for (int row = 0; row < 4; ++row)
+    {
+        // A row too long for its place is cut with an ellipsis and given whole as its tooltip.
+        const QLabel* label = wizard.SummaryLabel(CIhmChoixModuleModel::kPageExtensions, row);
+        const QString whole = label->toolTip().isEmpty() ? label->text() : label->toolTip();
+        EXPECT_EQ(whole, QString::fromUtf8(summary[row])) << row;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << row;
+    }
     EXPECT_NE(WizardRowOf(*wizard.CompatibleList(), "FJ9XD10R"), nullptr);
     for (const char* extension : {"FJ9XD10R", "FJ9XMB24"})
     {
