@@ -25,8 +25,12 @@
 #include "gfx/CGfxLdFond.h"
 #include "gfx/GfxLadderStyle.h"
 #include "ihm/dialogs/CIhmDlgAnim.h"
+#include "ihm/dialogs/CIhmWndMagneto.h"
+#include "ihm/dialogs/logic/SIhmDateTime.h"
 #include "ihm/doc/CIhmLdDoc.h"
+#include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/CIhmProgramSimulationWindows.h"
 #include "ihm/frame/bars/CIhmN7FctCanvas.h"
 #include "ihm/frame/bars/CIhmN7FctView.h"
 #include "ihm/frame/bars/CIhmN7FctWnd.h"
@@ -43,6 +47,7 @@
 #include "ihm/views/wizards/CIhmWizardTimer.h"
 #include "shared/SBlocDiagramme.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -55,6 +60,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace
@@ -71,6 +77,8 @@ constexpr int kDelayTenths = 20;
 constexpr u32 kFirstComparedId = 0x7A000000;
 /// The columns of a rung: contacts 0 to 4, the coil in 5.
 constexpr int kCoil = CGfxLdFond::kCoilColumn;
+/// The simulation bar's button of the simulation clock window.
+constexpr u32 kClockButton = 2063;
 
 class LadderRoad : public E2eSimulatedWorkbench
 {
@@ -458,11 +466,33 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     EXPECT_EQ(Q1(), 0) << "i2 did not open the rung";
     Screenshot("ladder_16_i2_on");
 
+    // The simulation bar's clock button shows the ladder frame's clock window, started now,
+    // and hides it again.
+    CIhmProgramSimulationWindows* windows = RunHost().GetSimulationWindows();
+    ASSERT_NE(windows, nullptr) << "the ladder frame has no simulation windows";
+    auto* clock = qobject_cast<QAbstractButton*>(bar.Control(kClockButton));
+    ASSERT_NE(clock, nullptr);
+    ASSERT_TRUE(clock->isEnabled());
+    EXPECT_FALSE(windows->GetClockBar()->isVisible());
+    QTest::mouseClick(clock, Qt::LeftButton);
+    EXPECT_TRUE(windows->GetClockBar()->isVisible());
+    EXPECT_TRUE(clock->isChecked());
+    const SIhmDateTime shown = windows->GetClockWindow().Model().GetDisplayedDate();
+    EXPECT_TRUE(IhmIsValidDateTime(shown));
+    EXPECT_LT(std::abs(IhmSecondsBetween(windows->Now(), shown)), 60);
+    Screenshot("ladder_16b_clock");
+    Screenshot("ladder_16c_clock_window", windows->GetClockBar());
+    QTest::mouseClick(clock, Qt::LeftButton);
+    EXPECT_FALSE(windows->GetClockBar()->isVisible());
+    QTest::mouseClick(clock, Qt::LeftButton);
+    ASSERT_TRUE(windows->GetClockBar()->isVisible());
+
     // Mode > Edit: the rungs are as they were.
     ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
     EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
     EXPECT_EQ(Rungs(), drawn);
     EXPECT_EQ(GridWords(), grid);
+    EXPECT_FALSE(windows->GetClockBar()->isVisible()) << "edition hides the clock window";
     Screenshot("ladder_17_edition");
 }
 

@@ -137,6 +137,12 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
             {
                 m_runHost->SetElementSearchBar(m_searchBar.get());
             }
+            auto* frame = dynamic_cast<CIhmLdEditFrame*>(ladderFrame);
+            if (CIhmProgramSimulationWindows* windows = CreateSimulationWindows(document);
+                windows != nullptr && frame != nullptr)
+            {
+                frame->SetModeListener([windows](int mode) { windows->OnModeChanged(mode); });
+            }
         }
         return;
     }
@@ -170,14 +176,21 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
     m_programFrameView = std::make_unique<CIhmProgramFrameView>(view, programFrame);
     m_frame.AddProgramFrame(programFrame, m_programFrameView.get());
     CreateFrontPanelFrame(document);
-    if (m_runHost != nullptr)
+    if (CIhmProgramSimulationWindows* windows = CreateSimulationWindows(document))
     {
-        m_simulation =
-            std::make_unique<CIhmProgramSimulationWindows>(m_frame, document, *m_runHost);
-        CIhmProgramSimulationWindows* windows = m_simulation.get();
         programFrame->SetModeListener([windows](int mode) { windows->OnModeChanged(mode); });
-        m_runHost->SetSimulationWindows(windows);
     }
+}
+
+CIhmProgramSimulationWindows* CIhmFrameViews::CreateSimulationWindows(CIhmProjetDoc& document)
+{
+    if (m_runHost == nullptr)
+    {
+        return nullptr;
+    }
+    m_simulation = std::make_unique<CIhmProgramSimulationWindows>(m_frame, document, *m_runHost);
+    m_runHost->SetSimulationWindows(m_simulation.get());
+    return m_simulation.get();
 }
 
 void CIhmFrameViews::CreateSupervisionFrame(CIhmProjetDoc& document)

@@ -88,6 +88,9 @@ private:
     /// The frame of the program view, either language; null without one.
     QMdiSubWindow* ProgramFrame() const;
     void CreateFrontPanelFrame(CIhmProjetDoc& document);
+    /// The clock and analogue-input windows of the program frame, given to the run host;
+    /// null without a run host.
+    CIhmProgramSimulationWindows* CreateSimulationWindows(CIhmProjetDoc& document);
     void CreateSupervisionFrame(CIhmProjetDoc& document);
 
     CIhmMainFrame& m_frame;

@@ -380,6 +380,15 @@ void CIhmLdEditFrame::FillSimulationPanes()
 void CIhmLdEditFrame::OnModeChanged(int mode)
 {
     m_palette->hide();
+    UpdatePanes(mode);
+    if (m_modeListener)
+    {
+        m_modeListener(mode);
+    }
+}
+
+void CIhmLdEditFrame::UpdatePanes(int mode)
+{
     if (mode == IGfxDocument::kModeEdition)
     {
         // The panes the person left shown or hidden come back so at the next run, as a saved

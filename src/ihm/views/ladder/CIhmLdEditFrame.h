@@ -10,8 +10,10 @@
 
 #include <QMdiSubWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CIhmCanvasWidget;
@@ -80,6 +82,11 @@ public:
     /// Panes by mode: in edition all hidden; in monitoring and simulation filled, and each
     /// hidden that has nothing to show.
     void OnModeChanged(int mode);
+    /// Told the document's mode each time it changes (the frame's simulation windows).
+    void SetModeListener(std::function<void(int mode)> listener)
+    {
+        m_modeListener = std::move(listener);
+    }
     bool IsPaneVisible(u32 command) const;
     void SetPaneVisible(u32 command, bool visible);
     /// One button per input, output, key and placed memory element of the program; a click
@@ -101,6 +108,8 @@ private:
         QWidget& m_frame;
     };
 
+    /// The panes shown or hidden for the mode.
+    void UpdatePanes(int mode);
     void BuildGroupBar();
     void ShowPalette(int group);
     CIhmProjetDoc* Document() const;
@@ -126,4 +135,5 @@ private:
     std::map<u32, bool> m_runPanesUseful;
     /// What the panes' buttons write through.
     std::unique_ptr<CIhmDocFrontPanelRun> m_run;
+    std::function<void(int mode)> m_modeListener;
 };
