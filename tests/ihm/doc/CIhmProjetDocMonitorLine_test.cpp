@@ -3,20 +3,13 @@
 // monitoring that starts on a program the controller does not hold, or whose live values do
 // not follow the controller's inputs, or that goes on talking over a link that failed, shows
 // here.
-#include "CVirtualController.h"
 #include "CVirtualKernelSlave.h"
-#include "DevDeviceBuilders.h"
-#include "DocFixture.h"
+#include "ControllerLineFixture.h"
 #include "MonitorThreadFakes.h"
 
 #include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
 #include "base/CBaseGestObjet.h"
-#include "dev/CDevCatalogue.h"
-#include "dll/CDllDC42.h"
-#include "dll/CDllDC43.h"
-#include "dll/CDllDC46.h"
-#include "dll/CDllDC47.h"
 #include "dll/DllLinkContext.h"
 #include "ihm/doc/CIhmMonitorThread.h"
 #include "fct/core/CFctBase.h"
@@ -34,50 +27,35 @@
 namespace
 {
 
-constexpr u16 kKey = 0x21;
-constexpr const char* kReference = "J9T10AB";
 constexpr u32 kCommandMonitoring = 32813;
 constexpr u32 kCommandEdition = 32811;
 constexpr unsigned kTextDifferent = 38033;
 
-class DocMonitorLine : public DocTest
+/// The controller's memory as the simulator kernel serves it: little-endian, the output and
+/// internal words where the FBD kernel keeps them.
+SVirtualControllerSetup KernelSetup()
+{
+    SVirtualControllerSetup setup;
+    setup.littleEndian = true;
+    setup.outputWordBase = 0x0400;
+    setup.internalWordBase = 0x0600;
+    return setup;
+}
+
+class DocMonitorLine : public ControllerLineTest
 {
 protected:
+    DocMonitorLine() : ControllerLineTest(kCompiler | kMonitor, KernelSetup()) {}
+
     void SetUp() override
     {
-        DocTest::SetUp();
-        const std::string folder = std::string(J9_PROGRAM_DIR) + "/";
-        ASSERT_TRUE(g_DllCompiler.Load(folder + "J9DC42_Compilateur.so"));
-        ASSERT_TRUE(g_DllComm.Load(folder + "J9DC47_Comm.so"));
-        ASSERT_TRUE(g_DllLoader.Load(folder + "J9DC46_Chargeur.so"));
-        ASSERT_TRUE(g_DllMonitor.Load(folder + "J9DC43_Monitoring.so"));
-
-        auto controller = DevMakeController(kReference, kKey, {4, 2, 0}, {1, 3, 0},
-                                            {{1, {1, 0}, {3, 1, 0}}, {2, {1, 0}, {3, 1, 0}}});
-        SModeleControleur& model = controller->GetModel();
-        model.flashSize = 64;
-        model.littleEndian = 1;
-        model.librarySlotCount = 16;
-        model.parameters = {300, 2};
-        model.bitOutputs = {64, 2};
-        model.byteOutputs = {128, 2};
-        model.bitVariables = {256, 2};
-        model.byteVariables = {512, 2};
-        model.programSize = 0x1000;
-        model.initProgramSize = 0x1800;
-        controller->StorePristineModel();
+        ASSERT_NO_FATAL_FAILURE(ControllerLineTest::SetUp());
+        auto controller = MakeController();
+        SetProgramMemory(*controller, true);
         controller->SelectMode(2);
-
-        SVirtualControllerSetup setup;
-        setup.littleEndian = true;
-        setup.outputWordBase = 0x0400;
-        setup.internalWordBase = 0x0600;
-        device = std::make_unique<CVirtualController>(setup);
-        ASSERT_TRUE(device->IsReady());
-        slave = std::make_shared<CVirtualKernelSlave>(setup, controller->GetModel());
-        device->SetSlave(1, slave);
-        ASSERT_TRUE(SetLienCommPort(g_LienComm, device->DevicePath()));
-        PokeIdentity();
+        slave = std::make_shared<CVirtualKernelSlave>(KernelSetup(), controller->GetModel());
+        device.SetSlave(1, slave);
+        PokeIdentity(*slave);
         catalogue.Add(controller.release());
 
         transfer.tickTimer = &timer;
@@ -100,30 +78,9 @@ protected:
         }
         harness.document->GetMonitorThread().Stop();
         harness.document.reset();
-        g_DllMonitor.Unload();
-        g_DllLoader.Unload();
-        g_DllComm.Unload();
-        g_DllCompiler.Unload();
-        g_LienComm = SLienComm{};
-        device.reset();
-        DocTest::TearDown();
+        ControllerLineTest::TearDown();
     }
 
-    void PokeIdentity()
-    {
-        const auto lock = device->Lock();
-        const u32 base = CVirtualControllerSlave::kIdentity;
-        slave->Poke(base + 12, std::span(reinterpret_cast<const u8*>(kReference), 8));
-        slave->PokeByte(base + 29, static_cast<u8>(kKey));
-        slave->PokeByte(base + 20, 4);
-        slave->PokeByte(base + 50, 1);
-        slave->PokeByte(base + 51, 3);
-        slave->PokeByte(base + 54, 1);
-        slave->PokeByte(base + 55, 0);
-        slave->PokeByte(base + 58, 2);
-        slave->PokeByte(base + 59, 3);
-        slave->PokeByte(base + 60, 1);
-    }
     /// Input 1 straight to output 1.
     void BuildInputToOutput()
     {
@@ -149,14 +106,14 @@ protected:
         };
         harness.document->OnWriteToController();
         ASSERT_FALSE(sink.GetSplashes().empty()) << ::testing::PrintToString(Messages());
-        const auto lock = device->Lock();
+        const auto lock = device.Lock();
         ASSERT_TRUE(slave->ProgramLoaded());
     }
     /// One kernel step with those inputs, one polling tick, the snapshot consumed.
     void Poll(u8 inputs)
     {
         {
-            const auto lock = device->Lock();
+            const auto lock = device.Lock();
             slave->SetInputs(inputs);
             slave->Tick(3);
         }
@@ -174,10 +131,8 @@ protected:
     /// The input block's output as the live values show it.
     s32 InputValue() const { return input->GetBlocDiagramme()->outputs[0].links->value; }
 
-    std::unique_ptr<CVirtualController> device;
     std::shared_ptr<CVirtualKernelSlave> slave;
     CSteppedTickTimer timer;
-    CDevCatalogue catalogue;
     SDocHarness harness;
     CIhmHeadlessTransferHost transfer;
     CFctBase* input = nullptr;
@@ -200,7 +155,7 @@ TEST_F(DocMonitorLine, TheLiveValuesFollowTheControllersInputs)
         SCOPED_TRACE(static_cast<int>(inputs));
         ASSERT_NO_FATAL_FAILURE(Poll(inputs));
         EXPECT_EQ(InputValue(), inputs);
-        const auto lock = device->Lock();
+        const auto lock = device.Lock();
         EXPECT_EQ(slave->Outputs() & 1, inputs) << "the program runs in the controller";
     }
     harness.document->OnModeCommand(kCommandEdition);
@@ -226,7 +181,7 @@ TEST_F(DocMonitorLine, ALineThatFallsSilentDuringTheStartStartsNoRun)
     ASSERT_NO_FATAL_FAILURE(WriteAndRun());
     CIhmProjetDoc& document = *harness.document;
     // A first start tells how many requests it makes.
-    device->ClearTranscript();
+    device.ClearTranscript();
     timer.Allow(1);
     document.OnModeCommand(kCommandMonitoring);
     timer.WaitUntilIdle(document.GetMonitorThread());
@@ -237,13 +192,13 @@ TEST_F(DocMonitorLine, ALineThatFallsSilentDuringTheStartStartsNoRun)
     document.OnModeCommand(kCommandEdition);
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
     EXPECT_EQ(input->GetParamValue(0)->programmed, 1);
-    const int requests = static_cast<int>(device->Transcript().size());
+    const int requests = static_cast<int>(device.Transcript().size());
     ASSERT_GT(requests, 4);
 
     sink.Clear();
     timer.Reset();
-    device->InjectFault({VirtualFault::Delay, requests / 2, 0});
-    device->InjectFault({VirtualFault::Silence, -1, 0});
+    device.InjectFault({VirtualFault::Delay, requests / 2, 0});
+    device.InjectFault({VirtualFault::Silence, -1, 0});
     timer.Allow(1);
     document.OnModeCommand(kCommandMonitoring);
     EXPECT_EQ(document.GetMode(), CIhmProjetDoc::kModeEdition);
@@ -254,7 +209,7 @@ TEST_F(DocMonitorLine, ALineThatFallsSilentDuringTheStartStartsNoRun)
     EXPECT_NE(Messages().back().find("DC46_"), std::string::npos)
         << ::testing::PrintToString(Messages());
 
-    device->ClearFaults();
+    device.ClearFaults();
     sink.Clear();
     timer.Reset();
     timer.Allow(1);
@@ -277,7 +232,7 @@ TEST_F(DocMonitorLine, AMonitoringWhoseLinkFailedEndsWithNothingMoreSentOverIt)
 
     // The line falls silent: a poll fails, and the refresh ends the run with the message of
     // the library whose call failed.
-    device->InjectFault({VirtualFault::Silence, -1, 0});
+    device.InjectFault({VirtualFault::Silence, -1, 0});
     CIhmMonitorThread& thread = document.GetMonitorThread();
     for (int tick = 0; tick < 50 && thread.AllFlags(); ++tick)
     {
@@ -291,17 +246,17 @@ TEST_F(DocMonitorLine, AMonitoringWhoseLinkFailedEndsWithNothingMoreSentOverIt)
 
     // Leaving it sends no request at all (no monitoring stop, no release of forcings), and
     // lets go of the port the monitoring held.
-    device->ClearTranscript();
+    device.ClearTranscript();
     sink.Clear();
     document.OnModeCommand(kCommandEdition);
     EXPECT_EQ(document.GetMode(), CIhmProjetDoc::kModeEdition);
-    EXPECT_TRUE(device->Transcript().empty()) << device->Transcript().size() << " requests";
+    EXPECT_TRUE(device.Transcript().empty()) << device.Transcript().size() << " requests";
     EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
     EXPECT_EQ(g_LienComm.port, nullptr) << "the monitoring still holds the port";
     EXPECT_EQ(g_LienComm.keepOpenMark, 0u);
 
     // The line back, monitoring starts again.
-    device->ClearFaults();
+    device.ClearFaults();
     timer.Reset();
     timer.Allow(1);
     document.OnModeCommand(kCommandMonitoring);

@@ -2,24 +2,14 @@
 // the program folder against the virtual controller on a pseudo-terminal. A write that leaves
 // the controller without the very program compiled, or a refusal that still sends the program,
 // shows here as a compare that fails or as write frames on the line.
-#include "CVirtualController.h"
-#include "DevDeviceBuilders.h"
-#include "DocFixture.h"
+#include "ControllerLineFixture.h"
 
 #include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
-#include "base/CBaseGestObjet.h"
-#include "dev/CDevCatalogue.h"
-#include "dll/CDllDC42.h"
-#include "dll/CDllDC46.h"
-#include "dll/CDllDC47.h"
-#include "dll/DllLinkContext.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
-#include "fct/diagram/CFctLien.h"
 #include "ihm/doc/CIhmHeadlessTransferHost.h"
 #include "ihm/doc/SIhmWriteOptions.h"
-#include "shared/SLienComm.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,43 +19,24 @@
 namespace
 {
 
-constexpr u16 kKey = 0x21;
-constexpr const char* kReference = "J9T10AB";
 constexpr unsigned kTextStopToWrite = 37066;
 constexpr unsigned kTextWriteDone = 38031;
 constexpr unsigned kTextIdentical = 38032;
 constexpr unsigned kTextProgramDestroyed = 38029;
 
-class DocWriteLine : public DocTest
+class DocWriteLine : public ControllerLineTest
 {
 protected:
+    DocWriteLine() : ControllerLineTest(kCompiler) {}
+
     void SetUp() override
     {
-        DocTest::SetUp();
-        ASSERT_TRUE(device.IsReady());
-        const std::string folder = std::string(J9_PROGRAM_DIR) + "/";
-        ASSERT_TRUE(g_DllCompiler.Load(folder + "J9DC42_Compilateur.so"));
-        ASSERT_TRUE(g_DllComm.Load(folder + "J9DC47_Comm.so"));
-        ASSERT_TRUE(g_DllLoader.Load(folder + "J9DC46_Chargeur.so"));
-        ASSERT_TRUE(SetLienCommPort(g_LienComm, device.DevicePath()));
-
-        auto controller = DevMakeController(kReference, kKey, {4, 2, 0}, {1, 3, 0},
-                                            {{1, {1, 0}, {3, 1, 0}}, {2, {1, 0}, {3, 1, 0}}});
-        SModeleControleur& model = controller->GetModel();
-        model.flashSize = 64;
-        model.littleEndian = 0;
-        model.librarySlotCount = 16;
-        model.parameters = {300, 2};
-        model.bitOutputs = {64, 2};
-        model.byteOutputs = {128, 2};
-        model.bitVariables = {256, 2};
-        model.byteVariables = {512, 2};
-        model.programSize = 0x1000;
-        model.initProgramSize = 0x1800;
-        controller->StorePristineModel();
+        ASSERT_NO_FATAL_FAILURE(ControllerLineTest::SetUp());
+        auto controller = MakeController();
+        SetProgramMemory(*controller, false);
         controller->SelectMode(2);
         catalogue.Add(controller.release());
-        PokeIdentity(2);
+        PokeIdentity(device.Controller());
 
         harness.host.catalogue = &catalogue;
         transfer.readsPasswordState = true;
@@ -74,49 +45,14 @@ protected:
         ASSERT_TRUE(harness.document->ApplyControllerChoice(
             *static_cast<CDevJ9*>(catalogue.GetHead()), false));
         harness.document->SetCompileOption(1);
-        BuildOnDelay();
+        ASSERT_NE(BuildOnDelay(*harness.document), nullptr);
     }
     void TearDown() override
     {
         harness.document.reset();
-        g_DllLoader.Unload();
-        g_DllComm.Unload();
-        g_DllCompiler.Unload();
-        g_LienComm = SLienComm{};
-        DocTest::TearDown();
+        ControllerLineTest::TearDown();
     }
 
-    /// The connected controller's identity: the catalogue controller's reference, key,
-    /// hardware, boot and firmware versions, software of that language.
-    void PokeIdentity(u8 language)
-    {
-        const auto lock = device.Lock();
-        CVirtualControllerSlave& slave = device.Controller();
-        const u32 base = CVirtualControllerSlave::kIdentity;
-        slave.Poke(base + 12, std::span(reinterpret_cast<const u8*>(kReference), 8));
-        slave.PokeByte(base + 29, static_cast<u8>(kKey));
-        slave.PokeByte(base + 20, 4);
-        slave.PokeByte(base + 50, 1);
-        slave.PokeByte(base + 51, 3);
-        slave.PokeByte(base + 54, 1);
-        slave.PokeByte(base + 55, 0);
-        slave.PokeByte(base + 58, language);
-        slave.PokeByte(base + 59, 3);
-        slave.PokeByte(base + 60, 1);
-    }
-    void BuildOnDelay()
-    {
-        CIhmProjetDoc& document = *harness.document;
-        CFctBase* input = AddBlock(document, 35);
-        CFctBase* delay = AddBlock(document, 6);
-        CFctBase* output = AddBlock(document, 38);
-        ASSERT_TRUE(input != nullptr && delay != nullptr && output != nullptr);
-        CBaseGestObjet links;
-        links.Add(new CFctLien(input->GetNumber(), 0, kPinOutput, delay->GetNumber(), 0));
-        links.Add(new CFctLien(delay->GetNumber(), 0, kPinOutput, output->GetNumber(), 0));
-        document.GetGraphe()->ApplyLinkRecords(links, true, 3);
-        links.DeleteAll();
-    }
     /// Write frames to the controller beyond its command word.
     std::size_t ProgramWrites() const
     {
@@ -130,8 +66,6 @@ protected:
                           }));
     }
 
-    CVirtualController device;
-    CDevCatalogue catalogue;
     SDocHarness harness;
     CIhmHeadlessTransferHost transfer;
 };

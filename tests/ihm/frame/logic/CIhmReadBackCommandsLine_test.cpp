@@ -2,30 +2,21 @@
 // and serial link to the virtual controller on a pseudo-terminal, then read back into a new
 // project rebuilt by the decompiler. A read or a rebuild that loses a block, a link or a
 // parameter shows as a rebuilt project that compiles to another image.
-#include "CVirtualController.h"
-#include "DevDeviceBuilders.h"
-#include "DocFixture.h"
+#include "ControllerLineFixture.h"
+#include "FakeLinkContext.h"
 #include "FakeReadBackHost.h"
 
 #include "app/IhmMessageTypes.h"
 #include "app/IhmMessages.h"
-#include "base/CBaseGestObjet.h"
-#include "dev/CDevCatalogue.h"
 #include "dll/CDllDC42.h"
-#include "dll/CDllDC45.h"
 #include "dll/CDllDC46.h"
-#include "dll/CDllDC47.h"
-#include "dll/DllLinkContext.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
-#include "fct/diagram/CFctLien.h"
 #include "fct/diagram/IFctLayoutView.h"
 #include "ihm/doc/CIhmHeadlessTransferHost.h"
 #include "ihm/doc/SIhmWriteOptions.h"
 #include "ihm/frame/logic/CIhmLinkCommands.h"
 #include "ihm/frame/logic/CIhmReadBackCommands.h"
-#include "shared/DecompilateurEntry.h"
-#include "shared/SLienComm.h"
 #include "shared/SProgImage.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +31,6 @@
 namespace
 {
 
-constexpr u16 kKey = 0x21;
-constexpr const char* kReference = "J9T10AB";
 constexpr unsigned kTextWriteDone = 38031;
 /// The compile without questions: no cycle adjustment (7, no).
 constexpr int kAnswerNo = 7;
@@ -81,62 +70,26 @@ private:
     CFakeReadBackHost& m_host;
 };
 
-class ReadBackLine : public DocTest
+class ReadBackLine : public ControllerLineTest
 {
 protected:
+    ReadBackLine() : ControllerLineTest(kCompiler | kDecompiler) {}
+
     void SetUp() override
     {
-        DocTest::SetUp();
-        ASSERT_TRUE(device.IsReady());
-        const std::string folder = std::string(J9_PROGRAM_DIR) + "/";
-        ASSERT_TRUE(g_DllCompiler.Load(folder + "J9DC42_Compilateur.so"));
-        ASSERT_TRUE(g_DllDecompiler.Load(folder + kDecompilateurFileName));
-        ASSERT_TRUE(g_DllComm.Load(folder + "J9DC47_Comm.so"));
-        ASSERT_TRUE(g_DllLoader.Load(folder + "J9DC46_Chargeur.so"));
-        ASSERT_TRUE(SetLienCommPort(g_LienComm, device.DevicePath()));
+        ASSERT_NO_FATAL_FAILURE(ControllerLineTest::SetUp());
         g_DllLoader.ClearModuleAnswered();
-
-        auto controller = DevMakeController(kReference, kKey, {4, 2, 0}, {1, 3, 0},
-                                            {{1, {1, 0}, {3, 1, 0}}, {2, {1, 0}, {3, 1, 0}}});
-        SModeleControleur& model = controller->GetModel();
-        model.flashSize = 64;
-        model.littleEndian = 0;
-        model.librarySlotCount = 16;
-        model.parameters = {300, 2};
-        model.bitOutputs = {64, 2};
-        model.byteOutputs = {128, 2};
-        model.bitVariables = {256, 2};
-        model.byteVariables = {512, 2};
-        model.programSize = 0x1000;
-        model.initProgramSize = 0x1800;
-        controller->StorePristineModel();
+        auto controller = MakeController();
+        SetProgramMemory(*controller, false);
         controller->SelectMode(2);
         catalogue.Add(controller.release());
-
-        const auto lock = device.Lock();
-        CVirtualControllerSlave& slave = device.Controller();
-        const u32 base = CVirtualControllerSlave::kIdentity;
-        slave.Poke(base + 12, std::span(reinterpret_cast<const u8*>(kReference), 8));
-        slave.PokeByte(base + 29, static_cast<u8>(kKey));
-        slave.PokeByte(base + 20, 4);
-        slave.PokeByte(base + 50, 1);
-        slave.PokeByte(base + 51, 3);
-        slave.PokeByte(base + 54, 1);
-        slave.PokeByte(base + 55, 0);
-        slave.PokeByte(base + 58, 2);
-        slave.PokeByte(base + 59, 3);
-        slave.PokeByte(base + 60, 1);
+        PokeIdentity(device.Controller());
     }
     void TearDown() override
     {
         host.open.reset();
         written.reset();
-        g_DllLoader.Unload();
-        g_DllComm.Unload();
-        g_DllDecompiler.Unload();
-        g_DllCompiler.Unload();
-        g_LienComm = SLienComm{};
-        DocTest::TearDown();
+        ControllerLineTest::TearDown();
     }
 
     /// IN_TOR -> DELAY -> OUT_TOR, the delay's setpoint changed from its default.
@@ -145,15 +98,8 @@ protected:
         written = host.MakeProject(2);
         CIhmProjetDoc& document = *written->document;
         document.SetCompileOption(1);
-        CFctBase* input = AddBlock(document, 35);
-        CFctBase* delay = AddBlock(document, 6);
-        CFctBase* output = AddBlock(document, 38);
-        ASSERT_TRUE(input != nullptr && delay != nullptr && output != nullptr);
-        CBaseGestObjet links;
-        links.Add(new CFctLien(input->GetNumber(), 0, kPinOutput, delay->GetNumber(), 0));
-        links.Add(new CFctLien(delay->GetNumber(), 0, kPinOutput, output->GetNumber(), 0));
-        document.GetGraphe()->ApplyLinkRecords(links, true, 3);
-        links.DeleteAll();
+        CFctBase* delay = BuildOnDelay(document);
+        ASSERT_NE(delay, nullptr);
         delay->SetParam(0, delay->GetParamValue(0)->programmed + 7);
 
         written->dialogs.writeOptions =
@@ -169,13 +115,11 @@ protected:
         sink.Clear();
     }
 
-    CVirtualController device;
-    CDevCatalogue catalogue;
     CIhmHeadlessTransferHost transfer;
     CFakeReadBackHost host{catalogue, transfer};
     std::unique_ptr<SDocHarness> written;
     CHeadlessLayoutView view{host};
-    CEditionLinkContext context{catalogue};
+    CFakeLinkContext context{catalogue};
     CIhmLinkCommands link{context};
     CIhmReadBackCommands commands{link, host};
 };

@@ -3,6 +3,7 @@
 // controller's language.
 
 #include "CompilGoldenImage.h"
+#include "FakeLinkContext.h"
 #include "FakeReadBackHost.h"
 #include "TransferFixture.h"
 
@@ -111,7 +112,7 @@ protected:
     std::unique_ptr<SProgImage> image;
     CDevJ9* model = nullptr;
     CFakeReadBackHost host{catalogue, transfer};
-    CEditionLinkContext context{catalogue};
+    CFakeLinkContext context{catalogue};
     CIhmLinkCommands link{context};
     CIhmReadBackCommands commands{link, host};
 };

@@ -2,6 +2,7 @@
 // is asked and written for a stopped, running, unidentified controller, and a firmware file
 // that cannot be trusted is never written.
 
+#include "FakeLinkContext.h"
 #include "FakeReadBackHost.h"
 #include "TransferFixture.h"
 
@@ -86,7 +87,7 @@ protected:
 
     std::vector<u8> file;
     CFakeReadBackHost host{catalogue, transfer};
-    CEditionLinkContext context{catalogue};
+    CFakeLinkContext context{catalogue};
     CIhmLinkCommands link{context};
     CIhmSoftwareUpdateCommands commands{link, host};
 };

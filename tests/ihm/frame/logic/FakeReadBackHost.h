@@ -11,7 +11,6 @@
 #include "dev/CDevJ9.h"
 #include "dll/CDllDC46.h"
 #include "ihm/doc/CIhmHeadlessTransferHost.h"
-#include "ihm/frame/logic/IIhmLinkContext.h"
 #include "ihm/frame/logic/IIhmReadBackHost.h"
 #include "ihm/frame/logic/IIhmSoftwareUpdateHost.h"
 #include "platform/Event.h"
@@ -22,27 +21,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-/// A workbench on a serial port with an edition document, or none.
-class CEditionLinkContext : public IIhmLinkContext
-{
-public:
-    explicit CEditionLinkContext(const CDevCatalogue& catalogue) : m_catalogue(catalogue) {}
-
-    bool IsMonitoring() const override { return false; }
-    bool IsSimulating() const override { return false; }
-    bool IsLadderProgram() const override { return false; }
-    const CDevJ9* GetDocumentController() const override { return nullptr; }
-    bool UsesCommModule() const override { return false; }
-    bool IsModemMode() const override { return false; }
-    bool IsModemConnected() const override { return false; }
-    bool Dial() override { return false; }
-    void Wait(unsigned) override {}
-    const CDevCatalogue& GetCatalogue() const override { return m_catalogue; }
-
-private:
-    const CDevCatalogue& m_catalogue;
-};
 
 class CFakeReadBackHost : public IIhmReadBackHost, public IIhmSoftwareUpdateHost
 {
