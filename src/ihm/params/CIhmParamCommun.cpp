@@ -326,6 +326,14 @@ void CIhmParamCommun::OnOK()
     ReadControls();
 }
 
+void CIhmParamCommun::SetPictureChoice(int index)
+{
+    if (m_model)
+    {
+        m_model->SetPictureChoice(index);
+    }
+}
+
 SFctCommonPage CIhmParamCommun::GetResult() const
 {
     SFctCommonPage result = m_model->GetResult();

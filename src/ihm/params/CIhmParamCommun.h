@@ -36,6 +36,8 @@ public:
 
     /// OK: the controls into the model.
     void OnOK();
+    /// A block page chooses the standard picture (after OnOK, before the result is taken).
+    void SetPictureChoice(int index);
     /// What the block receives (the comment folded, the picture choice, the new file).
     SFctCommonPage GetResult() const;
 

@@ -11,12 +11,14 @@
 #include "ihm/params/CIhmParamFbdInConst.h"
 #include "ihm/params/CIhmParamFbdInTorF.h"
 #include "ihm/params/CIhmParamFbdRadioPair.h"
+#include "ihm/params/CIhmParamFbdSupervision.h"
 #include "ihm/params/CIhmParamFbdTimer2.h"
 #include "ihm/params/CIhmParamFbdTimerAc.h"
 #include "ihm/params/CIhmParamFbdTimerBh.h"
 #include "ihm/params/CIhmParamFbdTimerBw.h"
 #include "ihm/params/CIhmParamFbdTimerLi.h"
 #include "ihm/params/CIhmParamFbdTotalisateur.h"
+#include "ihm/params/CIhmParamLdAnalog.h"
 #include "ihm/params/CIhmParamLdCounter.h"
 #include "ihm/params/CIhmParamRemanence.h"
 #include "ihm/params/CIhmValeurFbd.h"
@@ -53,6 +55,9 @@ CIhmParamDialogs::CIhmParamDialogs()
     SetPageMaker(FctPage::FbdInConst, MakerOf<CIhmParamFbdInConst>());
     SetPageMaker(FctPage::FbdInTorF, MakerOf<CIhmParamFbdInTorF>());
     SetPageMaker(FctPage::LdCounter, MakerOf<CIhmParamLdCounter>());
+    SetPageMaker(FctPage::LdAnalog, MakerOf<CIhmParamLdAnalog>());
+    SetPageMaker(FctPage::FbdSupervision, [](const SFctPageEntry& entry, const SFctPageRequest&)
+                 { return std::make_unique<CIhmParamFbdSupervision>(entry.variant); });
     // The pages whose only option is retention.
     for (FctPage page :
          {FctPage::Remanence, FctPage::FbdUpDownCounter, FctPage::ArchiveS, FctPage::LdMem})

@@ -2,6 +2,7 @@
 
 #include "fct/core/CFctBase.h"
 #include "gfx/IhmQtText.h"
+#include "ihm/params/IhmOperatorButton.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,21 +20,6 @@ constexpr unsigned kTextCompare = 34062; ///< "Comparer"
 /// The inputs whose values are compared.
 constexpr int kFirstInput = 1;
 constexpr int kSecondInput = 2;
-constexpr int kSymbolPointSize = 14;
-constexpr int kButtonSize = 32;
-
-QToolButton* MakeOperatorButton(QWidget* parent, const char* symbol)
-{
-    auto* button = new QToolButton(parent);
-    button->setText(QString::fromUtf8(symbol));
-    button->setAutoRaise(true);
-    QFont font = button->font();
-    font.setPointSize(kSymbolPointSize);
-    font.setBold(true);
-    button->setFont(font);
-    button->setFixedSize(kButtonSize, kButtonSize);
-    return button;
-}
 
 /// The label of an input, its underscores shown as blanks.
 QLineEdit* ValueLabel(QWidget* parent, CFctBase* block, int input)
@@ -74,7 +60,7 @@ void CIhmParamFbdCompare::OnInitDialog()
     for (std::size_t i = 0; i < m_buttons.size(); ++i)
     {
         const SIhmCompareOperator& op = CIhmCompareModel::kOperators[i];
-        m_buttons[i] = MakeOperatorButton(group, op.symbol);
+        m_buttons[i] = IhmMakeOperatorButton(group, op.symbol);
         buttons->addWidget(m_buttons[i]);
         connect(m_buttons[i], &QToolButton::clicked, this,
                 [this, code = op.code]
@@ -88,7 +74,7 @@ void CIhmParamFbdCompare::OnInitDialog()
 
     auto* comparison = new QHBoxLayout;
     m_first = ValueLabel(group, GetBlock(), kFirstInput);
-    m_shown = MakeOperatorButton(group, "");
+    m_shown = IhmMakeOperatorButton(group, "");
     m_second = ValueLabel(group, GetBlock(), kSecondInput);
     comparison->addWidget(m_first, 1);
     comparison->addWidget(m_shown);

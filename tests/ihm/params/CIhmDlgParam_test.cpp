@@ -717,6 +717,9 @@ TEST_F(LadderDlgParamTest, LadderElementHasAOneLineCommentAndNoNumberBox)
     WhenShown(
         [](CIhmDlgParam& dialog)
         {
+            // The comparator's own page is in front: the comment is on the first tab.
+            QTabBar* tabs = dialog.GetSheet().tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
             CIhmParamCommun& common = dialog.GetCommonPage();
             EXPECT_FALSE(common.CommentEdit()->isVisible());
             ASSERT_TRUE(common.CommentLine()->isVisible());

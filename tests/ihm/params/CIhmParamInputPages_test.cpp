@@ -21,6 +21,7 @@
 #include "ihm/params/CIhmSpinBox.h"
 #include "ihm/params/logic/IhmParamLookups.h"
 #include "ihm/views/CIhmCanvasWidget.h"
+#include "shared/FCTMET_DES_PARAM.h"
 #include "shared/SModeleControleur.h"
 
 #include <QCheckBox>
@@ -166,33 +167,12 @@ protected:
         EXPECT_NE(block, nullptr);
         return *block;
     }
-    static int ParamNamed(CFctBase& block, const char* name)
-    {
-        for (int i = 0; i < block.GetParamCount(); ++i)
-        {
-            if (block.GetParamName(i) == name)
-            {
-                return block.GetParam(i);
-            }
-        }
-        ADD_FAILURE() << "no parameter " << name;
-        return -1;
-    }
 };
 
 TEST_F(LadderPagesTest, CounterOpensAnUnknownDirectionAsCountingUpAndStoresItsFields)
 {
     CFctBase& counter = Add(kLdCounter);
-    FCTMET_DES_PARAM record{};
-    counter.FillParamRecord(record);
-    for (int i = 0; record.params[i].name != nullptr; ++i)
-    {
-        if (std::string(record.params[i].name) == "P2_SENS_PRESELECTION")
-        {
-            record.params[i].value = 5;
-        }
-    }
-    counter.ApplyParamRecord(record);
+    SetParamNamed(counter, "P2_SENS_PRESELECTION", 5);
     ASSERT_EQ(ParamNamed(counter, "P2_SENS_PRESELECTION"), 5);
     Edit<CIhmParamLdCounter>(counter,
                              [](CIhmDlgParam& dialog, CIhmParamLdCounter& page)

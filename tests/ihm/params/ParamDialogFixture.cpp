@@ -4,6 +4,7 @@
 #include "gfx/CGfxFonction.h"
 #include "ihm/params/CIhmSpinBox.h"
 #include "ihm/views/CIhmCanvasWidget.h"
+#include "shared/FCTMET_DES_PARAM.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -128,4 +129,34 @@ void ParamDialogTest::ExpectDoubleClickOpens(std::span<const SPageCase> cases)
         Disarm();
         EXPECT_TRUE(shown);
     }
+}
+
+int ParamDialogTest::ParamNamed(CFctBase& block, const char* name)
+{
+    for (int i = 0; i < block.GetParamCount(); ++i)
+    {
+        if (block.GetParamName(i) == name)
+        {
+            return block.GetParam(i);
+        }
+    }
+    ADD_FAILURE() << "no parameter " << name;
+    return -1;
+}
+
+void ParamDialogTest::SetParamNamed(CFctBase& block, const char* name, int value)
+{
+    auto record = std::make_unique<FCTMET_DES_PARAM>();
+    block.FillParamRecord(*record);
+    bool found = false;
+    for (int i = 0; i < kBlocMaxParams && record->params[i].name != nullptr; ++i)
+    {
+        if (std::string(record->params[i].name) == name)
+        {
+            record->params[i].value = value;
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found) << "no parameter " << name;
+    block.ApplyParamRecord(*record);
 }

@@ -92,6 +92,11 @@ protected:
     void ExpectDoubleClickOpens(std::span<const SPageCase> cases);
     /// A block of that type placed on the FBD sheet.
     CFctBase& Place(u16 type);
+    /// The block's programmed parameter of that name (a failure and -1 when it has none).
+    static int ParamNamed(CFctBase& block, const char* name);
+    /// The block's parameter of that name set to the value as a programmed value, as a file
+    /// would bring it.
+    static void SetParamNamed(CFctBase& block, const char* name, int value);
 
     /// Opens the block's dialog and lets drive act on its page of that class.
     template <class Page>

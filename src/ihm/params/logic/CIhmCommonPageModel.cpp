@@ -66,6 +66,16 @@ bool CIhmCommonPageModel::TakesPictureChoice() const
            IsPictureType(m_block.type);
 }
 
+bool CIhmCommonPageModel::SetPictureChoice(int index)
+{
+    if (!TakesPictureChoice() || index < 0)
+    {
+        return false;
+    }
+    m_common.iconMode = index;
+    return true;
+}
+
 bool CIhmCommonPageModel::SelectStandard(int index)
 {
     if (!ShowsPictureChoice() || index < 0 || index >= m_block.pictureCount)

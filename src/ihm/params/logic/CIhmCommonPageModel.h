@@ -64,6 +64,9 @@ public:
     /// A standard picture picked in the list; false (nothing changes) for an index the block's
     /// type does not have or when the page shows no picture choice.
     bool SelectStandard(int index);
+    /// A block page's choice of standard picture (the supervision blocks' range); false
+    /// (nothing changes) when the block keeps no picture choice.
+    bool SetPictureChoice(int index);
     /// The custom radio: the block's own picture file, or one still to be browsed for.
     bool SelectCustom();
     /// A file chosen with the browse button; loaded tells whether the image store could read
