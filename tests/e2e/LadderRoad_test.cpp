@@ -377,11 +377,15 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->GetSetpointProgrammed(0), kDelayTenths);
 
-    // Saved again, closed and opened again, saved a third time: the same bytes but for the
-    // identifiers given out since.
+    // Saved again, closed and opened again, saved a third time: the same bytes again.
     const std::string again = TestFolder() + "Ladder again.pj9";
     ExpectModal([&](QDialog& dialog) { ChooseFile(dialog, again); });
     ASSERT_TRUE(ChooseMenu({"File", "Save as..."}));
+    // Nothing lost between the first save and the reopening: the same bytes but for the
+    // identifiers, which the load gives out anew.
+    EXPECT_EQ(FirstDifference(WithStableIds(FileBytes(again), kFirstComparedId, g_NextObjectId),
+                              WithStableIds(FileBytes(path), kFirstComparedId, g_NextObjectId)),
+              "");
     ASSERT_TRUE(ChooseMenu({"File", "Close"}));
     ExpectModal([&](QDialog& dialog) { ChooseFile(dialog, again); });
     ASSERT_TRUE(ChooseMenu({"File", "Open..."}));

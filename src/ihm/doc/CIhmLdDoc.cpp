@@ -11,6 +11,7 @@
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxLdTexte.h"
+#include "gfx/GfxClassCodes.h"
 #include "gfx/GfxViewTypes.h"
 #include "gfx/IGfxView.h"
 #include "ihm/doc/CIhmViewObject.h"
@@ -75,7 +76,8 @@ bool CIhmLdDoc::RefreshFrameLayout()
     return CIhmProjetDoc::RefreshFrameLayout();
 }
 
-void CIhmLdDoc::BindCellsToFunctions(CGfxLdFond* sheet, CFctGraphe* graph)
+void CIhmLdDoc::BindCellsToFunctions(CGfxLdFond* sheet, CFctGraphe* graph,
+                                     const std::vector<SGfxLdPlace>& first)
 {
     CFctLdDispatcher* grid =
         graph != nullptr ? dynamic_cast<CFctLdDispatcher*>(graph->FindDispatcher()) : nullptr;
@@ -83,40 +85,69 @@ void CIhmLdDoc::BindCellsToFunctions(CGfxLdFond* sheet, CFctGraphe* graph)
     {
         return;
     }
+    const auto bind = [&](int column, int row)
+    {
+        CGfxLdCellule* cell = sheet->GetLadderCell(column, row);
+        if (cell == nullptr)
+        {
+            return;
+        }
+        s32 letter = 0;
+        u8 number = 0;
+        u8 use = 0;
+        SLdElementRecord record;
+        CFctBase* block = nullptr;
+        if (grid->DecodeCell(row, column, letter, number, &use, &record) == 1)
+        {
+            block = graph->FindByNumberMasked(
+                FctMakeBlockNumber(static_cast<u8>(record.symbol), number), 0xFFFF, 0);
+        }
+        if (cell->GetElement() == block)
+        {
+            return;
+        }
+        if (cell->GetElement() != nullptr)
+        {
+            BaseUnsubscribe(cell->GetElement(), cell);
+        }
+        if (block != nullptr)
+        {
+            cell->SetVariant(use > 0 ? static_cast<u16>(use - 1) : 0);
+            BaseSubscribe(block, cell);
+        }
+    };
+    for (const SGfxLdPlace& place : first)
+    {
+        bind(place.column, place.row);
+    }
     for (int column = 0; column < CGfxLdFond::kCellColumns; ++column)
     {
         for (int row = 0; row < sheet->GetRowCount(); ++row)
         {
-            CGfxLdCellule* cell = sheet->GetLadderCell(column, row);
-            if (cell == nullptr)
-            {
-                continue;
-            }
-            s32 letter = 0;
-            u8 number = 0;
-            u8 use = 0;
-            SLdElementRecord record;
-            CFctBase* block = nullptr;
-            if (grid->DecodeCell(row, column, letter, number, &use, &record) == 1)
-            {
-                block = graph->FindByNumberMasked(
-                    FctMakeBlockNumber(static_cast<u8>(record.symbol), number), 0xFFFF, 0);
-            }
-            if (cell->GetElement() == block)
-            {
-                continue;
-            }
-            if (cell->GetElement() != nullptr)
-            {
-                BaseUnsubscribe(cell->GetElement(), cell);
-            }
-            if (block != nullptr)
-            {
-                cell->SetVariant(use > 0 ? static_cast<u16>(use - 1) : 0);
-                BaseSubscribe(block, cell);
-            }
+            bind(column, row);
         }
     }
+}
+
+std::vector<SGfxLdPlace> CIhmLdDoc::BoundCellPlaces(CFctGraphe* graph)
+{
+    std::vector<SGfxLdPlace> places;
+    if (graph == nullptr)
+    {
+        return places;
+    }
+    for (POSITION position = graph->GetHeadPosition(); position != nullptr;)
+    {
+        CBaseObjet* block = graph->GetNext(position);
+        CBaseGestObjet cells(false);
+        BaseCollectSubscribers(block, &cells, 1, GfxClass::kLdCellule);
+        for (POSITION at = cells.GetHeadPosition(); at != nullptr;)
+        {
+            const auto* cell = static_cast<const CGfxLdCellule*>(cells.GetNext(at));
+            places.push_back(SGfxLdPlace{cell->GetColumn(), cell->GetRow()});
+        }
+    }
+    return places;
 }
 
 CFctBase* CIhmLdDoc::OwnerOfWord(u16 word) const

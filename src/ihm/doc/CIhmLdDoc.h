@@ -40,8 +40,13 @@ public:
                                 std::map<const CFctBase*, std::vector<SGfxLdPlace>>& index);
 
     /// Each cell of the sheet shows the block its grid word names, or none; nothing without
-    /// sheet, graph or grid.
-    static void BindCellsToFunctions(CGfxLdFond* sheet, CFctGraphe* graph);
+    /// sheet, graph or grid. The cells of `first` are bound first, in that order, so that each
+    /// block lists its cells in the order they had before the sheet was rebuilt.
+    static void BindCellsToFunctions(CGfxLdFond* sheet, CFctGraphe* graph,
+                                     const std::vector<SGfxLdPlace>& first = {});
+    /// The places of the ladder cells each block of the graph shows, block by block and in the
+    /// order the block lists them: what `BindCellsToFunctions` takes to bind them again in it.
+    static std::vector<SGfxLdPlace> BoundCellPlaces(CFctGraphe* graph);
     /// After each snapshot of a run: a grid whose values are not settled rebinds the cells and
     /// waits for the next one; otherwise each changed bit word refreshes the block that owns it
     /// (none at the first snapshot of a run) and the sheet follows the new values.

@@ -673,6 +673,50 @@ TEST_F(LdEditViewTest, TheTooltipOfAContactNamesItsElement)
     EXPECT_EQ(m_view->GetTooltipAt(POINT{Body(&Cell(2, 1)).x(), Body(&Cell(2, 1)).y()}), "");
 }
 
+TEST_F(LdClipboardTest, ALadderProjectOpenedAndSavedAgainKeepsEveryByteOfTheFirstSave)
+{
+    // I1 shown in (1, 0) and then in (0, 1): it lists the later column first. I2 in (2, 0)
+    // pasted into (3, 2) through the clipboard. The cell (1, 0) selected when the project is
+    // saved.
+    Build(5);
+    const u8 first = static_cast<u8>(FctLdIndexOfChar('1'));
+    CFctBase* i1 = Place(1, 0, 161, FctMakeBlockNumber('I', first));
+    CFctBase* i2 = Place(2, 0, 161, FctMakeBlockNumber('I', static_cast<u8>(first + 1)));
+    Place(5, 0, 166, FctMakeBlockNumber('O', first));
+    BaseSubscribe(i1, &Cell(0, 1));
+    Select({{2, 0}});
+    m_view->OnEditCopy();
+    Select({{3, 2}});
+    m_view->OnEditPaste();
+    ASSERT_EQ(Cell(3, 2).GetElement(), i2);
+    // The pasted cell only carried its content: I2 shows in its two sheet cells and nowhere
+    // else.
+    EXPECT_EQ(BaseCountSubscribers(i2, 0), 2u);
+    Select({{1, 0}});
+    const std::string saved = TempPath("first.pj9");
+    ASSERT_TRUE(Document().OnSaveDocument(saved));
+
+    SViewHarness reopened(true);
+    ASSERT_TRUE(reopened.document->OnOpenDocument(saved)) << ::testing::PrintToString(Messages());
+    auto* view =
+        dynamic_cast<CIhmLdEditView*>(reopened.document->FindViewOfType(GfxViewType::kLadder));
+    ASSERT_NE(view, nullptr);
+    CFakeViewWindow window(*view);
+    // The same window's size: the cells are laid out as they were.
+    window.client = m_view->GetWindow()->GetClientRect();
+    ASSERT_TRUE(view->RebuildSheet(reopened.document->GetGraphe()));
+    ASSERT_EQ(view->GetSelection().GetCount(), 1u);
+    EXPECT_EQ(BaseGetFirstSubscriber(view->GetSelection().GetHead()),
+              view->GetSheet().GetLadderCell(1, 0));
+    const std::string again = TempPath("again.pj9");
+    ASSERT_TRUE(reopened.document->OnSaveDocument(again));
+    const u32 last = g_NextObjectId;
+    EXPECT_EQ(FirstDifference(WithStableIds(FileBytes(again), kFirstTestId, last),
+                              WithStableIds(FileBytes(saved), kFirstTestId, last)),
+              "");
+    view->GetSheet().DeleteCells();
+}
+
 } // namespace
 
 namespace

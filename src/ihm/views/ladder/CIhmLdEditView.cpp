@@ -68,6 +68,11 @@ CIhmLdEditView::~CIhmLdEditView()
 
 bool CIhmLdEditView::RebuildSheet(CFctGestFonction* container)
 {
+    // The new cells stand where the old ones stood: the selected places stay selected, the
+    // places a project file or an undo step brought back included.
+    const std::vector<SGfxLdPlace> selected = SelectedPlaces();
+    const std::vector<SGfxLdPlace> bound =
+        CIhmLdDoc::BoundCellPlaces(dynamic_cast<CFctGraphe*>(container));
     ClearLadderSelection();
     if (container == nullptr || !m_sheet.Attach(container))
     {
@@ -81,8 +86,16 @@ bool CIhmLdEditView::RebuildSheet(CFctGestFonction* container)
         denominator = 1;
     }
     SetZoom(numerator, denominator);
-    // The new cells show the blocks their grid words name.
-    CIhmLdDoc::BindCellsToFunctions(&m_sheet, dynamic_cast<CFctGraphe*>(container));
+    for (const SGfxLdPlace& place : selected)
+    {
+        if (CGfxObjet* cell = m_sheet.GetCell(place.column, place.row))
+        {
+            SelectObject(*cell);
+        }
+    }
+    // The new cells show the blocks their grid words name, each block listing them in the
+    // order it listed the old ones (those read from a file too).
+    CIhmLdDoc::BindCellsToFunctions(&m_sheet, dynamic_cast<CFctGraphe*>(container), bound);
     if (m_gauge != nullptr)
     {
         m_gauge->InitRows(m_sheet.GetRowCount());
@@ -383,6 +396,24 @@ std::vector<CGfxObjet*> CIhmLdEditView::SelectedGraphics() const
         }
     }
     return graphics;
+}
+
+std::vector<SGfxLdPlace> CIhmLdEditView::SelectedPlaces() const
+{
+    std::vector<SGfxLdPlace> places;
+    for (CGfxObjet* graphic : SelectedGraphics())
+    {
+        // A cell knows its place, also one read from a file that no sheet holds yet.
+        if (auto* cell = dynamic_cast<CGfxLdCellule*>(graphic))
+        {
+            places.push_back(SGfxLdPlace{cell->GetColumn(), cell->GetRow()});
+        }
+        else if (const SGfxLdPlace place = m_sheet.FindCell(graphic); place.column >= 0)
+        {
+            places.push_back(place);
+        }
+    }
+    return places;
 }
 
 std::vector<CGfxLdCellule*> CIhmLdEditView::SelectedCells() const

@@ -169,6 +169,8 @@ private:
     /// The cells of the selection, in selection order.
     std::vector<CGfxLdCellule*> SelectedCells() const;
     std::vector<CGfxObjet*> SelectedGraphics() const;
+    /// The places of the selected cells and comments, in selection order.
+    std::vector<SGfxLdPlace> SelectedPlaces() const;
     CGfxSelection* LastSelectedFrame() const;
     /// The row of the cell under the selection's top-left corner; -1 when none.
     int ReferenceRow() const;

@@ -202,6 +202,9 @@ void CIhmLdEditView::OnEditPaste()
         Invalidate(ClearLadderSelection());
         std::vector<CGfxLdCellule*> placed;
         count = PlaceContents(contents, 0, target, placed, false);
+        // The sheet's cells took the contents: the pasted cells go, and with them their
+        // subscriptions to the program's elements.
+        IhmDeleteLoadedSet(*set);
     }
     UpdateWindow();
     EndAction(action, count == 0);
@@ -319,6 +322,8 @@ bool CIhmLdEditView::OnDrop(u32, POINT client)
         {
             AskTimerTypes(placed);
         }
+        // The dropped cells were only carriers of their contents.
+        IhmDeleteLoadedSet(*set);
     }
     m_dropEffect = kIhmDropNone;
     UpdateWindow();
