@@ -48,7 +48,7 @@ bool IsMacroCommand(uint32_t commandId)
 
 } // namespace
 
-CIhmProgramFrameView::CIhmProgramFrameView(CIhmEditView& view, const CIhmEditFrame* frame)
+CIhmProgramFrameView::CIhmProgramFrameView(CIhmEditView& view, CIhmEditFrame* frame)
     : CIhmSheetFrameView(view), m_view(view), m_frame(frame)
 {
 }
@@ -74,6 +74,13 @@ bool CIhmProgramFrameView::OnCommand(uint32_t commandId)
         return true;
     case kCommandUngroup:
         m_view.OnUngroup();
+        return true;
+    case CIhmEditFrame::kCmdSplit:
+        if (m_frame == nullptr)
+        {
+            return false;
+        }
+        m_frame->OnSplitCommand();
         return true;
     default:
         break;
@@ -108,6 +115,12 @@ std::optional<SCommandUi> CIhmProgramFrameView::OnUpdateCommand(uint32_t command
     {
         SCommandUi ui;
         ui.enabled = m_view.IsEditParametersEnabled();
+        return ui;
+    }
+    if (commandId == CIhmEditFrame::kCmdSplit && m_frame != nullptr)
+    {
+        SCommandUi ui;
+        ui.text = m_frame->GetSplitCommandText();
         return ui;
     }
     if (commandId >= kCommandFirstForce && commandId <= kCommandLastForce)

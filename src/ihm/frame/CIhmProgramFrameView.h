@@ -7,12 +7,12 @@ class CIhmEditView;
 
 /// The FBD program view as the main frame routes commands to it while its frame is active:
 /// the edit commands of the clipboard, the link commands of the view and its macro commands
-/// (made and shown as its frame allows).
+/// (made and shown as its frame allows), and the frame's split command.
 class CIhmProgramFrameView : public CIhmSheetFrameView
 {
 public:
-    /// `frame` (null: none, the macro commands off) must outlive this object.
-    explicit CIhmProgramFrameView(CIhmEditView& view, const CIhmEditFrame* frame = nullptr);
+    /// `frame` (null: none, the macro and split commands off) must outlive this object.
+    explicit CIhmProgramFrameView(CIhmEditView& view, CIhmEditFrame* frame = nullptr);
 
     /// The selected objects or links.
     bool HasSelection() const override;
@@ -22,5 +22,5 @@ public:
 
 private:
     CIhmEditView& m_view;
-    const CIhmEditFrame* m_frame;
+    CIhmEditFrame* m_frame;
 };

@@ -82,10 +82,7 @@ void CIhmBaseView::SetZoom(u8 numerator, u8 denominator)
                        ? POINT{m_scrollSize.x * oldDen / oldNum * numerator / denominator,
                                m_scrollSize.y * oldDen / oldNum * numerator / denominator}
                        : IhmSheetScrollSize(m_grille.GetRect(), numerator, denominator);
-    if (m_window != nullptr)
-    {
-        m_window->SetScrollSizes(m_scrollSize);
-    }
+    SetScrollSize(m_scrollSize);
     m_dragRects.Rescale(numerator, denominator);
     SetZoomBytes(numerator, denominator);
     m_graphics.RebuildMask();
@@ -105,18 +102,7 @@ bool CIhmBaseView::SetSheetSize(const RECT& rect)
         return false;
     }
     m_grille.SetPageRect(rect);
-    m_scrollSize = IhmSheetScrollSize(rect, num, den);
-    if (m_window != nullptr)
-    {
-        m_window->SetScrollSizes(m_scrollSize);
-    }
-    if (CIhmBaseView* twin = m_window != nullptr ? m_window->GetTwinView() : nullptr)
-    {
-        if (twin->m_window != nullptr)
-        {
-            twin->m_window->SetScrollSizes(m_scrollSize);
-        }
-    }
+    SetScrollSize(IhmSheetScrollSize(rect, num, den));
     m_drawEnabled = true;
     return true;
 }
@@ -127,6 +113,11 @@ void CIhmBaseView::SetScrollSize(POINT total)
     if (m_window != nullptr)
     {
         m_window->SetScrollSizes(m_scrollSize);
+        // The other pane of a split frame shows the same sheet.
+        if (IIhmViewWindow* other = m_window->GetTwinWindow())
+        {
+            other->SetScrollSizes(m_scrollSize);
+        }
     }
 }
 

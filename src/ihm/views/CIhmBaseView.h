@@ -64,6 +64,9 @@ public:
     IIhmMainFrameLink* GetMainFrame() const { return m_mainFrame; }
     void SetProjectDocument(CIhmProjetDoc* document) { m_document = document; }
     CIhmProjetDoc* GetProjectDocument() const { return m_document; }
+    /// The view that holds the sheet this one shows: itself, or the program view a clone pane
+    /// of a split frame shows.
+    virtual CIhmBaseView& GetMaster() { return *this; }
     /// First display: a ratio of 0 becomes 1/1, the outlines take the ratio, the sheet its size.
     virtual void OnInitialUpdate();
     /// The document's mode, 3 without document.
@@ -324,7 +327,7 @@ protected:
     POINT& DownPoint() { return m_downPoint; }
     POINT& LastPoint() { return m_lastPoint; }
     RECT& TrackRect() { return m_trackRect; }
-    /// The sheet's whole extent, given to the window.
+    /// The sheet's whole extent, given to the window and to the other pane of a split frame.
     void SetScrollSize(POINT total);
     /// The selection's origin at the point, then a drag of the selection.
     void StartSelectionDrag(POINT sheetPoint);

@@ -66,8 +66,8 @@ int CIhmBaseView::AcceptPayload(const SFctPayloadHeader& header, int askedEffect
         if (auto* canvas = dynamic_cast<CIhmBaseView*>(fbd);
             canvas != nullptr && canvas->m_window != nullptr)
         {
-            CIhmBaseView* twin = canvas->m_window->GetTwinView();
-            target.fbdTwinWindow = twin != nullptr ? tokenOf(twin) : 0;
+            const IIhmViewWindow* other = canvas->m_window->GetTwinWindow();
+            target.fbdTwinWindow = other != nullptr ? other->GetWindowToken() : 0;
         }
         target.ladderViewWindow = tokenOf(m_document->FindLdEditView());
     }

@@ -158,25 +158,21 @@ void CIhmBaseView::InvalidateArea(const RECT& rect, bool scrolled, bool erase)
         }
         m_window->InvalidateClient(part);
     }
-    if (CIhmBaseView* twin = m_window->GetTwinView(); twin != nullptr && twin != this)
+    // Both panes of a split frame show the one sheet: the other pane repaints its own part.
+    if (IIhmViewWindow* other = m_window->GetTwinWindow(); other != nullptr && other != m_window)
     {
-        if (twin->m_window != nullptr && twin->m_window->GetTwinView() == this)
+        const POINT otherScroll = other->GetScrollPosition();
+        const RECT otherClient = other->GetClientRect();
+        const RECT otherClip =
+            scrolled ? GfxOffsetRect(otherClient, otherScroll.x, otherScroll.y) : otherClient;
+        RECT otherPart = GfxIntersectRect(GfxNormalizeRect(rect), otherClip);
+        if (!GfxIsRectEmpty(otherPart))
         {
-            // The twin asks back only its own pane.
-            IIhmViewWindow* own = twin->m_window;
-            const POINT twinScroll = own->GetScrollPosition();
-            const RECT twinClient = own->GetClientRect();
-            const RECT twinClip =
-                scrolled ? GfxOffsetRect(twinClient, twinScroll.x, twinScroll.y) : twinClient;
-            RECT twinPart = GfxIntersectRect(GfxNormalizeRect(rect), twinClip);
-            if (!GfxIsRectEmpty(twinPart))
+            if (scrolled)
             {
-                if (scrolled)
-                {
-                    twinPart = GfxOffsetRect(twinPart, -twinScroll.x, -twinScroll.y);
-                }
-                own->InvalidateClient(twinPart);
+                otherPart = GfxOffsetRect(otherPart, -otherScroll.x, -otherScroll.y);
             }
+            other->InvalidateClient(otherPart);
         }
     }
 }
@@ -198,6 +194,10 @@ void CIhmBaseView::Redraw(bool rebuildMask)
     if (m_window != nullptr)
     {
         m_window->InvalidateClient(m_window->GetClientRect());
+        if (IIhmViewWindow* other = m_window->GetTwinWindow())
+        {
+            other->InvalidateClient(other->GetClientRect());
+        }
     }
 }
 

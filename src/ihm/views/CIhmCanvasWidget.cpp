@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
@@ -48,6 +49,35 @@ Qt::DropAction ActionOf(int effect)
                                     : Qt::IgnoreAction;
 }
 
+/// The master of the view a widget shows, working on that widget for the time of a call: the
+/// events of a clone pane run the program view's handlers on the one sheet, with the pane's
+/// scroll position, cursor, capture, tooltip, editor and drags. The window the master had comes
+/// back after the call (none when that window went meanwhile).
+class CSheetScope
+{
+public:
+    CSheetScope(CIhmBaseView& view, IIhmViewWindow* window)
+        : m_sheet(view.GetMaster()), m_saved(m_sheet.GetWindow()),
+          m_savedObject(dynamic_cast<QObject*>(m_saved)), m_savedIsObject(m_savedObject != nullptr)
+    {
+        m_sheet.SetWindow(window);
+    }
+    ~CSheetScope()
+    {
+        m_sheet.SetWindow(m_savedIsObject && m_savedObject.isNull() ? nullptr : m_saved);
+    }
+    CSheetScope(const CSheetScope&) = delete;
+    CSheetScope& operator=(const CSheetScope&) = delete;
+
+    CIhmBaseView* operator->() const { return &m_sheet; }
+
+private:
+    CIhmBaseView& m_sheet;
+    IIhmViewWindow* m_saved;
+    QPointer<QObject> m_savedObject;
+    bool m_savedIsObject;
+};
+
 } // namespace
 
 CIhmCanvasWidget::CIhmCanvasWidget(CIhmBaseView& view, QWidget* parent)
@@ -58,7 +88,13 @@ CIhmCanvasWidget::CIhmCanvasWidget(CIhmBaseView& view, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
     m_view.SetWindow(this);
-    SetScrollSizes(m_view.GetScrollSize());
+    SetScrollSizes(m_view.GetMaster().GetScrollSize());
+}
+
+CIhmCanvasWidget::CIhmCanvasWidget(std::unique_ptr<CIhmBaseView> view, QWidget* parent)
+    : CIhmCanvasWidget(*view, parent)
+{
+    m_ownedView = std::move(view);
 }
 
 CIhmCanvasWidget::~CIhmCanvasWidget()
@@ -66,13 +102,31 @@ CIhmCanvasWidget::~CIhmCanvasWidget()
     // An edit open as the window goes is kept, as when its editor loses the focus.
     if (m_editor != nullptr)
     {
-        m_view.EndTextEdit();
+        CSheetScope(m_view, this)->EndTextEdit();
     }
     if (m_editor != nullptr)
     {
         m_editor->Detach();
     }
     m_view.SetWindow(nullptr);
+}
+
+bool CIhmCanvasWidget::MapToTwinPane(POINT client, POINT& sheet) const
+{
+    const auto* other = dynamic_cast<const CIhmCanvasWidget*>(m_twin);
+    if (other == nullptr || !other->isVisible())
+    {
+        return false;
+    }
+    const QPoint global = viewport()->mapToGlobal(QPoint(client.x, client.y));
+    const QPoint there = other->viewport()->mapFromGlobal(global);
+    if (!other->viewport()->rect().contains(there))
+    {
+        return false;
+    }
+    const POINT scroll = other->GetScrollPosition();
+    sheet = POINT{there.x() + scroll.x, there.y() + scroll.y};
+    return true;
 }
 
 RECT CIhmCanvasWidget::GetClientRect() const
@@ -193,7 +247,7 @@ void CIhmCanvasWidget::StartTimer(int id, int milliseconds)
     {
         timer = std::make_unique<QTimer>();
         QObject::connect(timer.get(), &QTimer::timeout, viewport(),
-                         [this, id] { m_view.OnTimer(id); });
+                         [this, id] { CSheetScope(m_view, this)->OnTimer(id); });
     }
     timer->start(milliseconds);
 }
@@ -274,7 +328,7 @@ bool CIhmCanvasWidget::CloseEditor(std::string& text)
 
 void CIhmCanvasWidget::EndTextEdit()
 {
-    m_view.EndTextEdit();
+    CSheetScope(m_view, this)->EndTextEdit();
     viewport()->update();
 }
 
@@ -368,7 +422,7 @@ bool CIhmCanvasWidget::viewportEvent(QEvent* event)
     if (event->type() == QEvent::ToolTip)
     {
         auto* help = static_cast<QHelpEvent*>(event);
-        const std::string text = m_view.GetTooltipAt(PointOf(help->pos()));
+        const std::string text = CSheetScope(m_view, this)->GetTooltipAt(PointOf(help->pos()));
         if (text.empty())
         {
             QToolTip::hideText();
@@ -386,19 +440,19 @@ bool CIhmCanvasWidget::viewportEvent(QEvent* event)
 void CIhmCanvasWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    m_view.Paint(painter, event->rect());
+    CSheetScope(m_view, this)->Paint(painter, event->rect());
 }
 
 void CIhmCanvasWidget::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    m_view.OnWindowResized();
+    CSheetScope(m_view, this)->OnWindowResized();
     UpdateScrollRanges();
 }
 
 void CIhmCanvasWidget::scrollContentsBy(int, int)
 {
-    m_view.DropUpdateRegion();
+    CSheetScope(m_view, this)->DropUpdateRegion();
     viewport()->update();
 }
 
@@ -406,18 +460,21 @@ void CIhmCanvasWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
     {
-        m_view.HandleLButtonDown(InputFlags(event->buttons(), event->modifiers()),
-                                 PointOf(event->position()));
+        CSheetScope(m_view, this)
+            ->HandleLButtonDown(InputFlags(event->buttons(), event->modifiers()),
+                                PointOf(event->position()));
     }
     else if (event->button() == Qt::RightButton)
     {
-        m_view.HandleRButtonDown(InputFlags(event->buttons(), event->modifiers()),
-                                 PointOf(event->position()));
+        CSheetScope(m_view, this)
+            ->HandleRButtonDown(InputFlags(event->buttons(), event->modifiers()),
+                                PointOf(event->position()));
     }
     else if (event->button() == Qt::MiddleButton)
     {
-        m_view.HandleMButtonDown(InputFlags(event->buttons(), event->modifiers()),
-                                 PointOf(event->position()));
+        CSheetScope(m_view, this)
+            ->HandleMButtonDown(InputFlags(event->buttons(), event->modifiers()),
+                                PointOf(event->position()));
     }
     viewport()->update();
 }
@@ -426,8 +483,9 @@ void CIhmCanvasWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
     {
-        m_view.HandleLButtonDblClk(InputFlags(event->buttons(), event->modifiers()),
-                                   PointOf(event->position()));
+        CSheetScope(m_view, this)
+            ->HandleLButtonDblClk(InputFlags(event->buttons(), event->modifiers()),
+                                  PointOf(event->position()));
         viewport()->update();
     }
 }
@@ -436,26 +494,29 @@ void CIhmCanvasWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
     {
-        m_view.HandleLButtonUp(InputFlags(event->buttons(), event->modifiers()),
-                               PointOf(event->position()));
+        CSheetScope(m_view, this)
+            ->HandleLButtonUp(InputFlags(event->buttons(), event->modifiers()),
+                              PointOf(event->position()));
     }
 }
 
 void CIhmCanvasWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    m_view.HandleMouseMove(InputFlags(event->buttons(), event->modifiers()),
-                           PointOf(event->position()));
+    CSheetScope(m_view, this)
+        ->HandleMouseMove(InputFlags(event->buttons(), event->modifiers()),
+                          PointOf(event->position()));
 }
 
 void CIhmCanvasWidget::keyPressEvent(QKeyEvent* event)
 {
     const int key = KeyCode(event->key());
     const u32 flags = InputFlags(Qt::NoButton, event->modifiers());
-    if (key == 0 || !m_view.ReadsKey(key))
+    if (key == 0 || !CSheetScope(m_view, this)->ReadsKey(key))
     {
         const QByteArray typed = event->text().toLatin1();
         if (typed.size() == 1 && static_cast<unsigned char>(typed[0]) >= 32 &&
-            static_cast<unsigned char>(typed[0]) <= 127 && m_view.HandleChar(typed[0], flags))
+            static_cast<unsigned char>(typed[0]) <= 127 &&
+            CSheetScope(m_view, this)->HandleChar(typed[0], flags))
         {
             viewport()->update();
             return;
@@ -463,7 +524,7 @@ void CIhmCanvasWidget::keyPressEvent(QKeyEvent* event)
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    m_view.HandleKeyDown(key, flags);
+    CSheetScope(m_view, this)->HandleKeyDown(key, flags);
     viewport()->update();
 }
 
@@ -471,26 +532,26 @@ void CIhmCanvasWidget::keyReleaseEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat())
     {
-        m_view.HandleKeyUp(KeyCode(event->key()));
+        CSheetScope(m_view, this)->HandleKeyUp(KeyCode(event->key()));
     }
 }
 
 void CIhmCanvasWidget::focusInEvent(QFocusEvent* event)
 {
-    m_view.DropUpdateRegion();
+    CSheetScope(m_view, this)->DropUpdateRegion();
     QAbstractScrollArea::focusInEvent(event);
 }
 
 void CIhmCanvasWidget::focusOutEvent(QFocusEvent* event)
 {
-    m_view.DropUpdateRegion();
+    CSheetScope(m_view, this)->DropUpdateRegion();
     QAbstractScrollArea::focusOutEvent(event);
 }
 
 void CIhmCanvasWidget::wheelEvent(QWheelEvent* event)
 {
-    m_view.DropUpdateRegion();
-    if (m_view.GetMouseState() != CIhmBaseView::kIdle)
+    CSheetScope(m_view, this)->DropUpdateRegion();
+    if (CSheetScope(m_view, this)->GetMouseState() != CIhmBaseView::kIdle)
     {
         event->accept();
         return;
@@ -500,9 +561,10 @@ void CIhmCanvasWidget::wheelEvent(QWheelEvent* event)
 
 void CIhmCanvasWidget::dragEnterEvent(QDragEnterEvent* event)
 {
-    const int effect = m_view.OnDragEnter(PayloadOf(event->mimeData()),
-                                          InputFlags(event->buttons(), event->modifiers()),
-                                          PointOf(event->position()));
+    const int effect = CSheetScope(m_view, this)
+                           ->OnDragEnter(PayloadOf(event->mimeData()),
+                                         InputFlags(event->buttons(), event->modifiers()),
+                                         PointOf(event->position()));
     // The enter is accepted for a payload of ours so that moves keep coming.
     if (event->mimeData() != nullptr && event->mimeData()->hasFormat(kIhmPayloadFormat))
     {
@@ -513,8 +575,9 @@ void CIhmCanvasWidget::dragEnterEvent(QDragEnterEvent* event)
 
 void CIhmCanvasWidget::dragMoveEvent(QDragMoveEvent* event)
 {
-    const int effect = m_view.OnDragOver(InputFlags(event->buttons(), event->modifiers()),
-                                         PointOf(event->position()));
+    const int effect = CSheetScope(m_view, this)
+                           ->OnDragOver(InputFlags(event->buttons(), event->modifiers()),
+                                        PointOf(event->position()));
     if (effect == kIhmDropNone)
     {
         event->ignore();
@@ -526,12 +589,13 @@ void CIhmCanvasWidget::dragMoveEvent(QDragMoveEvent* event)
 
 void CIhmCanvasWidget::dragLeaveEvent(QDragLeaveEvent*)
 {
-    m_view.OnDragLeave();
+    CSheetScope(m_view, this)->OnDragLeave();
 }
 
 void CIhmCanvasWidget::dropEvent(QDropEvent* event)
 {
-    if (m_view.OnDrop(InputFlags(event->buttons(), event->modifiers()), PointOf(event->position())))
+    if (CSheetScope(m_view, this)
+            ->OnDrop(InputFlags(event->buttons(), event->modifiers()), PointOf(event->position())))
     {
         event->acceptProposedAction();
     }

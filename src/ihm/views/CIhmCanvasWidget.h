@@ -23,12 +23,18 @@ class CIhmCanvasWidget : public QAbstractScrollArea,
 public:
     /// Shows the view (not owned), which gets this widget as its window.
     explicit CIhmCanvasWidget(CIhmBaseView& view, QWidget* parent = nullptr);
+    /// Shows a view it owns (the clone of a split frame's lower pane), which gets this widget
+    /// as its window.
+    explicit CIhmCanvasWidget(std::unique_ptr<CIhmBaseView> view, QWidget* parent = nullptr);
     ~CIhmCanvasWidget() override;
 
     CIhmBaseView& View() const { return m_view; }
+
     /// The engine that runs drags out of the canvas (not owned); null: Qt's.
     void SetDragEngine(IIhmDragEngine* engine) { m_dragEngine = engine; }
-    void SetTwinView(CIhmBaseView* twin) { m_twin = twin; }
+    IIhmDragEngine* GetDragEngine() const { return m_dragEngine; }
+    /// The window of the other pane of a split frame (not owned); null when none.
+    void SetTwinWindow(IIhmViewWindow* twin) { m_twin = twin; }
 
     // IIhmViewWindow
     RECT GetClientRect() const override;
@@ -49,7 +55,8 @@ public:
     bool SetClipboardPayload(const std::vector<u8>& payload) override;
     std::vector<u8> GetClipboardPayload() const override;
     int RunDrag(const std::vector<u8>& payload) override;
-    CIhmBaseView* GetTwinView() const override { return m_twin; }
+    IIhmViewWindow* GetTwinWindow() const override { return m_twin; }
+    bool MapToTwinPane(POINT client, POINT& sheet) const override;
     /// The open in-place editor; null when none.
     CIhmCtrlColorEdit* GetEditor() const { return m_editor; }
     u32 GetWindowToken() const override { return m_token; }
@@ -83,9 +90,10 @@ private:
     /// The editor asks its view to end the edit (Enter, Tab, Escape, focus lost).
     void EndTextEdit() override;
 
+    std::unique_ptr<CIhmBaseView> m_ownedView;
     CIhmBaseView& m_view;
     IIhmDragEngine* m_dragEngine = nullptr;
-    CIhmBaseView* m_twin = nullptr;
+    IIhmViewWindow* m_twin = nullptr;
     u32 m_token;
     POINT m_total;
     std::map<int, std::unique_ptr<QTimer>> m_timers;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-class CIhmBaseView;
 struct SGfxTextEditRequest;
 
 class IIhmViewWindow
@@ -63,8 +62,12 @@ public:
     /// Runs a drag of the payload (copy or move offered) until it is dropped or cancelled; the
     /// drop effect, 0 when cancelled.
     virtual int RunDrag(const std::vector<u8>& payload) = 0;
-    /// The other pane of a split frame showing both panes; null when none.
-    virtual CIhmBaseView* GetTwinView() const = 0;
+    /// The window of the other pane of a split frame showing both panes; null when none.
+    virtual IIhmViewWindow* GetTwinWindow() const = 0;
+    /// A client point of this window that lies over the other pane of a split frame: the sheet
+    /// point under it there (that pane's client point plus its scroll position). False where
+    /// the point is not over the other pane, or there is none.
+    virtual bool MapToTwinPane(POINT /*client*/, POINT& /*sheet*/) const { return false; }
     /// Moves the pointer onto that client point; false where the platform does not let a
     /// program move it.
     virtual bool MovePointer(POINT /*client*/) { return false; }

@@ -34,30 +34,6 @@ namespace
 
 using CanvasTest = ViewTest;
 
-/// Sends a drag's enter, move and drop to a canvas, as the desktop would.
-int DropOnto(CIhmCanvasWidget& canvas, const std::vector<u8>& payload, QPoint at,
-             Qt::KeyboardModifiers keys = Qt::NoModifier)
-{
-    QMimeData data;
-    data.setData(kIhmPayloadFormat, QByteArray(reinterpret_cast<const char*>(payload.data()),
-                                               static_cast<qsizetype>(payload.size())));
-    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
-    QApplication::sendEvent(canvas.viewport(), &enter);
-    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, keys);
-    QApplication::sendEvent(canvas.viewport(), &move);
-    if (!move.isAccepted())
-    {
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(canvas.viewport(), &leave);
-        return kIhmDropNone;
-    }
-    QDropEvent drop(at, offered, &data, Qt::LeftButton, keys);
-    drop.setDropAction(move.dropAction());
-    QApplication::sendEvent(canvas.viewport(), &drop);
-    return move.dropAction() == Qt::CopyAction ? kIhmDropCopy : kIhmDropMove;
-}
-
 /// A drag out of a canvas that ends on the same canvas at a point.
 class CScriptedDrag : public IIhmDragEngine
 {
@@ -65,7 +41,7 @@ public:
     int Run(CIhmCanvasWidget& source, const std::vector<u8>& payload) override
     {
         ++runs;
-        return DropOnto(source, payload, target);
+        return SendDrop(source, payload, target);
     }
     QPoint target;
     int runs = 0;
@@ -133,7 +109,7 @@ TEST_F(CanvasTest, GesturesAreOneUndoStepEachAndTheUndoGivesTheProjectBack)
 
     // A block from the palette, always a copy.
     const std::vector<u8> palette = PalettePayload(2);
-    EXPECT_EQ(DropOnto(canvas, palette, QPoint(203, 151)), kIhmDropCopy);
+    EXPECT_EQ(SendDrop(canvas, palette, QPoint(203, 151)), kIhmDropCopy);
     ASSERT_EQ(graph.GetBlockCount(), 1u);
     EXPECT_EQ(harness.document->GetUndoLabel(), IhmLoadString(39004));
     ASSERT_EQ(Frames(fbd).size(), 1u);
@@ -156,7 +132,7 @@ TEST_F(CanvasTest, GesturesAreOneUndoStepEachAndTheUndoGivesTheProjectBack)
     EXPECT_NEAR(after.top - before.top, 62, 6);
 
     // A second block, then two rubber bands, the second with Shift.
-    EXPECT_EQ(DropOnto(canvas, palette, QPoint(450, 290)), kIhmDropCopy);
+    EXPECT_EQ(SendDrop(canvas, palette, QPoint(450, 290)), kIhmDropCopy);
     ASSERT_EQ(Frames(fbd).size(), 2u);
     CGfxFonction* second = Frames(fbd).back();
     auto band = [&](CGfxObjet& around, Qt::KeyboardModifiers keys)

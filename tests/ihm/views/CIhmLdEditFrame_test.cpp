@@ -1,14 +1,20 @@
 // The ladder frame as a person meets it: which simulation panes have something to show, the
 // coils pane hidden in a run of a program without memory bits, the element-group buttons
 // showing, refilling and hiding the palette, the palette kept inside the screen, the views
-// switched with their bars, the document's groups on the group bar. Screenshots of the frame
-// in edition and in simulation, and of the group popup.
+// switched with their bars, the document's groups on the group bar, the frame split into two
+// panes of one sheet. Screenshots of the frame in edition, split and in simulation, and of the
+// group popup.
 #include "LdViewFixture.h"
+
+#include "app/IhmMessages.h"
 
 #include "fct/diagram/CFctGroupe.h"
 #include "fct/registry/CFctModeFonc.h"
 #include "gfx/CGfxIcone.h"
 #include "gfx/CGfxIconeEnTete.h"
+#include "gfx/CGfxLdFond.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/ladder/CIhmLdEditFrame.h"
 #include "ihm/frame/bars/CIhmN7FctView.h"
 #include "ihm/frame/bars/CIhmN7FctWnd.h"
 #include "ihm/views/IhmViewFactory.h"
@@ -18,6 +24,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QSplitter>
 #include <QToolButton>
 #include <QtTest/QTest>
 
@@ -258,6 +265,50 @@ TEST_F(LdEditFrameTest, SwitchingViewsHidesTheSplitterAndTheBarsTheViewHasNoUseF
     ASSERT_TRUE(m_frameWindow->SwitchView(CIhmLdEditFrame::kCommandProgramView));
     EXPECT_TRUE(m_canvas->isVisible());
     EXPECT_TRUE(m_frameWindow->GetGroupButton(0)->isVisible());
+}
+
+TEST_F(LdEditFrameTest, ASplitFrameEditsTheOneLadderSheetFromEitherPane)
+{
+    BuildFrame(12);
+    Rung(0, 3, 0, 0);
+    Rung(9, 2, 3, 1);
+    m_view->RefreshSheet();
+    EXPECT_EQ(m_frameWindow->GetSplitCommandText(), IhmLoadString(35124));
+    ASSERT_TRUE(m_frameWindow->Split());
+    EXPECT_EQ(m_frameWindow->GetSplitCommandText(), IhmLoadString(35206));
+    CIhmCanvasWidget& lower = *m_frameWindow->GetLowerPane();
+    EXPECT_EQ(lower.View().GetType(), GfxViewType::kCloneLadder);
+    EXPECT_EQ(&lower.View().GetMaster(), m_view);
+    QCoreApplication::processEvents();
+
+    // The lower pane scrolled down to rung 10, the upper pane left at the top.
+    const RECT row9 = const_cast<CGfxLdFond&>(m_view->GetSheet()).GetRowRect(9);
+    lower.SetScrollPosition(POINT{0, row9.top - 10});
+    const POINT lowerScroll = lower.GetScrollPosition();
+    ASSERT_GT(lowerScroll.y, 0);
+    const QPoint inLower = Body(&Cell(1, 9)) - QPoint(lowerScroll.x, lowerScroll.y);
+    QTest::mouseClick(lower.viewport(), Qt::LeftButton, Qt::NoModifier, inLower);
+    EXPECT_EQ(Selected(), (std::vector<std::pair<int, int>>{{1, 9}})) << "the one selection";
+    EXPECT_EQ(m_canvas->GetScrollPosition().y, 0) << "each pane keeps its position";
+    EXPECT_EQ(lower.GetScrollPosition().y, lowerScroll.y);
+    Shoot(*m_frameWindow, "ladder_split_frame");
+
+    const int depth = Document().GetUndoDepth();
+    QTest::keyClick(lower.viewport(), Qt::Key_Delete);
+    EXPECT_FALSE(Cell(1, 9).HasElement()) << "deleted from the program view's sheet";
+    EXPECT_TRUE(Cell(0, 9).HasElement());
+    EXPECT_EQ(Document().GetUndoDepth(), depth + 1);
+
+    // A click in the upper pane selects on the same sheet.
+    QTest::mouseClick(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, Body(&Cell(2, 0)));
+    EXPECT_EQ(Selected(), (std::vector<std::pair<int, int>>{{2, 0}}));
+
+    m_frameWindow->OnSplitCommand();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(m_frameWindow->IsSplit());
+    EXPECT_EQ(m_frameWindow->GetSplitter().count(), 1);
+    EXPECT_EQ(m_canvas->GetTwinWindow(), nullptr);
+    EXPECT_EQ(m_view->GetWindow(), m_canvas);
 }
 
 TEST_F(LdEditFrameTest, ScreenshotsOfTheFrameInEditionAndInSimulation)

@@ -499,7 +499,7 @@ TEST_F(LdClipboardTest, ADropFromThisViewOrItsTwinPaneMovesAndFromElsewhereOrWit
     BuildRung();
     CIhmBaseView twin(GfxViewType::kCloneLadder);
     CFakeViewWindow twinWindow(twin);
-    m_canvas->SetTwinView(&twin);
+    m_canvas->SetTwinWindow(&twinWindow);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -12,8 +12,12 @@
 #include "ihm/views/IhmViewFactory.h"
 #include "platform/ProgramFolders.h"
 
+#include "ihm/views/CIhmCanvasWidget.h"
+
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QFontDatabase>
+#include <QMimeData>
 
 namespace
 {
@@ -141,4 +145,28 @@ CFakeViewWindow::CFakeViewWindow(CIhmBaseView& shown) : view(shown), token(IhmNe
 CFakeViewWindow::~CFakeViewWindow()
 {
     view.SetWindow(nullptr);
+}
+
+/// Sends a drag's enter, move and drop to a canvas, as the desktop would.
+int SendDrop(CIhmCanvasWidget& canvas, const std::vector<u8>& payload, QPoint at,
+             Qt::KeyboardModifiers keys)
+{
+    QMimeData data;
+    data.setData(kIhmPayloadFormat, QByteArray(reinterpret_cast<const char*>(payload.data()),
+                                               static_cast<qsizetype>(payload.size())));
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(canvas.viewport(), &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(canvas.viewport(), &move);
+    if (!move.isAccepted())
+    {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(canvas.viewport(), &leave);
+        return kIhmDropNone;
+    }
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, keys);
+    drop.setDropAction(move.dropAction());
+    QApplication::sendEvent(canvas.viewport(), &drop);
+    return move.dropAction() == Qt::CopyAction ? kIhmDropCopy : kIhmDropMove;
 }

@@ -9,12 +9,16 @@
 
 #include "ihm/views/CIhmBaseView.h"
 
+#include <QPoint>
+#include <Qt>
+
 #include <functional>
 #include <map>
 #include <memory>
 
 class CFctBase;
 class CGfxFonction;
+class CIhmCanvasWidget;
 
 /// A project document over views made by the view factory.
 struct SViewHarness
@@ -80,7 +84,7 @@ public:
         dragged = payload;
         return drag ? drag(payload) : 0;
     }
-    CIhmBaseView* GetTwinView() const override { return nullptr; }
+    IIhmViewWindow* GetTwinWindow() const override { return twin; }
     u32 GetWindowToken() const override { return token; }
 
     CIhmBaseView& view;
@@ -96,4 +100,10 @@ public:
     std::vector<u8> dragged;
     std::function<int(const std::vector<u8>&)> drag;
     u32 token;
+    IIhmViewWindow* twin = nullptr; ///< the other pane's window of a split frame
 };
+
+/// Sends a drag's enter, move and drop of the payload to a canvas at a client point, as the
+/// desktop would; the drop effect (0 refused, 1 copy, 2 move).
+int SendDrop(CIhmCanvasWidget& canvas, const std::vector<u8>& payload, QPoint at,
+             Qt::KeyboardModifiers keys = Qt::NoModifier);

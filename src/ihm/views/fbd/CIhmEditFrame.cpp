@@ -10,6 +10,7 @@
 #include "gfx/IhmQtText.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/fbd/CIhmCloneView.h"
 #include "ihm/views/fbd/CIhmEditView.h"
 
 #include <QApplication>
@@ -20,12 +21,8 @@
 namespace
 {
 
-constexpr unsigned kTextSplit = 35124;
-constexpr unsigned kTextUnsplit = 35206;
 constexpr unsigned kTextInImport = 38125;
 constexpr unsigned kTextEdition = 38003;
-/// The smallest pane, pixels.
-constexpr int kMinimumPane = 20;
 
 /// The blocks of the selected block frames.
 std::vector<CFctBase*> SelectedBlocks(CIhmEditView& view)
@@ -57,10 +54,8 @@ CIhmEditFrame::CIhmEditFrame(CIhmProjetDoc& document, CIhmEditView& view, QWidge
       m_splitter(new QSplitter(Qt::Vertical, this)),
       m_programPane(new CIhmCanvasWidget(view, m_splitter))
 {
-    m_programPane->setMinimumSize(kMinimumPane, kMinimumPane);
     m_splitter->addWidget(m_programPane);
-    m_splitter->setCollapsible(0, false);
-    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { OnSplitterMoved(); });
+    m_panes = std::make_unique<CIhmSplitPanes>(*m_splitter, *m_programPane);
     setWidget(m_splitter);
     m_view.SetFrameLink(this);
     UpdateTitle();
@@ -73,47 +68,9 @@ CIhmEditFrame::~CIhmEditFrame()
 
 // ---- Split ----
 
-bool CIhmEditFrame::AddLowerPane(QWidget* pane)
+bool CIhmEditFrame::Split()
 {
-    if (m_lowerPane != nullptr || pane == nullptr)
-    {
-        return false;
-    }
-    m_lowerPane = pane;
-    pane->setMinimumSize(kMinimumPane, kMinimumPane);
-    m_splitter->addWidget(pane);
-    m_splitter->setCollapsible(1, true);
-    const int half = m_splitter->height() / 2;
-    m_splitter->setSizes({half, m_splitter->height() - half});
-    return true;
-}
-
-void CIhmEditFrame::RemoveLowerPane()
-{
-    if (m_lowerPane == nullptr)
-    {
-        return;
-    }
-    const bool lowerHadFocus = m_lowerPane->isAncestorOf(QApplication::focusWidget()) ||
-                               m_lowerPane == QApplication::focusWidget();
-    // Deleted once the event in progress is over: the split bar being dragged goes with it.
-    m_lowerPane->hide();
-    m_lowerPane->deleteLater();
-    m_lowerPane = nullptr;
-    if (lowerHadFocus || isActiveWindow())
-    {
-        m_programPane->setFocus();
-    }
-}
-
-bool CIhmEditFrame::IsSplit() const
-{
-    return m_lowerPane != nullptr;
-}
-
-std::string CIhmEditFrame::GetSplitCommandText() const
-{
-    return IhmLoadString(IsSplit() ? kTextUnsplit : kTextSplit);
+    return m_panes->Split(std::make_unique<CIhmCloneView>(m_view));
 }
 
 void CIhmEditFrame::OnSplitCommand()
@@ -122,22 +79,9 @@ void CIhmEditFrame::OnSplitCommand()
     {
         RemoveLowerPane();
     }
-}
-
-void CIhmEditFrame::OnSplitterMoved()
-{
-    // A pane dragged below its smallest size: the lower one goes, whichever edge the bar
-    // reached (the program pane never collapses); the focus returns to the program pane.
-    const QList<int> sizes = m_splitter->sizes();
-    if (m_lowerPane != nullptr && sizes.size() == 2 &&
-        (sizes[0] <= kMinimumPane || sizes[1] <= kMinimumPane))
+    else
     {
-        RemoveLowerPane();
-        m_splitter->setSizes({m_splitter->height()});
-    }
-    else if (m_lowerPane != nullptr && m_lowerPane->isAncestorOf(QApplication::focusWidget()))
-    {
-        m_programPane->setFocus();
+        Split();
     }
 }
 

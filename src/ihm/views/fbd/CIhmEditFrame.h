@@ -5,11 +5,13 @@
 // to an edge removes the lower pane, never the program's. It builds its title, closes the
 // project when it closes, and answers the enable state of the split and macro commands.
 
+#include "ihm/views/CIhmSplitPanes.h"
 #include "ihm/views/fbd/IIhmEditFrameLink.h"
 
 #include <QMdiSubWindow>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class CIhmCanvasWidget;
@@ -36,17 +38,18 @@ public:
 
     // ---- Split ----
 
-    /// A lower pane (owned from now on) below the program pane; false when there is one.
-    bool AddLowerPane(QWidget* pane);
+    /// A lower pane below the program pane showing the program view's sheet a second time (a
+    /// clone view), half the height each; false when there is one.
+    bool Split();
     /// The lower pane goes; the program pane gets the focus.
-    void RemoveLowerPane();
+    void RemoveLowerPane() { m_panes->RemoveLowerPane(); }
     /// Both panes are shown.
-    bool IsSplit() const;
+    bool IsSplit() const { return m_panes->IsSplit(); }
+    /// The lower pane; null when there is none.
+    CIhmCanvasWidget* GetLowerPane() const { return m_panes->GetLowerPane(); }
     /// The split command's menu text: 35124 with one pane, 35206 with two.
-    std::string GetSplitCommandText() const;
-    /// With two panes the command removes the lower one; with one pane it needs a way to make
-    /// the lower pane (none yet).
-    bool IsSplitCommandEnabled() const { return IsSplit(); }
+    std::string GetSplitCommandText() const { return m_panes->GetSplitCommandText(); }
+    /// With one pane the command splits the frame, with two it removes the lower pane.
     void OnSplitCommand();
 
     // ---- Commands ----
@@ -102,13 +105,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void OnSplitterMoved();
-
     CIhmProjetDoc& m_document;
     CIhmEditView& m_view;
     QSplitter* m_splitter;
     CIhmCanvasWidget* m_programPane;
-    QWidget* m_lowerPane = nullptr;
+    std::unique_ptr<CIhmSplitPanes> m_panes;
     /// The rectangle of the normal state, while the frame is maximised or minimised.
     QRect m_restored;
     QMdiSubWindow* m_macroFrame = nullptr;

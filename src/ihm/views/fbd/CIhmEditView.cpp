@@ -81,6 +81,13 @@ POINT CIhmEditView::ToSheet(POINT client) const
     return POINT{client.x + scroll.x, client.y + scroll.y};
 }
 
+POINT CIhmEditView::PinPoint(POINT client, bool& inThisPane) const
+{
+    POINT there;
+    inThisPane = GetWindow() == nullptr || !GetWindow()->MapToTwinPane(client, there);
+    return inThisPane ? ToSheet(client) : there;
+}
+
 POINT CIhmEditView::ToClient(POINT sheet) const
 {
     const POINT scroll = GetScrollPosition();
@@ -212,15 +219,6 @@ void CIhmEditView::InvalidateRubberLine()
     if (GetWindow() != nullptr)
     {
         GetWindow()->InvalidateClient(LineRect(m_trackRect));
-    }
-}
-
-void CIhmEditView::Update()
-{
-    Redraw(false);
-    if (CIhmBaseView* twin = GetWindow() != nullptr ? GetWindow()->GetTwinView() : nullptr)
-    {
-        twin->Redraw(false);
     }
 }
 
@@ -465,12 +463,14 @@ void CIhmEditView::HandleMouseMove(u32 flags, POINT client)
         }
         else
         {
+            bool inThisPane = true;
+            const POINT q = IsWiringState(state) ? PinPoint(client, inThisPane) : p;
             if (IsWiringState(state))
             {
-                TrackRubberLine(client, p);
+                TrackRubberLine(client, q);
             }
-            auto* link = dynamic_cast<CGfxLien*>(GetGraphics().HitTestOfClass(p, GfxClass::kLien));
-            if (link != nullptr && FindPinAt(p) == nullptr &&
+            auto* link = dynamic_cast<CGfxLien*>(GetGraphics().HitTestOfClass(q, GfxClass::kLien));
+            if (link != nullptr && FindPinAt(q) == nullptr &&
                 std::find(m_selectedLinks.begin(), m_selectedLinks.end(), link) !=
                     m_selectedLinks.end())
             {
@@ -481,7 +481,7 @@ void CIhmEditView::HandleMouseMove(u32 flags, POINT client)
             }
             else
             {
-                HoverPin(p);
+                HoverPin(q, inThisPane);
             }
         }
     }
@@ -510,7 +510,7 @@ void CIhmEditView::TrackRubberLine(POINT client, POINT sheet)
                                                : IIhmViewWindow::ECursor::kNo);
 }
 
-void CIhmEditView::HoverPin(POINT sheet)
+void CIhmEditView::HoverPin(POINT sheet, bool inThisPane)
 {
     CGfxConnexion* pin = FindPinAt(sheet);
     const int state = GetMouseState();
@@ -528,7 +528,12 @@ void CIhmEditView::HoverPin(POINT sheet)
         SetCursor(IIhmViewWindow::ECursor::kNo);
         return;
     }
-    if (m_pinSnap == 0)
+    if (m_pinSnap == 0 && !inThisPane)
+    {
+        // A pin of the other pane: the pointer is left where it is.
+        m_pinSnap = 1;
+    }
+    else if (m_pinSnap == 0)
     {
         const RECT r = pin->GetRect();
         const POINT centre = ToClient(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
@@ -606,11 +611,12 @@ void CIhmEditView::HandleLButtonUp(u32 flags, POINT client)
 {
     if (HandleShapeRelease(flags))
     {
-        Update();
+        Redraw(false);
         return;
     }
-    const POINT p = ToSheet(client);
     const int state = GetMouseState();
+    bool inThisPane = true;
+    const POINT p = IsWiringState(state) ? PinPoint(client, inThisPane) : ToSheet(client);
     const bool control = (flags & IhmInput::kControl) != 0;
     if (state == kDrawingLink || (state == kChainingLinks && !control))
     {
@@ -633,7 +639,7 @@ void CIhmEditView::HandleLButtonUp(u32 flags, POINT client)
         CIhmFormeView::HandleLButtonUp(flags, client);
         return;
     }
-    Update();
+    Redraw(false);
 }
 
 void CIhmEditView::EndWiring()

@@ -174,7 +174,8 @@ private:
     bool StartLinkEndMove(CGfxConnexion& pin);
     void PressOnLink(CGfxLien& link, u32 flags, POINT client);
     void TrackRubberLine(POINT client, POINT sheet);
-    void HoverPin(POINT sheet);
+    /// The pointer snaps onto a pin of this pane; one of the other pane only sets the flag.
+    void HoverPin(POINT sheet, bool inThisPane);
     void TrackSegment(u32 flags, POINT client);
     void EndSegmentDrag();
     void EndWiring();
@@ -189,8 +190,10 @@ private:
     void OpenMacro(CFctMacro& macro);
     void OnCreateMacro();
     void InvalidateRubberLine();
-    void Update();
     POINT ToSheet(POINT client) const;
+    /// The sheet point a wiring gesture looks for pins at: over the other pane of a split
+    /// frame, the point under the pointer there (`inThisPane` false).
+    POINT PinPoint(POINT client, bool& inThisPane) const;
     POINT ToClient(POINT sheet) const;
     void SetCursor(IIhmViewWindow::ECursor cursor) const;
 

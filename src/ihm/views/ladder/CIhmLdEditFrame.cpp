@@ -9,6 +9,7 @@
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/bars/CIhmN7FctWnd.h"
 #include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/ladder/CIhmCloneLdView.h"
 #include "ihm/views/ladder/CIhmLdColumnHeader.h"
 #include "ihm/views/ladder/CIhmLdDocGroups.h"
 #include "ihm/views/ladder/CIhmLdEditView.h"
@@ -74,6 +75,7 @@ CIhmLdEditFrame::CIhmLdEditFrame(CIhmLdEditView& view, QWidget* parent)
     m_splitter = new QSplitter(Qt::Vertical, m_stack);
     m_canvas = new CIhmCanvasWidget(view, m_splitter);
     m_splitter->addWidget(m_canvas);
+    m_split = std::make_unique<CIhmSplitPanes>(*m_splitter, *m_canvas);
     m_stack->addWidget(m_splitter);
 
     m_paneColumn = new QWidget(body);
@@ -103,6 +105,25 @@ CIhmLdEditFrame::~CIhmLdEditFrame()
     m_view.SetTimerTypeAsker(nullptr);
     m_view.SetFrame(nullptr);
     delete m_palette;
+}
+
+// ---- Split ----
+
+bool CIhmLdEditFrame::Split()
+{
+    return m_split->Split(std::make_unique<CIhmCloneLdView>(m_view));
+}
+
+void CIhmLdEditFrame::OnSplitCommand()
+{
+    if (IsSplit())
+    {
+        RemoveLowerPane();
+    }
+    else
+    {
+        Split();
+    }
 }
 
 int CIhmLdEditFrame::CTimerWizard::AskTimerType()

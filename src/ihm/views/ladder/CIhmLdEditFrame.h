@@ -5,6 +5,7 @@
 // the side views it switches to (front panel, parameters, comments) and the simulation panes
 // of inputs, coils, outputs and buttons, shown by mode and by what the program holds.
 
+#include "ihm/views/CIhmSplitPanes.h"
 #include "ihm/views/ladder/IIhmTimerTypeAsker.h"
 #include "ihm/views/ladder/IhmLdPanes.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,21 @@ public:
 
     CIhmLdEditView& GetProgramView() const { return m_view; }
     CIhmCanvasWidget& GetCanvas() const { return *m_canvas; }
+
+    // ---- Split ----
+
+    /// A lower pane below the program pane showing the ladder program view's rungs a second
+    /// time (a clone view), half the height each; false when there is one.
+    bool Split();
+    void RemoveLowerPane() { m_split->RemoveLowerPane(); }
+    bool IsSplit() const { return m_split->IsSplit(); }
+    /// The lower pane; null when there is none.
+    CIhmCanvasWidget* GetLowerPane() const { return m_split->GetLowerPane(); }
+    QSplitter& GetSplitter() const { return *m_splitter; }
+    /// The split command's menu text: 35124 with one pane, 35206 with two.
+    std::string GetSplitCommandText() const { return m_split->GetSplitCommandText(); }
+    /// With one pane the command splits the frame, with two it removes the lower pane.
+    void OnSplitCommand();
 
     // ---- Views ----
 
@@ -124,6 +141,7 @@ private:
     QStackedWidget* m_stack = nullptr;
     QSplitter* m_splitter = nullptr;
     CIhmCanvasWidget* m_canvas = nullptr;
+    std::unique_ptr<CIhmSplitPanes> m_split;
     QWidget* m_paneColumn = nullptr;
     std::map<u32, QGroupBox*> m_panes;
     std::map<u32, QWidget*> m_sideViews;

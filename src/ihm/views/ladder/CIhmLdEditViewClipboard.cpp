@@ -284,11 +284,11 @@ bool CIhmLdEditView::OnDrop(u32, POINT client)
     {
         return false;
     }
-    const CIhmBaseView* twin = window != nullptr ? window->GetTwinView() : nullptr;
+    const IIhmViewWindow* other = window != nullptr ? window->GetTwinWindow() : nullptr;
     const bool fromThisFrame =
-        window != nullptr && (m_dropHeader.sourceWindow == window->GetWindowToken() ||
-                              (twin != nullptr && twin->GetWindow() != nullptr &&
-                               m_dropHeader.sourceWindow == twin->GetWindow()->GetWindowToken()));
+        window != nullptr &&
+        (m_dropHeader.sourceWindow == window->GetWindowToken() ||
+         (other != nullptr && m_dropHeader.sourceWindow == other->GetWindowToken()));
     const bool move = m_dropEffect == kIhmDropMove && fromThisFrame;
     const int action = BeginAction(move ? kTextMoveLabel : kTextDropLabel);
     std::unique_ptr<CGfxGestSelection> set = ReadPayload(payload, true);

@@ -58,11 +58,10 @@ TEST_F(CIhmEditFrameTest, SplitTextFollowsThePanesAndADragToAnEdgeRemovesTheLowe
     frame.resize(800, 600);
     frame.show();
     EXPECT_EQ(frame.GetSplitCommandText(), IhmLoadString(35124));
-    EXPECT_FALSE(frame.IsSplitCommandEnabled()) << "no second view to show yet";
     for (int toY : {0, 10000})
     {
         SCOPED_TRACE(toY == 0 ? "to the top" : "to the bottom");
-        ASSERT_TRUE(frame.AddLowerPane(new QWidget));
+        ASSERT_TRUE(frame.Split());
         EXPECT_TRUE(frame.IsSplit());
         EXPECT_EQ(frame.GetSplitCommandText(), IhmLoadString(35206));
         DragSplitBar(frame.GetSplitter(), toY);
@@ -71,7 +70,7 @@ TEST_F(CIhmEditFrameTest, SplitTextFollowsThePanesAndADragToAnEdgeRemovesTheLowe
         EXPECT_EQ(frame.GetSplitter().count(), 1);
         EXPECT_EQ(frame.GetSplitter().widget(0), &frame.GetProgramPane());
     }
-    ASSERT_TRUE(frame.AddLowerPane(new QWidget));
+    ASSERT_TRUE(frame.Split());
     frame.OnSplitCommand();
     EXPECT_FALSE(frame.IsSplit()) << "the command with two panes removes the lower";
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+// The vertical splitter of a program frame: the program view's pane above and, once split, a
+// clone pane below that shows the same sheet. Dragging the split bar to an edge removes the
+// lower pane, never the program's; the program pane takes the focus back from the lower one
+// when a drag of the bar ends or the lower pane goes.
+
+#include <QMetaObject>
+
+#include <memory>
+#include <string>
+
+class CIhmBaseView;
+class CIhmCanvasWidget;
+class QSplitter;
+
+class CIhmSplitPanes
+{
+public:
+    /// The smallest pane, pixels.
+    static constexpr int kMinimumPane = 20;
+
+    /// The splitter (not owned) already holds the program pane (not owned).
+    CIhmSplitPanes(QSplitter& splitter, CIhmCanvasWidget& programPane);
+    ~CIhmSplitPanes();
+    CIhmSplitPanes(const CIhmSplitPanes&) = delete;
+    CIhmSplitPanes& operator=(const CIhmSplitPanes&) = delete;
+
+    /// A lower pane showing the clone (which it owns from now on), half the height each, at the
+    /// program pane's scroll position; false, the clone dropped, when there is one.
+    bool Split(std::unique_ptr<CIhmBaseView> clone);
+    /// The lower pane goes once the event in progress is over.
+    void RemoveLowerPane();
+    bool IsSplit() const { return m_lowerPane != nullptr; }
+    /// The lower pane; null when there is none.
+    CIhmCanvasWidget* GetLowerPane() const { return m_lowerPane; }
+    /// The split command's menu text: 35124 with one pane, 35206 with two.
+    std::string GetSplitCommandText() const;
+
+private:
+    void OnSplitterMoved();
+
+    QSplitter& m_splitter;
+    CIhmCanvasWidget& m_programPane;
+    CIhmCanvasWidget* m_lowerPane = nullptr;
+    QMetaObject::Connection m_moved;
+};

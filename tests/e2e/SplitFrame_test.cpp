@@ -1,0 +1,95 @@
+// The FBD frame split into two panes as a technician does it from the Window menu: the lower
+// pane shows the same sheet; a block dropped from the palette and a link wired in the lower
+// pane show in the upper one; the menu's entry, renamed while split, takes the lower pane away.
+// Screenshots keep the split frame before and after the edits.
+#include "E2eFbdRoad.h"
+
+#include "gfx/CGfxConnexion.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/CGfxLien.h"
+#include "gfx/CGfxPlotES.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/fbd/CIhmEditFrame.h"
+#include "ihm/views/fbd/CIhmEditView.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QSplitter>
+
+namespace
+{
+
+class SplitFrameRoad : public E2eFbdRoad
+{
+protected:
+    static QPoint OnPane(const CIhmCanvasWidget& pane, POINT sheet)
+    {
+        const POINT scroll = pane.GetScrollPosition();
+        return QPoint(sheet.x - scroll.x, sheet.y - scroll.y);
+    }
+    static POINT Centre(CGfxObjet& graphic)
+    {
+        const RECT r = graphic.GetRect();
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    /// What a pane shows of a sheet rectangle, as a picture.
+    static QImage Shown(CIhmCanvasWidget& pane, const RECT& sheet)
+    {
+        QCoreApplication::processEvents();
+        const QPoint topLeft = OnPane(pane, POINT{sheet.left, sheet.top});
+        return pane.viewport()
+            ->grab(QRect(topLeft, QSize(sheet.right - sheet.left, sheet.bottom - sheet.top)))
+            .toImage();
+    }
+};
+
+TEST_F(SplitFrameRoad, AnEditInTheLowerPaneShowsInTheUpperOne)
+{
+    DrawOnDelayProgram("split");
+    ASSERT_FALSE(HasFatalFailure());
+    CIhmCanvasWidget& upper = Program()->GetProgramPane();
+    CGfxFonction* timer = BlockNamed("Delay");
+    ASSERT_NE(timer, nullptr);
+
+    ASSERT_TRUE(ChooseMenu({"Window", "Split the view"}));
+    CIhmCanvasWidget* lower = Program()->GetLowerPane();
+    ASSERT_NE(lower, nullptr);
+    EXPECT_TRUE(lower->isVisible());
+    EXPECT_GT(lower->height(), 100) << "the frame's height is shared between the panes";
+    EXPECT_EQ(lower->GetScrollPosition().y, upper.GetScrollPosition().y)
+        << "the lower pane opens where the upper one shows the sheet";
+    Screenshot("split_08_two_panes");
+
+    // A digital output dropped on O2 in the lower pane, then wired from the timer there.
+    CGfxPlotES* o2 = Terminal("O2", false);
+    ASSERT_NE(o2, nullptr);
+    const RECT o2Area = o2->GetRect();
+    const QImage upperBefore = Shown(upper, o2Area);
+    ASSERT_TRUE(ChoosePaletteTab("OUT"));
+    ASSERT_TRUE(DragPaletteEntry("Digital output", *lower, OnPane(*lower, Centre(*o2))));
+    ASSERT_EQ(Blocks().size(), 4u);
+    CGfxFonction* output = Blocks().back();
+    EXPECT_NE(Shown(upper, o2Area), upperBefore) << "the upper pane draws the dropped block";
+    EXPECT_EQ(Shown(upper, o2Area), Shown(*lower, o2Area)) << "both panes draw the same sheet";
+
+    const std::size_t links = Links().size();
+    Drag(*lower, OnPane(*lower, Centre(*Pin(*timer, CGfxConnexion::kOutput))),
+         OnPane(*lower, Centre(*Pin(*output, CGfxConnexion::kInput))));
+    ASSERT_EQ(Links().size(), links + 1);
+    CGfxLien* link = Links().back();
+    EXPECT_EQ(link->GetDestination(), Pin(*output, CGfxConnexion::kInput));
+    RECT route{};
+    link->GetInvalidRect(route, 0);
+    EXPECT_EQ(Shown(upper, route), Shown(*lower, route)) << "the new link shows in both panes";
+    Screenshot("split_09_edited_in_the_lower_pane");
+
+    ASSERT_TRUE(ChooseMenu({"Window", "Cancel the split"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Program()->GetLowerPane(), nullptr);
+    EXPECT_EQ(Program()->GetSplitter().count(), 1);
+    EXPECT_EQ(View().GetWindow(), &upper);
+    EXPECT_TRUE(IsMenuEnabled({"Window", "Split the view"}));
+    EXPECT_EQ(PendingModals(), 0u);
+}
+
+} // namespace
