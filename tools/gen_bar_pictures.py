@@ -2,11 +2,11 @@
 """Draws the numbered pictures of the workbench's bars (24-bit BMP files, "NNNN.bmp") into the
 built-in picture folder: the tool-bar strips (a pictogram of its command per 16 x 15 cell, in the
 order of the bar's buttons), the shaped buttons of the ladder frame and of the title block, the
-caption pill ends, the simulation bar's icons, the simulation buttons, the status-bar icons and
-the activity animation (a strip of 16 x 16 frames). Pure red (255, 0, 0) is
-the key colour of the picture buttons, the tool-bar strips and the icons, and light grey
-(192, 192, 192) that of the caption pills: those pixels are cut out, so that the bar's own face
-shows around and inside each pictogram.
+caption pill ends, the simulation clock's strip buttons, the simulation bar's icons, the
+simulation buttons, the status-bar icons and the activity animation (a strip of 16 x 16
+frames). Pure red (255, 0, 0) is the key colour of the picture buttons, the tool-bar strips and
+the icons, and light grey (192, 192, 192) that of the caption pills: those pixels are cut out,
+so that the bar's own face shows around and inside each pictogram.
 
 Usage: python3 tools/gen_bar_pictures.py OUTPUT_FOLDER
 """
@@ -614,6 +614,28 @@ def pictures():
         for number, face in ((off, (200, 200, 200)), (on, lit)):
             button = round_button(30, 30, face)
             button.kind_letter(10, 8, text, BLACK if number == off else WHITE, 2)
+            out[number] = button
+    # The simulation clock's control strip, 38 x 24 each: clock setting, pause and next
+    # time-switch event, each normal, pressed and disabled.
+    def clock_glyph(p, colour):
+        p.disc(19, 12, 8, colour)
+        p.disc(19, 12, 6.5, WHITE)
+        p.line(19, 12, 19, 7, colour)
+        p.line(19, 12, 23, 12, colour)
+
+    def pause_glyph(p, colour):
+        p.rect(14, 6, 18, 18, colour)
+        p.rect(21, 6, 25, 18, colour)
+
+    def next_glyph(p, colour):
+        p.polygon([(12, 6), (22, 12), (12, 18)], colour)
+        p.rect(23, 6, 26, 18, colour)
+    for numbers, glyph in (((4131, 4132, 4133), clock_glyph), ((4070, 4071, 4072), pause_glyph),
+                           ((4082, 4083, 4084), next_glyph)):
+        for number, face, colour in zip(numbers, ((225, 225, 225), (170, 178, 195),
+                                                  (215, 215, 215)), (DARK, BLACK, GREY)):
+            button = round_button(38, 24, face)
+            glyph(button, colour)
             out[number] = button
     # Icons of the simulation bar.
     out[752] = icon(16, lambda p: (p.rect(4, 3, 7, 13, DARK), p.rect(9, 3, 12, 13, DARK)))

@@ -5,6 +5,7 @@
 // time-switch event. Its rules are CIhmMagnetoModel's; the window keeps the 100 ms clock timer
 // and draws what the model holds.
 
+#include "ihm/dialogs/CIhmMagnetoControlWnd.h"
 #include "ihm/dialogs/logic/CIhmMagnetoModel.h"
 #include "ihm/dialogs/logic/IIhmMagnetoWindow.h"
 
@@ -14,7 +15,7 @@
 class CIhmMagnetoDisplayWnd;
 class IIhmMagnetoContext;
 class ISimulationRateTarget;
-class QToolButton;
+class CIhmN7Button;
 
 class CIhmWndMagneto : public QWidget, public IIhmMagnetoWindow
 {
@@ -31,9 +32,15 @@ public:
     CIhmMagnetoModel& Model() { return m_model; }
     void DoCommand(int code) { m_model.DoCommand(code); }
     bool IsClockTimerActive() const { return m_timer.isActive(); }
-    QToolButton* PauseButton() const { return m_pause; }
-    QToolButton* NextEventButton() const { return m_next; }
-    QToolButton* ClockButton() const { return m_clock; }
+    CIhmN7Button* PauseButton() const { return m_strip->Button(CIhmMagnetoControlWnd::kPause); }
+    CIhmN7Button* NextEventButton() const
+    {
+        return m_strip->Button(CIhmMagnetoControlWnd::kNextEvent);
+    }
+    CIhmN7Button* ClockButton() const
+    {
+        return m_strip->Button(CIhmMagnetoControlWnd::kClockSetting);
+    }
     CIhmMagnetoDisplayWnd* Display() const { return m_display; }
 
     // IIhmMagnetoWindow
@@ -48,8 +55,6 @@ protected:
 private:
     CIhmMagnetoModel m_model;
     QTimer m_timer;
-    QToolButton* m_clock = nullptr;
-    QToolButton* m_pause = nullptr;
-    QToolButton* m_next = nullptr;
+    CIhmMagnetoControlWnd* m_strip = nullptr;
     CIhmMagnetoDisplayWnd* m_display = nullptr;
 };

@@ -7,14 +7,16 @@
 #include "DialogWidgetTest.h"
 #include "app/IhmSimulationSettings.h"
 #include "fct/mixins/CFctTimeProgBase.h"
+#include "ihm/dialogs/CIhmMagnetoControlWnd.h"
 #include "ihm/dialogs/CIhmMagnetoDisplayWnd.h"
 #include "ihm/dialogs/logic/IIhmMagnetoClockLink.h"
 #include "ihm/dialogs/logic/IIhmMagnetoContext.h"
 #include "ihm/dialogs/logic/IhmMagnetoClock.h"
 #include "ihm/dialogs/logic/IhmMagnetoDisplayLayout.h"
+#include "platform/ProgramFolders.h"
 
 #include <QTest>
-#include <QToolButton>
+#include "ihm/dialogs/CIhmN7Button.h"
 
 #include <vector>
 
@@ -78,6 +80,12 @@ protected:
         window.show();
     }
 
+    /// The strip's button pictures come from the program folder, set before the window is made.
+    struct SProgramFolder
+    {
+        SProgramFolder() { ProgramFolders::SetProgramFolder(J9_PROGRAM_DIR "/"); }
+        ~SProgramFolder() { ProgramFolders::SetProgramFolder(""); }
+    } programFolder;
     FakeClock clock;
     FakeLoader loader;
     FakeContext context;
@@ -101,9 +109,42 @@ TEST_F(WndMagnetoTest, RunsTheClockTimerWhileRunningAndNotWhilePaused)
     EXPECT_FALSE(window.IsClockTimerActive());
 }
 
+TEST_F(WndMagnetoTest, TheStripHoldsItsThreePictureButtonsWithTheirTooltips)
+{
+    struct Case
+    {
+        CIhmN7Button* button;
+        u32 id;
+        QRect place;
+        const char* tooltip;
+    } const cases[] = {
+        {window.ClockButton(), 107, QRect(19, 15, 38, 24), "R\xE9glage de l'horloge"},
+        {window.PauseButton(), 101, QRect(76, 15, 38, 24), "Pause"},
+        {window.NextEventButton(), 106, QRect(133, 15, 38, 24), "Prochain \xE9v\xE9nement"},
+    };
+    auto* strip = dynamic_cast<CIhmMagnetoControlWnd*>(window.PauseButton()->parentWidget());
+    ASSERT_NE(strip, nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        ASSERT_NE(c.button, nullptr);
+        EXPECT_EQ(c.button->GetCommandId(), c.id);
+        EXPECT_EQ(c.button->geometry(), c.place);
+        EXPECT_TRUE(strip->rect().contains(c.button->geometry())) << "inside the strip";
+        EXPECT_EQ(strip->GetButtonTooltip(c.id), c.tooltip);
+        EXPECT_FALSE(c.button->GetPicture(CIhmN7Button::kDisabled).isNull());
+    }
+    // Stopped: pause off, the two others on.
+    window.DoCommand(CIhmMagnetoModel::kCmdStop);
+    EXPECT_FALSE(window.PauseButton()->isEnabled());
+    EXPECT_TRUE(window.ClockButton()->isEnabled());
+    EXPECT_TRUE(window.NextEventButton()->isEnabled());
+    Screenshot(window, "CIhmWndMagneto_stopped");
+}
+
 TEST_F(WndMagnetoTest, PausePressReleasedOutsideDoesNothing)
 {
-    QToolButton* pause = window.PauseButton();
+    QAbstractButton* pause = window.PauseButton();
     QTest::mousePress(pause, Qt::LeftButton, {}, pause->rect().center());
     QTest::mouseRelease(pause, Qt::LeftButton, {}, QPoint(pause->width() + 20, -20));
     EXPECT_EQ(context.pauseToggles, 0);
