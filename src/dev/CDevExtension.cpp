@@ -146,6 +146,20 @@ bool DevIsCommModuleExtension(std::string_view reference)
     return CDevExtensionKinds::Installed().IsCommModule(reference);
 }
 
+const CDevExtension* DevFindCommModuleExtension(const CDevCatalogue& catalogue)
+{
+    POSITION position = catalogue.GetHeadPosition();
+    while (position != nullptr)
+    {
+        const auto* extension = dynamic_cast<const CDevExtension*>(catalogue.GetNext(position));
+        if (extension != nullptr && DevIsCommModuleExtension(extension->GetReference()))
+        {
+            return extension;
+        }
+    }
+    return nullptr;
+}
+
 void DevCopyExtensions(const CBaseGestObjet* from, CBaseGestObjet* to)
 {
     if (from == nullptr || to == nullptr)

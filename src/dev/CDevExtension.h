@@ -82,6 +82,8 @@ bool DevIsAnalogExtension(std::string_view reference);
 bool DevIsModbusExtension(std::string_view reference);
 bool DevIsEthernetExtension(std::string_view reference);
 bool DevIsCommModuleExtension(std::string_view reference);
+/// The catalogue's communication-module extension; null when it has none.
+const CDevExtension* DevFindCommModuleExtension(const CDevCatalogue& catalogue);
 
 /// Adds to the second container a copy of every extension of the first, its slot set from its
 /// position code; nothing when either container is null.

@@ -25,6 +25,7 @@
 #include "ihm/doc/SIhmCommSettings.h"
 #include "ihm/frame/logic/CIhmLinkCommands.h"
 #include "ihm/frame/logic/IIhmReadBackHost.h"
+#include "ihm/frame/logic/IhmLoaderTransfer.h"
 #include "ihm/frame/logic/IhmReadBackProjectPath.h"
 #include "platform/PathNames.h"
 #include "shared/ChargeurEntry.h"
@@ -67,49 +68,6 @@ constexpr int kFbd = 2;
 /// Message block types.
 constexpr u16 kLadderMessageType = 174;
 constexpr u16 kFbdMessageType = 87;
-/// A transfer is given that long before its progress box shows.
-constexpr int kProgressDelayMs = 100;
-
-/// Keeps the wrapper's error reporting as it found it.
-class CQuietLoader
-{
-public:
-    CQuietLoader() : m_saved(g_DllLoader.GetReportErrors()) { g_DllLoader.SetReportErrors(false); }
-    ~CQuietLoader() { g_DllLoader.SetReportErrors(m_saved); }
-    CQuietLoader(const CQuietLoader&) = delete;
-    CQuietLoader& operator=(const CQuietLoader&) = delete;
-
-private:
-    bool m_saved;
-};
-
-/// Waits for the loader's transfer, the progress box showing after 100 ms; false when it
-/// failed or did not give 0.
-bool FinishTransfer(IIhmReadBackHost& host, CDllDC46::Job job, unsigned textId)
-{
-    if (!g_DllLoader.WaitForJob(job, kProgressDelayMs))
-    {
-        host.WaitForTransfer(textId, [job](int timeoutMs)
-                             { return g_DllLoader.WaitForJob(job, timeoutMs); });
-    }
-    int result = 0;
-    return g_DllLoader.FinishJob(job, &result) && result == CHARGEUR_OK;
-}
-
-/// The catalogue's communication-module extension; null when it has none.
-const CDevExtension* FindCatalogueModule(const CDevCatalogue& catalogue)
-{
-    POSITION position = catalogue.GetHeadPosition();
-    while (position != nullptr)
-    {
-        const auto* extension = dynamic_cast<const CDevExtension*>(catalogue.GetNext(position));
-        if (extension != nullptr && DevIsCommModuleExtension(extension->GetReference()))
-        {
-            return extension;
-        }
-    }
-    return nullptr;
-}
 
 /// An extension reference of the image: 8 characters, up to the first NUL or blank.
 std::string ExtensionReference(const uint8_t (&field)[8])
@@ -218,7 +176,7 @@ void CIhmReadBackCommands::ReadBack()
         u8 name[kChargeurHeaderSize] = {};
         if (g_DllLoader.StartProgramRead(CIhmLinkCommands::kController, buffer, image.get(), name,
                                          &model->GetModel()) &&
-            FinishTransfer(m_host, CDllDC46::Job::ProgramRead, kTextReading))
+            IhmFinishLoaderTransfer(m_host, CDllDC46::Job::ProgramRead, kTextReading, false))
         {
             m_host.CloseProject();
             if (m_host.GetActiveDocument() == nullptr)
@@ -330,7 +288,7 @@ int CIhmReadBackCommands::CompareFile(const std::string& path, const CDevJ9& mod
         int code = 0;
         bool read = false;
         {
-            const CQuietLoader quiet;
+            const CIhmQuietLoader quiet;
             read = g_DllLoader.ReadProgramHeader(CIhmLinkCommands::kController, header.get(), &code,
                                                  &model.GetModel());
         }
@@ -411,7 +369,7 @@ bool CIhmReadBackCommands::TakeControllerParameters(const std::string& path, con
         }
         auto header = std::make_unique<SProgImage>();
         int headerCode = 0;
-        const CQuietLoader quiet;
+        const CIhmQuietLoader quiet;
         if (g_DllLoader.ReadProgramHeader(CIhmLinkCommands::kController, header.get(), &headerCode,
                                           &model.GetModel()))
         {
@@ -494,7 +452,7 @@ bool CIhmReadBackCommands::RebuildProjectFromController(SProgImage& image)
     }
     if (header.usesCommModule == 1)
     {
-        if (const CDevExtension* module = FindCatalogueModule(catalogue))
+        if (const CDevExtension* module = DevFindCommModuleExtension(catalogue))
         {
             auto copy = std::make_unique<CDevExtension>();
             copy->CopyFrom(*module);
@@ -603,7 +561,8 @@ void CIhmReadBackCommands::ReadModuleConfiguration(CIhmProjetDoc& document, cons
     auto buffer = std::make_unique<std::array<u8, sizeof(SImageModuleComm)>>();
     u8 header[CDllDC46::kSmallBufferSize] = {};
     if (!g_DllLoader.StartModuleProgramRead(buffer->data(), module.get(), header) ||
-        !FinishTransfer(m_host, CDllDC46::Job::ModuleProgramRead, kTextReadingModule))
+        !IhmFinishLoaderTransfer(m_host, CDllDC46::Job::ModuleProgramRead, kTextReadingModule,
+                                 false))
     {
         return;
     }

@@ -13,6 +13,7 @@
 #include "ihm/doc/CIhmLoaderIdentity.h"
 #include "ihm/frame/logic/CIhmLinkCommands.h"
 #include "ihm/frame/logic/IIhmSoftwareUpdateHost.h"
+#include "ihm/frame/logic/IhmLoaderTransfer.h"
 #include "shared/ChargeurEntry.h"
 #include "shared/SFirmware.h"
 
@@ -45,25 +46,11 @@ constexpr unsigned kTextUnknownLanguage = 34275;
 constexpr int kLanguageCodes = 10;
 /// The firmware file name's field that holds the operating-mode id.
 constexpr std::size_t kModeField = 4;
-constexpr int kProgressDelayMs = 100;
-
-/// Keeps the wrapper's error reporting as it found it.
-class CQuietLoader
-{
-public:
-    CQuietLoader() : m_saved(g_DllLoader.GetReportErrors()) { g_DllLoader.SetReportErrors(false); }
-    ~CQuietLoader() { g_DllLoader.SetReportErrors(m_saved); }
-    CQuietLoader(const CQuietLoader&) = delete;
-    CQuietLoader& operator=(const CQuietLoader&) = delete;
-
-private:
-    bool m_saved;
-};
 
 /// The probe of a target with error reporting off: its answer; false when it failed.
 bool QuietProbe(int target, int& answer)
 {
-    const CQuietLoader quiet;
+    const CIhmQuietLoader quiet;
     u8 buffer[CDllDC46::kSmallBufferSize] = {};
     answer = 0;
     const bool probed = target == CIhmLinkCommands::kModule
@@ -102,34 +89,6 @@ u16 ModeOfFile(const CDevBinaire& file)
         return 0;
     }
     return static_cast<u16>(std::stoi(fields[kModeField]));
-}
-
-/// Waits for the loader's transfer, the progress box showing after 100 ms; true when it wrote.
-bool FinishTransfer(IIhmSoftwareUpdateHost& host, CDllDC46::Job job, unsigned textId)
-{
-    if (!g_DllLoader.WaitForJob(job, kProgressDelayMs))
-    {
-        host.WaitForTransfer(textId, [job](int timeoutMs)
-                             { return g_DllLoader.WaitForJob(job, timeoutMs); });
-    }
-    int result = 0;
-    const CQuietLoader quiet;
-    return g_DllLoader.FinishJob(job, &result) && result == CHARGEUR_OK;
-}
-
-/// The catalogue's communication-module extension; null when it has none.
-const CDevExtension* FindCatalogueModule(const CDevCatalogue& catalogue)
-{
-    POSITION position = catalogue.GetHeadPosition();
-    while (position != nullptr)
-    {
-        const auto* extension = dynamic_cast<const CDevExtension*>(catalogue.GetNext(position));
-        if (extension != nullptr && DevIsCommModuleExtension(extension->GetReference()))
-        {
-            return extension;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -317,7 +276,7 @@ bool CIhmSoftwareUpdateCommands::UpdateControllerSoftware(bool fromMenu, u16 pre
     }
     if (!g_DllLoader.StartFirmwareWrite(CIhmLinkCommands::kController, firmware.get(),
                                         &model->GetModel()) ||
-        !FinishTransfer(m_host, CDllDC46::Job::FirmwareWrite, kTextWriting))
+        !IhmFinishLoaderTransfer(m_host, CDllDC46::Job::FirmwareWrite, kTextWriting, true))
     {
         IhmMessageBoxId(kTextFailed, MB_OK | MB_ICONERROR);
         return end();
@@ -346,7 +305,7 @@ bool CIhmSoftwareUpdateCommands::UpdateModuleSoftware()
         m_link.EndLinkSession();
         return written;
     };
-    const CDevExtension* module = FindCatalogueModule(m_host.GetCatalogue());
+    const CDevExtension* module = DevFindCommModuleExtension(m_host.GetCatalogue());
     if (module == nullptr)
     {
         return end();
@@ -404,7 +363,8 @@ bool CIhmSoftwareUpdateCommands::UpdateModuleSoftware()
         return end();
     }
     if (!g_DllLoader.StartModuleFirmwareWrite(firmware.get()) ||
-        !FinishTransfer(m_host, CDllDC46::Job::ModuleFirmwareWrite, kTextWritingModule))
+        !IhmFinishLoaderTransfer(m_host, CDllDC46::Job::ModuleFirmwareWrite, kTextWritingModule,
+                                 true))
     {
         IhmMessageBoxId(kTextFailed, MB_OK | MB_ICONERROR);
         return end();

@@ -7,8 +7,8 @@
 // a scripted fake.
 
 #include "base/BaseTypes.h"
+#include "ihm/frame/logic/IIhmTransferProgress.h"
 
-#include <functional>
 #include <string>
 
 class CDevCatalogue;
@@ -16,7 +16,7 @@ class CDevJ9;
 class CIhmProjetDoc;
 class IFctLayoutView;
 
-class IIhmReadBackHost
+class IIhmReadBackHost : public IIhmTransferProgress
 {
 public:
     /// What the rebuild dialog was answered.
@@ -34,10 +34,6 @@ public:
     virtual std::string GetUserFolder() const = 0;
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
-    /// The progress box with that text while a loader transfer runs, shown once the transfer
-    /// takes more than 100 ms; `ended` waits at most its argument in ms.
-    virtual void WaitForTransfer(unsigned textId,
-                                 const std::function<bool(int timeoutMs)>& ended) = 0;
     /// The controller's program password for the operation, when it has one; false refused.
     virtual bool CheckControllerPassword(u32 operation, const CDevJ9* model) = 0;
 

@@ -7,15 +7,15 @@
 // tests give a scripted fake.
 
 #include "base/BaseTypes.h"
+#include "ihm/frame/logic/IIhmTransferProgress.h"
 
-#include <functional>
 #include <memory>
 
 class CDevBinaireCible;
 class CDevCatalogue;
 class CDevJ9;
 
-class IIhmSoftwareUpdateHost
+class IIhmSoftwareUpdateHost : public IIhmTransferProgress
 {
 public:
     virtual ~IIhmSoftwareUpdateHost() = default;
@@ -28,10 +28,6 @@ public:
     virtual std::unique_ptr<CDevBinaireCible> ChooseFirmware(const CDevJ9& model, u16 modeId) = 0;
     /// The display language of the simulator in the preferences.
     virtual u8 GetSimulatorLanguage() const = 0;
-    /// The progress box with that text while a loader transfer runs, shown once the transfer
-    /// takes more than 100 ms; `ended` waits at most its argument in ms.
-    virtual void WaitForTransfer(unsigned textId,
-                                 const std::function<bool(int timeoutMs)>& ended) = 0;
     /// The open project's program view to the front; nothing without a project.
     virtual void ShowProgramView() = 0;
 };
