@@ -11,6 +11,7 @@
 #include "fct/diagram/FctNewBlock.h"
 #include "gfx/CGfxConnexion.h"
 #include "gfx/CGfxFonction.h"
+#include "gfx/CGfxPlotES.h"
 #include "gfx/GfxClassCodes.h"
 #include "ihm/doc/CIhmHeadlessDialogs.h"
 #include "ihm/doc/CIhmHeadlessHost.h"
@@ -26,6 +27,24 @@
 #include <QDialog>
 
 #include <filesystem>
+
+namespace
+{
+
+/// The sheet's terminal of the controller's first input or output (not of an extension).
+CGfxPlotES* FirstTerminal(CIhmEditView& view, bool input)
+{
+    for (POSITION at = view.GetTerminals().GetHeadPosition(); at != nullptr;)
+    {
+        auto* terminal = dynamic_cast<CGfxPlotES*>(view.GetTerminals().GetNext(at));
+        if (terminal != nullptr && terminal->IsInput() == input &&
+            terminal->GetConnectionIndex() == 0 && terminal->GetConnectionKind() == 0)
+            return terminal;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 std::string E2eOnDelayRoad::PrepareProject(const std::function<bool(const CDevJ9&)>& wanted)
 {
@@ -60,10 +79,10 @@ std::string E2eOnDelayRoad::PrepareProject(const std::function<bool(const CDevJ9
         ADD_FAILURE() << "no FBD view";
         return {};
     }
-    const std::pair<u16, POINT> placed[] = {
-        {kInputType, {160, 420}}, {kDelayType, {320, 420}}, {kOutputType, {480, 420}}};
+    // The sheet's terminals, as the program window lays them out for the controller.
+    view->BuildIoTerminals();
     std::vector<CFctBase*> blocks;
-    for (const auto& [type, at] : placed)
+    for (const u16 type : {kInputType, kDelayType, kOutputType})
     {
         CFctBase* block = FctNewBlock(type);
         EXPECT_NE(block, nullptr);
@@ -78,6 +97,20 @@ std::string E2eOnDelayRoad::PrepareProject(const std::function<bool(const CDevJ9
         EXPECT_NE(frame, nullptr);
         if (frame == nullptr)
             return {};
+        // The input and the output sit on the sheet's terminals of the controller's first input
+        // and output, as a technician drops them: the terminal gives the block its number. It
+        // is bound before the frame joins the sheet, which numbers an unbound one 0.
+        if (type != kDelayType)
+        {
+            CGfxPlotES* terminal = FirstTerminal(*view, type == kInputType);
+            if (terminal == nullptr)
+            {
+                ADD_FAILURE() << "the sheet has no terminal for block " << type;
+                return {};
+            }
+            terminal->AlignObject(*frame);
+            BaseSubscribe(terminal, frame);
+        }
         // The frame goes on the sheet with its pins and labels, as a drop puts them.
         view->GetGraphics().Add(frame);
         CBaseGestObjet parts(false);
@@ -85,11 +118,10 @@ std::string E2eOnDelayRoad::PrepareProject(const std::function<bool(const CDevJ9
         for (POSITION part = parts.GetHeadPosition(); part != nullptr;)
             if (auto* graphic = dynamic_cast<CGfxObjet*>(parts.GetNext(part)))
                 view->GetGraphics().Add(graphic);
-        frame->MoveTo(at);
+        if (type == kDelayType)
+            frame->MoveTo(POINT{320, 420});
         blocks.push_back(block);
     }
-    blocks[0]->SetParam(0, 1); // I1
-    blocks[2]->SetParam(0, 1); // Q1
     blocks[1]->SetParam(1, kFctUnitTenths);
     blocks[1]->SetPinValue(0, kPinSetpoint, kDelayTenths, true);
     EXPECT_TRUE(document.OnSaveDocument(path));

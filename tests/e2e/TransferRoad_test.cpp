@@ -4,10 +4,13 @@
 // Controller menu, its progress box to its end; a compare that finds it identical; one
 // parameter changed in the block's dialog and a compare that finds the parameters differ; the
 // controller started and stopped; its clock set in the clock dialog; monitoring started on the
-// program it holds and left again. A link cut in the middle of a write shows the loader's
-// message, the program is reported as not written, and the open project stays as it was.
+// program it holds: with the controller's input I1 on, the sheet shows I1 on at the next
+// refresh and Q1 on once the controller has run the 3.0 s delay, not before. A link cut
+// in the middle of a write shows the loader's message, the program is reported as not written,
+// and the open project stays as it was.
 //
-// The monitoring's polling thread ticks when the test says: no step waits on the clock.
+// The monitoring's polling thread ticks when the test says, and the virtual controller runs its
+// program only when the test lets its time pass: no step waits on the clock.
 #include "CVirtualController.h"
 #include "CVirtualKernelSlave.h"
 #include "E2eOnDelayRoad.h"
@@ -77,6 +80,8 @@ constexpr unsigned kTextDiagnosticsTitle = 36021;
 constexpr unsigned kTextNoProgram = 37055;
 /// The new ON delay, in tenths of a second.
 constexpr int kNewDelayTenths = 30;
+/// The controller's time that passes between two refreshes of the monitoring, in ms.
+constexpr int kControllerStepMs = 100;
 /// The progress box waits for a transfer in a nested event loop for at most that long.
 constexpr int kTransferLimitMs = 120000;
 
@@ -265,6 +270,39 @@ protected:
         ASSERT_EQ(PendingModals(), 0u);
     }
 
+    /// The controller's discrete inputs 1..8, as its wiring sets them.
+    void SetControllerInputs(u8 inputs)
+    {
+        const auto lock = device->Lock();
+        slave->SetInputs(inputs);
+    }
+    /// The controller runs its program for `kControllerStepMs` of its time, then the
+    /// monitoring's polling thread ticks and the window refreshes, as the refresh timer does.
+    void Step()
+    {
+        {
+            const auto lock = device->Lock();
+            // One kernel tick runs one program cycle: the base cycle of 10 ms times the
+            // program's factor.
+            slave->Tick(kControllerStepMs / (10 * Document().GetCycleFactor()));
+        }
+        Tick();
+    }
+    /// Steps until Q1 shows on on the sheet, for at most `limit` steps: the steps it took, 0
+    /// when it stayed off.
+    int StepsUntilQ1(int limit)
+    {
+        for (int n = 1; n <= limit; ++n)
+        {
+            Step();
+            if (Q1() != 0)
+                return n;
+        }
+        return 0;
+    }
+    /// I1 and Q1 as the sheet shows them: the input block's output, the output block's input.
+    s32 I1() const { return BlockOfType(kInputType)->GetPinValue(0, kPinOutput); }
+    s32 Q1() const { return BlockOfType(kOutputType)->GetPinValue(0, kPinInput); }
     bool ControllerRuns() const
     {
         const auto lock = device->Lock();
@@ -395,11 +433,39 @@ TEST_F(TransferRoad, WriteCompareRunClockAndMonitorThroughTheControllerMenu)
     EXPECT_EQ(monitoring.progressBoxesEnded, 2);
     ticks.WaitUntilIdle(Thread());
     ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeMonitoring) << monitoring.Read();
-    Tick(static_cast<int>(Thread().GetPeriod()));
+    Step();
+    EXPECT_EQ(I1(), 0);
+    EXPECT_EQ(Q1(), 0);
     Screenshot("transfer_15_monitoring");
+
+    // The controller's input I1 on: the sheet shows it at the next refresh; Q1 comes on once
+    // the controller has run its delay of 3.0 s, not before (one step of 100 ms either way).
+    SetControllerInputs(1);
+    Step();
+    EXPECT_NE(I1(), 0) << "the sheet does not show the controller's input";
+    const int delaySteps = kNewDelayTenths * 100 / kControllerStepMs;
+    const int onAfter = StepsUntilQ1(delaySteps + 2);
+    ASSERT_NE(onAfter, 0) << "Q1 stayed off after " << (delaySteps + 3) * kControllerStepMs
+                          << " ms of the controller's time";
+    EXPECT_GE(onAfter + 1, delaySteps - 1) << "Q1 came on after " << onAfter + 1 << " steps";
+    EXPECT_LE(onAfter + 1, delaySteps + 1) << "Q1 came on after " << onAfter + 1 << " steps";
+    EXPECT_NE(BlockOfType(kDelayType)->GetPinValue(0, kPinOutput), 0);
+    {
+        const auto lock = device->Lock();
+        EXPECT_EQ(slave->Outputs() & 1, 1) << "the controller's output O1";
+    }
+    Screenshot("transfer_16_monitoring_q1_on");
+    // I1 off at the controller: Q1 goes off with it.
+    SetControllerInputs(0);
+    Step();
+    Step();
+    EXPECT_EQ(I1(), 0);
+    EXPECT_EQ(Q1(), 0);
+
     ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
     EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
     EXPECT_EQ(Delay(), kNewDelayTenths);
+    Screenshot("transfer_17_edition");
 }
 
 TEST_F(TransferRoad, ALinkCutInTheMiddleOfTheWriteLeavesTheProjectAsItWas)
