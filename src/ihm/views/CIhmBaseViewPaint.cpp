@@ -96,18 +96,24 @@ void CIhmBaseView::Paint(QPainter& painter, const QRect& exposed)
                 });
         }
         painter.restore();
-        // Overlays last, in client coordinates: drag outlines and the rubber band.
-        CIhmDragRect::PaintOutlines(painter, m_outlines);
-        if (m_mouseState == kRubberBand)
+        // Overlays last, in client coordinates: drag outlines and the rubber band. A gesture
+        // that the other pane of a split frame holds is in that pane's coordinates: its
+        // overlays are drawn there only.
+        const IIhmViewWindow* other = m_window != nullptr ? m_window->GetTwinWindow() : nullptr;
+        if (other == nullptr || !other->HasCapture())
         {
-            const RECT band = GfxNormalizeRect(m_trackRect);
-            painter.save();
-            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(band.left, band.top, GfxWidth(band), GfxHeight(band));
-            painter.restore();
+            CIhmDragRect::PaintOutlines(painter, m_outlines);
+            if (m_mouseState == kRubberBand)
+            {
+                const RECT band = GfxNormalizeRect(m_trackRect);
+                painter.save();
+                painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(band.left, band.top, GfxWidth(band), GfxHeight(band));
+                painter.restore();
+            }
+            PaintOverlays(painter);
         }
-        PaintOverlays(painter);
     }
     catch (const std::exception& failure)
     {

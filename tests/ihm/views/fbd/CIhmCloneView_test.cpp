@@ -230,6 +230,28 @@ TEST_F(CIhmCloneViewTest, ALinkIsDrawnFromAPinOfOnePaneToAPinShownOnlyInTheOther
     }
 }
 
+TEST_F(CIhmCloneViewTest, ARubberBandDrawnInTheLowerPaneShowsThereOnly)
+{
+    PlaceBlock(*harness->document, View(), kAnd, POINT{336, 96});
+    Lower().SetScrollPosition(POINT{0, 120});
+    QApplication::processEvents();
+    const QImage upperBefore = Upper().viewport()->grab().toImage();
+    const QImage lowerBefore = Lower().viewport()->grab().toImage();
+    QTest::mousePress(Lower().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 40));
+    QMouseEvent move(QEvent::MouseMove, QPoint(650, 150),
+                     Lower().viewport()->mapToGlobal(QPoint(650, 150)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Lower().viewport(), &move);
+    ASSERT_EQ(View().GetMouseState(), CIhmBaseView::kRubberBand);
+    Upper().viewport()->repaint();
+    Lower().viewport()->repaint();
+    EXPECT_EQ(Upper().viewport()->grab().toImage(), upperBefore)
+        << "the band is in the lower pane's coordinates";
+    EXPECT_NE(Lower().viewport()->grab().toImage(), lowerBefore);
+    QTest::mouseRelease(Lower().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(650, 150));
+    EXPECT_EQ(View().GetMouseState(), CIhmBaseView::kIdle);
+}
+
 TEST_F(CIhmCloneViewTest, AfterTheSplitGoesADragFromTheProgramPaneIsTheProgramPanesAgain)
 {
     CGfxFonction* gate = PlaceBlock(*harness->document, View(), kAnd, POINT{336, 96});
