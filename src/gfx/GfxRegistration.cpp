@@ -82,6 +82,18 @@ void GfxRegisterObjectTypes()
     {
         SBaseObjectType row;
         row.obtain = [make = make](SBaseReadContext&) -> CBaseObjet* { return make(); };
+        if (type == GfxClass::kGestLien)
+        {
+            // A link read without one of its pins (its other end was not copied) goes once
+            // the load has subscribed what it read.
+            row.collectLinks = [](CBaseObjet* linkSet, bool every, CBaseGestObjet& into)
+            {
+                if (const auto* links = dynamic_cast<CGfxGestLien*>(linkSet))
+                {
+                    links->CollectLinks(every, into);
+                }
+            };
+        }
         BaseRegisterObjectType(type, row);
     }
 }

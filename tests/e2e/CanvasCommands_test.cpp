@@ -134,6 +134,9 @@ TEST_F(ContextMenuRoad, TheContextMenusCopyPasteSelectAndClear)
         if (block != input && block != output)
             pasted = block;
     ASSERT_NE(pasted, nullptr);
+    // The copy took the block alone: its link led out of what was copied, so the pasted block
+    // comes unlinked and the output keeps its one source.
+    EXPECT_EQ(OnSheet<CGfxLien>().size(), 1u);
     Screenshot("canvas_03_pasted");
     RightClick(Canvas(), EmptySheet());
     ASSERT_TRUE(ChooseContextEntry("Select all"));

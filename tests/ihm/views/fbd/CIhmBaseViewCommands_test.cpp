@@ -21,6 +21,7 @@
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/views/IIhmMainFrameLink.h"
 #include "ihm/views/IhmInputFlags.h"
+#include "shared/SBlocDiagramme.h"
 
 #include <QtTest/QTest>
 
@@ -294,6 +295,37 @@ TEST_F(CanvasCommandsTest, APastedPairOfBlocksKeepsTheShapeOfTheirLink)
         EXPECT_EQ(copy[i].x - pastedAnchor.x, shaped[i].x - anchor.x) << i;
         EXPECT_EQ(copy[i].y - pastedAnchor.y, shaped[i].y - anchor.y) << i;
     }
+}
+
+TEST_F(CanvasCommandsTest, ABlockCopiedWithoutTheBlockItFeedsIsPastedUnlinked)
+{
+    // The input alone: its link to the gate leads out of what is copied.
+    View().ClearSelection();
+    View().SelectObject(*input);
+    View().OnEditCopy();
+    View().SetPastePosition(POINT{100, 300});
+    View().OnEditPaste();
+    CGfxFonction* pasted = nullptr;
+    for (POSITION at = View().GetGraphics().GetHeadPosition(); at != nullptr;)
+    {
+        auto* frame = dynamic_cast<CGfxFonction*>(View().GetGraphics().GetNext(at));
+        if (frame != nullptr && frame != input && frame != gate)
+        {
+            pasted = frame;
+        }
+    }
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(Links().size(), 1u);
+    EXPECT_EQ(Pin(*pasted, CGfxConnexion::kOutput)->GetFirstLink(), nullptr);
+    // In the program too: the gate's input keeps its one source, the copy feeds nothing.
+    const SBlocDiagramme* copy = pasted->GetBlock()->GetBlocDiagramme();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->outputs[0].links, nullptr);
+    EXPECT_EQ(copy->outputs[0].links->count, 0u);
+    const SBlocDiagramme* fed = gate->GetBlock()->GetBlocDiagramme();
+    ASSERT_NE(fed->inputs[0].source, nullptr);
+    EXPECT_EQ(fed->inputs[0].source->output,
+              input->GetBlock()->GetBlocDiagramme()->outputs[0].links);
 }
 
 TEST_F(CanvasCommandsTest, AMacroPastedPastTheProgramsSixtyFourLeavesTheSetWith37669)
