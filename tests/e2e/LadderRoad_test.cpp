@@ -25,6 +25,7 @@
 #include "gfx/CGfxLdFond.h"
 #include "gfx/GfxLadderStyle.h"
 #include "ihm/dialogs/CIhmDlgAnim.h"
+#include "ihm/dialogs/CIhmN7Button.h"
 #include "ihm/dialogs/CIhmWndMagneto.h"
 #include "ihm/dialogs/logic/SIhmDateTime.h"
 #include "ihm/doc/CIhmLdDoc.h"
@@ -484,6 +485,9 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     const SIhmDateTime shown = windows->GetClockWindow().Model().GetDisplayedDate();
     EXPECT_TRUE(IhmIsValidDateTime(shown));
     EXPECT_LT(std::abs(IhmSecondsBetween(windows->Now(), shown)), 60);
+    // The simulated controller runs: so does the clock, and its pause is offered.
+    EXPECT_EQ(windows->GetClockWindow().Model().GetDisplayState(), CIhmMagnetoModel::kRunning);
+    EXPECT_TRUE(windows->GetClockWindow().PauseButton()->isEnabled());
     Screenshot("ladder_16b_clock");
     Screenshot("ladder_16c_clock_window", windows->GetClockBar());
     QTest::mouseClick(clock, Qt::LeftButton);

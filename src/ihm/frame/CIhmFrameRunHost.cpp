@@ -119,6 +119,12 @@ void CIhmFrameRunHost::SimulationClockCommand(int command)
     }
 }
 
+void CIhmFrameRunHost::NotifySimulationRunning()
+{
+    CIhmTransferHost::NotifySimulationRunning();
+    SimulationClockCommand(CIhmMagnetoModel::kCmdRun);
+}
+
 bool CIhmFrameRunHost::StartRefreshTimer(ERunView)
 {
     m_refresh.start();

@@ -65,6 +65,8 @@ public:
     IIhmSimulationPacing* GetSimulationPacing() override { return &m_pacing; }
     IIhmTickTimer* GetTickTimer() override { return m_tickTimer; }
     void SimulationClockCommand(int command) override;
+    /// The simulated controller started running: the clock window runs too.
+    void NotifySimulationRunning() override;
 
     bool StartRefreshTimer(ERunView view) override;
     void StopRefreshTimer() override;
