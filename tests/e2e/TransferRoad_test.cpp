@@ -5,7 +5,9 @@
 // parameter changed in the block's dialog and a compare that finds the parameters differ; the
 // controller started and stopped; its clock set in the clock dialog; monitoring started on the
 // program it holds: with the controller's input I1 on, the sheet shows I1 on at the next
-// refresh and Q1 on once the controller has run the 3.0 s delay, not before. A link cut
+// refresh and Q1 on once the controller has run the 3.0 s delay, not before; a delay changed in
+// the timer's dialog goes to the controller at once, and leaving monitoring offers it as the
+// program's initial value. A link cut
 // in the middle of a write shows the loader's message, the program is reported as not written,
 // and the open project stays as it was.
 //
@@ -75,11 +77,14 @@ constexpr unsigned kTextParametersDiffer = 38034;
 constexpr unsigned kTextStarted = 38036;
 constexpr unsigned kTextStopped = 38037;
 constexpr unsigned kTextProgramDestroyed = 38029;
+constexpr unsigned kTextKeepParameters = 38096;
 constexpr unsigned kTextDiagnosticsTitle = 36021;
 /// The diagnostics' message for a controller that holds no program.
 constexpr unsigned kTextNoProgram = 37055;
 /// The new ON delay, in tenths of a second.
 constexpr int kNewDelayTenths = 30;
+/// The ON delay changed while monitoring, in tenths of a second.
+constexpr int kLiveDelayTenths = 15;
 /// The controller's time that passes between two refreshes of the monitoring, in ms.
 constexpr int kControllerStepMs = 100;
 /// The progress box waits for a transfer in a nested event loop for at most that long.
@@ -248,10 +253,10 @@ protected:
     }
 
     /// The timer's parameters tab, its ON delay typed, OK.
-    void SetTheDelay(int tenths)
+    void SetTheDelay(int tenths, const std::string& shot = "transfer_07_timer_parameters")
     {
         ExpectModal(
-            [this, tenths](QDialog& dialog)
+            [this, tenths, shot](QDialog& dialog)
             {
                 auto* parameters = dynamic_cast<CIhmDlgParam*>(&dialog);
                 ASSERT_NE(parameters, nullptr) << dialog.windowTitle().toStdString();
@@ -263,7 +268,7 @@ protected:
                 ASSERT_NE(on, nullptr);
                 on->selectAll();
                 Type(QString::number(tenths), on);
-                Screenshot("transfer_07_timer_parameters", &dialog);
+                Screenshot(shot, &dialog);
                 ASSERT_TRUE(ClickButton(dialog, "OK"));
             });
         DoubleClick(*program, BlockPoint(kDelayType));
@@ -462,10 +467,34 @@ TEST_F(TransferRoad, WriteCompareRunClockAndMonitorThroughTheControllerMenu)
     EXPECT_EQ(I1(), 0);
     EXPECT_EQ(Q1(), 0);
 
-    ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
-    EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
+    // The delay changed in the timer's dialog while monitoring: the controller takes it and
+    // runs with it, the program keeps its own until monitoring is left, which asks whether the
+    // values changed become the program's initial values; Yes takes them.
+    ASSERT_NO_FATAL_FAILURE(SetTheDelay(kLiveDelayTenths, "transfer_17_live_parameters"));
     EXPECT_EQ(Delay(), kNewDelayTenths);
-    Screenshot("transfer_17_edition");
+    Step();
+    SetControllerInputs(1);
+    Step();
+    const int liveSteps = kLiveDelayTenths * 100 / kControllerStepMs;
+    const int liveOnAfter = StepsUntilQ1(liveSteps + 2);
+    EXPECT_GE(liveOnAfter + 1, liveSteps - 1) << "the controller kept the old delay";
+    EXPECT_LE(liveOnAfter + 1, liveSteps + 1) << "Q1 came on after " << liveOnAfter + 1;
+    QString question;
+    ExpectModal(
+        [this, &question](QDialog& dialog)
+        {
+            question = MessageText(dialog);
+            Screenshot("transfer_18_initial_values", &dialog);
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            box->button(QMessageBox::Yes)->click();
+        });
+    ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_EQ(question, IhmLoadQString(kTextKeepParameters));
+    EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
+    EXPECT_EQ(Delay(), kLiveDelayTenths);
+    Screenshot("transfer_19_edition");
 }
 
 TEST_F(TransferRoad, ALinkCutInTheMiddleOfTheWriteLeavesTheProjectAsItWas)
