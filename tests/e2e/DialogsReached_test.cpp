@@ -1,6 +1,8 @@
 // Guards that the workbench's dialogs and windows are reached from its window, each through the
 // menu command or the moment that opens it: the dialog opens over the main window, is driven by
-// its controls, and OK changes what it edits while Cancel leaves it as it was.
+// its controls, and OK changes what it edits while Cancel leaves it as it was. In simulation the
+// analogue inputs window shows a slider per analogue input, and follows the wiring chosen in the
+// input's page on the running program.
 #include "E2eWorkbench.h"
 
 #include "../ihm/dialogs/WizardDriver.h"
@@ -32,6 +34,10 @@
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
 #include "ihm/frame/bars/CIhmDialogBar.h"
 #include "ihm/frame/bars/CIhmJ9BarSimu.h"
+#include "ihm/params/CIhmDlgParam.h"
+#include "ihm/params/CIhmParamFbdInAna.h"
+#include "ihm/params/CIhmParamPropSheet.h"
+#include "ihm/params/CIhmSimuAiSlider.h"
 #include "ihm/params/CIhmSimuAiWnd.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/fbd/CIhmEditFrame.h"
@@ -61,6 +67,9 @@ namespace
 {
 
 namespace fs = std::filesystem;
+
+/// The palette's entry of the analogue input.
+const QString kAnalogueInputEntry = QStringLiteral("Analogue input");
 
 /// A picture file of the installed catalogue.
 constexpr const char* kMacroPicture = J9_PROGRAM_DIR "/J9Ctlg/CATEG_AFFICHEUR.BMP";
@@ -530,6 +539,75 @@ TEST_F(DialogsReached, TheControllerChoiceChangesTheOpenProjectsExtensions)
     EnterSimulation();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(IsMenuEnabled({"Controller", "Choose the controller type..."}));
+}
+
+// ---- The analogue inputs window follows the analogue input's page ----
+
+TEST_F(DialogsReached, TheAnalogueInputsWindowFollowsTheWiringChosenInSimulation)
+{
+    NewFbdProject();
+    ASSERT_FALSE(HasFatalFailure());
+    ActiveSubWindow()->showMaximized();
+    PlaceInputToOutput();
+    ASSERT_FALSE(HasFatalFailure());
+    // An analogue input on the controller's first input that takes analogue values.
+    std::vector<std::string> analogue;
+    Document().GetController()->CollectS16Inputs(analogue);
+    ASSERT_FALSE(analogue.empty()) << "the controller has no analogue input";
+    CGfxPlotES* terminal = Terminal(analogue.front(), true);
+    ASSERT_NE(terminal, nullptr) << analogue.front();
+    ASSERT_TRUE(ChoosePaletteTab("IN"));
+    ASSERT_TRUE(DragPaletteEntry(kAnalogueInputEntry, Canvas(), CentreOf(*terminal)));
+    CGfxFonction* input = BlockNamed(kAnalogueInputEntry.toStdString());
+    ASSERT_NE(input, nullptr);
+    CIhmProgramSimulationWindows* windows = RunHost().GetSimulationWindows();
+    ASSERT_NE(windows, nullptr);
+    EnterSimulation();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The bar's button shows one slider, in volts: the input is wired to a 0 - 10 V signal.
+    QTest::mouseClick(&SimulationBarButton(2064), Qt::LeftButton);
+    ASSERT_TRUE(windows->GetAnalogueInputBar()->isVisible());
+    ASSERT_EQ(windows->GetAnalogueInputs().GetGroupCount(), 1);
+    EXPECT_FALSE(windows->GetAnalogueInputs().GetGroup(0).GetInput().percent);
+    QCoreApplication::processEvents();
+    Screenshot("dialogs_analogue_inputs_volts", &windows->GetAnalogueInputs());
+
+    // The running input's menu opens its page (a click on it asks for a forced value); a
+    // potentiometer chosen there and OK rebuild the window, which then shows the input in
+    // percent.
+    RightClick(Canvas(), CentreOf(*input));
+    ASSERT_NE(ContextMenu(), nullptr);
+    Screenshot("dialogs_analogue_input_menu_in_simulation", ContextMenu());
+    bool shown = false;
+    ExpectModal(
+        [this, &shown](QDialog& dialog)
+        {
+            shown = true;
+            auto* parameters = dynamic_cast<CIhmDlgParam*>(&dialog);
+            ASSERT_NE(parameters, nullptr) << dialog.windowTitle().toStdString();
+            auto* page = dynamic_cast<CIhmParamFbdInAna*>(parameters->GetSheet().currentWidget());
+            ASSERT_NE(page, nullptr) << "the input's page is not in front";
+            EXPECT_TRUE(page->VoltageButton()->isChecked());
+            ClickIndicator(*page->PotentiometerButton());
+            Screenshot("dialogs_analogue_input_page_in_simulation", &dialog);
+            ASSERT_TRUE(ClickButton(dialog, "OK"));
+        });
+    ASSERT_TRUE(ChooseContextEntry("Parameter window"))
+        << ContextMenuEntries().join(" | ").toStdString();
+    ASSERT_EQ(PendingModals(), 0u);
+    ASSERT_TRUE(shown) << "no dialog opened";
+    ASSERT_EQ(windows->GetAnalogueInputs().GetGroupCount(), 1);
+    EXPECT_TRUE(windows->GetAnalogueInputs().GetGroup(0).GetInput().percent)
+        << "the window was not rebuilt for the new wiring";
+    QCoreApplication::processEvents();
+    Screenshot("dialogs_analogue_inputs_percent", &windows->GetAnalogueInputs());
+
+    // Back to edition, the new wiring not kept as the program's.
+    ExpectModal([](QDialog& dialog) { ASSERT_TRUE(ClickButton(dialog, "No")); });
+    ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_EQ(input->GetBlock()->GetParam(1), 0);
 }
 
 } // namespace

@@ -44,6 +44,7 @@ public:
     void RefreshLadderParamsPanes() override {}
     void SetTitleBlockButton(u32 commandId, bool usable) override;
     void SetClockDateFormat(u8) override {}
+    void RebuildAnalogueSliders() override {}
     void SetPageRect(CIhmViewObject& view, const RECT& page) override;
     void BuildIoTerminals(CIhmViewObject&) override {}
     void RebuildIoTerminals() override {}

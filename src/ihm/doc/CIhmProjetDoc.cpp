@@ -330,6 +330,14 @@ void CIhmProjetDoc::RefreshLadderParamsView()
     }
 }
 
+void CIhmProjetDoc::RebuildAnalogueSliders()
+{
+    if (m_views != nullptr)
+    {
+        m_views->RebuildAnalogueSliders();
+    }
+}
+
 CFctBase* CIhmProjetDoc::FindMacroInstanceBlock(const CFctBase& block)
 {
     CFctBase* instance = m_graphe->FindByNumber(block.GetNumber(), 0xFF00);

@@ -474,7 +474,7 @@ public:
     void RedrawViews() override { RedrawViews(false, false); }
     void RedrawBlock(CFctBase& block, int a, int b) override;
     void RefreshLadderParamsView() override;
-    void RebuildAnalogueSliders() override {}
+    void RebuildAnalogueSliders() override;
     CFctBase* FindMacroInstanceBlock(const CFctBase& block) override;
     // The blocks' writes during a run (CIhmProjetDocRun.cpp).
     void SetSending(bool sending) override { m_sending = sending; }

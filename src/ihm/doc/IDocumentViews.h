@@ -82,6 +82,9 @@ public:
     virtual void SetTitleBlockButton(u32 commandId, bool usable) = 0;
     /// The simulation clock window of the program frame shows dates in that format (0-2).
     virtual void SetClockDateFormat(u8 format) = 0;
+    /// The program frame's analogue-input window rebuilds its sliders for the program;
+    /// nothing without one.
+    virtual void RebuildAnalogueSliders() = 0;
 
     // ---- FBD sheet and ladder grid ----
 

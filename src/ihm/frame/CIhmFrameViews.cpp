@@ -261,6 +261,14 @@ QMdiSubWindow* CIhmFrameViews::ProgramFrame() const
     return m_ladderFrame;
 }
 
+void CIhmFrameViews::RebuildAnalogueSliders()
+{
+    if (m_simulation)
+    {
+        m_simulation->RefreshAnalogueInputs();
+    }
+}
+
 bool CIhmFrameViews::RefreshProgramFrameLayout()
 {
     if (auto* ladder = dynamic_cast<CIhmLdEditFrame*>(m_ladderFrame.data()))

@@ -71,6 +71,7 @@ public:
     void ShowProgramView() override { ActivateProgramFrame(); }
     void BuildIoTerminals(CIhmViewObject& view) override;
     void RebuildIoTerminals() override;
+    void RebuildAnalogueSliders() override;
     bool CanChangeMacroFrameState() const override;
     void SetMacroFrameState(int showCommand) override;
     void SwitchMacroFrameTo(CIhmViewObject& view) override;
