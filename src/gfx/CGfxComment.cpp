@@ -70,7 +70,9 @@ int CGfxComment::Notify(CBaseObjet* publisher, u32 event, void* payload, u32 siz
             m_block = static_cast<CFctBase*>(publisher);
             AttachText(&m_block->GetComment());
             AutoSize(nullptr, true);
-            m_visible = m_block->IsCommentVisible();
+            // The box stays shown whether the block shows its text or not (SetVisible keeps
+            // it so too): hidden, the text goes and the icon stays.
+            m_visible = true;
             RepaintUnion(before);
         }
         else if (from == GfxClass::kPlotES)

@@ -1,27 +1,49 @@
 // The FBD road as a technician walks it through the main window: a new project through the
 // wizard, blocks dragged from the palette, links drawn from pin to pin, a parameter set in the
 // block's dialog, the project saved, closed and opened again as the same diagram with the same
-// parameter, unchanged and in its frame as it was left, then saved again and opened again. A
-// screenshot of each step.
+// parameter, unchanged and in its frame as it was left, then saved again with the bytes of the
+// first save and opened again. A screenshot of each step.
+#include "DocFixture.h"
 #include "E2eFbdRoad.h"
 
+#include "base/CBaseObjet.h"
 #include "fct/core/CFctBase.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxPlotES.h"
+#include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/fbd/CIhmEditFrame.h"
 #include "ihm/views/fbd/CIhmEditView.h"
 
 #include <QMdiSubWindow>
+
+#include <algorithm>
 
 namespace
 {
 
 using FbdRoadTest = E2eFbdRoad;
 
+/// Where the identifiers of the project start, as the document tests have them.
+constexpr u32 kFirstComparedId = 0x7A000000;
+
 TEST_F(FbdRoadTest, DrawSaveCloseReopen)
 {
+    // Identifiers from far above any other value of a file, so that the comparison of the
+    // saves below renumbers them alone; identifiers are never reused, so the jump is harmless.
+    g_NextObjectId = std::max<u32>(g_NextObjectId, kFirstComparedId);
     DrawOnDelayProgram("fbd");
     ASSERT_FALSE(HasFatalFailure());
+
+    // A click on the empty sheet under the timer leaves nothing selected: opening a project
+    // builds its terminals, which clears the selection the file holds, so a save with a
+    // selection would not come back byte for byte.
+    CGfxFonction* delay = BlockNamed("Delay");
+    ASSERT_NE(delay, nullptr);
+    const RECT below = delay->GetRect();
+    const POINT empty{(below.left + below.right) / 2, below.bottom + 100};
+    ASSERT_EQ(View().GetGraphics().HitTest(empty), nullptr);
+    Click(Canvas(), OnCanvas(empty));
+    EXPECT_TRUE(View().GetSelection().IsEmpty());
 
     // Saved as a file of the test's folder.
     const std::string path = TestFolder() + "Pump.pj9";
@@ -61,6 +83,11 @@ TEST_F(FbdRoadTest, DrawSaveCloseReopen)
     const std::string again = TestFolder() + "Pump again.pj9";
     SaveAs(again);
     ASSERT_FALSE(HasFatalFailure());
+    // Nothing lost between the first save and the reopening: the same bytes but for the
+    // identifiers, which the load gives out anew.
+    EXPECT_EQ(FirstDifference(WithStableIds(FileBytes(again), kFirstComparedId, g_NextObjectId),
+                              WithStableIds(FileBytes(path), kFirstComparedId, g_NextObjectId)),
+              "");
     ASSERT_TRUE(ChooseMenu({"File", "Close"}));
     Open(again);
     ASSERT_FALSE(HasFatalFailure());

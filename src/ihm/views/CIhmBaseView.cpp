@@ -267,6 +267,9 @@ void CIhmBaseView::ResolveAfterLoad(CBaseBuffer& stream)
         return;
     }
     m_selection.Append(*selection);
+    // The point the last drag or copy took its objects from comes back with them, so that
+    // the project saves again as it was read.
+    m_selection.SetOrigin(selection->GetOrigin());
     m_selection.SetZoomBytes(GetZoomNum(), GetZoomDen());
     selection->RemoveAll();
     delete selection;

@@ -1,12 +1,14 @@
-// Guards a drawn FBD sheet through a save and a reopen: blocks with their frames, a rectangle,
-// a free text, a terminal and a picture come back where they were, the picture from the
-// project's own copy once its file is gone, and the reopened project saves to the same bytes.
+// Guards a drawn FBD sheet through a save and a reopen: blocks with their frames (one with its
+// comment hidden), a rectangle, a free text, a terminal and a picture come back where they were,
+// the picture from the project's own copy once its file is gone, and the reopened project saves
+// to the same bytes.
 #include "ViewFixture.h"
 
 #include "ihm/views/fbd/CIhmEditView.h"
 
 #include "gfx/CGfxBitmap.h"
 #include "gfx/CGfxBitmapInfo.h"
+#include "gfx/CGfxComment.h"
 #include "gfx/CGfxGestBitmap.h"
 #include "gfx/CGfxPlotES.h"
 #include "gfx/CGfxShapes.h"
@@ -96,6 +98,13 @@ TEST_F(SheetRoundTrip, EveryKindOfGraphicSavesReopensAndSavesTheSame)
     CGfxBitmap* shown = GfxNewBitmapFromFile(POINT{360, 200}, POINT{60, 40}, picturePath);
     sheet.GetGraphics().Add(shown);
     ASSERT_NE(shown->Bind(*harness.document->GetImageStore()), nullptr);
+    // A block's comment hidden: its box stays shown with the icon alone. The point the last
+    // drag took the selection from, with nothing selected any more.
+    CGfxComment* comment = FirstOf<CGfxComment>(sheet);
+    ASSERT_NE(comment, nullptr);
+    comment->SetVisible(false);
+    ASSERT_TRUE(comment->IsVisible());
+    sheet.GetSelection().SetOrigin(POINT{123, 45});
     const std::map<u32, int> drawn = ClassesOf(sheet);
     ASSERT_TRUE(harness.document->OnSaveDocument(TempPath("drawn.pj9")));
     std::filesystem::remove(picturePath);
@@ -115,6 +124,10 @@ TEST_F(SheetRoundTrip, EveryKindOfGraphicSavesReopensAndSavesTheSame)
     ASSERT_NE(entry, nullptr) << "the picture is the project's own copy";
     EXPECT_EQ(entry->GetBytes(), picture);
     EXPECT_EQ(entry->GetUserCount(), 1u) << "taken on reading, before any drawing";
+    CGfxComment* readComment = FirstOf<CGfxComment>(again);
+    ASSERT_NE(readComment, nullptr);
+    EXPECT_TRUE(readComment->IsVisible()) << "the box of a hidden comment is still shown";
+    EXPECT_EQ(again.GetSelection().GetOrigin(), (POINT{123, 45}));
 
     // Saved again without ever being drawn: nothing is lost, nothing changes.
     ASSERT_TRUE(reopened.document->OnSaveDocument(TempPath("again.pj9")));
