@@ -10,6 +10,7 @@
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxLien.h"
 #include "gfx/GfxViewTypes.h"
+#include "gfx/IhmQtText.h"
 #include "ihm/views/IIhmDragEngine.h"
 #include "ihm/views/IhmPayload.h"
 #include "ihm/views/fbd/CIhmEditFrame.h"
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QToolTip>
 #include <QtTest/QTest>
 
 namespace
@@ -278,6 +280,36 @@ TEST_F(CIhmCloneViewTest, AfterTheSplitGoesADragFromTheProgramPaneIsTheProgramPa
     QTest::mouseRelease(Upper().viewport(), Qt::LeftButton, Qt::NoModifier, drag.at);
     ASSERT_EQ(drag.from, &Upper());
     EXPECT_EQ(drag.sourceWindow, Upper().GetWindowToken());
+}
+
+TEST_F(CIhmCloneViewTest, EachPaneShowsTheTooltipOfWhatLiesUnderThePointerInIt)
+{
+    CGfxFonction* block = PlaceBlock(*harness->document, View(), kBitInput, POINT{336, 96});
+    ASSERT_NE(block, nullptr);
+    CGfxConnexion* pin = Pin(*block, CGfxConnexion::kOutput);
+    ASSERT_NE(pin, nullptr);
+    const QString expected = IhmToQString(*pin->GetTooltip());
+    ASSERT_FALSE(expected.isEmpty());
+    Lower().SetScrollPosition(POINT{0, 48});
+    // A marker shown first: a pane with nothing to say leaves it (its hiding is deferred).
+    const auto tooltipAt = [](CIhmCanvasWidget& pane, QPoint at)
+    {
+        const QString marker = QStringLiteral("-");
+        QToolTip::showText(pane.viewport()->mapToGlobal(at), marker, pane.viewport());
+        QHelpEvent help(QEvent::ToolTip, at, pane.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(pane.viewport(), &help);
+        return QToolTip::text() == marker ? QString() : QToolTip::text();
+    };
+    const QPoint inLower = InPane(Lower(), Centre(*pin));
+    EXPECT_EQ(tooltipAt(Lower(), inLower), expected);
+    EXPECT_EQ(tooltipAt(Upper(), inLower), QString()) << "above the pin in the upper pane";
+    EXPECT_EQ(View().GetWindow(), &Upper());
+
+    frame->RemoveLowerPane();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tooltipAt(Upper(), InPane(Upper(), Centre(*pin))), expected)
+        << "the program pane's tooltips after the split";
+    QToolTip::hideText();
 }
 
 TEST_F(CIhmCloneViewTest, ScreenshotOfASplitFrame)

@@ -75,6 +75,21 @@ TEST_F(CIhmEditFrameTest, SplitTextFollowsThePanesAndADragToAnEdgeRemovesTheLowe
     EXPECT_FALSE(frame.IsSplit()) << "the command with two panes removes the lower";
 }
 
+TEST_F(CIhmEditFrameTest, EndingASplitBarDragFromTheLowerPaneGivesTheFocusToTheProgramPane)
+{
+    CIhmEditFrame frame(*harness->document, View());
+    frame.resize(800, 600);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ASSERT_TRUE(frame.Split());
+    frame.GetLowerPane()->setFocus();
+    ASSERT_TRUE(frame.GetLowerPane()->hasFocus());
+    DragSplitBar(frame.GetSplitter(), frame.GetSplitter().height() / 3);
+    EXPECT_TRUE(frame.IsSplit()) << "a drag that leaves both panes their size keeps them";
+    EXPECT_TRUE(frame.GetProgramPane().hasFocus());
+}
+
 TEST_F(CIhmEditFrameTest, ThePlacementGoesToTheViewRecordAndANewFrameTakesItBack)
 {
     const auto normalRect = [](const SWindowPlacement& p) {
