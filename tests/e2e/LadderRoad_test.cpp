@@ -53,6 +53,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -541,6 +542,47 @@ TEST_F(LadderRoad, TheViewMenuChoosesTheLadderSymbols)
         }
         Screenshot(choice.shot);
     }
+}
+
+TEST_F(LadderRoad, TheWindowMenuSplitsTheLadderFrameIntoTwoPanesOfOneProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
+    ActiveSubWindow()->showMaximized();
+    PlaceElement(kTypeOutput, 0, 0, kCoil, 0);
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_TRUE(ChooseMenu({"Window", "Split the view"}));
+    CIhmCanvasWidget* lower = Program()->GetLowerPane();
+    ASSERT_NE(lower, nullptr);
+    EXPECT_TRUE(lower->isVisible());
+    ASSERT_EQ(lower->GetScrollPosition().y, Canvas().GetScrollPosition().y)
+        << "the lower pane opens where the upper one shows the rungs";
+
+    // An input dropped from the palette into the lower pane, wired there to the coil.
+    OpenGroup(kTypeInput);
+    ASSERT_FALSE(HasFatalFailure());
+    const QPoint from = PaletteItem(kTypeInput, 0, -1);
+    ASSERT_GE(from.x(), 0);
+    ASSERT_TRUE(DragFromPalette(Program()->GetPalette().Canvas(), from, *lower, CentreOf(1, 0)));
+    ASSERT_NE(Cell(1, 0).GetElement(), nullptr) << "the lower pane places on the one sheet";
+    const POINT anchor = Cell(2, 0).GetLeftAnchor();
+    Drag(*lower, OnCanvas(POINT{anchor.x + 1, anchor.y}), CentreOf(kCoil, 0));
+    u32 bits = 0;
+    EXPECT_TRUE(Cell(3, 0).GetLinkBits(&bits) && (bits & CGfxLdCellule::kLinkWire) != 0)
+        << "wired in the lower pane";
+    QCoreApplication::processEvents();
+    const RECT first = Cell(0, 0).GetRect();
+    const RECT coil = Cell(kCoil, 0).GetRect();
+    const QRect rung(OnCanvas(POINT{first.left, first.top}),
+                     OnCanvas(POINT{coil.right - 1, coil.bottom - 1}));
+    EXPECT_EQ(Canvas().viewport()->grab(rung).toImage(), lower->viewport()->grab(rung).toImage())
+        << "the upper pane shows the rung drawn in the lower one";
+    Screenshot("ladder_split_two_panes");
+
+    ASSERT_TRUE(ChooseMenu({"Window", "Cancel the split"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Program()->GetLowerPane(), nullptr);
+    EXPECT_EQ(View().GetWindow(), &Canvas());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ihm/frame/CIhmElementSearchBar.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmFrontPanelDisplay.h"
+#include "ihm/frame/CIhmLadderFrameView.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmProgramFrameView.h"
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
@@ -131,17 +132,21 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
         if (QMdiSubWindow* ladderFrame = IhmCreateProgramFrame(*ladder, nullptr))
         {
             m_ladderFrame = ladderFrame;
-            m_frame.AddProgramFrame(ladderFrame, nullptr);
+            auto* ladderEdit = dynamic_cast<CIhmLdEditFrame*>(ladderFrame);
+            if (ladderEdit != nullptr)
+            {
+                m_ladderFrameView = std::make_unique<CIhmLadderFrameView>(*ladderEdit);
+            }
+            m_frame.AddProgramFrame(ladderFrame, m_ladderFrameView.get());
             m_searchBar = std::make_unique<CIhmElementSearchBar>(m_frame, document);
             if (m_runHost != nullptr)
             {
                 m_runHost->SetElementSearchBar(m_searchBar.get());
             }
-            auto* frame = dynamic_cast<CIhmLdEditFrame*>(ladderFrame);
             if (CIhmProgramSimulationWindows* windows = CreateSimulationWindows(document);
-                windows != nullptr && frame != nullptr)
+                windows != nullptr && ladderEdit != nullptr)
             {
-                frame->SetModeListener([windows](int mode) { windows->OnModeChanged(mode); });
+                ladderEdit->SetModeListener([windows](int mode) { windows->OnModeChanged(mode); });
             }
         }
         return;

@@ -22,6 +22,7 @@ class CIhmFaceAvantView;
 class CIhmFrameRunHost;
 class CIhmFrontPanelDisplay;
 class CIhmMainFrame;
+class CIhmLadderFrameView;
 class CIhmProgramFrameView;
 class CIhmElementSearchBar;
 class CIhmProgramSimulationWindows;
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<CIhmFrontPanelDisplay> m_panelDisplay;
     CIhmFrameRunHost* m_runHost;
     std::unique_ptr<CIhmProgramFrameView> m_programFrameView;
+    std::unique_ptr<CIhmLadderFrameView> m_ladderFrameView;
     std::unique_ptr<CIhmProgramSimulationWindows> m_simulation;
     std::unique_ptr<CIhmElementSearchBar> m_searchBar;
     std::vector<std::unique_ptr<CIhmViewFrameLink>> m_links;
