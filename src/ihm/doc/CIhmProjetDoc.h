@@ -419,6 +419,8 @@ public:
     void SetModifiedFlag(bool modified) { m_modified = modified; }
     const std::string& GetPathName() const { return m_pathName; }
     void SetPathName(std::string path) { m_pathName = std::move(path); }
+    /// The title of a project that has no file yet.
+    void SetDocumentTitle(std::string title) { m_title = std::move(title); }
     const std::string& GetDocumentTitle() const { return m_title; }
     /// The file's modification time at the last open or save; false when it is not valid.
     bool GetFileDate(std::time_t& date) const;

@@ -4,6 +4,7 @@
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/CIhmFrameViews.h"
 #include "ihm/views/IhmViewFactory.h"
+#include "ihm/views/templates/IhmDocTemplateLogic.h"
 
 std::unique_ptr<IDocumentViews> CIhmDocTemplate::CreateViews(int language)
 {
@@ -15,6 +16,15 @@ std::unique_ptr<IDocumentViews> CIhmDocTemplate::CreateViews(int language)
     auto views = std::make_unique<CIhmFrameViews>(*m_frame, m_runHost);
     IhmAddProjectViews(*views, ladder);
     return views;
+}
+
+std::string CIhmDocTemplate::NewDocumentTitle(int language)
+{
+    const bool ladder = language == IFctProjectDocument::kLanguageLadder;
+    int& count = ladder ? m_untitledLadder : m_untitledFbd;
+    return IhmTemplateDocStrings(ladder ? EIhmTemplateKind::kLadder : EIhmTemplateKind::kFbd)
+               .documentName +
+           std::to_string(++count);
 }
 
 void CIhmDocTemplate::CreateNewFrame(CIhmProjetDoc& document, IDocumentViews& views)

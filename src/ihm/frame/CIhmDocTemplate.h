@@ -24,8 +24,14 @@ public:
     /// With a main window, the FBD program frame and the hidden macro frame; the views learn
     /// their document either way.
     void CreateNewFrame(CIhmProjetDoc& document, IDocumentViews& views) override;
+    /// The template's document name followed by the count of the projects the template (FBD
+    /// or ladder) made new, from 1 ("SansTitre1").
+    std::string NewDocumentTitle(int language) override;
 
 private:
     CIhmMainFrame* m_frame;
     CIhmFrameRunHost* m_runHost = nullptr;
+    /// The new projects made so far, by template.
+    int m_untitledFbd = 0;
+    int m_untitledLadder = 0;
 };

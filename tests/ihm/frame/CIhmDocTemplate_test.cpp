@@ -318,6 +318,28 @@ TEST_F(FrameProjects, ANewLadderProjectGetsTheLadderProgramFrame)
     EXPECT_TRUE(frame.GetMdiArea()->subWindowList().isEmpty());
 }
 
+TEST_F(FrameProjects, NewProjectsAreTitledByTheirTemplateWithTheirNumber)
+{
+    // Text 247's and 248's document name, counted by template from 1; the program frame's
+    // title starts with it.
+    struct Case
+    {
+        int language;
+        const char* title;
+    } const cases[] = {{2, "SansTitre1"}, {2, "SansTitre2"}, {1, "SansTitre1"}};
+    for (const Case& c : cases)
+    {
+        CIhmProjetDoc* document = manager.NewDocument(c.language);
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->GetDocumentTitle(), c.title);
+    }
+    ASSERT_EQ(ProgramFrames().size(), 0u) << "the ladder project is open";
+    manager.NewDocument(2);
+    ASSERT_EQ(ProgramFrames().size(), 1u);
+    EXPECT_EQ(ProgramFrames().front()->BuildTitle().rfind("SansTitre3 - ", 0), 0u)
+        << ProgramFrames().front()->BuildTitle();
+}
+
 TEST_F(FrameProjects, ClosingTheProgramFrameClosesTheProject)
 {
     ASSERT_NE(manager.NewDocument(2), nullptr);

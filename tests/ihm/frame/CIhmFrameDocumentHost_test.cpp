@@ -51,6 +51,7 @@ public:
         return language == 1 ? CIhmHeadlessViews::ForLadder() : CIhmHeadlessViews::ForFbd();
     }
     void CreateNewFrame(CIhmProjetDoc&, IDocumentViews&) override {}
+    std::string NewDocumentTitle(int) override { return "Projet1"; }
     CFakeFrameView view{0x10000001, {}};
     std::vector<int> languages;
 

@@ -97,6 +97,7 @@ CIhmProjetDoc* CIhmDocumentManager::NewDocument(int language)
         CloseAll();
         return nullptr;
     }
+    m_project->document->SetDocumentTitle(m_viewFactory.NewDocumentTitle(language));
     m_project->document->InitialiseViews();
     m_host.SetActiveProject(m_project->document.get());
     return m_project->document.get();

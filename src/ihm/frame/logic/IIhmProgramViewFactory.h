@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class CIhmProjetDoc;
 class IDocumentViews;
@@ -17,4 +18,6 @@ public:
     /// The frames of the document's views, made once the document is attached to the views
     /// this factory made and before it is read or initialised; views without display have none.
     virtual void CreateNewFrame(CIhmProjetDoc& document, IDocumentViews& views) = 0;
+    /// The title of the next new project of that program language, before it has a file.
+    virtual std::string NewDocumentTitle(int language) = 0;
 };

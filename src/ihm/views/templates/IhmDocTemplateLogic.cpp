@@ -46,6 +46,8 @@ SIhmDocStrings IhmParseDocString(const std::string& documentString)
         start = end + 1;
     }
     SIhmDocStrings strings;
+    if (fields.size() > 1)
+        strings.documentName = fields[1];
     if (fields.size() > 3)
         strings.filterName = fields[3];
     if (fields.size() > 4)

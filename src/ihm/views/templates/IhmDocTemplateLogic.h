@@ -30,13 +30,14 @@ enum class EIhmTemplateKind
 /// The parts of a template's document string the dialogs and the matching use.
 struct SIhmDocStrings
 {
-    std::string filterName; ///< "Document Fabrium Workbench J9 (.pj9)"
+    std::string documentName; ///< "SansTitre": a new project's title, with its number
+    std::string filterName;   ///< "Document Fabrium Workbench J9 (.pj9)"
     std::string filterExt;  ///< ".pj9"
 };
 
 /// The document string's fields (window title, document name, new-file name, filter name,
 /// filter extension, registry type id and name, split on new lines; the texts' "\n" taken as
-/// one), of which the filter's two.
+/// one), of which the document name and the filter's two.
 SIhmDocStrings IhmParseDocString(const std::string& documentString);
 
 /// A template's document strings: those of the language resources' text of its resource id,
