@@ -102,7 +102,7 @@ CGfxConnexion* E2eFbdRoad::Pin(CGfxFonction& frame, u32 kind, u32 index)
     return nullptr;
 }
 
-void E2eFbdRoad::DrawOnDelayProgram(const std::string& shots)
+void E2eFbdRoad::NewFbdProject(const std::string& shot)
 {
     ExpectModal(
         [&](QDialog& dialog)
@@ -110,14 +110,17 @@ void E2eFbdRoad::DrawOnDelayProgram(const std::string& shots)
             auto* wizard = dynamic_cast<CIhmChoixModule*>(&dialog);
             ASSERT_NE(wizard, nullptr) << dialog.windowTitle().toStdString();
             WizardChooseController(*wizard, 0, "FJ920D24", {"FJ9XD10R"});
-            Screenshot(shots + "_01_wizard_language", wizard);
+            if (!shot.empty())
+                Screenshot(shot, wizard);
             WizardClick(wizard->FbdButton());
             WizardClick(wizard->FinishButton());
         });
     ASSERT_TRUE(ChooseMenu({"File", "New"}));
     ASSERT_NE(Program(), nullptr);
-    Screenshot(shots + "_02_new_project");
+}
 
+void E2eFbdRoad::PlaceInputAndOutput()
+{
     CGfxPlotES* i1 = Terminal("I1", true);
     CGfxPlotES* o1 = Terminal("O1", false);
     ASSERT_TRUE(i1 && o1);
@@ -125,8 +128,29 @@ void E2eFbdRoad::DrawOnDelayProgram(const std::string& shots)
     ASSERT_TRUE(DragPaletteEntry("Digital input", Canvas(), CentreOf(*i1)));
     ASSERT_TRUE(ChoosePaletteTab("OUT"));
     ASSERT_TRUE(DragPaletteEntry("Digital output", Canvas(), CentreOf(*o1)));
+}
+
+void E2eFbdRoad::PlaceInputToOutput()
+{
+    ASSERT_NO_FATAL_FAILURE(PlaceInputAndOutput());
+    CGfxFonction* input = BlockNamed("Digital input");
+    CGfxFonction* output = BlockNamed("Digital output");
+    ASSERT_TRUE(input && output);
+    CGfxConnexion* from = Pin(*input, CGfxConnexion::kOutput);
+    CGfxConnexion* to = Pin(*output, CGfxConnexion::kInput);
+    ASSERT_TRUE(from && to);
+    Drag(Canvas(), CentreOf(*from), CentreOf(*to));
+}
+
+void E2eFbdRoad::DrawOnDelayProgram(const std::string& shots)
+{
+    ASSERT_NO_FATAL_FAILURE(NewFbdProject(shots + "_01_wizard_language"));
+    Screenshot(shots + "_02_new_project");
+    ASSERT_NO_FATAL_FAILURE(PlaceInputAndOutput());
     Screenshot(shots + "_03_input_output");
 
+    CGfxPlotES* i1 = Terminal("I1", true);
+    ASSERT_NE(i1, nullptr);
     ASSERT_TRUE(ChoosePaletteTab("FBD"));
     ExpectModal(
         [&](QDialog& dialog)

@@ -45,6 +45,14 @@ protected:
     /// The pin of that kind and index of a block frame.
     static CGfxConnexion* Pin(CGfxFonction& frame, u32 kind, u32 index = 0);
 
+    /// File > New through the wizard: an FBD project on a controller with a display and one
+    /// extension, the wizard kept in the screenshot `shot` when one is named. A failed step is
+    /// a fatal failure of the test.
+    void NewFbdProject(const std::string& shot = {});
+    /// A digital input on I1 and a digital output on O1, dragged from the palette.
+    void PlaceInputAndOutput();
+    /// PlaceInputAndOutput, then the input linked to the output from pin to pin.
+    void PlaceInputToOutput();
     /// Draws the program through the window, a screenshot of each step named
     /// "<shots>_01_wizard_language" to "<shots>_07_timer_parameters". A failed step is a
     /// fatal failure of the test (check HasFatalFailure()).
