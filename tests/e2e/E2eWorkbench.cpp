@@ -222,6 +222,13 @@ void E2eWorkbench::SetUp()
     m_app->installEventFilter(m_modals.get());
     ASSERT_TRUE(m_app->InitInstance()) << "the workbench did not start";
     ASSERT_NE(m_app->GetMainFrame(), nullptr);
+    RunHost().SetLinkWait(
+        [this](unsigned milliseconds)
+        {
+            m_linkWaits.push_back(milliseconds);
+            if (m_onLinkWait)
+                m_onLinkWait(milliseconds);
+        });
     // The window a person works in: large enough for a diagram and its palette, and active.
     Frame().resize(kWindowWidth, kWindowHeight);
     Frame().activateWindow();

@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CFabriumApp;
 class CIhmCanvasWidget;
@@ -81,6 +82,14 @@ protected:
     CIhmFrameRunHost& RunHost() const;
     /// A folder for the test's own files (projects saved and opened), removed at the end.
     std::string TestFolder() const;
+    /// The waits the link commands made for the controller to settle (a run's state is read
+    /// some time after the order), in ms, in order. They pass at once: what the controller does
+    /// meanwhile is the action given (none: nothing).
+    const std::vector<unsigned>& LinkWaits() const { return m_linkWaits; }
+    void OnLinkWait(std::function<void(unsigned milliseconds)> action)
+    {
+        m_onLinkWait = std::move(action);
+    }
 
     // ---- Menus ----
 
@@ -193,6 +202,8 @@ private:
     std::unique_ptr<TemporaryFolder> m_testFolder;
     std::unique_ptr<CFabriumApp> m_app;
     std::unique_ptr<E2eModalWatcher> m_modals;
+    std::vector<unsigned> m_linkWaits;
+    std::function<void(unsigned)> m_onLinkWait;
     int m_argc = 1;
     char m_name[19] = "FabriumWorkbenchJ9";
     char* m_argv[2] = {m_name, nullptr};

@@ -3,16 +3,17 @@
 // typed into the connection settings; the FBD program with an on-delay written through the
 // Controller menu, its progress box to its end; a compare that finds it identical; one
 // parameter changed in the block's dialog and a compare that finds the parameters differ; the
-// controller started and stopped; its clock set in the clock dialog; monitoring started on the
-// program it holds: with the controller's input I1 on, the sheet shows I1 on at the next
-// refresh and Q1 on once the controller has run the 3.0 s delay, not before; a delay changed in
-// the timer's dialog goes to the controller at once, and leaving monitoring offers it as the
-// program's initial value. A link cut
-// in the middle of a write shows the loader's message, the program is reported as not written,
-// and the open project stays as it was.
+// controller started (its state read half a second after the order) and stopped; its clock set
+// in the clock dialog; monitoring started on the program it holds: with the controller's input
+// I1 on, the sheet shows I1 on at the next refresh and Q1 on once the controller has run the
+// 3.0 s delay, not before; a delay changed in the timer's dialog goes to the controller at once,
+// and leaving monitoring offers it as the program's initial value. A link cut in the middle of
+// a write shows the loader's message, the program is reported as not written, and the open
+// project stays as it was.
 //
-// The monitoring's polling thread ticks when the test says, and the virtual controller runs its
-// program only when the test lets its time pass: no step waits on the clock.
+// The monitoring's polling thread ticks when the test says, the virtual controller runs its
+// program only when the test lets its time pass, and the link commands' waits pass at once: no
+// step waits on the clock.
 #include "CVirtualController.h"
 #include "CVirtualKernelSlave.h"
 #include "E2eOnDelayRoad.h"
@@ -87,6 +88,8 @@ constexpr int kNewDelayTenths = 30;
 constexpr int kLiveDelayTenths = 15;
 /// The controller's time that passes between two refreshes of the monitoring, in ms.
 constexpr int kControllerStepMs = 100;
+/// The time a run order gives the controller to start before its state is read, in ms.
+constexpr unsigned kStartWaitMs = 500;
 /// The progress box waits for a transfer in a nested event loop for at most that long.
 constexpr int kTransferLimitMs = 120000;
 
@@ -370,11 +373,38 @@ TEST_F(TransferRoad, WriteCompareRunClockAndMonitorThroughTheControllerMenu)
     ASSERT_FALSE(again.texts.isEmpty());
     EXPECT_EQ(again.texts.back(), IhmLoadQString(kTextWriteDone)) << again.Read();
     EXPECT_FALSE(ControllerRuns());
+    // The run: the order, then half a second for the controller to start, then its state
+    // read, which finds it running.
     SSeen run;
     ExpectTransferEndingWith("transfer_10_run", run, kTextStarted);
+    device->ClearTranscript();
+    const std::size_t waitsBefore = LinkWaits().size();
+    std::size_t requestsBeforeTheWait = 0;
+    bool runningAtTheWait = false;
+    OnLinkWait(
+        [this, &requestsBeforeTheWait, &runningAtTheWait](unsigned)
+        {
+            requestsBeforeTheWait = device->Transcript().size();
+            runningAtTheWait = ControllerRuns();
+        });
     ASSERT_TRUE(ChooseMenu({"Controller", "Run the controller and reset the saved values"}));
+    OnLinkWait(nullptr);
     EXPECT_EQ(run.texts, QStringList{IhmLoadQString(kTextStarted)}) << run.Read();
     EXPECT_TRUE(ControllerRuns());
+    ASSERT_EQ(LinkWaits().size(), waitsBefore + 1) << "the state was read without a wait";
+    EXPECT_EQ(LinkWaits().back(), kStartWaitMs);
+    EXPECT_TRUE(runningAtTheWait) << "the wait came before the run order";
+    const std::vector<SVirtualRequest> runRequests = device->Transcript();
+    EXPECT_TRUE(std::any_of(runRequests.begin() + static_cast<std::ptrdiff_t>(
+                                                      std::min(requestsBeforeTheWait,
+                                                               runRequests.size())),
+                            runRequests.end(),
+                            [](const SVirtualRequest& r)
+                            {
+                                return r.function == 0x03 &&
+                                       r.address == CVirtualControllerSlave::kStateWord;
+                            }))
+        << "the state was not read after the wait";
     {
         const auto lock = device->Lock();
         EXPECT_TRUE(slave->ProgramLoaded()) << "the controller holds no program it can run";

@@ -76,8 +76,11 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     m_controllerProgram = std::make_unique<CIhmFrameControllerHost>(
         &frame, catalogue, *m_documents, *m_host, *m_transfer, *m_dialogs);
     frame.SetControllerProgramCommands(&m_controllerProgram->Target());
+    const auto linkWait = [&run](unsigned milliseconds) { run.WaitOnLink(milliseconds); };
+    m_controllerProgram->SetLinkWait(linkWait);
     m_controllerLink = std::make_unique<CIhmFrameLinkHost>(frame, *m_documents, stations, catalogue,
                                                            *m_transfer, *m_dialogs);
+    m_controllerLink->SetLinkWait(linkWait);
     frame.SetControllerLinkCommands(&m_controllerLink->Target());
     frame.RebuildMenuBar();
 }

@@ -11,6 +11,7 @@
 #include "ihm/dialogs/CIhmDlgCouleurLien.h"
 #include "ihm/dialogs/CIhmDlgDiffVersion.h"
 #include "ihm/dialogs/CIhmDlgPassword.h"
+#include "ihm/dialogs/IhmEventLoopWait.h"
 #include "shared/ChargeurEntry.h"
 
 namespace
@@ -57,9 +58,20 @@ std::string JoinLines(const std::string& first, const std::string& second)
 } // namespace
 
 CIhmTransferHost::CIhmTransferHost(QWidget* parent)
-    : m_parent(parent), m_linkContext([this] { return m_project ? m_project() : nullptr; }),
-      m_link(m_linkContext)
+    : m_parent(parent), m_linkWait(IhmWaitOnEventLoop),
+      m_linkContext([this] { return m_project ? m_project() : nullptr; }), m_link(m_linkContext)
 {
+    m_linkContext.SetWaiter([this](unsigned milliseconds) { WaitOnLink(milliseconds); });
+}
+
+void CIhmTransferHost::SetLinkWait(std::function<void(unsigned milliseconds)> wait)
+{
+    m_linkWait = wait ? std::move(wait) : IhmWaitOnEventLoop;
+}
+
+void CIhmTransferHost::WaitOnLink(unsigned milliseconds) const
+{
+    m_linkWait(milliseconds);
 }
 
 CIhmTransferHost::~CIhmTransferHost() = default;

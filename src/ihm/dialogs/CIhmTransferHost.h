@@ -29,6 +29,11 @@ public:
 
     /// The project the compile dialogs are about: the workbench's open one (null: none).
     void SetProjectSource(std::function<CIhmProjetDoc*()> source) { m_project = std::move(source); }
+    /// How the link commands let the controller settle: on the event loop, the window alive
+    /// (IhmWaitOnEventLoop), unless a test gives its own wait (null: the event loop's again).
+    /// The workbench's other link command hosts wait through WaitOnLink too.
+    void SetLinkWait(std::function<void(unsigned milliseconds)> wait);
+    void WaitOnLink(unsigned milliseconds) const;
 
     bool BeginLinkSession(u32 operation) override;
     void EndLinkSession() override;
@@ -81,6 +86,7 @@ private:
     /// The operations that are not the workbench's own yet.
     CIhmHeadlessTransferHost m_unbuilt;
     std::function<CIhmProjetDoc*()> m_project;
+    std::function<void(unsigned)> m_linkWait;
     /// The link session of the open project's operations.
     CIhmProjectLinkContext m_linkContext;
     CIhmLinkCommands m_link;

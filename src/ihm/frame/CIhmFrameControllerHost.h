@@ -31,6 +31,11 @@ public:
     ~CIhmFrameControllerHost() override;
 
     IIhmCommandTarget& Target() { return m_target; }
+    /// How the link commands let the controller settle (a run's state read after the order).
+    void SetLinkWait(std::function<void(unsigned milliseconds)> wait)
+    {
+        m_linkContext.SetWaiter(std::move(wait));
+    }
 
     // ---- Both ----
     const CDevCatalogue& GetCatalogue() const override { return m_catalogue; }

@@ -28,6 +28,11 @@ public:
                       IDocumentTransferHost& transfer, IDocumentDialogs& dialogs);
 
     IIhmCommandTarget& Target() { return m_target; }
+    /// How the link commands let the controller settle (a run's state read after the order).
+    void SetLinkWait(std::function<void(unsigned milliseconds)> wait)
+    {
+        m_context.SetWaiter(std::move(wait));
+    }
 
     CIhmProjetDoc* GetActiveDocument() override;
     void RunClockDialog(int target, const CDevJ9& model, SHorlogeCible& clock) override;
