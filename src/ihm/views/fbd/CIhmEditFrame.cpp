@@ -116,6 +116,13 @@ bool CIhmEditFrame::IsShowMacroEnabled() const
     {
         return false;
     }
+    // The command is the program pane's: off while the lower pane is the active one.
+    const CIhmCanvasWidget* lower = GetLowerPane();
+    const QWidget* focus = QApplication::focusWidget();
+    if (lower != nullptr && focus != nullptr && (focus == lower || lower->isAncestorOf(focus)))
+    {
+        return false;
+    }
     const std::vector<CFctBase*> blocks = SelectedBlocks(m_view);
     return !blocks.empty() && blocks.front()->GetKind() == kKindMacro;
 }

@@ -57,6 +57,7 @@ public:
     /// 0x10000001: the program view is the frame's only view.
     unsigned GetViewType() const;
     bool IsCreateMacroEnabled() const;
+    /// One macro block selected, while the program pane (not the lower pane) is the active one.
     bool IsShowMacroEnabled() const;
 
     // ---- Title and closing ----

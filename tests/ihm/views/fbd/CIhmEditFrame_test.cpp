@@ -6,6 +6,8 @@
 #include "FbdFixture.h"
 
 #include "app/IhmMessages.h"
+#include "fct/core/CFctBase.h"
+#include "fct/core/FctBlockKinds.h"
 #include "gfx/CGfxConnexion.h"
 #include "gfx/CGfxFonction.h"
 #include "ihm/views/fbd/CIhmEditFrame.h"
@@ -140,6 +142,39 @@ TEST_F(CIhmEditFrameTest, MacroCommandsFollowTheSelection)
     EXPECT_FALSE(frame.IsShowMacroEnabled()) << "a gate is no macro";
     View().ClearSelection();
     EXPECT_FALSE(frame.IsCreateMacroEnabled());
+}
+
+TEST_F(CIhmEditFrameTest, ShowMacroIsOffWhileTheLowerPaneIsTheActiveOne)
+{
+    CIhmEditFrame frame(*harness->document, View());
+    frame.resize(800, 600);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CGfxFonction* gate = PlaceBlock(*harness->document, View(), 2, POINT{336, 96});
+    ASSERT_NE(gate, nullptr);
+    View().SelectObject(*gate);
+    ASSERT_TRUE(View().OnCommand(CIhmEditView::kCmdCreateMacro));
+    CGfxFonction* macro = nullptr;
+    for (POSITION at = View().GetGraphics().GetHeadPosition(); at != nullptr;)
+    {
+        auto* block = dynamic_cast<CGfxFonction*>(View().GetGraphics().GetNext(at));
+        if (block != nullptr && block->GetBlock() != nullptr &&
+            block->GetBlock()->GetKind() == kKindMacro)
+        {
+            macro = block;
+        }
+    }
+    ASSERT_NE(macro, nullptr);
+    View().ClearSelection();
+    View().SelectObject(*macro);
+    frame.GetProgramPane().setFocus();
+    EXPECT_TRUE(frame.IsShowMacroEnabled());
+    ASSERT_TRUE(frame.Split());
+    frame.GetLowerPane()->setFocus();
+    EXPECT_FALSE(frame.IsShowMacroEnabled()) << "the macro block selected in the lower pane";
+    frame.GetProgramPane().setFocus();
+    EXPECT_TRUE(frame.IsShowMacroEnabled());
 }
 
 TEST_F(CIhmEditFrameTest, ClosingTheFrameClosesTheProjectUnlessTheSaveQuestionRefuses)
