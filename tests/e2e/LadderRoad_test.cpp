@@ -29,6 +29,7 @@
 #include "ihm/dialogs/CIhmWndMagneto.h"
 #include "ihm/dialogs/logic/SIhmDateTime.h"
 #include "ihm/doc/CIhmLdDoc.h"
+#include "ihm/frame/CIhmElementSearchBar.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
@@ -45,6 +46,7 @@
 #include "ihm/views/ladder/IIhmLdElementGroups.h"
 #include "ihm/views/ladder/IhmLdPanes.h"
 #include "ihm/views/panel/CIhmN7SimuWndBtn.h"
+#include "ihm/views/search/CIhmRechercheElem.h"
 #include "ihm/views/wizards/CIhmWizardTimer.h"
 #include "shared/SBlocDiagramme.h"
 
@@ -59,6 +61,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -508,6 +511,28 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
 // The ladder symbol style chosen in the View menu: the sheet draws its contacts and coils in
 // the style chosen, the menu shows it checked, and the style is the workbench's, not the
 // project's.
+TEST_F(LadderRoad, TheElementSearchBarFollowsAPlacementAndItsUndo)
+{
+    ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
+    ActiveSubWindow()->showMaximized();
+    CIhmElementSearchBar* search = RunHost().GetElementSearchBar();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(ChooseMenu({"Edit", "Find element..."}));
+    ASSERT_TRUE(search->IsShown());
+    EXPECT_EQ(search->GetList().List()->topLevelItemCount(), 0);
+
+    // The bar lists the new contact as soon as it is placed...
+    PlaceElement(kTypeInput, 0, -1, 0, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(search->GetList().List()->topLevelItemCount(), 1);
+    Screenshot("ladder_search_after_placing", search->GetBar());
+    // ...and forgets it when Edit > Undo takes the drop away with the cell that held it.
+    ASSERT_TRUE(ChooseMenu({"Edit", "Undo Drop"}));
+    EXPECT_FALSE(Cell(0, 0).HasElement());
+    EXPECT_EQ(search->GetList().List()->topLevelItemCount(), 0);
+    Screenshot("ladder_search_after_undo", search->GetBar());
+}
+
 TEST_F(LadderRoad, TheViewMenuChoosesTheLadderSymbols)
 {
     ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));

@@ -42,6 +42,7 @@ public:
     void ActivateProgramFrame() override {}
     void ShowProgramView() override {}
     void RefreshLadderParamsPanes() override {}
+    void RefreshLadderPanes() override {}
     void SetTitleBlockButton(u32 commandId, bool usable) override;
     void SetClockDateFormat(u8) override {}
     void RebuildAnalogueSliders() override {}

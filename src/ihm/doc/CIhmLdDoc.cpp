@@ -15,6 +15,7 @@
 #include "gfx/GfxViewTypes.h"
 #include "gfx/IGfxView.h"
 #include "ihm/doc/CIhmViewObject.h"
+#include "ihm/doc/IDocumentViews.h"
 #include "shared/SBlocDiagramme.h"
 
 #include <cstring>
@@ -73,7 +74,26 @@ bool CIhmLdDoc::RefreshFrameLayout()
     {
         return false;
     }
-    return CIhmProjetDoc::RefreshFrameLayout();
+    if (!CIhmProjetDoc::RefreshFrameLayout())
+    {
+        return false;
+    }
+    IhmRefreshLadderPanes(*this);
+    return true;
+}
+
+void CIhmLdDoc::EndUndoableAction(int handle, bool cancel)
+{
+    CIhmProjetDoc::EndUndoableAction(handle, cancel);
+    IhmRefreshLadderPanes(*this);
+}
+
+void IhmRefreshLadderPanes(CIhmProjetDoc& document)
+{
+    if (document.GetLanguage() == IFctProjectDocument::kLanguageLadder && document.HasViews())
+    {
+        document.Views().RefreshLadderPanes();
+    }
 }
 
 void CIhmLdDoc::BindCellsToFunctions(CGfxLdFond* sheet, CFctGraphe* graph,

@@ -47,6 +47,8 @@ public:
     /// The places of the ladder cells each block of the graph shows, block by block and in the
     /// order the block lists them: what `BindCellsToFunctions` takes to bind them again in it.
     static std::vector<SGfxLdPlace> BoundCellPlaces(CFctGraphe* graph);
+    /// The base's end of an action, then the ladder frame's lists follow the program.
+    void EndUndoableAction(int handle, bool cancel) override;
     /// After each snapshot of a run: a grid whose values are not settled rebinds the cells and
     /// waits for the next one; otherwise each changed bit word refreshes the block that owns it
     /// (none at the first snapshot of a run) and the sheet follows the new values.
@@ -72,3 +74,7 @@ private:
     std::unique_ptr<u8[]> m_previousImage;
     bool m_previousValid = false;
 };
+
+/// A ladder project's frame lists again what its program holds (the element search bar's
+/// rows); nothing for another project or one without views.
+void IhmRefreshLadderPanes(CIhmProjetDoc& document);

@@ -85,6 +85,7 @@ public:
     /// What lies above the document. The three must outlive it.
     void Attach(IDocumentViews& views, IDocumentHost& host, IDocumentDialogs& dialogs);
     IDocumentViews& Views() const { return *m_views; }
+    bool HasViews() const { return m_views != nullptr; }
     IDocumentHost& Host() const { return *m_host; }
     IDocumentDialogs& Dialogs() const { return *m_dialogs; }
 

@@ -6,6 +6,7 @@
 #include "dev/CDevJ9.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/GfxViewTypes.h"
+#include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/doc/CIhmViewObject.h"
 #include "ihm/doc/IDocumentDialogs.h"
 #include "ihm/doc/IDocumentHost.h"
@@ -78,6 +79,8 @@ void CIhmProjetDoc::RefreshAfterUndo()
     {
         UpdateMacroFrameState();
     }
+    // The ladder frame's lists named cells of the sheet the step replaced.
+    IhmRefreshLadderPanes(*this);
 }
 
 void CIhmProjetDoc::WriteSnapshot(CBaseFile& stream)

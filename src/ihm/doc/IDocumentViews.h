@@ -78,6 +78,9 @@ public:
     virtual void ShowProgramView() = 0;
     /// The program frame refreshes its panes when it shows the ladder parameters view.
     virtual void RefreshLadderParamsPanes() = 0;
+    /// The ladder frame's lists follow the program again: the element search bar lists the
+    /// cells holding an element and the supervision panels anew.
+    virtual void RefreshLadderPanes() = 0;
     /// The title block's button of that command shown usable (true) or greyed.
     virtual void SetTitleBlockButton(u32 commandId, bool usable) = 0;
     /// The simulation clock window of the program frame shows dates in that format (0-2).

@@ -120,6 +120,16 @@ void CIhmFrameViews::Wire(CIhmViewObject& view)
     }
 }
 
+void CIhmFrameViews::RefreshLadderPanes()
+{
+    // The rows name cells and panels: after an undo or a rebuild of the sheet the old ones
+    // are gone.
+    if (m_searchBar != nullptr)
+    {
+        m_searchBar->Refresh();
+    }
+}
+
 void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
 {
     m_document = &document;

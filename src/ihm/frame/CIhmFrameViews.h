@@ -70,6 +70,7 @@ public:
     bool IsProgramFrameActive() const override;
     void ActivateProgramFrame() override;
     void ShowProgramView() override { ActivateProgramFrame(); }
+    void RefreshLadderPanes() override;
     void BuildIoTerminals(CIhmViewObject& view) override;
     void RebuildIoTerminals() override;
     void RebuildAnalogueSliders() override;
