@@ -19,6 +19,7 @@
 #include "ihm/params/CIhmParamFbdTimerLi.h"
 #include "ihm/params/CIhmParamFbdTotalisateur.h"
 #include "ihm/params/CIhmParamLdAnalog.h"
+#include "ihm/params/CIhmParamLdCompareCount.h"
 #include "ihm/params/CIhmParamLdCounter.h"
 #include "ihm/params/CIhmParamRemanence.h"
 #include "ihm/params/CIhmValeurFbd.h"
@@ -56,6 +57,7 @@ CIhmParamDialogs::CIhmParamDialogs()
     SetPageMaker(FctPage::FbdInTorF, MakerOf<CIhmParamFbdInTorF>());
     SetPageMaker(FctPage::LdCounter, MakerOf<CIhmParamLdCounter>());
     SetPageMaker(FctPage::LdAnalog, MakerOf<CIhmParamLdAnalog>());
+    SetPageMaker(FctPage::LdCompareCount, MakerOf<CIhmParamLdCompareCount>());
     SetPageMaker(FctPage::FbdSupervision, [](const SFctPageEntry& entry, const SFctPageRequest&)
                  { return std::make_unique<CIhmParamFbdSupervision>(entry.variant); });
     // The pages whose only option is retention.

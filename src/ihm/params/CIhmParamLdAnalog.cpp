@@ -7,22 +7,19 @@
 #include "fct/core/FctLabels.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/CIhmCtrlMaskEdit.h"
-#include "ihm/params/IhmOperatorButton.h"
+#include "ihm/params/IhmLdComparePage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace
 {
 
-constexpr unsigned kTextOperator = 36306;      ///< "Opérateur de comparaison"
 constexpr unsigned kTextValue1 = 36307;        ///< "Valeur 1"
 constexpr unsigned kTextValue2 = 36308;        ///< "Valeur 2"
 constexpr unsigned kTextReference = 36309;     ///< "Valeur de référence (Volts)"
@@ -62,30 +59,15 @@ void CIhmParamLdAnalog::StoreParams(FCTMET_DES_PARAM& record)
 void CIhmParamLdAnalog::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    m_formula = new QPlainTextEdit(this);
-    m_formula->setReadOnly(true);
-    m_formula->setFixedHeight(m_formula->fontMetrics().lineSpacing() * kFormulaLines + 12);
-    layout->addWidget(m_formula);
-
-    layout->addWidget(new QLabel(IhmLoadQString(kTextOperator), this));
-    auto* buttons = new QHBoxLayout();
-    for (const SIhmLdCompareOperator& op : kIhmLdCompareOperators)
-    {
-        QToolButton* button = IhmMakeOperatorButton(this, op.symbol);
-        button->setToolTip(IhmLoadQString(op.genericText));
-        m_buttons[static_cast<std::size_t>(op.op - 1)] = button;
-        buttons->addWidget(button);
-        connect(button, &QToolButton::clicked, this,
-                [this, code = op.op]
-                {
-                    if (IsCancelled())
-                        return;
-                    m_model.op = code;
-                    Refresh();
-                });
-    }
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    m_buttons = IhmAddLdCompareControls(*layout, this, CIhmLdAnalogModel::kOperators, kFormulaLines,
+                                        m_formula,
+                                        [this](int op)
+                                        {
+                                            if (IsCancelled())
+                                                return;
+                                            m_model.op = op;
+                                            Refresh();
+                                        });
 
     auto* grid = new QGridLayout();
     grid->addWidget(new QLabel(IhmLoadQString(kTextValue1), this), 0, 0);

@@ -8,7 +8,6 @@
 #include "ihm/params/CIhmParamPropPage.h"
 #include "ihm/params/logic/CIhmLdAnalogModel.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -54,7 +53,7 @@ private:
     std::vector<std::string> m_inputs;
     bool m_ready = false;
     QPlainTextEdit* m_formula = nullptr;
-    std::array<QToolButton*, CIhmLdAnalogModel::kOperators> m_buttons{};
+    std::vector<QToolButton*> m_buttons;
     QComboBox* m_value1 = nullptr;
     QComboBox* m_value2 = nullptr;
     QLabel* m_referenceTitle = nullptr;
