@@ -351,26 +351,30 @@ const std::string* CGfxConnexion::GetTooltip()
     {
         return CGfxForme::GetTooltip();
     }
-    const int i = static_cast<int>(m_index);
-    if (m_block->GetKind() == kKindLibrary)
+    return PinTooltip(*m_block, m_kind, static_cast<int>(m_index));
+}
+
+const std::string* CGfxConnexion::PinTooltip(CFctBase& block, u32 kind, int index)
+{
+    if (block.GetKind() == kKindLibrary)
     {
-        m_tooltip = m_kind == kInput    ? m_block->GetInputName(i)
-                    : m_kind == kOutput ? m_block->GetOutputName(i)
-                                        : m_block->GetSetpointName(i);
+        m_tooltip = kind == kInput    ? block.GetInputName(index)
+                    : kind == kOutput ? block.GetOutputName(index)
+                                      : block.GetSetpointName(index);
         FctStripPinCode(m_tooltip);
         std::replace(m_tooltip.begin(), m_tooltip.end(), '_', ' ');
     }
-    else if (m_kind == kInput)
+    else if (kind == kInput)
     {
-        m_block->GetInputLabel(i, m_tooltip);
+        block.GetInputLabel(index, m_tooltip);
     }
-    else if (m_kind == kOutput)
+    else if (kind == kOutput)
     {
-        m_block->GetOutputLabel(i, m_tooltip);
+        block.GetOutputLabel(index, m_tooltip);
     }
     else
     {
-        m_block->GetSetpointLabel(i, m_tooltip);
+        block.GetSetpointLabel(index, m_tooltip);
     }
     return &m_tooltip;
 }

@@ -149,6 +149,9 @@ protected:
     static class IGfxDocument* Document();
     /// The set becomes the pin's; a set made for the pin before it goes, its links moved over.
     void TakeLinkSet(CGfxGestLien& set);
+    /// The tooltip of a block's pin of that kind and index: a library block's pin name without
+    /// its code, underscores as spaces, else the block's label of the pin.
+    const std::string* PinTooltip(CFctBase& block, u32 kind, int index);
 
     CFctBase* m_block = nullptr;
     CGfxGestLien* m_linkSet = nullptr;

@@ -264,29 +264,7 @@ const std::string* CGfxMacroConnexion::GetTooltip()
         {
             return nullptr;
         }
-        const int i = m_external->pinIndex;
-        const u32 kind = m_external->pinKind;
-        if (inner->GetKind() == kKindLibrary)
-        {
-            m_tooltip = kind == kInput    ? inner->GetInputName(i)
-                        : kind == kOutput ? inner->GetOutputName(i)
-                                          : inner->GetSetpointName(i);
-            FctStripPinCode(m_tooltip);
-            std::replace(m_tooltip.begin(), m_tooltip.end(), '_', ' ');
-        }
-        else if (kind == kInput)
-        {
-            inner->GetInputLabel(i, m_tooltip);
-        }
-        else if (kind == kOutput)
-        {
-            inner->GetOutputLabel(i, m_tooltip);
-        }
-        else
-        {
-            inner->GetSetpointLabel(i, m_tooltip);
-        }
-        return &m_tooltip;
+        return PinTooltip(*inner, m_external->pinKind, m_external->pinIndex);
     }
     const bool bit = GetSignalKind() == GfxSignal::kBit;
     const u32 text = m_kind == kInput ? (bit ? kTextNewBitOutput : kTextNewNumberOutput)
