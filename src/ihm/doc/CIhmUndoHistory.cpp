@@ -218,6 +218,25 @@ void CIhmUndoHistory::Disable(const char* streamText)
     m_redoAvailable = false;
 }
 
+bool CIhmUndoHistory::RunGuarded(const std::function<bool()>& step)
+{
+    try
+    {
+        return step();
+    }
+    catch (const CBaseException& error)
+    {
+        m_restoring = false;
+        Disable(error.what());
+    }
+    catch (const std::exception&)
+    {
+        m_restoring = false;
+        Disable(nullptr);
+    }
+    return false;
+}
+
 int CIhmUndoHistory::Begin(const std::string& label)
 {
     if (IsActionOpen() || m_restoring)
@@ -231,18 +250,13 @@ int CIhmUndoHistory::Begin(const std::string& label)
     const SBookkeeping before = Save();
     const bool slotHeldSnapshot = m_ring[m_cursor] != nullptr;
     m_undoAvailable = true;
-    try
+    if (!RunGuarded(
+            [this]
+            {
+                WriteSnapshotAtCursor();
+                return true;
+            }))
     {
-        WriteSnapshotAtCursor();
-    }
-    catch (const CBaseException& error)
-    {
-        Disable(error.what());
-        return 0;
-    }
-    catch (const std::exception&)
-    {
-        Disable(nullptr);
         return 0;
     }
     m_beforeOpenAction = before;
@@ -311,54 +325,44 @@ bool CIhmUndoHistory::Undo()
     {
         return false;
     }
-    try
-    {
-        if (m_currentPending)
+    return RunGuarded(
+        [this]
         {
-            // The state after the last action gets its snapshot, so that a redo comes back to
-            // it; it is no action of its own.
-            WriteSnapshotAtCursor();
-            m_currentPending = false;
-            if (m_wrapped)
+            if (m_currentPending)
             {
-                m_spillIndex = (m_spillIndex + kSpillFileCount - 1) % kSpillFileCount;
-                ReloadRing();
-                m_cursor = kRingSize - 1;
+                // The state after the last action gets its snapshot, so that a redo comes back to
+                // it; it is no action of its own.
+                WriteSnapshotAtCursor();
+                m_currentPending = false;
+                if (m_wrapped)
+                {
+                    m_spillIndex = (m_spillIndex + kSpillFileCount - 1) % kSpillFileCount;
+                    ReloadRing();
+                    m_cursor = kRingSize - 1;
+                }
+                else
+                {
+                    --m_cursor;
+                }
             }
-            else
+            m_redoAvailable = true;
+            if (m_cursor > 0)
             {
                 --m_cursor;
             }
-        }
-        m_redoAvailable = true;
-        if (m_cursor > 0)
-        {
-            --m_cursor;
-        }
-        else
-        {
-            // The ten newer snapshots go to the spill file before the older ten come back.
-            SpillRing();
-            m_spillIndex = (m_spillIndex + kSpillFileCount - 2) % kSpillFileCount;
-            ReloadRing();
-            m_cursor = kRingSize - 1;
-        }
-        const bool read = RestoreAtCursor(false);
-        --m_depth;
-        m_undoAvailable = m_depth != 0 && m_top - m_depth <= kDepthLimit - 1;
-        return read;
-    }
-    catch (const CBaseException& error)
-    {
-        m_restoring = false;
-        Disable(error.what());
-    }
-    catch (const std::exception&)
-    {
-        m_restoring = false;
-        Disable(nullptr);
-    }
-    return false;
+            else
+            {
+                // The ten newer snapshots go to the spill file before the older ten come back.
+                SpillRing();
+                m_spillIndex = (m_spillIndex + kSpillFileCount - 2) % kSpillFileCount;
+                ReloadRing();
+                m_cursor = kRingSize - 1;
+            }
+            const bool read = RestoreAtCursor(false);
+            --m_depth;
+            m_undoAvailable = m_depth != 0 && m_top - m_depth <= kDepthLimit - 1;
+            return read;
+        });
 }
 
 bool CIhmUndoHistory::Redo()
@@ -376,37 +380,27 @@ bool CIhmUndoHistory::Redo()
     {
         return false;
     }
-    try
-    {
-        if (m_cursor == kRingSize - 1)
+    return RunGuarded(
+        [this]
         {
-            m_cursor = 0;
-            m_spillIndex = (m_spillIndex + 1) % kSpillFileCount;
-            ReloadRing();
-        }
-        else
-        {
-            ++m_cursor;
-        }
-        const bool read = RestoreAtCursor(true);
-        ++m_depth;
-        if (m_top == m_depth)
-        {
-            m_redoAvailable = false;
-        }
-        return read;
-    }
-    catch (const CBaseException& error)
-    {
-        m_restoring = false;
-        Disable(error.what());
-    }
-    catch (const std::exception&)
-    {
-        m_restoring = false;
-        Disable(nullptr);
-    }
-    return false;
+            if (m_cursor == kRingSize - 1)
+            {
+                m_cursor = 0;
+                m_spillIndex = (m_spillIndex + 1) % kSpillFileCount;
+                ReloadRing();
+            }
+            else
+            {
+                ++m_cursor;
+            }
+            const bool read = RestoreAtCursor(true);
+            ++m_depth;
+            if (m_top == m_depth)
+            {
+                m_redoAvailable = false;
+            }
+            return read;
+        });
 }
 
 void CIhmUndoHistory::DropRedo()

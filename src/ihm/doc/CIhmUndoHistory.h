@@ -8,6 +8,7 @@
 #include "base/BaseTypes.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ private:
     bool RestoreAtCursor(bool interactive);
     /// Undo off for good after a failure (37129, after the stream's own text when it has one).
     void Disable(const char* streamText);
+    /// Runs a step that reads or writes snapshots: its result, or false and undo off for good
+    /// (Disable) when a stream failed in it.
+    bool RunGuarded(const std::function<bool()>& step);
     std::unique_ptr<CBaseFile> NewSnapshotStream() const;
 
     IIhmSnapshotSource& m_source;
