@@ -14,6 +14,7 @@
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/macro/CFctMacroDef.h"
+#include "gfx/CGfxConnexion.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxPlotES.h"
 #include "gfx/IhmQtText.h"
@@ -94,6 +95,19 @@ protected:
 
     /// The open project, as its program canvas shows it.
     CIhmProjetDoc& Document() const { return *ActiveCanvas()->View().GetProjectDocument(); }
+
+    /// The block frame that a drag of that palette entry onto the terminal adds; null when the
+    /// drop added none.
+    CGfxFonction* DropOnTerminal(const QString& tab, const QString& entry, CGfxPlotES& terminal)
+    {
+        const std::vector<CGfxFonction*> before = Blocks();
+        EXPECT_TRUE(ChoosePaletteTab(tab));
+        EXPECT_TRUE(DragPaletteEntry(entry, Canvas(), CentreOf(terminal)));
+        for (CGfxFonction* block : Blocks())
+            if (std::find(before.begin(), before.end(), block) == before.end())
+                return block;
+        return nullptr;
+    }
 
     /// Mode > Simulation, the compile results read and closed.
     void EnterSimulation()
@@ -516,6 +530,42 @@ TEST_F(DialogsReached, TheAnalogueInputsWindowFollowsTheWiringChosenInSimulation
     ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
     EXPECT_EQ(PendingModals(), 0u);
     EXPECT_EQ(input->GetBlock()->GetParam(1), 0);
+}
+
+// ---- Tools > Renumber the links ----
+
+TEST_F(DialogsReached, RenumberingTheLinksNumbersTheirLabelsInTheSheetsOrder)
+{
+    NewFbdProject();
+    ASSERT_FALSE(HasFatalFailure());
+    ActiveSubWindow()->showMaximized();
+    CGfxPlotES* i1 = Terminal("I1", true);
+    CGfxPlotES* i2 = Terminal("I2", true);
+    CGfxPlotES* o1 = Terminal("O1", false);
+    CGfxPlotES* o2 = Terminal("O2", false);
+    ASSERT_TRUE(i1 && i2 && o1 && o2);
+    CGfxFonction* first = DropOnTerminal("IN", "Digital input", *i1);
+    CGfxFonction* second = DropOnTerminal("IN", "Digital input", *i2);
+    CGfxFonction* out1 = DropOnTerminal("OUT", "Digital output", *o1);
+    CGfxFonction* out2 = DropOnTerminal("OUT", "Digital output", *o2);
+    ASSERT_TRUE(first && second && out1 && out2);
+    // Links drawn as labels, so that their numbers show; the second input's link drawn first
+    // takes the first label.
+    ASSERT_TRUE(ChooseMenu({"Tools", "Wiring mode", "Text"}));
+    Drag(Canvas(), CentreOf(*Pin(*second, CGfxConnexion::kOutput)),
+         CentreOf(*Pin(*out2, CGfxConnexion::kInput)));
+    Drag(Canvas(), CentreOf(*Pin(*first, CGfxConnexion::kOutput)),
+         CentreOf(*Pin(*out1, CGfxConnexion::kInput)));
+    ASSERT_EQ(Pin(*second, CGfxConnexion::kOutput)->GetPinName(), "L01");
+    ASSERT_EQ(Pin(*first, CGfxConnexion::kOutput)->GetPinName(), "L02");
+    Screenshot("dialogs_links_before_renumbering");
+
+    ASSERT_TRUE(ChooseMenu({"Tools", "Renumber the links"}));
+    EXPECT_EQ(Pin(*first, CGfxConnexion::kOutput)->GetPinName(), "L01");
+    EXPECT_EQ(Pin(*out1, CGfxConnexion::kInput)->GetPinName(), "L01");
+    EXPECT_EQ(Pin(*second, CGfxConnexion::kOutput)->GetPinName(), "L02");
+    EXPECT_EQ(Pin(*out2, CGfxConnexion::kInput)->GetPinName(), "L02");
+    Screenshot("dialogs_links_renumbered");
 }
 
 } // namespace

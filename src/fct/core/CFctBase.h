@@ -417,6 +417,8 @@ public:
     void FreePinName(int i, int pinKind);
     /// Names the pin "L%02d" with the link label number.
     void SetLinkLabel(int i, int pinKind, int number);
+    /// The name "L%02d" of a link label number.
+    static std::string LinkLabelText(int number);
 
     // ---- Labels ----
 

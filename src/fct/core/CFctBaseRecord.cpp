@@ -985,10 +985,15 @@ void CFctBase::FreePinName(int i, int pinKind)
     }
 }
 
-void CFctBase::SetLinkLabel(int i, int pinKind, int number)
+std::string CFctBase::LinkLabelText(int number)
 {
     char label[16];
     std::snprintf(label, sizeof label, "L%02d", number);
+    return label;
+}
+
+void CFctBase::SetLinkLabel(int i, int pinKind, int number)
+{
     FreePinName(i, pinKind);
-    SetPinName(i, pinKind, label);
+    SetPinName(i, pinKind, LinkLabelText(number));
 }

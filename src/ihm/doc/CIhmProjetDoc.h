@@ -280,6 +280,9 @@ public:
     void OnCheckProgram();
     /// Command 32828.
     void OnRenumberBlocks();
+    /// Command 32907: the link labels of the FBD and macro views numbered again from 1, in
+    /// the views' order, as one undoable action.
+    void OnRenumberLinks();
     /// Command 32932.
     void OnProjectColours();
     /// The program frame's bars 59628, 59627 and 59636.

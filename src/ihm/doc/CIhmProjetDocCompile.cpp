@@ -13,7 +13,9 @@
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/mixins/CFctMessageBase.h"
+#include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmDocumentColours.h"
+#include "ihm/doc/CIhmViewObject.h"
 #include "ihm/doc/CStatistiqueLadder.h"
 #include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentTransferHost.h"
@@ -31,6 +33,7 @@ constexpr unsigned kTextGoOn = 38021;
 /// "...Voulez-vous ajuster le temps de cycle du contrôleur à %d * %d ms ?..."
 constexpr unsigned kTextAdjustCycle = 37037;
 constexpr unsigned kLabelRenumberBlocks = 39023;
+constexpr unsigned kLabelRenumberLinks = 39024;
 constexpr u32 kCommandCheckProgram = 32916;
 constexpr u16 kTypeFbdMessage = 87;
 constexpr u16 kTypeLadderMessage = 174;
@@ -428,6 +431,22 @@ void CIhmProjetDoc::OnRenumberBlocks()
     m_graphe->RenumberBlocks();
     m_graphe->RenumberMacroDefinitions();
     m_views->RefillMacroList();
+    EndUndoableAction(action, false);
+}
+
+void CIhmProjetDoc::OnRenumberLinks()
+{
+    if (m_graphe == nullptr)
+        return;
+    const int action = BeginUndoableAction(IhmLoadString(kLabelRenumberLinks));
+    u16 next = 1;
+    for (CIhmViewObject* view : GetViews())
+    {
+        if (view->GetType() == GfxViewType::kFbd || view->GetType() == GfxViewType::kMacro)
+            next = view->RenumberLinkLabels(next);
+    }
+    m_graphe->SetNextLinkLabel(next);
+    RedrawViews(false, false);
     EndUndoableAction(action, false);
 }
 

@@ -67,6 +67,11 @@ public:
     /// and for a container without grid.
     virtual bool RebuildSheet(class CFctGestFonction* /*container*/) { return false; }
 
+    /// Offers the output and setpoint-output pins of the view, in its order, the link labels
+    /// "L%02d" numbered from `first`, the number going on after each label a pin takes;
+    /// returns the next number. A view without pins returns `first`.
+    virtual u16 RenumberLinkLabels(u16 first) { return first; }
+
     // ---- Saved state ----
 
     const SWindowPlacement& GetSavedPlacement() const { return m_placement; }

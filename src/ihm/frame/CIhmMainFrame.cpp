@@ -127,7 +127,8 @@ const CIhmMainFrame::SFrameCommand CIhmMainFrame::kFrameCommands[] = {
     {32777, &CIhmMainFrame::OnToggleBar},   {32774, &CIhmMainFrame::OnToggleBar},
     {32814, &CIhmMainFrame::OnToggleBar},   {32911, &CIhmMainFrame::OnToggleSimulationBar},
     {57636, &CIhmMainFrame::OnFind},        {57670, &CIhmMainFrame::OnHelp},
-    {57607, &CIhmMainFrame::OnPrint},       {57609, &CIhmMainFrame::OnPrint},
+    {57607, &CIhmMainFrame::OnPrint},       {57608, &CIhmMainFrame::OnPrint},
+    {57609, &CIhmMainFrame::OnPrint},
 };
 
 CIhmMainFrame::CIhmMainFrame(QWidget* parent) : QMainWindow(parent)

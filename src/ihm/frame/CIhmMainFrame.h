@@ -159,9 +159,9 @@ public:
     void OnHelp(uint32_t commandId);
     uint32_t GetHelpTopic() const;
 
-    /// Commands 57607 (print, through the print dialog) and 57609 (print preview): the
-    /// project's documentation printed from the program view of the active window; nothing
-    /// for a window without a program view.
+    /// Commands 57607 (print, through the print dialog), 57608 (print direct, on the default
+    /// printer) and 57609 (print preview): the project's documentation printed from the
+    /// program view of the active window; nothing for a window without a program view.
     void OnPrint(uint32_t commandId);
 
     /// Command 57636: the modeless find dialog, with a project and none already open.

@@ -10,6 +10,7 @@
 namespace
 {
 
+constexpr uint32_t kCommandPrintDirect = 57608;
 constexpr uint32_t kCommandPreview = 57609;
 
 } // namespace
@@ -27,7 +28,7 @@ void CIhmMainFrame::OnPrint(uint32_t commandId)
             if (commandId == kCommandPreview)
                 IhmPreviewProject(canvas->View(), this);
             else
-                IhmPrintProject(canvas->View(), this, false);
+                IhmPrintProject(canvas->View(), this, commandId == kCommandPrintDirect);
             return;
         }
     }

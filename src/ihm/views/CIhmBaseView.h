@@ -116,6 +116,7 @@ public:
     void SetMouseState(int state);
     int GetMouseState() const { return m_mouseState; }
     IGfxView* GetGfxView() override { return this; }
+    u16 RenumberLinkLabels(u16 first) override;
     CFctMacro* GetShownMacro() const override { return nullptr; }
 
     // ---- IGfxView ----

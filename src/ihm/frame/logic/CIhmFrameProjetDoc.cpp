@@ -179,6 +179,9 @@ bool CIhmFrameProjetDoc::OnCommand(uint32_t commandId)
     case 32828:
         m_document.OnRenumberBlocks();
         return true;
+    case 32907:
+        m_document.OnRenumberLinks();
+        return true;
     case 32932:
         m_document.OnProjectColours();
         return true;

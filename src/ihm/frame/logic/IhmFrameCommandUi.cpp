@@ -108,6 +108,7 @@ std::optional<SCommandUi> IhmFrameCommandUi(uint32_t commandId, const SFrameSitu
     case 57604:
     case 57606:
     case 57607:
+    case 57608:
     case 57609:
     case 32898:
     case 32900:

@@ -74,6 +74,9 @@ const SUiCase kCases[] = {
     {"PreferencesInSimulation", 32900, Project(2), off, off},
     {"SaveOfFrontPanel", 57603, FrontPanel(), off, off},
     {"PreviewOfProject", 57609, Project(3), on, off},
+    {"PrintDirectWithoutDocument", 57608, SFrameSituation{}, off, off},
+    {"PrintDirectInSimulation", 57608, Project(2), on, off},
+    {"PrintDirectOfFrontPanel", 57608, FrontPanel(), off, off},
     // Edit.
     {"CopyWithoutView", 57634, Project(3), off, off},
     {"PasteWithoutView", 57637, Project(3), off, off},
