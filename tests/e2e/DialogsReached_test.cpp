@@ -32,6 +32,7 @@
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
 #include "ihm/frame/bars/CIhmDialogBar.h"
 #include "ihm/frame/bars/CIhmJ9BarSimu.h"
+#include "ihm/frame/bars/CIhmJ9BarZoom.h"
 #include "ihm/params/CIhmDlgParam.h"
 #include "ihm/params/CIhmParamFbdInAna.h"
 #include "ihm/params/CIhmParamPropSheet.h"
@@ -44,6 +45,7 @@
 #include "ihm/views/supervision/CIhmSupervisionFrame.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -566,6 +568,49 @@ TEST_F(DialogsReached, RenumberingTheLinksNumbersTheirLabelsInTheSheetsOrder)
     EXPECT_EQ(Pin(*second, CGfxConnexion::kOutput)->GetPinName(), "L02");
     EXPECT_EQ(Pin(*out2, CGfxConnexion::kInput)->GetPinName(), "L02");
     Screenshot("dialogs_links_renumbered");
+}
+
+// ---- View > Zoom and the display bar's zoom box ----
+
+TEST_F(DialogsReached, TheZoomMenuAndTheZoomBoxZoomTheSheet)
+{
+    NewFbdProject();
+    ASSERT_FALSE(HasFatalFailure());
+    ActiveSubWindow()->showMaximized();
+    PlaceInputToOutput();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* display = dynamic_cast<CIhmJ9BarZoom*>(Frame().FindBar(CIhmJ9BarZoom::kBarId));
+    ASSERT_NE(display, nullptr);
+    QComboBox& box = display->ZoomBox();
+    // The sheet's zooms, its own shown.
+    ASSERT_EQ(box.count(), 7);
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_EQ(box.currentText(), "100%");
+    const auto zoom = [this]
+    {
+        u8 numerator = 0;
+        u8 denominator = 0;
+        View().GetZoom(numerator, denominator);
+        return std::pair<int, int>(numerator, denominator);
+    };
+
+    ASSERT_TRUE(ChooseMenu({"View", "Zoom", "50%"}));
+    EXPECT_EQ(zoom(), std::make_pair(1, 2));
+    EXPECT_EQ(box.currentText(), "50%");
+    Screenshot("dialogs_zoom_50");
+
+    ASSERT_TRUE(ChooseComboEntry(box, "150%"));
+    EXPECT_EQ(zoom(), std::make_pair(3, 2));
+    ASSERT_TRUE(IsMenuEnabled({"View", "Zoom", "150%"}));
+    ASSERT_NE(Frame().FindMenuAction(32947), nullptr);
+    EXPECT_TRUE(Frame().FindMenuAction(32947)->isChecked());
+    EXPECT_FALSE(Frame().FindMenuAction(32952)->isChecked());
+    Screenshot("dialogs_zoom_150");
+
+    // Back at 100% through the menu; the box follows.
+    ASSERT_TRUE(ChooseMenu({"View", "Zoom", "100%"}));
+    EXPECT_EQ(zoom(), std::make_pair(1, 1));
+    EXPECT_EQ(box.currentText(), "100%");
 }
 
 } // namespace

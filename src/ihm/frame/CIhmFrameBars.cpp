@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 namespace
@@ -55,6 +56,9 @@ CIhmFrameBars::CIhmFrameBars(CIhmMainFrame& frame) : m_frame(frame)
     frame.RegisterBar(kFunctionBar, m_bars.functions);
     frame.RegisterBar(kSimulationBar, m_bars.simulation);
     m_bars.simulation->SetValueChangeHandler([&frame] { frame.OnSimulationBarChanged(); });
+    // A zoom chosen in the box, by the pointer or the keys.
+    QObject::connect(&m_bars.display->ZoomBox(), &QComboBox::activated, &frame,
+                     [&frame](int index) { frame.OnZoomBoxSelected(index); });
     m_bars.functions->Palette().SetCategoryHandler([this](int code) { FillFunctionPalette(code); });
     // The drawing bar starts hidden, as a toggle of it would leave it.
     m_bars.drawing->hide();
@@ -119,6 +123,17 @@ int CIhmFrameBars::SelectZoomEntry(const std::string& text, bool& changed)
     if (index >= 0)
         box.setCurrentIndex(index);
     return index;
+}
+
+void CIhmFrameBars::FillZoomBox(const std::vector<std::string>& texts, int selected)
+{
+    QComboBox& box = m_bars.display->ZoomBox();
+    const QSignalBlocker quiet(box);
+    box.clear();
+    for (const std::string& text : texts)
+        box.addItem(IhmToQString(text));
+    box.setCurrentIndex(selected);
+    box.setEnabled(texts.size() >= 2);
 }
 
 void CIhmFrameBars::GetSimulationBarValues(uint16_t& step, uint16_t& period) const

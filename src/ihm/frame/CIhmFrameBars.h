@@ -44,6 +44,7 @@ public:
     void SetDrawingBarLanguage(int) override {}
     void SetZoomBarLanguage(int language) override;
     int SelectZoomEntry(const std::string& text, bool& changed) override;
+    void FillZoomBox(const std::vector<std::string>& texts, int selected) override;
     void GetSimulationBarValues(uint16_t& step, uint16_t& period) const override;
     void UpdateCommandStates() override;
 

@@ -21,6 +21,7 @@
 #include "ihm/frame/logic/IhmModeButtonImages.h"
 #include "ihm/frame/logic/IhmOffScreen.h"
 #include "ihm/frame/logic/IhmSwitchMode.h"
+#include "ihm/frame/logic/IhmZoomMenu.h"
 #include "platform/UserProfile.h"
 
 #include <QAction>
@@ -57,6 +58,8 @@ constexpr int kLanguageFbd = 2;
 constexpr uint32_t kFirstRecentFile = 57616;
 constexpr uint32_t kMenuEdition = 35093; // "&Edition"
 constexpr uint32_t kMenuTools = 35096;   // "&Outils"
+constexpr uint32_t kMenuDisplay = 35084; // "&Affichage"
+constexpr uint32_t kMenuGrid = 35085;    // "&Grille"
 
 constexpr unsigned kTextTitle = 128;
 constexpr unsigned kTextNoBlockFound = 37011;
@@ -459,7 +462,71 @@ void CIhmMainFrame::SetDrawingBarLanguage(int language)
 int CIhmMainFrame::SelectZoomEntry(const std::string& text, bool& changed)
 {
     changed = false;
-    return m_bars != nullptr ? m_bars->SelectZoomEntry(text, changed) : -1;
+    if (m_bars == nullptr)
+        return -1;
+    bool boxChanged = false;
+    const int index = m_bars->SelectZoomEntry(text, boxChanged);
+    changed = index >= 0 && index != m_appliedZoom;
+    if (changed)
+        m_appliedZoom = index;
+    return index;
+}
+
+void CIhmMainFrame::OnZoomBoxSelected(int index)
+{
+    IIhmFrameView* view = GetActiveView();
+    if (view == nullptr || index == m_appliedZoom)
+        return;
+    const std::vector<SZoomMenuEntry> entries = IhmZoomMenuEntries(view->GetViewType());
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
+        return;
+    // The view's zoom command applies it, as the zoom sub-menu's entry does.
+    view->OnCommand(entries[static_cast<std::size_t>(index)].commandId);
+}
+
+void CIhmMainFrame::FillZoomMenu()
+{
+    if (m_mdiArea->activeSubWindow() == nullptr)
+    {
+        m_appliedZoom = -1;
+        if (m_bars != nullptr)
+            m_bars->FillZoomBox({}, -1);
+        return;
+    }
+    const IIhmFrameView* view = GetActiveView();
+    if (view == nullptr)
+        return;
+    QMenu* display = menuBar()->findChild<QMenu*>(QStringLiteral("Menu%1").arg(kMenuDisplay),
+                                                  Qt::FindDirectChildrenOnly);
+    if (display != nullptr)
+    {
+        if (QMenu* grid = display->findChild<QMenu*>(QStringLiteral("Menu%1").arg(kMenuGrid)))
+            grid->setEnabled(m_menuBuild.editAllowed);
+    }
+    QMenu* zoom = display != nullptr ? display->findChild<QMenu*>(QStringLiteral("Menu%1").arg(
+                                           IhmZoomMenuTextId(view->GetViewType())))
+                                     : nullptr;
+    if (zoom != nullptr)
+    {
+        for (QAction* action : zoom->actions())
+            m_menuActions.erase(action->data().toUInt());
+        zoom->clear();
+    }
+    std::vector<std::string> texts;
+    int selected = -1;
+    for (const SZoomMenuEntry& entry : IhmZoomMenuEntries(view->GetViewType()))
+    {
+        if (selected < 0 && GetCommandUi(entry.commandId).checked)
+            selected = static_cast<int>(texts.size());
+        texts.push_back(IhmLoadString(entry.textId));
+        if (zoom != nullptr)
+            AddCommand(*zoom, entry.commandId, IhmLoadQString(entry.textId), true);
+    }
+    if (zoom != nullptr)
+        UpdateMenuStates(*zoom);
+    m_appliedZoom = selected;
+    if (m_bars != nullptr)
+        m_bars->FillZoomBox(texts, selected);
 }
 
 void CIhmMainFrame::OnSimulationBarChanged()
@@ -564,6 +631,7 @@ void CIhmMainFrame::RebuildMenuBar()
     bar->clear();
     for (const SMenuNode& node : m_menuBuild.menus)
         bar->addMenu(BuildMenu(node, bar));
+    FillZoomMenu();
     if (m_bars != nullptr)
         m_bars->UpdateCommandStates();
 }

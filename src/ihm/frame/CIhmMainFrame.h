@@ -108,7 +108,11 @@ public:
     void SetZoomBarLanguage(int language);
     void SetDrawingBarLanguage(int language);
     /// The zoom box selects the entry of that text; its index, -1 when it has none (or no bars).
+    /// `changed` when that entry is not the zoom last applied, which it becomes.
     int SelectZoomEntry(const std::string& text, bool& changed);
+    /// Command 32773, a zoom chosen in the zoom box: the active view takes the zoom at that
+    /// index of its table, unless it is the zoom last applied.
+    void OnZoomBoxSelected(int index);
     /// The simulation bar's step or period field changed (controls 1203, 1205): with a project,
     /// the period (100 ms when the bar gives none) is kept for the mode and language, the step
     /// kept and sent to both simulators, and the polling thread ticks at the new period.
@@ -194,6 +198,9 @@ private:
     SMenuState CurrentMenuState() const;
     SFrameSituation CurrentSituation() const;
     QMenu* BuildMenu(const SMenuNode& node, QWidget* parent);
+    /// The zoom sub-menu and the zoom box list the active view's zooms, its own checked and
+    /// selected; the grid sub-menu follows the edit-allowed flag.
+    void FillZoomMenu();
     void FillMenu(QMenu& menu, const SMenuNode& node);
     QAction* AddCommand(QMenu& menu, uint32_t id, const QString& text, bool rowEnabled);
     void UpdateMenuStates(QMenu& menu);
@@ -228,6 +235,7 @@ private:
     std::vector<QShortcut*> m_shortcuts;
     uint32_t m_acceleratorTable = 0;
     uint32_t m_trackedCommand = 0; ///< the menu entry last gone over
+    int m_appliedZoom = -1;        ///< index in the active view's zoom table, -1 none
     CIhmFindState m_findState;
 
     int m_runState = kRunStateNone;

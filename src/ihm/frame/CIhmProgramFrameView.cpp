@@ -145,7 +145,7 @@ std::optional<SCommandUi> CIhmProgramFrameView::OnUpdateCommand(uint32_t command
     }
     if (!IsLinkCommand(commandId))
     {
-        return std::nullopt;
+        return CIhmSheetFrameView::OnUpdateCommand(commandId, situation);
     }
     SCommandUi ui;
     ui.checkable = true;

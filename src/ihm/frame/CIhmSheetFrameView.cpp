@@ -1,8 +1,11 @@
 #include "ihm/frame/CIhmSheetFrameView.h"
 
 #include "gfx/CGfxObjet.h"
+#include "ihm/doc/IhmViewTypes.h"
 #include "ihm/views/CIhmBaseView.h"
 #include "ihm/views/IIhmViewWindow.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -63,6 +66,36 @@ bool CIhmSheetFrameView::OnCommand(uint32_t commandId)
         m_view.OnEditSelectAll();
         return true;
     default:
-        return false;
+        break;
     }
+    if (!IsZoomCommand(commandId))
+        return false;
+    m_view.OnZoom(commandId);
+    return true;
+}
+
+std::optional<SCommandUi> CIhmSheetFrameView::OnUpdateCommand(uint32_t commandId,
+                                                              const SFrameSituation&)
+{
+    for (const SIhmZoomEntry& zoom : IhmZoomTable(m_view.GetViewType()))
+    {
+        if (zoom.commandId != commandId)
+            continue;
+        u8 numerator = 1;
+        u8 denominator = 1;
+        m_view.GetZoom(numerator, denominator);
+        SCommandUi ui;
+        ui.checkable = true;
+        ui.checked = zoom.ratioKey == (static_cast<u32>(numerator) << 8 | denominator);
+        return ui;
+    }
+    return std::nullopt;
+}
+
+bool CIhmSheetFrameView::IsZoomCommand(uint32_t commandId) const
+{
+    const std::vector<SIhmZoomEntry>& table = IhmZoomTable(m_view.GetViewType());
+    return std::any_of(table.begin(), table.end(),
+                       [commandId](const SIhmZoomEntry& zoom)
+                       { return zoom.commandId == commandId; });
 }

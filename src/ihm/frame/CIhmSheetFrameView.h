@@ -5,7 +5,8 @@
 class CIhmBaseView;
 
 /// What every sheet's frame view does alike: the view's type, its selection, the clipboard's
-/// state, a found object shown, and the clipboard commands, Clear and Select all run on the view.
+/// state, a found object shown, the clipboard commands, Clear and Select all run on the view,
+/// and the zoom commands of the view's zoom table.
 class CIhmSheetFrameView : public IIhmFrameView
 {
 public:
@@ -15,13 +16,20 @@ public:
     bool CanPaste() const override;
     /// The hit's object selected when the view shows it, and brought into sight.
     void ShowFoundObject(const SFindHit& hit) override;
-    /// Runs the clipboard commands, Clear and Select all; false for any other command.
+    /// Runs the clipboard commands, Clear, Select all and the zooms; false for any other
+    /// command.
     bool OnCommand(uint32_t commandId) override;
+    /// The zoom commands of the view's table, the view's own zoom checked; no value for
+    /// another command.
+    std::optional<SCommandUi> OnUpdateCommand(uint32_t commandId,
+                                              const SFrameSituation& situation) override;
 
 protected:
     /// `view` must outlive this object.
     explicit CIhmSheetFrameView(CIhmBaseView& view) : m_view(view) {}
 
 private:
+    bool IsZoomCommand(uint32_t commandId) const;
+
     CIhmBaseView& m_view;
 };

@@ -11,8 +11,8 @@ constexpr uint32_t kLastLinkCommand = 32888;
 
 } // namespace
 
-std::optional<SCommandUi> CIhmSupervisionFrameView::OnUpdateCommand(uint32_t commandId,
-                                                                    const SFrameSituation&)
+std::optional<SCommandUi>
+CIhmSupervisionFrameView::OnUpdateCommand(uint32_t commandId, const SFrameSituation& situation)
 {
     SCommandUi ui;
     if (CIhmSupervisionFrame::UpdatesCommand(commandId, ui.enabled))
@@ -24,5 +24,5 @@ std::optional<SCommandUi> CIhmSupervisionFrameView::OnUpdateCommand(uint32_t com
         ui.enabled = false;
         return ui;
     }
-    return std::nullopt;
+    return CIhmSheetFrameView::OnUpdateCommand(commandId, situation);
 }

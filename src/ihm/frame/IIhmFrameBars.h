@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class IIhmFrameBars
 {
@@ -43,4 +44,7 @@ public:
     virtual void SetZoomBarLanguage(int language) = 0;
     /// The zoom box selects the entry of that text; its index, -1 when it has none.
     virtual int SelectZoomEntry(const std::string& text, bool& changed) = 0;
+    /// The zoom box lists those texts, the one at `selected` shown (-1: none); it is disabled
+    /// with fewer than two.
+    virtual void FillZoomBox(const std::vector<std::string>& texts, int selected) = 0;
 };

@@ -54,6 +54,11 @@ public:
         changed = false;
         return -1;
     }
+    void FillZoomBox(const std::vector<std::string>& texts, int selected) override
+    {
+        zoomTexts = texts;
+        zoomSelected = selected;
+    }
 
     std::vector<std::array<int, 3>> modeImages;
     bool animationShown = true;
@@ -62,6 +67,8 @@ public:
     uint32_t gaugeUsed = 0;
     std::vector<std::array<int, 2>> simulationStates;
     int zoomLanguage = 0;
+    std::vector<std::string> zoomTexts;
+    int zoomSelected = -1;
     int paletteRefills = 0;
     int stateUpdates = 0;
     int drawingLanguage = 0;
