@@ -4,6 +4,16 @@
 #include "platform/PathNames.h"
 #include "platform/ProgramFolders.h"
 
+#include <filesystem>
+#include <system_error>
+
+namespace
+{
+
+constexpr const char* kLibraryVisibilityFile = "FMVis.ini";
+
+} // namespace
+
 std::string IhmGetExePath(std::string& out, int& position)
 {
     out = ProgramFolders::ProgramFilePath();
@@ -55,6 +65,20 @@ bool IhmIsAbsolutePath(std::string_view path)
 std::string IhmGetUserDataDir()
 {
     return ProgramFolders::UserDataFolder();
+}
+
+std::string IhmGetUserLibraryVisibilityPath()
+{
+    return PathNoCase(IhmGetUserDataDir(), kLibraryVisibilityFile);
+}
+
+std::string IhmGetLibraryVisibilityPath()
+{
+    std::error_code error;
+    const std::string user = IhmGetUserLibraryVisibilityPath();
+    return std::filesystem::is_regular_file(user, error)
+               ? user
+               : PathNoCase(IhmGetExeDir(), kLibraryVisibilityFile);
 }
 
 std::string IhmGetSettingsPath()

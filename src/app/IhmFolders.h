@@ -32,6 +32,12 @@ bool IhmIsAbsolutePath(std::string_view path);
 
 /// The per-user data folder: what the program writes (settings, the user folder).
 std::string IhmGetUserDataDir();
+/// The libraries' visibility file "FMVis.ini" that the user's choice is written to, in the
+/// user data folder.
+std::string IhmGetUserLibraryVisibilityPath();
+/// The visibility file read: the user's when there is one, else the copy shipped in the
+/// program folder.
+std::string IhmGetLibraryVisibilityPath();
 /// The settings file "Infos.env" in the user data folder.
 std::string IhmGetSettingsPath();
 /// The default user folder: user data folder + "J9User/".

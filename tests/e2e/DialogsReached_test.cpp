@@ -7,10 +7,13 @@
 
 #include "../ihm/dialogs/WizardDriver.h"
 
+#include "app/IhmFolders.h"
 #include "app/SAppSettings.h"
 #include "base/BaseDeletedFunctions.h"
 #include "dev/CDevExtension.h"
 #include "dev/CDevJ9.h"
+#include "dll/CDllGestMetier.h"
+#include "dll/CDllMetier.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/macro/CFctMacroDef.h"
@@ -18,6 +21,7 @@
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxPlotES.h"
 #include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmDlgChoixMetier.h"
 #include "ihm/dialogs/CIhmDlgConfigMacro.h"
 #include "ihm/dialogs/CIhmDlgListeFonctionSuppr.h"
 #include "ihm/dialogs/CIhmDlgPreferences.h"
@@ -43,6 +47,7 @@
 #include "ihm/views/fbd/CIhmEditView.h"
 #include "ihm/views/search/CIhmRechercheElem.h"
 #include "ihm/views/supervision/CIhmSupervisionFrame.h"
+#include "platform/IniFile.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -60,6 +65,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -611,6 +617,77 @@ TEST_F(DialogsReached, TheZoomMenuAndTheZoomBoxZoomTheSheet)
     ASSERT_TRUE(ChooseMenu({"View", "Zoom", "100%"}));
     EXPECT_EQ(zoom(), std::make_pair(1, 1));
     EXPECT_EQ(box.currentText(), "100%");
+}
+
+// ---- Controller > List of application functions > In the VQN J9 application... ----
+
+TEST_F(DialogsReached, TheWorkbenchsLibraryListChoosesThoseThePaletteShows)
+{
+    const std::vector<CDllMetier*> installed = g_GestMetier.GetLibraries();
+    ASSERT_GE(installed.size(), 2u);
+    CDllMetier& chosen = *installed.front();
+    char key[8];
+    std::snprintf(key, sizeof key, "%05u", static_cast<unsigned>(chosen.GetNumber()));
+    const std::string userFile = IhmGetUserLibraryVisibilityPath();
+    ASSERT_FALSE(fs::exists(userFile));
+    // The row of that library, found again after each click (a click fills the list anew).
+    const auto rowOf = [&chosen](CIhmDlgChoixMetier& list) -> QTreeWidgetItem*
+    {
+        QTreeWidget& rows = *list.List();
+        for (int i = 0; i < rows.topLevelItemCount(); ++i)
+            if (rows.topLevelItem(i)->text(list.ListColumn(1)).toInt() == chosen.GetNumber())
+                return rows.topLevelItem(i);
+        return nullptr;
+    };
+    const auto clickBox = [&rowOf](CIhmDlgChoixMetier& list)
+    {
+        QTreeWidgetItem* row = rowOf(list);
+        ASSERT_NE(row, nullptr);
+        list.List()->scrollToItem(row);
+        const QRect box = list.List()->visualItemRect(row);
+        QTest::mouseClick(list.List()->viewport(), Qt::LeftButton, {},
+                          QPoint(box.left() + 8, box.center().y()));
+    };
+    const QStringList path = {"Controller", "List of application functions",
+                              "In the VQN J9 application..."};
+
+    // No choice written yet: every library is shown and comes ticked; one unticked, OK.
+    ExpectModal(
+        [this, &rowOf, &clickBox](QDialog& dialog)
+        {
+            auto* list = dynamic_cast<CIhmDlgChoixMetier*>(&dialog);
+            ASSERT_NE(list, nullptr) << dialog.windowTitle().toStdString();
+            for (int i = 0; i < list->List()->topLevelItemCount(); ++i)
+                EXPECT_EQ(list->List()->topLevelItem(i)->checkState(0), Qt::Checked) << i;
+            clickBox(*list);
+            ASSERT_NE(rowOf(*list), nullptr);
+            EXPECT_EQ(rowOf(*list)->checkState(0), Qt::Unchecked);
+            Screenshot("dialogs_library_list", &dialog);
+            QTest::mouseClick(list->OkButton(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(ChooseMenu(path));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_FALSE(chosen.IsVisible());
+    for (std::size_t i = 1; i < installed.size(); ++i)
+        EXPECT_TRUE(installed[i]->IsVisible()) << i;
+    ASSERT_TRUE(fs::exists(userFile)) << "the choice was not kept for the user";
+    EXPECT_EQ(IniFile(userFile).ReadString("FM", key, ""), "FALSE");
+    EXPECT_EQ(IhmGetLibraryVisibilityPath(), userFile);
+
+    // Opened again, it comes unticked; ticked again, it is shown.
+    ExpectModal(
+        [&rowOf, &clickBox](QDialog& dialog)
+        {
+            auto* list = dynamic_cast<CIhmDlgChoixMetier*>(&dialog);
+            ASSERT_NE(list, nullptr);
+            ASSERT_NE(rowOf(*list), nullptr);
+            EXPECT_EQ(rowOf(*list)->checkState(0), Qt::Unchecked);
+            clickBox(*list);
+            QTest::mouseClick(list->OkButton(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(ChooseMenu(path));
+    EXPECT_TRUE(chosen.IsVisible());
+    EXPECT_EQ(IniFile(userFile).ReadString("FM", key, ""), "TRUE");
 }
 
 } // namespace

@@ -25,12 +25,31 @@ constexpr u32 kTimerWizardKind = 1;
 
 } // namespace
 
-bool FctIsLibraryVisible(const IniFile& visibility, u32 libraryNumber)
+namespace
+{
+
+constexpr const char* kVisibilitySection = "FM";
+
+std::string VisibilityKey(u32 libraryNumber)
 {
     char key[8];
     std::snprintf(key, sizeof key, "%05u", static_cast<unsigned>(libraryNumber & 0xFFFF));
-    const std::string value = visibility.ReadString("FM", key, "VIDE");
+    return key;
+}
+
+} // namespace
+
+bool FctIsLibraryVisible(const IniFile& visibility, u32 libraryNumber)
+{
+    const std::string value =
+        visibility.ReadString(kVisibilitySection, VisibilityKey(libraryNumber), "VIDE");
     return value == "VIDE" || (value != "FALSE" && value != "0");
+}
+
+void FctSetLibraryVisible(IniFile& visibility, u32 libraryNumber, bool visible)
+{
+    visibility.WriteString(kVisibilitySection, VisibilityKey(libraryNumber),
+                           visible ? "TRUE" : "FALSE");
 }
 
 CFctGestModele::CFctGestModele() = default;
@@ -97,7 +116,7 @@ int CFctGestModele::RegisterFbdTypes()
         }
     }
     RegisterWizard(kTimerWizardKind);
-    RegisterLibraryBlocks(IhmGetExeDir() + kVisibilityFile);
+    RegisterLibraryBlocks(IhmGetLibraryVisibilityPath());
     AddFolderWizards();
     if (m_bitPinBlock == nullptr)
     {

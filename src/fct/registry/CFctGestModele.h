@@ -20,13 +20,12 @@ class IniFile;
 /// The visibility of a library in the visibility file: key "%05u" of its number's low 16 bits
 /// in section "FM"; hidden only for exactly "FALSE" or "0", visible when absent.
 bool FctIsLibraryVisible(const IniFile& visibility, u32 libraryNumber);
+/// Writes a library's visibility under the same key: "TRUE" shown, "FALSE" hidden.
+void FctSetLibraryVisible(IniFile& visibility, u32 libraryNumber, bool visible);
 
 class CFctGestModele : public CFctGestFonction, public IFctPrototypes
 {
 public:
-    /// Name of the visibility file of the libraries, in the program folder.
-    static constexpr const char* kVisibilityFile = "FMVis.ini";
-
     CFctGestModele();
     /// Clear.
     ~CFctGestModele() override;
@@ -43,7 +42,8 @@ public:
     /// succeeds, else deleted and null.
     CFctBase* RegisterType(u16 type);
     /// The FBD palette's types, the types outside the palettes, the timer wizard, the installed
-    /// libraries (visibility read from "FMVis.ini" in the program folder), the folder wizards,
+    /// libraries (visibility read from "FMVis.ini", the user's else the shipped one), the folder
+    /// wizards,
     /// then the two macro pin blocks when missing. The word pin block's model load result (1
     /// when it existed).
     int RegisterFbdTypes();

@@ -131,7 +131,7 @@ const CIhmMainFrame::SFrameCommand CIhmMainFrame::kFrameCommands[] = {
     {32814, &CIhmMainFrame::OnToggleBar},   {32911, &CIhmMainFrame::OnToggleSimulationBar},
     {57636, &CIhmMainFrame::OnFind},        {57670, &CIhmMainFrame::OnHelp},
     {57607, &CIhmMainFrame::OnPrint},       {57608, &CIhmMainFrame::OnPrint},
-    {57609, &CIhmMainFrame::OnPrint},
+    {57609, &CIhmMainFrame::OnPrint},       {32838, &CIhmMainFrame::OnLibraryList},
 };
 
 CIhmMainFrame::CIhmMainFrame(QWidget* parent) : QMainWindow(parent)

@@ -40,6 +40,7 @@ class CIhmMainFrame : public QMainWindow, public IIhmModeFrame
 public:
     /// The remembered run state after a mode switch: none.
     static constexpr int kRunStateNone = 11;
+    static constexpr uint32_t kCommandWorkbenchLibraries = 32838;
     /// The profile key of the bar layout.
     static constexpr const char* kDockStateKey = "DockStateJ9";
 
@@ -168,6 +169,11 @@ public:
     /// program view of the active window; nothing for a window without a program view.
     void OnPrint(uint32_t commandId);
 
+    /// Command 32838 ("Li&ste des fonctions métiers", in the workbench): the installed
+    /// libraries listed, those the palette shows ticked; on OK (when `editable`) the ticks
+    /// choose the libraries the palette shows, kept for the user.
+    void ChooseVisibleLibraries(uint32_t commandId, bool editable);
+
     /// Command 57636: the modeless find dialog, with a project and none already open.
     void OnFind(uint32_t commandId);
     /// Find-next of the find dialog: the next hit shown by the views that hold it, or 37012
@@ -209,6 +215,7 @@ private:
     void OnModeCommand(uint32_t commandId);
     void OnToggleBar(uint32_t commandId);
     void OnToggleSimulationBar(uint32_t commandId);
+    void OnLibraryList(uint32_t commandId);
 
     QMdiArea* m_mdiArea = nullptr;
     QLabel* m_connectionIcon = nullptr;

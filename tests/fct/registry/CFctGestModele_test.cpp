@@ -117,6 +117,19 @@ TEST(FctLibraryVisibility, OnlyExactlyZeroOrFalseHidesALibrary)
     EXPECT_TRUE(FctIsLibraryVisible(IniFile("/nonexistent/FMVis.ini"), 123));
 }
 
+// A library hidden then shown again is written under its five-digit key and read back so.
+TEST(FctLibraryVisibility, AWrittenChoiceReadsBack)
+{
+    IniFile visibility = IniFile::FromText("");
+    FctSetLibraryVisible(visibility, 0x1007B, false);
+    EXPECT_EQ(visibility.ReadString("FM", "00123", ""), "FALSE");
+    EXPECT_FALSE(FctIsLibraryVisible(visibility, 123));
+    FctSetLibraryVisible(visibility, 123, true);
+    EXPECT_EQ(visibility.ReadString("FM", "00123", ""), "TRUE");
+    EXPECT_TRUE(FctIsLibraryVisible(visibility, 123));
+    EXPECT_EQ(visibility.KeyNames("FM").size(), 1u);
+}
+
 TEST_F(FctRegistry, TypesWithoutClassBecomeUnknownBlocksThatKeepTheirNumber)
 {
     for (u16 type : {u16{0}, u16{11}, u16{0xFB41}, u16{0xFB01}})

@@ -126,6 +126,7 @@ std::optional<SCommandUi> IhmFrameCommandUi(uint32_t commandId, const SFrameSitu
     case 32828:
     case 32907:
         return Enabled(s.toolsMenu && s.hasDocument);
+    case 32838: // the workbench's library list
     case 32920: // the controller choice
         return IhmOwnSessionCommandUi(s);
     case 32790:

@@ -101,6 +101,9 @@ const SUiCase kCases[] = {
     {"ControllerChoiceInMonitoring", 32920, Project(1), off, off},
     {"ControllerChoiceOfImport", 32920, Import(), off, off},
     {"ControllerChoiceOfFrontPanel", 32920, FrontPanel(), off, off},
+    {"LibraryListWithoutDocument", 32838, SFrameSituation{}, on, off},
+    {"LibraryListInEdition", 32838, Project(3), on, off},
+    {"LibraryListInSimulation", 32838, Project(2), off, off},
 };
 
 TEST(FrameCommandUi, FollowsTheRules)
