@@ -24,9 +24,15 @@ void CIhmDocumentColours::SetBackground(u32 viewType, u32 colour)
         view->SetSheetBackground(colour);
 }
 
+u32 CIhmDocumentColours::EditViewType() const
+{
+    return m_document.GetLanguage() == IFctProjectDocument::kLanguageLadder ? GfxViewType::kLadder
+                                                                            : GfxViewType::kFbd;
+}
+
 std::optional<u32> CIhmDocumentColours::GetEditBackground() const
 {
-    return Background(GfxViewType::kFbd);
+    return Background(EditViewType());
 }
 
 std::optional<u32> CIhmDocumentColours::GetSupervisionBackground() const
@@ -53,7 +59,7 @@ void CIhmDocumentColours::SetColours(const std::array<u32, 6>& colours)
 
 void CIhmDocumentColours::SetEditBackground(u32 colour)
 {
-    SetBackground(GfxViewType::kFbd, colour);
+    SetBackground(EditViewType(), colour);
 }
 
 void CIhmDocumentColours::SetSupervisionBackground(u32 colour)

@@ -2,7 +2,7 @@
 
 // The project-colour dialog's view of a document: its six wiring colours, changed under one
 // undoable action, and the sheet backgrounds of its edit and supervision views, each only
-// where that view exists.
+// where that view exists; the edit view of a ladder program is its ladder view.
 
 #include "ihm/doc/IIhmProjectColourTarget.h"
 
@@ -24,6 +24,8 @@ public:
     void SetSupervisionBackground(u32 colour) override;
 
 private:
+    /// The type of the view whose sheet is the edit window: ladder or FBD, by the program.
+    u32 EditViewType() const;
     std::optional<u32> Background(u32 viewType) const;
     void SetBackground(u32 viewType, u32 colour);
 
