@@ -57,7 +57,7 @@ public:
     bool SetClipboardPayload(const std::vector<u8>&) override { return false; }
     std::vector<u8> GetClipboardPayload() const override { return m_payload; }
     int RunDrag(const std::vector<u8>&) override { return 0; }
-    CIhmBaseView* GetTwinView() const override { return nullptr; }
+    IIhmViewWindow* GetTwinWindow() const override { return nullptr; }
     u32 GetWindowToken() const override { return 1; }
 
 private:
