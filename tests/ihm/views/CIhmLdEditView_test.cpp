@@ -18,8 +18,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QMimeData>
 #include <QToolTip>
 #include <QtTest/QTest>
 
@@ -355,30 +353,6 @@ TEST_F(LdEditViewTest, ANewTimerAsksItsTypeCancelGivesOneAndASecondCopyAsksNothi
 namespace
 {
 
-/// Sends a drag's enter, move and drop to a canvas as the desktop would; whether it was taken.
-bool DropOnto(CIhmCanvasWidget& canvas, const std::vector<u8>& payload, QPoint at,
-              Qt::KeyboardModifiers keys = Qt::NoModifier)
-{
-    QMimeData data;
-    data.setData(kIhmPayloadFormat, QByteArray(reinterpret_cast<const char*>(payload.data()),
-                                               static_cast<qsizetype>(payload.size())));
-    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
-    QApplication::sendEvent(canvas.viewport(), &enter);
-    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, keys);
-    QApplication::sendEvent(canvas.viewport(), &move);
-    if (!move.isAccepted())
-    {
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(canvas.viewport(), &leave);
-        return false;
-    }
-    QDropEvent drop(at, offered, &data, Qt::LeftButton, keys);
-    drop.setDropAction(move.dropAction());
-    QApplication::sendEvent(canvas.viewport(), &drop);
-    return true;
-}
-
 class LdClipboardTest : public LdEditViewTest
 {
 protected:
@@ -511,7 +485,7 @@ TEST_F(LdClipboardTest, ADropFromThisViewOrItsTwinPaneMovesAndFromElsewhereOrWit
         ASSERT_FALSE(payload.empty());
         const int depth = Document().GetUndoDepth();
         // The grabbed I6 lands in (3, 2), I5 beside it.
-        ASSERT_TRUE(DropOnto(*m_canvas, payload, Body(&Cell(3, 2)), c.keys));
+        ASSERT_NE(SendDrop(*m_canvas, payload, Body(&Cell(3, 2)), c.keys), kIhmDropNone);
         EXPECT_EQ(Document().GetUndoDepth(), depth + 1);
         EXPECT_EQ(Document().GetUndoLabel(), IhmLoadString(c.move ? 39007 : 39004));
         EXPECT_EQ(NumberAt(2, 2), 4);
