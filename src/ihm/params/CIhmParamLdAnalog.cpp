@@ -44,30 +44,12 @@ void SelectData(QComboBox& list, int value)
 
 } // namespace
 
-CIhmParamLdAnalog::CIhmParamLdAnalog(QWidget* parent) : CIhmParamPropPage(0, parent) {}
-
-void CIhmParamLdAnalog::LoadParams(const FCTMET_DES_PARAM& record)
-{
-    m_model.Load(record);
-}
-
-void CIhmParamLdAnalog::StoreParams(FCTMET_DES_PARAM& record)
-{
-    m_model.Store(record);
-}
+CIhmParamLdAnalog::CIhmParamLdAnalog(QWidget* parent) : CIhmParamLdComparePage(parent) {}
 
 void CIhmParamLdAnalog::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    m_buttons = IhmAddLdCompareControls(*layout, this, CIhmLdAnalogModel::kOperators, kFormulaLines,
-                                        m_formula,
-                                        [this](int op)
-                                        {
-                                            if (IsCancelled())
-                                                return;
-                                            m_model.op = op;
-                                            Refresh();
-                                        });
+    AddCompareControls(*layout, CIhmLdAnalogModel::kOperators, kFormulaLines);
 
     auto* grid = new QGridLayout();
     grid->addWidget(new QLabel(IhmLoadQString(kTextValue1), this), 0, 0);
@@ -161,10 +143,4 @@ void CIhmParamLdAnalog::ReadControls()
     {
         m_model.modificationAllowed = m_modification->isChecked();
     }
-}
-
-bool CIhmParamLdAnalog::OnOK()
-{
-    ReadControls();
-    return true;
 }

@@ -31,29 +31,14 @@ constexpr int kNoCounter = -1;
 
 } // namespace
 
-CIhmParamLdCompareCount::CIhmParamLdCompareCount(QWidget* parent) : CIhmParamPropPage(0, parent) {}
-
-void CIhmParamLdCompareCount::LoadParams(const FCTMET_DES_PARAM& record)
+CIhmParamLdCompareCount::CIhmParamLdCompareCount(QWidget* parent) : CIhmParamLdComparePage(parent)
 {
-    m_model.Load(record);
-}
-
-void CIhmParamLdCompareCount::StoreParams(FCTMET_DES_PARAM& record)
-{
-    m_model.Store(record);
 }
 
 void CIhmParamLdCompareCount::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    m_buttons = IhmAddLdCompareControls(*layout, this, kOperators, kFormulaLines, m_formula,
-                                        [this](int op)
-                                        {
-                                            if (IsCancelled())
-                                                return;
-                                            m_model.op = op;
-                                            Refresh();
-                                        });
+    AddCompareControls(*layout, kOperators, kFormulaLines);
 
     auto* grid = new QGridLayout();
     const auto addSide =
@@ -168,10 +153,4 @@ void CIhmParamLdCompareCount::ReadControls()
         m_model.offsetX = m_offsetX->value();
         m_model.offsetY = m_offsetY->value();
     }
-}
-
-bool CIhmParamLdCompareCount::OnOK()
-{
-    ReadControls();
-    return true;
 }

@@ -5,7 +5,7 @@
 // list that links it to the element at once, and the offset (or constant) of each side. Its
 // rules are CIhmLdCompareCountModel's.
 
-#include "ihm/params/CIhmParamPropPage.h"
+#include "ihm/params/IhmLdComparePage.h"
 #include "ihm/params/logic/CIhmLdCompareCountModel.h"
 
 #include <vector>
@@ -13,10 +13,8 @@
 class CIhmSpinBox;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
-class QToolButton;
 
-class CIhmParamLdCompareCount : public CIhmParamPropPage
+class CIhmParamLdCompareCount : public CIhmParamLdComparePage<CIhmLdCompareCountModel>
 {
 public:
     /// The operators of the counter comparator: the first six.
@@ -24,18 +22,7 @@ public:
 
     explicit CIhmParamLdCompareCount(QWidget* parent = nullptr);
 
-    void LoadParams(const FCTMET_DES_PARAM& record) override;
-    void StoreParams(FCTMET_DES_PARAM& record) override;
-    bool OnOK() override;
-
-    const CIhmLdCompareCountModel& Model() const { return m_model; }
-
     // ---- Controls, for the tests ----
-    QPlainTextEdit* FormulaEdit() const { return m_formula; }
-    QToolButton* OperatorButton(int op) const
-    {
-        return m_buttons[static_cast<std::size_t>(op - 1)];
-    }
     QComboBox* CounterList(int side) const { return side == 0 ? m_listX : m_listY; }
     CIhmSpinBox* OffsetField(int side) const { return side == 0 ? m_offsetX : m_offsetY; }
     QLabel* OffsetTitle(int side) const { return side == 0 ? m_titleX : m_titleY; }
@@ -43,20 +30,16 @@ public:
 private:
     void OnInitDialog() override;
     /// The formula and the offsets' titles, from the model and the element's links.
-    void Refresh();
-    void ReadControls();
+    void Refresh() override;
+    void ReadControls() override;
     /// The list's choice becomes the source of that input of the element, at once.
     void OnList(int side);
     /// The label of the counter linked to that input, empty for none.
     std::string LinkedCounter(int side) const;
 
-    CIhmLdCompareCountModel m_model;
     CFctGestFonction* m_graph = nullptr;
     /// The counters' word outputs, in list order after "Constante".
     std::vector<SDescES> m_outputs;
-    bool m_ready = false;
-    QPlainTextEdit* m_formula = nullptr;
-    std::vector<QToolButton*> m_buttons;
     QComboBox* m_listX = nullptr;
     QComboBox* m_listY = nullptr;
     QLabel* m_titleX = nullptr;
