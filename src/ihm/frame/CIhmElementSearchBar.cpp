@@ -41,6 +41,7 @@ CIhmElementSearchBar::CIhmElementSearchBar(CIhmMainFrame& frame, CIhmProjetDoc& 
     m_list = new CIhmRechercheElem();
     m_list->SetDocument(&document);
     m_list->SetMarkerHost(this);
+    frame.SetSearchMarkerHost(this);
     m_bar = new CIhmDialogBar(IhmLoadQString(kTextTitle), kBarId, &frame);
     m_bar->SetHostedWindow(m_list);
     m_bar->setAllowedAreas(Qt::NoDockWidgetArea);
@@ -50,6 +51,8 @@ CIhmElementSearchBar::CIhmElementSearchBar(CIhmMainFrame& frame, CIhmProjetDoc& 
 
 CIhmElementSearchBar::~CIhmElementSearchBar()
 {
+    if (m_frame.GetSearchMarkerHost() == this)
+        m_frame.SetSearchMarkerHost(nullptr);
     delete m_bar.data();
 }
 

@@ -125,6 +125,11 @@ int CIhmFrameBars::SelectZoomEntry(const std::string& text, bool& changed)
     return index;
 }
 
+void CIhmFrameBars::ClearFindMarker()
+{
+    m_frame.ClearFindMarker();
+}
+
 void CIhmFrameBars::FillZoomBox(const std::vector<std::string>& texts, int selected)
 {
     QComboBox& box = m_bars.display->ZoomBox();

@@ -52,8 +52,8 @@ public:
     void SendCommand(u32 commandId) override;
     std::string GetCommandTooltip(u32 commandId) override;
     void SetStatusPrompt(u32 commandId) override;
-    /// The find marker belongs to the program views.
-    void ClearFindMarker() override {}
+    /// The main window removes the find marker when a bar is hidden.
+    void ClearFindMarker() override;
 
 private:
     CIhmMainFrame& m_frame;

@@ -6,6 +6,7 @@
 #include "app/IhmMessages.h"
 #include "app/IhmSimulationSettings.h"
 #include "app/SAppSettings.h"
+#include "gfx/CGfxPlotES.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/IhmBarPictures.h"
 #include "ihm/dialogs/IhmDialogServices.h"
@@ -22,6 +23,7 @@
 #include "ihm/frame/logic/IhmOffScreen.h"
 #include "ihm/frame/logic/IhmSwitchMode.h"
 #include "ihm/frame/logic/IhmZoomMenu.h"
+#include "ihm/views/search/IIhmSearchMarkerHost.h"
 #include "platform/UserProfile.h"
 
 #include <QAction>
@@ -82,6 +84,8 @@ constexpr uint32_t kGridButton = 32780;
 constexpr uint32_t kGridSpacingPopup = 5;
 constexpr uint32_t kCommandAbout = 57664;
 constexpr uint32_t kCommandHelp = 57670;
+/// The marker's view type when no view holds it.
+constexpr uint32_t kNoMarkerView = 0x10000000;
 
 constexpr int kAnimationStopped = 22;
 constexpr int kAnimationRunning = 21;
@@ -867,6 +871,16 @@ void CIhmMainFrame::FindNext(const SFindQuery& query)
         IhmMessageBoxId(kTextNoBlockFound, MB_OK | MB_ICONINFORMATION);
         break;
     }
+}
+
+void CIhmMainFrame::ClearFindMarker()
+{
+    if (m_markerHost == nullptr || m_mdiArea->activeSubWindow() == nullptr)
+        return;
+    if (CGfxObjFound* marker = m_markerHost->GetSearchMarker())
+        marker->SetVisible(false);
+    m_markerHost->RemoveSearchMarker();
+    m_markerHost->SetMarkerViewType(kNoMarkerView);
 }
 
 // ---- Closing and drops ----

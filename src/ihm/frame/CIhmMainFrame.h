@@ -22,6 +22,7 @@ class IIhmFrameApplication;
 class IIhmFrameBars;
 class IIhmFrameProject;
 class IIhmFrameView;
+class IIhmSearchMarkerHost;
 class ISimulationRateTarget;
 class QAction;
 class QDockWidget;
@@ -181,6 +182,14 @@ public:
     void FindNext(const SFindQuery& query);
     CIhmFindDialog* GetFindDialog() const { return m_findDialog.data(); }
 
+    /// Who holds the search marker of the open project (the ladder frame's element search);
+    /// null: none.
+    void SetSearchMarkerHost(IIhmSearchMarkerHost* host) { m_markerHost = host; }
+    IIhmSearchMarkerHost* GetSearchMarkerHost() const { return m_markerHost; }
+    /// With a program window active, the search marker is hidden and deleted and no view
+    /// holds it any more (a bar that goes away takes it with it).
+    void ClearFindMarker();
+
     /// Files dropped on the frame: the project back to edition and its changes saved when
     /// asked, then the first file opened. False when nothing was opened.
     bool OpenDroppedFiles(const std::vector<std::string>& paths);
@@ -229,6 +238,7 @@ private:
     IIhmFrameProject* m_project = nullptr;
     const CIhmRecentFileList* m_recentFiles = nullptr;
     ISimulationRateTarget* m_rateTarget = nullptr;
+    IIhmSearchMarkerHost* m_markerHost = nullptr;
     std::unique_ptr<UserProfile> m_profile;
     std::map<uint32_t, QWidget*> m_barWidgets;
     std::map<QMdiSubWindow*, IIhmFrameView*> m_views;
