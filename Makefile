@@ -30,10 +30,10 @@ TSAN_DIR  := build/tsan
 BENCH_DIR := build/bench
 FUZZ_DIR  := build/fuzz
 
-# The threads around the loader lock and the progress relay also run under ThreadSanitizer, in
-# a build of their own (it cannot share a process with AddressSanitizer).
-TSAN_TESTS  := dll_polling_tests ihm_doc_dialog_logic_tests
-TSAN_FILTER := ^(DllPollingPattern\.|TransferProgressTest\.Race)
+# The threads around the loader lock, the progress relay and the compile handshake also run under
+# ThreadSanitizer, in a build of their own (it cannot share a process with AddressSanitizer).
+TSAN_TESTS  := dll_polling_tests ihm_doc_dialog_logic_tests ihm_dialogs_logic_tests
+TSAN_FILTER := ^(DllPollingPattern\.|TransferProgressTest\.Race|CompileWaitTest\.)
 
 FUZZ_SECONDS  ?= auto
 FUZZ_BUDGET   ?= 720
