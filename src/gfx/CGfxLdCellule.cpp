@@ -27,7 +27,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace
 {
@@ -1091,14 +1093,16 @@ void CGfxLdCellule::DrawElement(CGfxDC& dc)
         if (GfxGetLadderSymbolStyle() == GfxLdSymbol::kLadder)
         {
             // The two parentheses of a coil, as arcs of the symbol rectangle: the left one
-            // through its left edge, the right one through its right edge.
+            // between the radials through (left + 3, top) and (left + 3, bottom), the right one
+            // between those through (right - 3, bottom) and (right - 3, top). Qt takes the
+            // angle of a point of the ellipse in its own parameter: a radial through
+            // (centre x - (a - 3), top) meets the ellipse at t0 = atan2(1, -(a - 3) / a).
             const QRectF box(s.left, s.top, GfxWidth(s), GfxHeight(s));
-            const double dx = 3.0 / std::max(1, GfxWidth(s));
-            const double span = std::max(0.0, 180.0 - 360.0 * dx * 2);
-            painter.drawArc(box, static_cast<int>((90.0 + (180.0 - span) / 2) * 16),
-                            static_cast<int>(span * 16));
-            painter.drawArc(box, static_cast<int>((270.0 + (180.0 - span) / 2) * 16),
-                            static_cast<int>(span * 16));
+            const double a = std::max(1.0, GfxWidth(s) / 2.0);
+            const double t0 = std::atan2(1.0, -(a - 3.0) / a) * 180.0 / std::numbers::pi;
+            const int span = static_cast<int>(std::lround((360.0 - 2.0 * t0) * 16));
+            painter.drawArc(box, static_cast<int>(std::lround(t0 * 16)), span);
+            painter.drawArc(box, static_cast<int>(std::lround((t0 - 180.0) * 16)), span);
         }
         else
         {

@@ -137,6 +137,44 @@ TEST_F(GfxLadderScreenshotTest, ASheetInEachSymbolStyleInEditionAndInARun)
     }
 }
 
+TEST_F(GfxLadderScreenshotTest, TheLadderStyleDrawsACoilAsTwoParentheses)
+{
+    Build(1, 1, 1, POINT{kLeft, kTop});
+    Place(5, 0, 166, 0);
+    GfxSetLadderSymbolStyle(GfxLdSymbol::kLadder);
+    m_document.m_mode = IGfxDocument::kModeEdition;
+    CGfxTestCanvas canvas(kLeft + kWidth + 10, kTop + 80);
+    Paint(canvas, false);
+    // The coil column's cell spans x 540..640, y 30..100: a 15-unit symbol centred, 20 high
+    // ((70 - 15 - 5) / 2 = 25 above and below), so {582, 55, 598, 75}, centre (590, 65).
+    const RECT s = Cell(5, 0).GetSymbolRect();
+    ASSERT_EQ(s.left, 582);
+    ASSERT_EQ(s.top, 55);
+    ASSERT_EQ(s.right, 598);
+    ASSERT_EQ(s.bottom, 75);
+    // Each parenthesis runs from the radial through (left + 3, top) to the one through
+    // (left + 3, bottom), mirrored on the right; those radials meet the ellipse (a = 8,
+    // b = 10) at x = 590 -/+ 4.24, y = 65 -/+ 8.48. Ink is looked for in a 3 x 3 square just
+    // inside each end, and at each side 3 units above the wire.
+    auto ink = [&](int x, int y) { return canvas.CountNonWhite(x - 1, y - 1, x + 2, y + 2); };
+    const struct
+    {
+        int x, y;
+        const char* where;
+    } ends[] = {
+        {587, 57, "left, top end"},  {587, 73, "left, bottom end"},  {583, 62, "left side"},
+        {593, 57, "right, top end"}, {593, 73, "right, bottom end"}, {597, 62, "right side"},
+    };
+    for (const auto& end : ends)
+    {
+        EXPECT_GT(ink(end.x, end.y), 0) << end.where;
+    }
+    // The two arcs stay apart: nothing at the top and bottom of the ellipse.
+    EXPECT_EQ(canvas.CountNonWhite(589, 52, 592, 58), 0);
+    EXPECT_EQ(canvas.CountNonWhite(589, 72, 592, 78), 0);
+    canvas.Save("gfx_ladder_coil_ladder_style");
+}
+
 TEST_F(GfxLadderScreenshotTest, APrintedPassHasNoGuides)
 {
     BuildProgram();
