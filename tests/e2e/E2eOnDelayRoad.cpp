@@ -48,7 +48,20 @@ CGfxPlotES* FirstTerminal(CIhmEditView& view, bool input)
 
 std::string E2eOnDelayRoad::PrepareProject(const std::function<bool(const CDevJ9&)>& wanted)
 {
-    const std::string path = TestFolder() + "/on_delay.pj9";
+    auto delay = [](CFctBase& block)
+    {
+        block.SetParam(1, kFctUnitTenths);
+        block.SetPinValue(0, kPinSetpoint, kDelayTenths, true);
+    };
+    return PrepareProject(wanted, {{kInputType, {}}, {kDelayType, delay}, {kOutputType, {}}},
+                          "on_delay.pj9");
+}
+
+std::string E2eOnDelayRoad::PrepareProject(const std::function<bool(const CDevJ9&)>& wanted,
+                                           const std::vector<SPreparedBlock>& blocks,
+                                           const std::string& name)
+{
+    const std::string path = TestFolder() + "/" + name;
     CIhmHeadlessHost host;
     host.catalogue = &App().GetCatalogue();
     CIhmHeadlessDialogs dialogs;
@@ -81,9 +94,10 @@ std::string E2eOnDelayRoad::PrepareProject(const std::function<bool(const CDevJ9
     }
     // The sheet's terminals, as the program window lays them out for the controller.
     view->BuildIoTerminals();
-    std::vector<CFctBase*> blocks;
-    for (const u16 type : {kInputType, kDelayType, kOutputType})
+    for (const SPreparedBlock& prepared : blocks)
     {
+        const u16 type = prepared.type;
+        const bool terminal = type == kInputType || type == kOutputType;
         CFctBase* block = FctNewBlock(type);
         EXPECT_NE(block, nullptr);
         if (block == nullptr || block->LoadModele() == 0 ||
@@ -100,16 +114,16 @@ std::string E2eOnDelayRoad::PrepareProject(const std::function<bool(const CDevJ9
         // The input and the output sit on the sheet's terminals of the controller's first input
         // and output, as a technician drops them: the terminal gives the block its number. It
         // is bound before the frame joins the sheet, which numbers an unbound one 0.
-        if (type != kDelayType)
+        if (terminal)
         {
-            CGfxPlotES* terminal = FirstTerminal(*view, type == kInputType);
-            if (terminal == nullptr)
+            CGfxPlotES* plot = FirstTerminal(*view, type == kInputType);
+            if (plot == nullptr)
             {
                 ADD_FAILURE() << "the sheet has no terminal for block " << type;
                 return {};
             }
-            terminal->AlignObject(*frame);
-            BaseSubscribe(terminal, frame);
+            plot->AlignObject(*frame);
+            BaseSubscribe(plot, frame);
         }
         // The frame goes on the sheet with its pins and labels, as a drop puts them.
         view->GetGraphics().Add(frame);
@@ -118,12 +132,11 @@ std::string E2eOnDelayRoad::PrepareProject(const std::function<bool(const CDevJ9
         for (POSITION part = parts.GetHeadPosition(); part != nullptr;)
             if (auto* graphic = dynamic_cast<CGfxObjet*>(parts.GetNext(part)))
                 view->GetGraphics().Add(graphic);
-        if (type == kDelayType)
+        if (!terminal)
             frame->MoveTo(POINT{320, 420});
-        blocks.push_back(block);
+        if (prepared.set)
+            prepared.set(*block);
     }
-    blocks[1]->SetParam(1, kFctUnitTenths);
-    blocks[1]->SetPinValue(0, kPinSetpoint, kDelayTenths, true);
     EXPECT_TRUE(document.OnSaveDocument(path));
     return path;
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CDevJ9;
 class CFctBase;
@@ -31,6 +32,17 @@ protected:
     /// that `wanted` takes, saved in the test's folder; the path, empty (with a failure) when
     /// the project could not be made.
     std::string PrepareProject(const std::function<bool(const CDevJ9&)>& wanted);
+    /// A block of a prepared project: its type and what is set on it before the save.
+    struct SPreparedBlock
+    {
+        u16 type;
+        std::function<void(CFctBase&)> set;
+    };
+    /// The same with those blocks, saved as `name` in the test's folder: an input or output sits
+    /// on the sheet's terminal of the controller's first input or output, any other block in
+    /// the middle of the sheet.
+    std::string PrepareProject(const std::function<bool(const CDevJ9&)>& wanted,
+                               const std::vector<SPreparedBlock>& blocks, const std::string& name);
     /// File > Open, the path typed into the file dialog; the program canvas is then the one
     /// the road works on.
     void OpenFromTheFileMenu(const std::string& path);

@@ -11,6 +11,8 @@
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
 #include "ihm/frame/IIhmFrontPanelDisplay.h"
 
+#include <ctime>
+
 CIhmFrameRunHost::CIhmFrameRunHost(QWidget* parent) : CIhmTransferHost(parent)
 {
     m_refresh.setInterval(kRefreshMs);
@@ -23,6 +25,17 @@ void CIhmFrameRunHost::SetClockWindow(CIhmWndMagneto* window)
 {
     m_clock = window;
     m_pacing.window.store(window != nullptr ? &window->Model() : nullptr);
+}
+
+SIhmDateTime CIhmFrameRunHost::PcNow() const
+{
+    if (m_pcClock)
+        return m_pcClock();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 void CIhmFrameRunHost::Refresh()

@@ -8,6 +8,7 @@
 
 #include "app/IhmSimulationSettings.h"
 #include "ihm/dialogs/CIhmTransferHost.h"
+#include "ihm/dialogs/logic/SIhmDateTime.h"
 #include "ihm/doc/CIhmSteadyTickTimer.h"
 #include "ihm/doc/IIhmSimulationPacing.h"
 #include "ihm/frame/logic/CIhmSimulationCommands.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 
 class CIhmElementSearchBar;
 class CIhmProgramSimulationWindows;
@@ -49,6 +51,10 @@ public:
     /// The polling threads' time base for the projects opened from now on (null: the steady
     /// clock); a test gives one whose ticks begin when it says. It must outlive those projects.
     void SetTickTimer(IIhmTickTimer* timer) { m_tickTimer = timer != nullptr ? timer : &m_tick; }
+    /// The PC's local date and time in whole seconds, which a simulation's clock starts at: the
+    /// system's clock unless a test gives its own (an empty function: the system's again).
+    void SetPcClock(std::function<SIhmDateTime()> clock) { m_pcClock = std::move(clock); }
+    SIhmDateTime PcNow() const;
 
     bool IsRefreshTimerActive() const { return m_refresh.isActive(); }
     /// One refresh, as the timer does it.
@@ -98,6 +104,7 @@ private:
     QTimer m_refresh;
     CIhmSteadyTickTimer m_tick;
     IIhmTickTimer* m_tickTimer = &m_tick;
+    std::function<SIhmDateTime()> m_pcClock;
     CPacing m_pacing;
     CIhmWndMagneto* m_clock = nullptr;
     IIhmFrontPanelDisplay* m_panel = nullptr;

@@ -20,16 +20,13 @@
 #include "ihm/views/fbd/CIhmEditView.h"
 #include "shared/SModeleControleur.h"
 
-#include <ctime>
-
 namespace
 {
 
 /// "Saut d'événement Time Prog", "Entrées analogiques".
 constexpr unsigned kTextClockBar = 36366;
 constexpr unsigned kTextAnalogueInputBar = 36412;
-/// The main frame's pause toggle of the simulated controller and its clock dialog.
-constexpr uint32_t kCommandPause = 32983;
+/// The main frame's clock dialog.
 constexpr uint32_t kCommandClockSettings = 32921;
 
 /// A bar floating over the main window, docked nowhere, hidden until asked for.
@@ -165,7 +162,9 @@ void CIhmProgramSimulationWindows::OnModeChanged(int mode)
 
 void CIhmProgramSimulationWindows::ToggleSimulationPause()
 {
-    m_frame.OnCommand(kCommandPause);
+    // The toggle alone: the main window's pause command would also send the window its pause
+    // code, toggling back the state the window's button has just toggled.
+    m_runHost.Commands().TogglePause(m_document);
 }
 
 void CIhmProgramSimulationWindows::OpenClockSettings()
@@ -175,11 +174,7 @@ void CIhmProgramSimulationWindows::OpenClockSettings()
 
 SIhmDateTime CIhmProgramSimulationWindows::Now() const
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour,        local.tm_min,     local.tm_sec};
+    return m_runHost.PcNow();
 }
 
 bool CIhmProgramSimulationWindows::GetActiveRun(SIhmMagnetoRun& run) const

@@ -58,6 +58,14 @@ bool CIhmSimulationCommands::Stop(CIhmProjetDoc& document)
 
 bool CIhmSimulationCommands::Pause(CIhmProjetDoc& document)
 {
+    if (!TogglePause(document))
+        return false;
+    m_target.ClockCommand(kClockPause);
+    return true;
+}
+
+bool CIhmSimulationCommands::TogglePause(CIhmProjetDoc& document)
+{
     if (!InSimulation(document))
         return false;
     if (document.GetSimulationState() == kStatePaused)
@@ -71,7 +79,6 @@ bool CIhmSimulationCommands::Pause(CIhmProjetDoc& document)
         document.SetSimulationState(kStatePaused);
     }
     document.GetMonitorThread().PollRunState();
-    m_target.ClockCommand(kClockPause);
     return true;
 }
 

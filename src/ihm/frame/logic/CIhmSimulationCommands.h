@@ -22,8 +22,12 @@ public:
     bool Run(CIhmProjetDoc& document, bool reset);
     /// Stops the simulated controller unless it is stopped already. False outside simulation.
     bool Stop(CIhmProjetDoc& document);
-    /// Pause, or resume a paused simulation (26). False outside simulation.
+    /// Pause, or resume a paused simulation (26), and the clock window's pause code. False
+    /// outside simulation.
     bool Pause(CIhmProjetDoc& document);
+    /// The same toggle of the simulated controller without a word to the clock window: its own
+    /// pause button calls it, having toggled its own state. False outside simulation.
+    bool TogglePause(CIhmProjetDoc& document);
     /// One step when none is pending; the document's refresh stops the target after it. False
     /// outside simulation.
     bool Step(CIhmProjetDoc& document);
