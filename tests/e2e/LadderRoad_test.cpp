@@ -193,6 +193,38 @@ protected:
         ASSERT_NE(Program(), nullptr) << "the new ladder project has no ladder frame";
     }
 
+    /// The compile's dialogs on entering simulation, kept as those screenshots (none when
+    /// empty): a slow compile shows its work-in-progress box first, which closes itself at a
+    /// tick of its timer once the compile has ended (its ticks come as the timer would give
+    /// them); then the results, read and closed.
+    void ExpectCompileDialogs(const std::string& workingShot, const std::string& resultsShot)
+    {
+        const auto readResults = [this, resultsShot](QDialog& dialog)
+        {
+            if (!resultsShot.empty())
+                Screenshot(resultsShot, &dialog);
+            dialog.accept();
+        };
+        ExpectModal(
+            [this, readResults, workingShot](QDialog& dialog)
+            {
+                auto* working = dynamic_cast<CIhmDlgAnim*>(&dialog);
+                if (working == nullptr)
+                {
+                    readResults(dialog);
+                    return;
+                }
+                if (!workingShot.empty())
+                    Screenshot(workingShot, &dialog);
+                ExpectModal(readResults);
+                while (working->isVisible())
+                {
+                    QApplication::processEvents();
+                    working->OnTick();
+                }
+            });
+    }
+
     void PlaceElement(u16 type, u16 index, int coil, int column, int row)
     {
         OpenGroup(type);
@@ -408,30 +440,7 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
 
     // Mode > Simulation: the compile results read and closed, then the panes of the inputs
     // and outputs.
-    // A slow compile shows its work-in-progress box first, which closes itself at a tick of
-    // its timer once the compile has ended: its ticks come as the timer would give them.
-    const auto readResults = [this](QDialog& dialog)
-    {
-        Screenshot("ladder_12_compile_results", &dialog);
-        dialog.accept();
-    };
-    ExpectModal(
-        [this, readResults](QDialog& dialog)
-        {
-            auto* working = dynamic_cast<CIhmDlgAnim*>(&dialog);
-            if (working == nullptr)
-            {
-                readResults(dialog);
-                return;
-            }
-            Screenshot("ladder_11_compiling", &dialog);
-            ExpectModal(readResults);
-            while (working->isVisible())
-            {
-                QApplication::processEvents();
-                working->OnTick();
-            }
-        });
+    ExpectCompileDialogs("ladder_11_compiling", "ladder_12_compile_results");
     ASSERT_TRUE(ChooseMenu({"Mode", "Simulation"}));
     EXPECT_EQ(PendingModals(), 0u);
     ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeSimulation);
@@ -506,6 +515,41 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     EXPECT_EQ(GridWords(), grid);
     EXPECT_FALSE(windows->GetClockBar()->isVisible()) << "edition hides the clock window";
     Screenshot("ladder_17_edition");
+}
+
+// A ladder program runs only within the simulation clock window's period: with a PC clock
+// reading a date that does not exist the period is not in order, and the run command shows
+// 41219 and leaves the simulated controller stopped.
+TEST_F(LadderRoad, ARunOutsideTheClockWindowsPeriodIsRefused)
+{
+    RunHost().SetPcClock([] { return SIhmDateTime{2025, 2, 30, 12, 0, 0}; });
+    ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
+    ActiveSubWindow()->showMaximized();
+    PlaceElement(kTypeOutput, 0, 0, kCoil, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectCompileDialogs("", "");
+    ASSERT_TRUE(ChooseMenu({"Mode", "Simulation"}));
+    ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeSimulation);
+    Tick();
+    // Stopped, as the polling thread reads the run state every ten ticks.
+    ASSERT_TRUE(ChooseMenu({"Controller", "Stop the controller"}));
+    CIhmMonitorThread& thread = Document().GetMonitorThread();
+    ASSERT_NE(TicksUntil([&] { return thread.GetRunState() == CIhmMonitorThread::kStopped; }, 10),
+              0);
+
+    QString shown;
+    ExpectModal(
+        [&](QDialog& dialog)
+        {
+            shown = MessageText(dialog);
+            Screenshot("ladder_run_outside_the_period", &dialog);
+            dialog.accept();
+        });
+    ASSERT_TRUE(ChooseMenu({"Controller", "Run the controller and reset the saved values"}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_EQ(shown, "Inconsistent simulation dates!");
+    Tick(10);
+    EXPECT_EQ(thread.GetRunState(), CIhmMonitorThread::kStopped);
 }
 
 // The ladder symbol style chosen in the View menu: the sheet draws its contacts and coils in

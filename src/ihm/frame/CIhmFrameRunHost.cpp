@@ -132,6 +132,11 @@ void CIhmFrameRunHost::SimulationClockCommand(int command)
     }
 }
 
+bool CIhmFrameRunHost::CheckClockPeriod()
+{
+    return m_clock == nullptr || m_clock->Model().CheckPeriod() != 0;
+}
+
 void CIhmFrameRunHost::NotifySimulationRunning()
 {
     CIhmTransferHost::NotifySimulationRunning();

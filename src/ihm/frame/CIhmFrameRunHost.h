@@ -66,6 +66,7 @@ public:
     bool StartRun(u32 command) override;
     bool StopRun() override;
     void ClockCommand(int code) override { SimulationClockCommand(code); }
+    bool CheckClockPeriod() override;
 
     void StopTarget() override;
     IIhmSimulationPacing* GetSimulationPacing() override { return &m_pacing; }

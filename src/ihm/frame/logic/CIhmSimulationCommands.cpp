@@ -1,5 +1,6 @@
 #include "ihm/frame/logic/CIhmSimulationCommands.h"
 
+#include "fct/core/IFctProjectDocument.h"
 #include "ihm/doc/CIhmMonitorThread.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/logic/IIhmRunTarget.h"
@@ -33,6 +34,10 @@ bool CIhmSimulationCommands::Run(CIhmProjetDoc& document, bool reset)
     if (!InSimulation(document))
         return false;
     if (document.GetMonitorThread().GetRunState() == CIhmMonitorThread::kRunning)
+        return true;
+    // A ladder program runs only within the clock window's period.
+    if (document.GetLanguage() == IFctProjectDocument::kLanguageLadder &&
+        !m_target.CheckClockPeriod())
         return true;
     const u32 command = m_remembered == CIhmMonitorThread::kStopped ? kRunKeepRetained
                         : reset                                     ? kRunWithInit

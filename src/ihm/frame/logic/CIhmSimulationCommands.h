@@ -18,7 +18,8 @@ public:
     explicit CIhmSimulationCommands(IIhmRunTarget& target) : m_target(target) {}
 
     /// Runs the simulated controller (`reset`: retained values reset, 24, else 26; 25 after a
-    /// mains cut of a stopped one); nothing when it already runs. False outside simulation.
+    /// mains cut of a stopped one); nothing when it already runs, nor for a ladder program
+    /// whose clock window's period is not in order (41219). False outside simulation.
     bool Run(CIhmProjetDoc& document, bool reset);
     /// Stops the simulated controller unless it is stopped already. False outside simulation.
     bool Stop(CIhmProjetDoc& document);

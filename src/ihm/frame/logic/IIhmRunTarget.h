@@ -17,4 +17,7 @@ public:
     virtual bool StopRun() = 0;
     /// A code of the simulation clock window (2 compute, 3 rewind, 4 pause, 5 mains cut).
     virtual void ClockCommand(int code) = 0;
+    /// The clock window's check that its period starts before it ends, which shows message
+    /// 41219 when it does not; true without a clock window.
+    virtual bool CheckClockPeriod() = 0;
 };
