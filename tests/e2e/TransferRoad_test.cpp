@@ -4,7 +4,8 @@
 // Controller menu, its progress box to its end; a compare that finds it identical; one
 // parameter changed in the block's dialog and a compare that finds the parameters differ; the
 // controller started (its state read half a second after the order) and stopped; its clock set
-// in the clock dialog; monitoring started on the program it holds: with the controller's input
+// in the clock dialog; a write with "run after writing" that runs the controller as the run
+// command does, asking again while it stays stopped; monitoring started on the program it holds: with the controller's input
 // I1 on, the sheet shows I1 on at the next refresh and Q1 on once the controller has run the
 // 3.0 s delay, not before; a delay changed in the timer's dialog goes to the controller at once,
 // and leaving monitoring offers it as the program's initial value. A link cut in the middle of
@@ -76,6 +77,8 @@ constexpr unsigned kTextWriteDone = 38031;
 constexpr unsigned kTextIdentical = 38032;
 constexpr unsigned kTextParametersDiffer = 38034;
 constexpr unsigned kTextStarted = 38036;
+/// The question asked while the controller stays stopped after a run order.
+constexpr unsigned kTextRetryStart = 37544;
 constexpr unsigned kTextStopped = 38037;
 constexpr unsigned kTextProgramDestroyed = 38029;
 constexpr unsigned kTextKeepParameters = 38096;
@@ -106,6 +109,11 @@ struct SSeen
     int progressBoxesEnded = 0;
     /// The run is over with that many progress boxes (0: with the message `last` takes).
     int endsWithProgressBoxes = 0;
+    /// The write options' "run after writing" is ticked (every other option left unticked).
+    bool runAfterWriting = false;
+    /// Questions that begin with one of these texts are answered Yes (besides the write's
+    /// warning that the controller's program goes).
+    QStringList answeredYes;
 };
 
 class TransferRoad : public E2eOnDelayRoad
@@ -186,11 +194,11 @@ protected:
         ASSERT_EQ(PendingModals(), 0u);
     }
 
-    /// Drives the dialogs of a transfer as they come: the write options (nothing saved, run or
-    /// monitored after), the progress box to its end, the messages and splashes read and
-    /// closed (the write's warning that the controller's program goes answered Yes, any other
-    /// question No). `last` tells when the run is over: no dialog is expected after the
-    /// message it takes.
+    /// Drives the dialogs of a transfer as they come: the write options (nothing saved or
+    /// monitored after, run after as `seen` says), the progress box to its end, the messages
+    /// and splashes read and closed (the write's warning that the controller's program goes
+    /// answered Yes, and those `seen` names, any other question No). `last` tells when the run
+    /// is over: no dialog is expected after the message it takes.
     void ExpectTransfer(const std::string& shots, SSeen& seen,
                         const std::function<bool(const QString&)>& last)
     {
@@ -202,7 +210,8 @@ protected:
                 {
                     for (QCheckBox* check : {options->SaveCheck(), options->RunCheck(),
                                              options->MonitorCheck(), options->ClockCheck()})
-                        if (check->isChecked())
+                        if (check->isChecked() != (seen.runAfterWriting &&
+                                                   check == options->RunCheck()))
                             check->click();
                     Screenshot(shot + "_write_options", &dialog);
                     ExpectTransfer(shots, seen, last);
@@ -239,9 +248,12 @@ protected:
                 // The write goes on over the program in the controller; any other question is
                 // answered No.
                 auto* box = qobject_cast<QMessageBox*>(&dialog);
-                const QMessageBox::StandardButton answer =
-                    text.startsWith(IhmLoadQString(kTextProgramDestroyed)) ? QMessageBox::Yes
-                                                                           : QMessageBox::No;
+                const bool yes = text.startsWith(IhmLoadQString(kTextProgramDestroyed)) ||
+                                 std::any_of(seen.answeredYes.begin(), seen.answeredYes.end(),
+                                             [&text](const QString& question)
+                                             { return text.startsWith(question); });
+                const QMessageBox::StandardButton answer = yes ? QMessageBox::Yes
+                                                               : QMessageBox::No;
                 if (box != nullptr && box->button(answer) != nullptr)
                     box->button(answer)->click();
                 else
@@ -448,6 +460,41 @@ TEST_F(TransferRoad, WriteCompareRunClockAndMonitorThroughTheControllerMenu)
         });
     ASSERT_TRUE(ChooseMenu({"Controller", "Read/write date and time"}));
     ASSERT_EQ(PendingModals(), 0u);
+
+    // The write with "run after writing" ticked runs the controller as the run command does:
+    // the order, the time to start, the state read. The controller is still stopped at the
+    // first read, which asks whether to try again; Yes, and the second order starts it.
+    ASSERT_FALSE(ControllerRuns());
+    SSeen runAfter;
+    runAfter.runAfterWriting = true;
+    runAfter.answeredYes = {IhmLoadQString(kTextRetryStart)};
+    ExpectTransferEndingWith("transfer_12_write_and_run", runAfter, kTextStarted);
+    const std::size_t waitsBeforeWrite = LinkWaits().size();
+    std::vector<bool> runningAtWaits;
+    OnLinkWait(
+        [this, &runningAtWaits](unsigned)
+        {
+            runningAtWaits.push_back(ControllerRuns());
+            if (runningAtWaits.size() == 1)
+            {
+                // The controller did not start this time.
+                const auto lock = device->Lock();
+                slave->SetRunning(false);
+            }
+        });
+    ASSERT_TRUE(ChooseMenu({"Controller", "Write to the controller"}));
+    OnLinkWait(nullptr);
+    EXPECT_EQ(PendingModals(), 0u);
+    ASSERT_GE(runAfter.texts.size(), 3) << runAfter.Read();
+    EXPECT_EQ(runAfter.texts.mid(runAfter.texts.size() - 3),
+              (QStringList{IhmLoadQString(kTextWriteDone), IhmLoadQString(kTextRetryStart),
+                           IhmLoadQString(kTextStarted)}))
+        << runAfter.Read();
+    EXPECT_EQ(runAfter.texts.count(IhmLoadQString(kTextStarted)), 1) << runAfter.Read();
+    EXPECT_EQ(LinkWaits().size(), waitsBeforeWrite + 2) << "a state read without a wait";
+    EXPECT_EQ(runningAtWaits, (std::vector<bool>{true, true})) << "a wait before its order";
+    EXPECT_TRUE(ControllerRuns());
+    Screenshot("transfer_12_written_and_running");
 
     // Monitoring of the running controller, then back to edition.
     SSeen started;

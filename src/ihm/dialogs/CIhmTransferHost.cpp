@@ -77,9 +77,9 @@ void CIhmTransferHost::WaitOnLink(unsigned milliseconds) const
 CIhmTransferHost::~CIhmTransferHost() = default;
 
 // ---- Link session and controller commands: the main frame's ----
-// The session is the link commands' own: the controller identified, its module stopped when
-// the session reached it. Until the main frame gives its own, no controller software is
-// installed and the library lists are not shown.
+// The session and the run are the link commands' own: the controller identified, its module
+// stopped when the session reached it. Until the main frame gives its own, no controller
+// software is installed and the library lists are not shown.
 
 bool CIhmTransferHost::BeginLinkSession(u32)
 {
@@ -160,9 +160,9 @@ bool CIhmTransferHost::HasFirmwareFor(int language, const CDevJ9* model) const
     return m_unbuilt.HasFirmwareFor(language, model);
 }
 
-int CIhmTransferHost::RunTarget(u32 runCommand, bool confirm)
+bool CIhmTransferHost::RunTarget(u32 runCommand, bool confirm)
 {
-    return m_unbuilt.RunTarget(runCommand, confirm);
+    return m_link.StartTarget(runCommand, confirm);
 }
 
 void CIhmTransferHost::StopTarget()

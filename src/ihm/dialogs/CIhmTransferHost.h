@@ -40,7 +40,9 @@ public:
     bool CheckControllerPassword(u32 operation, const CDevJ9* model) override;
     bool UpdateControllerSoftware(bool ask, int language, const CDevJ9* model) override;
     bool HasFirmwareFor(int language, const CDevJ9* model) const override;
-    int RunTarget(u32 runCommand, bool confirm) override;
+    /// The run command as the Controller menu's: the controller in a session of its own (the
+    /// simulator of a simulating project), its state read after it was given time to start.
+    bool RunTarget(u32 runCommand, bool confirm) override;
     void StopTarget() override;
     void SendCommModuleCommand(u32 command) override;
     void ShowLibraryList(u32 command) override;
@@ -77,6 +79,8 @@ public:
 protected:
     /// The open project the workbench runs; null: none.
     CIhmProjetDoc* Project() const { return m_project ? m_project() : nullptr; }
+    /// The link commands on the open project's target.
+    CIhmLinkCommands& Link() { return m_link; }
 
 private:
     QWidget* m_parent;

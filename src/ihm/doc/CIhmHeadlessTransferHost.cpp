@@ -56,12 +56,11 @@ bool CIhmHeadlessTransferHost::UpdateControllerSoftware(bool, int language, cons
     return softwareUpdate ? softwareUpdate(language) : false;
 }
 
-int CIhmHeadlessTransferHost::RunTarget(u32 runCommand, bool)
+bool CIhmHeadlessTransferHost::RunTarget(u32 runCommand, bool)
 {
     runs.push_back(runCommand);
     int result = 0;
-    g_DllLoader.RunWithInit(CHARGEUR_CIBLE_CONTROLEUR, &result);
-    return result;
+    return g_DllLoader.RunWithInit(CHARGEUR_CIBLE_CONTROLEUR, &result);
 }
 
 const CBaseStation* CIhmHeadlessTransferHost::FindStation(const std::string& name) const

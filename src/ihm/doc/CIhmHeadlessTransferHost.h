@@ -23,7 +23,7 @@ public:
     bool CheckControllerPassword(u32 operation, const CDevJ9* model) override;
     bool UpdateControllerSoftware(bool ask, int language, const CDevJ9* model) override;
     bool HasFirmwareFor(int, const CDevJ9*) const override { return firmwareAvailable; }
-    int RunTarget(u32 runCommand, bool confirm) override;
+    bool RunTarget(u32 runCommand, bool confirm) override;
     void StopTarget() override { ++stopsAsked; }
     void SendCommModuleCommand(u32 command) override { moduleCommands.push_back(command); }
     void ShowLibraryList(u32 command) override { libraryLists.push_back(command); }

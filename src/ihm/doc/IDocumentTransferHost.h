@@ -87,8 +87,9 @@ public:
     virtual bool UpdateControllerSoftware(bool ask, int language, const CDevJ9* model) = 0;
     /// The workbench holds a controller software of that program language for the model.
     virtual bool HasFirmwareFor(int language, const CDevJ9* model) const = 0;
-    /// Runs the controller (24 with data initialisation) and confirms it (37544, 38036).
-    virtual int RunTarget(u32 runCommand, bool confirm) = 0;
+    /// Runs the controller (24 with data initialisation) and confirms it (37544, 38036); true
+    /// when it runs.
+    virtual bool RunTarget(u32 runCommand, bool confirm) = 0;
     /// Stops the target of the active document's mode (the step request of 2).
     virtual void StopTarget() = 0;
     /// Command 24 or 26 to the communication module.

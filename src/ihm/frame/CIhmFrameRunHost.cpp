@@ -1,11 +1,7 @@
 #include "ihm/frame/CIhmFrameRunHost.h"
 
-#include "app/IhmMessageTypes.h"
-#include "app/IhmMessages.h"
-#include "dev/CDevJ9.h"
 #include "dll/CDllDC46.h"
 #include "ihm/dialogs/CIhmWndMagneto.h"
-#include "ihm/doc/CIhmMonitorThread.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/CIhmElementSearchBar.h"
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
@@ -60,19 +56,6 @@ void CIhmFrameRunHost::Refresh()
     }
 }
 
-namespace
-{
-
-constexpr unsigned kTextStartFailed = 37544;
-
-const SModeleControleur* ModelOf(const CIhmProjetDoc& document)
-{
-    const CDevJ9* controller = document.GetController();
-    return controller != nullptr ? &controller->GetModel() : nullptr;
-}
-
-} // namespace
-
 void CIhmFrameRunHost::StopTarget()
 {
     CIhmProjetDoc* document = Project();
@@ -86,42 +69,12 @@ void CIhmFrameRunHost::StopTarget()
 
 bool CIhmFrameRunHost::StartRun(u32 command)
 {
-    CIhmProjetDoc* document = Project();
-    if (document == nullptr)
-    {
-        return false;
-    }
-    const int target = document->GetSimulatorTarget();
-    int state = 0;
-    for (;;)
-    {
-        int result = 0;
-        const bool sent = command == 24   ? g_DllLoader.RunWithInit(target, &result)
-                          : command == 25 ? g_DllLoader.RunKeepRetained(target, &result)
-                                          : g_DllLoader.Run(target, &result);
-        u8 buffer[CDllDC46::kSmallBufferSize] = {};
-        if (!sent || !g_DllLoader.GetState(target, buffer, &state, ModelOf(*document)))
-        {
-            return false;
-        }
-        if (state != CIhmMonitorThread::kStopped ||
-            IhmMessageBoxId(kTextStartFailed, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        {
-            break;
-        }
-    }
-    return state == CIhmMonitorThread::kRunning;
+    return Project() != nullptr && RunTarget(command, false);
 }
 
 bool CIhmFrameRunHost::StopRun()
 {
-    CIhmProjetDoc* document = Project();
-    if (document == nullptr)
-    {
-        return false;
-    }
-    int result = 0;
-    return g_DllLoader.StopTarget(document->GetSimulatorTarget(), &result, ModelOf(*document));
+    return Project() != nullptr && Link().StopTarget(false);
 }
 
 void CIhmFrameRunHost::SimulationClockCommand(int command)

@@ -225,6 +225,8 @@ TEST_F(FrameRunHost, ASecondStepWhileOneIsPendingIsIgnoredAndTheStepEndsStopped)
     EXPECT_TRUE(EventsUntil(
         [this, stops] { return Thread().GetStepRequest() == 0 && Count(CHARGEUR_ARRET) > stops; }));
     EXPECT_EQ(runState.load(), CHARGEUR_A_L_ARRET);
+    // The step's own stop is not read as a start that failed.
+    EXPECT_FALSE(Shown(37544));
 }
 
 TEST_F(FrameRunHost, CommandsOutsideSimulationAreNotTheirs)

@@ -271,7 +271,12 @@ bool CIhmLinkCommands::StartTarget(u32 runCommand, bool splash)
     {
         return false;
     }
-    splash = splash && !m_context.IsSimulating();
+    // The simulator takes the order before the call returns: its state is read at once. A
+    // controller is given time to start. Waiting in simulation would also let the polling
+    // thread end a single step meanwhile (it stops the simulator after it), read as a start
+    // that failed.
+    const bool simulating = m_context.IsSimulating();
+    splash = splash && !simulating;
     bool running = false;
     for (;;)
     {
@@ -284,7 +289,10 @@ bool CIhmLinkCommands::StartTarget(u32 runCommand, bool splash)
         {
             break;
         }
-        m_context.Wait(kStartWaitMs);
+        if (!simulating)
+        {
+            m_context.Wait(kStartWaitMs);
+        }
         u8 buffer[CDllDC46::kSmallBufferSize] = {};
         int state = 0;
         if (!g_DllLoader.GetState(target, buffer, &state, &model->GetModel()))

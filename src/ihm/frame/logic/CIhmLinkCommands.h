@@ -49,8 +49,9 @@ public:
     void Erase();
 
     /// Runs the target (loader command 24, 25 or 26), asking 37544 again while it stays
-    /// stopped: the controller in its own session, or the simulator of a simulating document;
-    /// true when it runs.
+    /// stopped: the controller in its own session (its state read 500 ms after the order,
+    /// 38036 shown with `splash`), or the simulator of a simulating document (read at once, no
+    /// splash); true when it runs.
     bool StartTarget(u32 runCommand, bool splash);
     /// Stops the target chosen as for StartTarget; true when it stopped.
     bool StopTarget(bool splash);

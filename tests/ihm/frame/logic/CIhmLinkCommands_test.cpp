@@ -307,6 +307,8 @@ TEST_F(LinkCommandsTest, ASimulationRunsItsSimulatorWithoutSessionNorSplash)
     EXPECT_EQ(CountOf(CHARGEUR_CIBLE_SIMU_LD, CHARGEUR_MARCHE_INIT), 1);
     EXPECT_EQ(CountOf(C, CHARGEUR_OUVRE_LIEN), 0);
     EXPECT_TRUE(sink.GetSplashes().empty());
+    // The simulator's state is read at once: a wait would let a single step end first.
+    EXPECT_TRUE(context.waits.empty());
 }
 
 TEST_F(LinkCommandsTest, AStopShowsItsSplashAndClosesTheSession)
