@@ -29,6 +29,7 @@
 #include "gfx/CGfxNoteMultiPolices.h"
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxViewTypes.h"
+#include "ihm/dialogs/CIhmDlgAnim.h"
 #include "ihm/doc/CIhmHeadlessDialogs.h"
 #include "ihm/doc/CIhmHeadlessHost.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
@@ -67,6 +68,8 @@ constexpr int kMainsCut = 3;
 constexpr int kRunning = 4;
 /// Where the identifiers of the opened project start, as the document tests have them.
 constexpr u32 kFirstComparedId = 0x7A000000;
+/// The compile's progress box closes by itself within that long.
+constexpr int kCompileLimitMs = 120000;
 
 class SimulationRoad : public E2eOnDelayRoad
 {
@@ -114,7 +117,16 @@ TEST_F(SimulationRoad, AnOnDelaySimulatedFromTheWindow)
     SaveFromTheFileMenu(before);
 
     // Mode > Simulation: the compile results first, closed as a person reads and closes them;
-    // then the simulation bar and the front panel with the simulated screen.
+    // then the simulation bar and the front panel with the simulated screen. A compile that
+    // takes long enough shows its progress box before, which closes by itself.
+    AllowModal(
+        [](QDialog& dialog)
+        {
+            if (dynamic_cast<CIhmDlgAnim*>(&dialog) == nullptr)
+                return false;
+            EXPECT_TRUE(WaitUntilClosed(dialog, kCompileLimitMs));
+            return true;
+        });
     ExpectModal(
         [this](QDialog& dialog)
         {

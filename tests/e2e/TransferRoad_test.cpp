@@ -632,9 +632,17 @@ TEST_F(TransferRoad, TheDiagnosticsSheetReadsTheControllerThroughTheControllerMe
     ASSERT_TRUE(IsMenuEnabled({"Controller", "Controller diagnostics"}));
 
     QStringList messages;
+    // The messages are read and closed; a progress box, shown when the controller answers
+    // slowly, closes by itself.
     AllowModal(
         [&messages](QDialog& dialog)
         {
+            if (dynamic_cast<CIhmDlgAttenteProgress*>(&dialog) != nullptr ||
+                dynamic_cast<CIhmDlgAnim*>(&dialog) != nullptr)
+            {
+                EXPECT_TRUE(WaitUntilClosed(dialog, kTransferLimitMs));
+                return true;
+            }
             if (qobject_cast<QMessageBox*>(&dialog) == nullptr)
                 return false;
             messages.push_back(MessageText(dialog));
