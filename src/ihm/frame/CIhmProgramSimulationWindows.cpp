@@ -2,16 +2,13 @@
 
 #include "app/IhmSimulationSettings.h"
 #include "dev/CDevJ9.h"
-#include "fct/core/CFctBase.h"
 #include "fct/core/IFctProjectDocument.h"
-#include "fct/diagram/CFctGestFonction.h"
 #include "fct/diagram/CFctGraphe.h"
-#include "fct/macro/CFctMacro.h"
-#include "fct/mixins/CFctTimeProgBase.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxPlotES.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/CIhmWndMagneto.h"
+#include "ihm/dialogs/logic/IhmMagnetoTimeEvents.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
@@ -38,26 +35,6 @@ CIhmDialogBar* NewFloatingBar(CIhmMainFrame& frame, unsigned title, u32 barId, Q
     bar->DockOn(Qt::NoDockWidgetArea);
     bar->hide();
     return bar;
-}
-
-/// The events of the time switches among the blocks, those inside macros too.
-void CollectEvents(const CFctGestFonction& blocks, const SFctTimeEvent& defaults,
-                   std::vector<SFctTimeEvent>& events)
-{
-    for (CFctBase* block : blocks.GetBlocks())
-    {
-        if (auto* macro = dynamic_cast<CFctMacro*>(block))
-        {
-            CollectEvents(macro->GetInnerBlocks(), defaults, events);
-            continue;
-        }
-        if (dynamic_cast<CFctTimeProgBase*>(block) == nullptr)
-            continue;
-        std::vector<s32> params(static_cast<std::size_t>(block->GetParamCount()));
-        for (std::size_t k = 0; k < params.size(); ++k)
-            params[k] = block->GetParamForMode(static_cast<int>(k));
-        CFctTimeProgBase::BuildEventList(params, kFctTimeEventMaxFbd, defaults, events);
-    }
 }
 
 } // namespace
@@ -190,7 +167,7 @@ bool CIhmProgramSimulationWindows::GetActiveRun(SIhmMagnetoRun& run) const
 
 bool CIhmProgramSimulationWindows::CollectTimeEvents(std::vector<SFctTimeEvent>& events) const
 {
-    const CFctGraphe* graph = m_document.GetGraphe();
+    CFctGraphe* graph = m_document.GetGraphe();
     if (graph == nullptr)
         return false;
     const SIhmDateTime now = Now();
@@ -198,7 +175,7 @@ bool CIhmProgramSimulationWindows::CollectTimeEvents(std::vector<SFctTimeEvent>&
     defaults.year = static_cast<u8>(now.year - 2000);
     defaults.month = static_cast<u8>(now.month);
     defaults.day = static_cast<u8>(now.day);
-    CollectEvents(*graph, defaults, events);
+    IhmMagnetoCollectTimeEvents(*graph, m_document.GetLanguage(), defaults, events);
     return true;
 }
 
