@@ -15,8 +15,9 @@ constexpr unsigned kTextUnsplit = 35206;
 
 } // namespace
 
-CIhmSplitPanes::CIhmSplitPanes(QSplitter& splitter, CIhmCanvasWidget& programPane)
-    : m_splitter(splitter), m_programPane(programPane)
+CIhmSplitPanes::CIhmSplitPanes(QSplitter& splitter, CIhmCanvasWidget& programPane,
+                               CloneMaker makeClone)
+    : m_splitter(splitter), m_programPane(programPane), m_makeClone(std::move(makeClone))
 {
     m_programPane.setMinimumSize(kMinimumPane, kMinimumPane);
     m_splitter.setCollapsible(m_splitter.indexOf(&m_programPane), false);
@@ -29,12 +30,13 @@ CIhmSplitPanes::~CIhmSplitPanes()
     QObject::disconnect(m_moved);
 }
 
-bool CIhmSplitPanes::Split(std::unique_ptr<CIhmBaseView> clone)
+bool CIhmSplitPanes::Split()
 {
-    if (m_lowerPane != nullptr || clone == nullptr)
+    if (m_lowerPane != nullptr)
     {
         return false;
     }
+    std::unique_ptr<CIhmBaseView> clone = m_makeClone();
     m_lowerPane = new CIhmCanvasWidget(std::move(clone));
     m_lowerPane->SetDragEngine(m_programPane.GetDragEngine());
     m_lowerPane->setMinimumSize(kMinimumPane, kMinimumPane);
@@ -65,6 +67,18 @@ void CIhmSplitPanes::RemoveLowerPane()
     if (lowerHadFocus || m_programPane.isActiveWindow())
     {
         m_programPane.setFocus();
+    }
+}
+
+void CIhmSplitPanes::OnSplitCommand()
+{
+    if (IsSplit())
+    {
+        RemoveLowerPane();
+    }
+    else
+    {
+        Split();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QMetaObject>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,17 +21,22 @@ public:
     /// The smallest pane, pixels.
     static constexpr int kMinimumPane = 20;
 
+    /// Makes the view the lower pane shows: a clone of the program view.
+    using CloneMaker = std::function<std::unique_ptr<CIhmBaseView>()>;
+
     /// The splitter (not owned) already holds the program pane (not owned).
-    CIhmSplitPanes(QSplitter& splitter, CIhmCanvasWidget& programPane);
+    CIhmSplitPanes(QSplitter& splitter, CIhmCanvasWidget& programPane, CloneMaker makeClone);
     ~CIhmSplitPanes();
     CIhmSplitPanes(const CIhmSplitPanes&) = delete;
     CIhmSplitPanes& operator=(const CIhmSplitPanes&) = delete;
 
-    /// A lower pane showing the clone (which it owns from now on), half the height each, at the
-    /// program pane's scroll position; false, the clone dropped, when there is one.
-    bool Split(std::unique_ptr<CIhmBaseView> clone);
+    /// A lower pane showing a new clone, half the height each, at the program pane's scroll
+    /// position; false when there is one.
+    bool Split();
     /// The lower pane goes once the event in progress is over.
     void RemoveLowerPane();
+    /// The frame's split command: with one pane a split, with two the lower pane goes.
+    void OnSplitCommand();
     bool IsSplit() const { return m_lowerPane != nullptr; }
     /// The lower pane; null when there is none.
     CIhmCanvasWidget* GetLowerPane() const { return m_lowerPane; }
@@ -42,6 +48,7 @@ private:
 
     QSplitter& m_splitter;
     CIhmCanvasWidget& m_programPane;
+    CloneMaker m_makeClone;
     CIhmCanvasWidget* m_lowerPane = nullptr;
     QMetaObject::Connection m_moved;
 };

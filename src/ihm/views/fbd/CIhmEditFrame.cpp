@@ -55,7 +55,8 @@ CIhmEditFrame::CIhmEditFrame(CIhmProjetDoc& document, CIhmEditView& view, QWidge
       m_programPane(new CIhmCanvasWidget(view, m_splitter))
 {
     m_splitter->addWidget(m_programPane);
-    m_panes = std::make_unique<CIhmSplitPanes>(*m_splitter, *m_programPane);
+    m_panes = std::make_unique<CIhmSplitPanes>(
+        *m_splitter, *m_programPane, [this] { return std::make_unique<CIhmCloneView>(m_view); });
     setWidget(m_splitter);
     m_view.SetFrameLink(this);
     UpdateTitle();
@@ -67,23 +68,6 @@ CIhmEditFrame::~CIhmEditFrame()
 }
 
 // ---- Split ----
-
-bool CIhmEditFrame::Split()
-{
-    return m_panes->Split(std::make_unique<CIhmCloneView>(m_view));
-}
-
-void CIhmEditFrame::OnSplitCommand()
-{
-    if (IsSplit())
-    {
-        RemoveLowerPane();
-    }
-    else
-    {
-        Split();
-    }
-}
 
 // ---- Commands ----
 

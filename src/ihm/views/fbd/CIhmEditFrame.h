@@ -40,7 +40,7 @@ public:
 
     /// A lower pane below the program pane showing the program view's sheet a second time (a
     /// clone view), half the height each; false when there is one.
-    bool Split();
+    bool Split() { return m_panes->Split(); }
     /// The lower pane goes; the program pane gets the focus.
     void RemoveLowerPane() { m_panes->RemoveLowerPane(); }
     /// Both panes are shown.
@@ -50,7 +50,7 @@ public:
     /// The split command's menu text: 35124 with one pane, 35206 with two.
     std::string GetSplitCommandText() const { return m_panes->GetSplitCommandText(); }
     /// With one pane the command splits the frame, with two it removes the lower pane.
-    void OnSplitCommand();
+    void OnSplitCommand() { m_panes->OnSplitCommand(); }
 
     // ---- Commands ----
 

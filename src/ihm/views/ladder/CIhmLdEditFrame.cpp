@@ -75,7 +75,8 @@ CIhmLdEditFrame::CIhmLdEditFrame(CIhmLdEditView& view, QWidget* parent)
     m_splitter = new QSplitter(Qt::Vertical, m_stack);
     m_canvas = new CIhmCanvasWidget(view, m_splitter);
     m_splitter->addWidget(m_canvas);
-    m_split = std::make_unique<CIhmSplitPanes>(*m_splitter, *m_canvas);
+    m_split = std::make_unique<CIhmSplitPanes>(
+        *m_splitter, *m_canvas, [this] { return std::make_unique<CIhmCloneLdView>(m_view); });
     m_stack->addWidget(m_splitter);
 
     m_paneColumn = new QWidget(body);
@@ -108,23 +109,6 @@ CIhmLdEditFrame::~CIhmLdEditFrame()
 }
 
 // ---- Split ----
-
-bool CIhmLdEditFrame::Split()
-{
-    return m_split->Split(std::make_unique<CIhmCloneLdView>(m_view));
-}
-
-void CIhmLdEditFrame::OnSplitCommand()
-{
-    if (IsSplit())
-    {
-        RemoveLowerPane();
-    }
-    else
-    {
-        Split();
-    }
-}
 
 int CIhmLdEditFrame::CTimerWizard::AskTimerType()
 {

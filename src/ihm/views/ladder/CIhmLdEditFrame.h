@@ -55,7 +55,7 @@ public:
 
     /// A lower pane below the program pane showing the ladder program view's rungs a second
     /// time (a clone view), half the height each; false when there is one.
-    bool Split();
+    bool Split() { return m_split->Split(); }
     void RemoveLowerPane() { m_split->RemoveLowerPane(); }
     bool IsSplit() const { return m_split->IsSplit(); }
     /// The lower pane; null when there is none.
@@ -64,7 +64,7 @@ public:
     /// The split command's menu text: 35124 with one pane, 35206 with two.
     std::string GetSplitCommandText() const { return m_split->GetSplitCommandText(); }
     /// With one pane the command splits the frame, with two it removes the lower pane.
-    void OnSplitCommand();
+    void OnSplitCommand() { m_split->OnSplitCommand(); }
 
     // ---- Views ----
 
