@@ -37,6 +37,7 @@
 #include "ihm/frame/bars/CIhmDialogBar.h"
 #include "ihm/frame/bars/CIhmJ9BarSimu.h"
 #include "ihm/frame/bars/CIhmJ9BarZoom.h"
+#include "ihm/frame/bars/CIhmN7FctCanvas.h"
 #include "ihm/params/CIhmDlgParam.h"
 #include "ihm/params/CIhmParamFbdInAna.h"
 #include "ihm/params/CIhmParamPropSheet.h"
@@ -688,6 +689,39 @@ TEST_F(DialogsReached, TheWorkbenchsLibraryListChoosesThoseThePaletteShows)
     ASSERT_TRUE(ChooseMenu(path));
     EXPECT_TRUE(chosen.IsVisible());
     EXPECT_EQ(IniFile(userFile).ReadString("FM", key, ""), "TRUE");
+}
+
+// The library tab of the palette shows the libraries chosen in the workbench's list at once.
+TEST_F(DialogsReached, TheLibraryTabFollowsTheWorkbenchsLibraryList)
+{
+    NewFbdProject();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ChoosePaletteTab("FBD_C"));
+    const QStringList before = PaletteTooltips();
+    ASSERT_FALSE(before.isEmpty());
+    // Every library unticked: the tab lists none of their blocks.
+    ExpectModal(
+        [](QDialog& dialog)
+        {
+            auto* list = dynamic_cast<CIhmDlgChoixMetier*>(&dialog);
+            ASSERT_NE(list, nullptr);
+            QTreeWidget& rows = *list->List();
+            for (int i = 0; i < rows.topLevelItemCount(); ++i)
+            {
+                QTreeWidgetItem* row = rows.topLevelItem(i);
+                rows.scrollToItem(row);
+                const QRect box = rows.visualItemRect(row);
+                QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
+                                  QPoint(box.left() + 8, box.center().y()));
+                EXPECT_EQ(rows.topLevelItem(i)->checkState(0), Qt::Unchecked) << i;
+            }
+            QTest::mouseClick(list->OkButton(), Qt::LeftButton);
+        });
+    ASSERT_TRUE(ChooseMenu({"Controller", "List of application functions",
+                            "In the VQN J9 application..."}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_LT(PaletteTooltips().size(), before.size()) << "the library tab was not filled again";
+    Screenshot("dialogs_library_tab_emptied", Palette());
 }
 
 } // namespace

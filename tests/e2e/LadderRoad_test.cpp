@@ -23,6 +23,7 @@
 #include "gfx/CGfxIconeEnTete.h"
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxLdFond.h"
+#include "gfx/GfxGeometry.h"
 #include "gfx/GfxLadderStyle.h"
 #include "ihm/dialogs/CIhmDlgAnim.h"
 #include "ihm/dialogs/CIhmN7Button.h"
@@ -33,6 +34,7 @@
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
+#include "ihm/frame/bars/CIhmJ9BarZoom.h"
 #include "ihm/frame/bars/CIhmN7FctCanvas.h"
 #include "ihm/frame/bars/CIhmN7FctView.h"
 #include "ihm/frame/bars/CIhmN7FctWnd.h"
@@ -611,6 +613,70 @@ TEST_F(LadderRoad, TheViewMenuChoosesTheLadderSymbols)
         }
         Screenshot(choice.shot);
     }
+}
+
+TEST_F(LadderRoad, TheZoomYMenuAndTheZoomBoxZoomTheRungs)
+{
+    ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
+    ActiveSubWindow()->showMaximized();
+    PlaceElement(kTypeInput, 0, -1, 0, 0);
+    PlaceElement(kTypeOutput, 0, 0, kCoil, 0);
+    DrawWire(1, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* display = dynamic_cast<CIhmJ9BarZoom*>(Frame().FindBar(CIhmJ9BarZoom::kBarId));
+    ASSERT_NE(display, nullptr);
+    QComboBox& box = display->ZoomBox();
+    // The rungs' zooms, the view's own shown.
+    ASSERT_EQ(box.count(), 7);
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_EQ(box.currentText(), "100%");
+    const auto zoom = [this]
+    {
+        u8 numerator = 0;
+        u8 denominator = 0;
+        View().GetZoom(numerator, denominator);
+        return std::pair<int, int>(numerator, denominator);
+    };
+    // The row drawn across the middle of the pane.
+    const auto middleRow = [this]
+    {
+        const s32 middle = View().GetScrollPosition().y + Canvas().viewport()->height() / 2;
+        for (int row = 0; row < Sheet().GetRowCount(); ++row)
+        {
+            const RECT r = Cell(kCoil, row).GetRect();
+            if (middle >= r.top && middle < r.bottom)
+                return row;
+        }
+        return -1;
+    };
+    const RECT coilAt100 = Cell(kCoil, 0).GetRect();
+
+    // The rows take the ratio; the columns keep filling the pane.
+    ASSERT_TRUE(ChooseMenu({"View", "Zoom Y", "50%"}));
+    EXPECT_EQ(zoom(), std::make_pair(1, 2));
+    EXPECT_EQ(box.currentText(), "50%");
+    EXPECT_EQ(GfxHeight(Cell(kCoil, 0).GetRect()), GfxHeight(coilAt100) / 2);
+    ASSERT_TRUE(IsMenuEnabled({"View", "Zoom Y", "50%"}));
+    ASSERT_NE(Frame().FindMenuAction(32952), nullptr);
+    EXPECT_TRUE(Frame().FindMenuAction(32952)->isChecked());
+    Screenshot("ladder_zoom_50");
+
+    // With no cell selected, the rung in the middle of the pane stays there.
+    const int middle = middleRow();
+    ASSERT_GT(middle, 0);
+    ASSERT_TRUE(ChooseComboEntry(box, "150%"));
+    EXPECT_EQ(zoom(), std::make_pair(3, 2));
+    EXPECT_EQ(GfxHeight(Cell(kCoil, 0).GetRect()), GfxHeight(coilAt100) * 3 / 2);
+    EXPECT_EQ(middleRow(), middle);
+    ASSERT_TRUE(IsMenuEnabled({"View", "Zoom Y", "150%"}));
+    EXPECT_TRUE(Frame().FindMenuAction(32947)->isChecked());
+    EXPECT_FALSE(Frame().FindMenuAction(32952)->isChecked());
+    Screenshot("ladder_zoom_150");
+
+    ASSERT_TRUE(ChooseMenu({"View", "Zoom Y", "100%"}));
+    EXPECT_EQ(zoom(), std::make_pair(1, 1));
+    EXPECT_EQ(box.currentText(), "100%");
+    EXPECT_EQ(Cell(kCoil, 0).GetRect(), coilAt100);
 }
 
 TEST_F(LadderRoad, TheWindowMenuSplitsTheLadderFrameIntoTwoPanesOfOneProgram)

@@ -92,4 +92,30 @@ TEST_F(SplitFrameRoad, AnEditInTheLowerPaneShowsInTheUpperOne)
     EXPECT_EQ(PendingModals(), 0u);
 }
 
+TEST_F(SplitFrameRoad, AZoomFromTheMenuShowsInBothPanes)
+{
+    DrawOnDelayProgram("split_zoom");
+    ASSERT_FALSE(HasFatalFailure());
+    CIhmCanvasWidget& upper = Program()->GetProgramPane();
+    CGfxFonction* timer = BlockNamed("Delay");
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(ChooseMenu({"Window", "Split the view"}));
+    CIhmCanvasWidget* lower = Program()->GetLowerPane();
+    ASSERT_NE(lower, nullptr);
+    const QImage lowerBefore = Shown(*lower, timer->GetRect());
+
+    ASSERT_TRUE(ChooseMenu({"View", "Zoom", "150%"}));
+    const RECT zoomed = timer->GetRect();
+    for (CIhmCanvasWidget* pane : {&upper, lower})
+    {
+        const QRect shown(OnPane(*pane, POINT{zoomed.left, zoomed.top}),
+                          OnPane(*pane, POINT{zoomed.right - 1, zoomed.bottom - 1}));
+        EXPECT_TRUE(pane->viewport()->rect().contains(shown))
+            << (pane == lower ? "lower" : "upper") << " pane lost sight of the timer";
+    }
+    EXPECT_NE(Shown(*lower, zoomed), lowerBefore) << "the lower pane still shows the old zoom";
+    EXPECT_EQ(Shown(upper, zoomed), Shown(*lower, zoomed)) << "both panes draw the zoomed sheet";
+    Screenshot("split_10_zoomed_150");
+}
+
 } // namespace

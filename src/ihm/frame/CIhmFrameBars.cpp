@@ -3,6 +3,7 @@
 #include "app/IhmMessages.h"
 #include "fct/registry/CFctGestModele.h"
 #include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmCtrlJ9Tab.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/bars/CIhmJ9BarDraw.h"
 #include "ihm/frame/bars/CIhmJ9BarFct.h"
@@ -75,6 +76,14 @@ void CIhmFrameBars::FillFunctionPalette(int command)
     CIhmProjetDoc* document = m_documentSource ? m_documentSource() : nullptr;
     const SIhmPaletteEntries entries = IhmCollectPaletteEntries(kind, g_GestModele, document);
     m_bars.functions->Palette().Fill(entries.blocks, entries.wizards, document);
+}
+
+void CIhmFrameBars::RefillLibraryPalette()
+{
+    // The third tab lists the blocks of the libraries.
+    constexpr int kLibraryTab = 2;
+    if (m_bars.functions->Palette().Tabs().currentIndex() == kLibraryTab)
+        FillFunctionPalette(CIhmCtrlJ9Tab::kCommands[kLibraryTab]);
 }
 
 CIhmFrameBars::~CIhmFrameBars()

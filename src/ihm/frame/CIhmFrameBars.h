@@ -40,6 +40,7 @@ public:
     void SetSimulationBarState(int mode, int language) override;
     /// The palette shows its category again, for the project of the moment.
     void RefillFunctionPalette() override { FillFunctionPalette(m_paletteCommand); }
+    void RefillLibraryPalette() override;
     /// The drawing bar has the same buttons for both languages.
     void SetDrawingBarLanguage(int) override {}
     void SetZoomBarLanguage(int language) override;

@@ -146,6 +146,10 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
             if (ladderEdit != nullptr)
             {
                 m_ladderFrameView = std::make_unique<CIhmLadderFrameView>(*ladderEdit);
+                // The rungs' zoom commands go through the main frame's zoom box.
+                m_links.push_back(
+                    std::make_unique<CIhmViewFrameLink>(m_frame, ladderEdit->GetCanvas()));
+                ladder->SetMainFrame(m_links.back().get());
             }
             m_frame.AddProgramFrame(ladderFrame, m_ladderFrameView.get());
             m_searchBar = std::make_unique<CIhmElementSearchBar>(m_frame, document);

@@ -48,11 +48,14 @@ bool CIhmLadderFrameView::OnCommand(uint32_t commandId)
 }
 
 std::optional<SCommandUi> CIhmLadderFrameView::OnUpdateCommand(uint32_t commandId,
-                                                               const SFrameSituation&)
+                                                               const SFrameSituation& situation)
 {
     if (commandId != kCommandSplit)
     {
-        return std::nullopt;
+        // The rungs' zooms while the program view shows.
+        return m_frame.GetViewType() == GfxViewType::kLadder
+                   ? CIhmSheetFrameView::OnUpdateCommand(commandId, situation)
+                   : std::nullopt;
     }
     SCommandUi ui;
     ui.enabled = m_frame.GetViewType() == GfxViewType::kLadder;

@@ -8,6 +8,7 @@
 #include "base/CBaseGestObjet.h"
 #include "dll/CDllGestMetier.h"
 #include "ihm/dialogs/CIhmDlgChoixMetier.h"
+#include "ihm/frame/IIhmFrameBars.h"
 #include "ihm/frame/logic/CIhmVisibleLibraries.h"
 #include "platform/IniFile.h"
 
@@ -43,5 +44,6 @@ void CIhmMainFrame::ChooseVisibleLibraries(uint32_t commandId, bool editable)
     CIhmVisibleLibraries::Apply(installed, chosen, visibility);
     // The choice is the user's own: the copy shipped with the program stays as installed.
     IhmSaveUserFile(IhmGetUserLibraryVisibilityPath(), visibility.Text());
-    RefillFunctionPalette();
+    if (m_bars != nullptr)
+        m_bars->RefillLibraryPalette();
 }

@@ -33,6 +33,8 @@ public:
     virtual void SetSimulationBarState(int mode, int language) = 0;
     /// The function palette lists the blocks of its category again, for the active project.
     virtual void RefillFunctionPalette() = 0;
+    /// The palette lists the block libraries' blocks again when its library tab shows.
+    virtual void RefillLibraryPalette() = 0;
     /// The drawing bar's buttons for that program language.
     virtual void SetDrawingBarLanguage(int language) = 0;
     /// The simulation bar's step (cycles) and refresh period (ms) fields; 0 for a field that

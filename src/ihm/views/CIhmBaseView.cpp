@@ -13,6 +13,7 @@
 #include "ihm/views/IIhmMainFrameLink.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -142,11 +143,16 @@ void CIhmBaseView::ScrollToSelection()
     {
         target = m_grille.GetRect();
     }
-    const RECT client = m_window->GetClientRect();
-    m_window->SetScrollPosition(
+    CentrePaneOn(*m_window, target);
+    DropUpdateRegion();
+}
+
+void CIhmBaseView::CentrePaneOn(IIhmViewWindow& pane, const RECT& target)
+{
+    const RECT client = pane.GetClientRect();
+    pane.SetScrollPosition(
         POINT{IhmCentringScroll(target.left, target.right, GfxWidth(client), m_scrollSize.x),
               IhmCentringScroll(target.top, target.bottom, GfxHeight(client), m_scrollSize.y)});
-    DropUpdateRegion();
 }
 
 bool CIhmBaseView::OnScrollBy(POINT delta, bool doScroll)
@@ -190,10 +196,50 @@ bool CIhmBaseView::OnZoom(u32 commandId)
         return false;
     }
     const u32 key = table[index].ratioKey;
-    SetZoom(static_cast<u8>(key >> 8), static_cast<u8>(key & 0xFF));
-    ScrollToSelection();
+    ZoomKeepingSight(static_cast<u8>(key >> 8), static_cast<u8>(key & 0xFF));
     Redraw(false);
     return true;
+}
+
+void CIhmBaseView::ZoomKeepingSight(u8 numerator, u8 denominator)
+{
+    // Each pane of the sheet, with the point in its middle at the ratio left.
+    struct SPane
+    {
+        IIhmViewWindow* window;
+        POINT middle;
+    };
+    std::vector<SPane> panes;
+    IIhmViewWindow* twin = m_window != nullptr ? m_window->GetTwinWindow() : nullptr;
+    for (IIhmViewWindow* pane : {m_window, twin})
+    {
+        if (pane == nullptr || (pane == twin && twin == m_window))
+        {
+            continue;
+        }
+        const RECT client = pane->GetClientRect();
+        const POINT scroll = pane->GetScrollPosition();
+        panes.push_back(
+            {pane, POINT{scroll.x + GfxWidth(client) / 2, scroll.y + GfxHeight(client) / 2}});
+    }
+    const s32 oldNum = GetZoomNum();
+    const s32 oldDen = GetZoomDen();
+    SetZoom(numerator, denominator);
+    // The selection in the middle of each pane; without one, what was in the middle stays
+    // there: the sheet's own middle may be far from the program.
+    const RECT selected = SelectionRect();
+    for (const SPane& pane : panes)
+    {
+        if (!GfxIsRectEmpty(selected))
+        {
+            CentrePaneOn(*pane.window, selected);
+            continue;
+        }
+        const POINT middle{pane.middle.x * oldDen * numerator / (oldNum * denominator),
+                           pane.middle.y * oldDen * numerator / (oldNum * denominator)};
+        CentrePaneOn(*pane.window, RECT{middle.x, middle.y, middle.x, middle.y});
+    }
+    DropUpdateRegion();
 }
 
 // ---- Record ----

@@ -87,11 +87,16 @@ public:
     POINT GetScrollSize() const { return m_scrollSize; }
     /// Scrolls so that the selection, else the sheet, is in the middle of the client area.
     void ScrollToSelection();
+    /// Scrolls that pane so that the rectangle is in its middle, within the scroll size.
+    void CentrePaneOn(IIhmViewWindow& pane, const RECT& target);
     /// Scrolls by the delta within the scroll size; false when nothing would move.
     bool OnScrollBy(POINT delta, bool doScroll);
     /// A zoom command 32945-32953 through the main frame's zoom box; false when the ratio
     /// stayed.
     bool OnZoom(u32 commandId);
+    /// The ratio applied; each pane of the sheet then shows the selection in its middle, or
+    /// without one what it showed there before.
+    void ZoomKeepingSight(u8 numerator, u8 denominator);
     CIhmGrille& GetGrille() { return m_grille; }
     const CIhmGrille& GetGrille() const { return m_grille; }
     CGfxGestVue& GetGraphics() { return m_graphics; }

@@ -42,6 +42,7 @@ public:
     }
     void SetZoomBarLanguage(int language) override { zoomLanguage = language; }
     void RefillFunctionPalette() override { ++paletteRefills; }
+    void RefillLibraryPalette() override { ++libraryRefills; }
     void UpdateCommandStates() override { ++stateUpdates; }
     void SetDrawingBarLanguage(int language) override { drawingLanguage = language; }
     void GetSimulationBarValues(uint16_t& step, uint16_t& period) const override
@@ -70,6 +71,7 @@ public:
     std::vector<std::string> zoomTexts;
     int zoomSelected = -1;
     int paletteRefills = 0;
+    int libraryRefills = 0;
     int stateUpdates = 0;
     int drawingLanguage = 0;
     uint16_t barStep = 0;
