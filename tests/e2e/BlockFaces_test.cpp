@@ -1,0 +1,85 @@
+// Guards the faces of the FBD palette's blocks on the sheet: a person drops every entry of the
+// FBD tab of a new project's palette on the sheet, and each block's frame shows its picture
+// inside its outline rather than an empty box. The sheet with all of them is kept as a
+// screenshot.
+#include "E2eFbdRoad.h"
+
+#include "fct/core/CFctBase.h"
+#include "gfx/CGfxFonction.h"
+#include "gfx/CGfxPlotES.h"
+#include "ihm/views/CIhmCanvasWidget.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QMdiSubWindow>
+
+#include <set>
+
+namespace
+{
+
+using BlockFaces = E2eFbdRoad;
+
+/// True when some pixel strictly inside the rectangle, 3 pixels in from its outline (the pins and
+/// the outline left out), is darker than light grey.
+bool DrawsInside(const QImage& image, QRect frame)
+{
+    const QRect inside = frame.adjusted(3, 3, -3, -3).intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 192)
+                return true;
+    return false;
+}
+
+TEST_F(BlockFaces, EveryFbdBlockDrawsItsFaceOnTheSheet)
+{
+    ASSERT_NO_FATAL_FAILURE(NewFbdProject());
+    ActiveSubWindow()->showMaximized();
+    CGfxPlotES* i1 = Terminal("I1", true);
+    ASSERT_NE(i1, nullptr);
+    const RECT near = i1->GetRect();
+    ASSERT_TRUE(ChoosePaletteTab("FBD"));
+    const QStringList entries = PaletteTooltips();
+    ASSERT_FALSE(entries.isEmpty());
+    // An entry that asks first (the timer wizard) is answered with its choice as it stands.
+    AllowModal(
+        [](QDialog& dialog)
+        {
+            if (!ClickButton(dialog, "OK"))
+                dialog.accept();
+            return true;
+        });
+
+    constexpr int kColumns = 9;
+    std::vector<std::pair<QString, CGfxFonction*>> placed;
+    for (int k = 0; k < entries.size(); ++k)
+    {
+        SCOPED_TRACE(entries[k].toStdString());
+        std::set<CGfxFonction*> before;
+        for (CGfxFonction* block : Blocks())
+            before.insert(block);
+        const POINT at{near.right + 90 + 120 * (k % kColumns), near.top + 20 + 200 * (k / kColumns)};
+        EXPECT_TRUE(DragPaletteEntry(entries[k], Canvas(), OnCanvas(at)));
+        for (CGfxFonction* block : Blocks())
+            if (before.count(block) == 0)
+                placed.emplace_back(entries[k], block);
+    }
+    EXPECT_EQ(placed.size(), static_cast<std::size_t>(entries.size()));
+    // Nothing selected, so that no handle lies over a face.
+    Click(Canvas(), OnCanvas(POINT{near.right + 60, near.top + 700}));
+    Screenshot("block_faces_fbd");
+
+    const QImage shown = Canvas().viewport()->grab().toImage();
+    for (const auto& [entry, block] : placed)
+    {
+        const RECT r = block->GetRect();
+        const QPoint topLeft = OnCanvas(POINT{r.left, r.top});
+        const QRect frame(topLeft, QSize(r.right - r.left, r.bottom - r.top));
+        EXPECT_TRUE(DrawsInside(shown, frame))
+            << entry.toStdString() << " (type " << block->GetBlock()->GetType()
+            << ") draws an empty frame";
+    }
+}
+
+} // namespace
