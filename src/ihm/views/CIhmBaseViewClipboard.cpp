@@ -219,7 +219,7 @@ void CIhmBaseView::OnEditPaste()
         return;
     }
     const int action = BeginAction(kTextPasteLabel);
-    const std::vector<u8> block = m_window->GetClipboardPayload();
+    const std::vector<u8> block = IhmTakePastedPayload(*m_window);
     SFctPayloadHeader header;
     u32 size = 0;
     std::unique_ptr<CGfxGestSelection> set;

@@ -1,5 +1,7 @@
 #include "ihm/views/IhmPayload.h"
 
+#include "app/IhmPastedRecord.h"
+
 #include "base/BaseLoader.h"
 #include "base/BaseSubscriptions.h"
 #include "base/CBaseBuffer.h"
@@ -13,6 +15,7 @@
 #include "gfx/GfxViewTypes.h"
 #include "ihm/views/CIhmBaseView.h"
 #include "ihm/views/CIhmDragRect.h"
+#include "ihm/views/IIhmViewWindow.h"
 
 #include <atomic>
 #include <random>
@@ -168,6 +171,14 @@ std::vector<u8> IhmWritePayload(const SFctPayloadHeader& header, CIhmDragRect* o
     {
         return {};
     }
+}
+
+std::vector<u8> IhmTakePastedPayload(const IIhmViewWindow& window)
+{
+    std::vector<u8> payload = window.GetClipboardPayload();
+    IhmKeepPastedRecord(
+        std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()));
+    return payload;
 }
 
 EIhmPayloadOpen IhmOpenPayload(const std::vector<u8>& block, SFctPayloadHeader& header,

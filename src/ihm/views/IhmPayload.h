@@ -16,6 +16,7 @@ class CFctGraphe;
 class CGfxGestSelection;
 class CIhmDragRect;
 class CIhmProjetDoc;
+class IIhmViewWindow;
 
 /// The payload's format name on the clipboard and in drags.
 inline constexpr const char kIhmPayloadFormat[] = "Sorbelian3";
@@ -52,6 +53,10 @@ enum class EIhmPayloadOpen
 /// size word (cut short); the size word bounds everything read after it (`payloadSize`).
 EIhmPayloadOpen IhmOpenPayload(const std::vector<u8>& block, SFctPayloadHeader& header,
                                u32& payloadSize);
+
+/// The payload a paste takes from the view window's clipboard. Under the diagnostic switch /W
+/// the record is also kept as it arrived, before anything is made of it (IhmKeepPastedRecord).
+std::vector<u8> IhmTakePastedPayload(const IIhmViewWindow& window);
 
 /// Where a payload arrives, for the acceptance rules.
 struct SIhmPayloadTarget

@@ -6,6 +6,10 @@
 // two rungs of contacts in series to a coil.
 #include "LdViewFixture.h"
 
+#include "../../platform/TemporaryFolder.h"
+
+#include "app/CIhmCommandLineInfo.h"
+#include "app/IhmFolders.h"
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/FctLabels.h"
 #include "gfx/CGfxFctSupervision.h"
@@ -13,6 +17,7 @@
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/views/CIhmFormeView.h"
+#include "platform/ProgramFolders.h"
 
 #include "ihm/views/ladder/IIhmTimerTypeAsker.h"
 
@@ -20,6 +25,9 @@
 #include <QDir>
 #include <QToolTip>
 #include <QtTest/QTest>
+
+#include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -415,6 +423,25 @@ TEST_F(LdClipboardTest, APasteLandsTheFirstCellOnTheFirstSelectedCellInOneStep)
     EXPECT_EQ(NumberAt(1, 3), 5);
     EXPECT_EQ(Cell(0, 3).GetElement(), Cell(1, 0).GetElement());
     EXPECT_EQ(NumberAt(1, 0), 4);
+}
+
+// Under /W a paste into the ladder view keeps the record it received, as it arrived.
+TEST_F(LdClipboardTest, UnderTheSwitchWAPasteKeepsTheRecordItReceived)
+{
+    TemporaryFolder data;
+    ProgramFolders::SetUserDataFolder(data.Path());
+    g_CommandLineSwitches.keepPastedRecords = true;
+    BuildRung();
+    Select({{1, 0}, {2, 0}});
+    m_view->OnEditCopy();
+    const std::vector<u8> received = m_canvas->GetClipboardPayload();
+    ASSERT_FALSE(received.empty());
+    Select({{0, 3}});
+    m_view->OnEditPaste();
+    std::ifstream file(IhmGetPastedRecordPath(), std::ios::binary);
+    EXPECT_EQ(std::vector<u8>(std::istreambuf_iterator<char>(file), {}), received);
+    g_CommandLineSwitches = SCommandLineSwitches{};
+    ProgramFolders::SetUserDataFolder("");
 }
 
 TEST_F(LdClipboardTest, AContentGoesOnlyToACellOfItsKindAndAPasteOfNothingLeavesNoStep)

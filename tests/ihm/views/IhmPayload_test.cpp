@@ -4,6 +4,10 @@
 // step; a paste past the sheet grows it.
 #include "ViewFixture.h"
 
+#include "../../platform/TemporaryFolder.h"
+
+#include "app/CIhmCommandLineInfo.h"
+#include "app/IhmFolders.h"
 #include "app/IhmMessages.h"
 #include "base/CBaseBuffer.h"
 #include "base/CBaseObjectIdMap.h"
@@ -14,6 +18,10 @@
 #include "gfx/GfxViewTypes.h"
 #include "ihm/views/IhmPayload.h"
 #include "platform/Cp1252.h"
+#include "platform/ProgramFolders.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -228,6 +236,35 @@ TEST_F(PayloadTest, AUsersOwnNokTextIsNoStandIn)
     std::unique_ptr<CGfxTexte> text(
         GfxNewTexte(POINT{0, 0}, POINT{40, 12}, "*NOK*", false, false, 1, 0, 0xFFFFFF));
     EXPECT_FALSE(GfxIsRejectedStandIn(*text));
+}
+
+// Under /W each paste keeps the record it received, as it arrived, in the user data folder:
+// one that pastes and one refused (cut short) alike, the last one replacing the one before.
+TEST_F(PayloadTest, UnderTheSwitchWEveryPasteKeepsTheRecordItReceived)
+{
+    TemporaryFolder data;
+    ProgramFolders::SetUserDataFolder(data.Path());
+    g_CommandLineSwitches.keepPastedRecords = true;
+    const auto kept = []
+    {
+        std::ifstream file(IhmGetPastedRecordPath(), std::ios::binary);
+        return std::vector<u8>(std::istreambuf_iterator<char>(file), {});
+    };
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmBaseView& fbd = harness.Fbd();
+    CFakeViewWindow window(fbd);
+    fbd.SelectObject(*PlaceBlock(*harness.document, fbd, 2, POINT{200, 100}));
+    const std::vector<u8> good = fbd.MakePayload(SFctPayloadHeader::kFlagCopy);
+    window.clipboard = good;
+    fbd.OnEditPaste();
+    EXPECT_EQ(kept(), good);
+    const std::vector<u8> cut(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+    window.clipboard = cut;
+    fbd.OnEditPaste();
+    EXPECT_EQ(kept(), cut);
+    g_CommandLineSwitches = SCommandLineSwitches{};
+    ProgramFolders::SetUserDataFolder("");
 }
 
 } // namespace

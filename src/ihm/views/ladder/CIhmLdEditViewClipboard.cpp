@@ -184,7 +184,7 @@ void CIhmLdEditView::OnEditPaste()
         return;
     }
     const int action = BeginAction(kTextPasteLabel);
-    std::unique_ptr<CGfxGestSelection> set = ReadPayload(window->GetClipboardPayload(), false);
+    std::unique_ptr<CGfxGestSelection> set = ReadPayload(IhmTakePastedPayload(*window), false);
     int count = 0;
     if (set)
     {
