@@ -217,11 +217,16 @@ void E2eWorkbench::SetUp()
     ProgramFolders::SetUserDataFolder(m_folder->Path() + "data/");
     ProgramFolders::SetUserConfigFolder(m_folder->Path() + "config/");
 
-    m_app = std::make_unique<CFabriumApp>(m_argc, m_argv);
     m_modals = std::make_unique<E2eModalWatcher>();
+    ASSERT_TRUE(Start()) << "the workbench did not start";
+}
+
+bool E2eWorkbench::Start()
+{
+    m_app = std::make_unique<CFabriumApp>(m_argc, m_argv);
     m_app->installEventFilter(m_modals.get());
-    ASSERT_TRUE(m_app->InitInstance()) << "the workbench did not start";
-    ASSERT_NE(m_app->GetMainFrame(), nullptr);
+    if (!m_app->InitInstance() || m_app->GetMainFrame() == nullptr)
+        return false;
     RunHost().SetLinkWait(
         [this](unsigned milliseconds)
         {
@@ -233,19 +238,35 @@ void E2eWorkbench::SetUp()
     Frame().resize(kWindowWidth, kWindowHeight);
     Frame().activateWindow();
     QApplication::processEvents();
+    return true;
+}
+
+void E2eWorkbench::Stop()
+{
+    if (!m_app)
+        return;
+    EXPECT_EQ(PendingModals(), 0u) << "dialogs were expected that never opened";
+    m_modals->expected.clear();
+    m_modals->optional.clear();
+    m_app->ExitInstance();
+    m_app->removeEventFilter(m_modals.get());
+    m_app.reset();
+}
+
+bool E2eWorkbench::StartAgainWith(const std::string& argument)
+{
+    Stop();
+    m_argument = argument;
+    m_argv[1] = m_argument.data();
+    m_argc = 2;
+    const bool started = Start();
+    EXPECT_TRUE(started) << "the workbench did not start again with " << argument;
+    return started;
 }
 
 void E2eWorkbench::TearDown()
 {
-    if (m_app)
-    {
-        EXPECT_EQ(PendingModals(), 0u) << "dialogs were expected that never opened";
-        m_modals->expected.clear();
-        m_modals->optional.clear();
-        m_app->ExitInstance();
-        m_app->removeEventFilter(m_modals.get());
-        m_app.reset();
-    }
+    Stop();
     m_modals.reset();
     ProgramFolders::SetProgramFolder("");
     ProgramFolders::SetUserDataFolder("");

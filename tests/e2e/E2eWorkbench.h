@@ -75,6 +75,11 @@ protected:
     /// Closes what the test left open and takes the workbench down.
     void TearDown() override;
 
+    /// The workbench taken down and started again as `main` starts it with that argument on
+    /// its command line (a project to open, a switch), in the same folders. False (with the
+    /// failure recorded) when its start-up failed.
+    bool StartAgainWith(const std::string& argument);
+
     CFabriumApp& App() const { return *m_app; }
     CIhmMainFrame& Frame() const;
     /// The run side of the open project: a test gives its polling threads a time base whose
@@ -198,6 +203,11 @@ protected:
     std::string Screenshot(const std::string& name, QWidget* widget = nullptr) const;
 
 private:
+    /// The application made over the command line and started; false when it did not start.
+    bool Start();
+    /// The application's end, its modal watcher kept.
+    void Stop();
+
     std::unique_ptr<TemporaryFolder> m_folder;
     std::unique_ptr<TemporaryFolder> m_testFolder;
     std::unique_ptr<CFabriumApp> m_app;
@@ -206,5 +216,6 @@ private:
     std::function<void(unsigned)> m_onLinkWait;
     int m_argc = 1;
     char m_name[19] = "FabriumWorkbenchJ9";
-    char* m_argv[2] = {m_name, nullptr};
+    std::string m_argument;
+    char* m_argv[3] = {m_name, nullptr, nullptr};
 };
