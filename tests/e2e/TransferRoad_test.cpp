@@ -17,12 +17,11 @@
 // step waits on the clock.
 #include "CVirtualController.h"
 #include "CVirtualKernelSlave.h"
-#include "E2eOnDelayRoad.h"
+#include "E2eControllerLine.h"
 
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 #include "dev/CDevJ9.h"
-#include "dev/CDevModeFonc.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxConnexion.h"
@@ -32,7 +31,6 @@
 #include "ihm/dialogs/CIhmDiagnostiqueSheet.h"
 #include "ihm/dialogs/CIhmDlgAnim.h"
 #include "ihm/dialogs/CIhmDlgAttenteProgress.h"
-#include "ihm/dialogs/CIhmDlgComConfig.h"
 #include "ihm/dialogs/CIhmDlgOptionEcriture.h"
 #include "ihm/dialogs/CIhmDlgReglageHorloge.h"
 #include "ihm/dialogs/CIhmDlgSplash.h"
@@ -46,10 +44,8 @@
 #include "ihm/params/CIhmSpinBox.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "shared/SBlocDiagramme.h"
-#include "shared/SModeleControleur.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
@@ -58,7 +54,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
@@ -66,9 +61,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
-#include <span>
 
 namespace
 {
@@ -116,17 +109,9 @@ struct SSeen
     QStringList answeredYes;
 };
 
-class TransferRoad : public E2eOnDelayRoad
+class TransferRoad : public E2eControllerLine
 {
 protected:
-    /// A controller of the catalogue that the virtual controller can be: its memory little
-    /// endian, as the kernel that runs a program written to it has it, with a clock.
-    static bool Connectable(const CDevJ9& controller)
-    {
-        return controller.GetModel().littleEndian != 0 && controller.HasClock() &&
-               controller.GetModeById(2, false) != nullptr;
-    }
-
     /// The project opened and its links drawn; the virtual controller made as its
     /// controller.
     void OpenLinkedProject()
@@ -140,58 +125,6 @@ protected:
         ASSERT_NE(BlockOfType(kDelayType)->GetInputSource(0)->output, nullptr);
         ASSERT_NE(BlockOfType(kOutputType)->GetInputSource(0)->output, nullptr);
         ASSERT_NO_FATAL_FAILURE(MakeVirtualController(*Document().GetController()));
-    }
-
-    /// The virtual controller with the identity of that catalogue controller in FBD.
-    void MakeVirtualController(const CDevJ9& controller)
-    {
-        SVirtualControllerSetup setup;
-        setup.littleEndian = true;
-        setup.outputWordBase = 0x0400;
-        setup.internalWordBase = 0x0600;
-        device = std::make_unique<CVirtualController>(setup);
-        ASSERT_TRUE(device->IsReady());
-        slave = std::make_shared<CVirtualKernelSlave>(setup, controller.GetModel());
-        device->SetSlave(1, slave);
-        const SModeleControleur& model = controller.GetModel();
-        const CDevModeFonc* fbd = controller.GetModeById(2, false);
-        ASSERT_NE(fbd, nullptr);
-        const auto lock = device->Lock();
-        const u32 base = CVirtualControllerSlave::kIdentity;
-        slave->Poke(base + 12, std::span(reinterpret_cast<const u8*>(model.reference),
-                                         strnlen(model.reference, sizeof model.reference)));
-        slave->PokeByte(base + 29, static_cast<u8>(model.modelKey));
-        slave->PokeByte(base + 20, model.hardwareVersion[0]);
-        slave->PokeByte(base + 50, model.bootVersion[0]);
-        slave->PokeByte(base + 51, model.bootVersion[1]);
-        slave->PokeByte(base + 54, fbd->GetSoftwareMajor());
-        slave->PokeByte(base + 55, fbd->GetSoftwareMinor());
-        slave->PokeByte(base + 58, 2);
-        slave->PokeByte(base + 59, fbd->GetFirmwareVersion()[0]);
-        slave->PokeByte(base + 60, fbd->GetFirmwareVersion()[1]);
-    }
-
-    /// Controller > Connection > Set up...: the serial port, the virtual controller's line typed
-    /// into the port's field, OK.
-    void ChooseThePort()
-    {
-        const QString port = QString::fromStdString(device->DevicePath());
-        ExpectModal(
-            [this, port](QDialog& dialog)
-            {
-                auto* settings = dynamic_cast<CIhmDlgComConfig*>(&dialog);
-                ASSERT_NE(settings, nullptr) << dialog.windowTitle().toStdString();
-                settings->SerialRadio()->click();
-                QLineEdit* field = settings->PortCombo()->lineEdit();
-                ASSERT_NE(field, nullptr);
-                field->setFocus();
-                field->selectAll();
-                Type(port, field);
-                Screenshot("transfer_02_connection_settings", &dialog);
-                ASSERT_TRUE(ClickButton(dialog, "OK"));
-            });
-        ASSERT_TRUE(ChooseMenu({"Controller", "Connection", "Set up..."}));
-        ASSERT_EQ(PendingModals(), 0u);
     }
 
     /// Drives the dialogs of a transfer as they come: the write options (nothing saved or
@@ -329,9 +262,6 @@ protected:
         return slave->IsRunning();
     }
     s32 Delay() const { return BlockOfType(kDelayType)->GetSetpointProgrammed(0); }
-
-    std::unique_ptr<CVirtualController> device;
-    std::shared_ptr<CVirtualKernelSlave> slave;
 };
 
 TEST_F(TransferRoad, WriteCompareRunClockAndMonitorThroughTheControllerMenu)

@@ -82,6 +82,10 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
                                                            *m_transfer, *m_dialogs);
     m_controllerLink->SetLinkWait(linkWait);
     frame.SetControllerLinkCommands(&m_controllerLink->Target());
+    m_controllerLink->SetApplicationDocuments([this]
+                                              { return m_commands->OpenFrontPanelDocument(); },
+                                              [this] { m_commands->CloseProject(); });
+    frame.SetRemotePanelCommands(&m_controllerLink->RemotePanelTarget());
     frame.RebuildMenuBar();
 }
 
@@ -90,6 +94,7 @@ CAppFrameServices::~CAppFrameServices()
     m_frame.SetApplication(nullptr);
     m_frame.SetControllerProgramCommands(nullptr);
     m_frame.SetControllerLinkCommands(nullptr);
+    m_frame.SetRemotePanelCommands(nullptr);
     m_frame.SetSimulationRateTarget(nullptr);
     m_frame.SetRecentFiles(nullptr);
     m_documents->CloseAll();

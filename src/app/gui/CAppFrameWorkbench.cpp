@@ -2,6 +2,7 @@
 
 #include "ihm/dialogs/CIhmDlgPrintConfig.h"
 #include "ihm/dialogs/IhmControllerDialogs.h"
+#include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentViews.h"
@@ -77,6 +78,14 @@ CIhmProjetDoc* CAppFrameWorkbench::NewDocument(int language)
     return m_documents.NewDocument(language);
 }
 
+CIhmProjetDoc* CAppFrameWorkbench::NewFrontPanelDocument()
+{
+    CIhmProjetDoc* document = m_documents.NewFrontPanelDocument();
+    if (document != nullptr)
+        m_frame.RebuildMenuBar();
+    return document;
+}
+
 std::string CAppFrameWorkbench::AskOpenPath()
 {
     return m_files.AskOpenPath();
@@ -108,6 +117,12 @@ void CAppFrameWorkbench::SetActiveProjectDoc(CIhmProjetDoc* document)
 void CAppFrameWorkbench::SetDrawingBarLanguage(int language)
 {
     m_frame.SetDrawingBarLanguage(language);
+}
+
+int CAppFrameWorkbench::GetLadderLineCount(const CIhmProjetDoc& document) const
+{
+    const auto* ladder = dynamic_cast<const CIhmLdDoc*>(&document);
+    return ladder != nullptr ? ladder->GetLadderRowCount() : 0;
 }
 
 void CAppFrameWorkbench::RefreshProgramFrame(CIhmProjetDoc& document)

@@ -36,7 +36,8 @@ public:
     /// Opens the project and puts it at the top of the recent files.
     CIhmProjetDoc* OpenPath(const std::string& path) override;
     CIhmProjetDoc* NewDocument(int language) override;
-    CIhmProjetDoc* NewFrontPanelDocument() override { return nullptr; }
+    /// The remote front panel's document, active.
+    CIhmProjetDoc* NewFrontPanelDocument() override;
     void ImportPath(const std::string&, int) override {}
     std::string AskOpenPath() override;
     std::string AskImportPath() override;
@@ -44,7 +45,8 @@ public:
     void RemoveRecentFile(int index) override;
     void SetActiveProjectDoc(CIhmProjetDoc* document) override;
     void SetDrawingBarLanguage(int language) override;
-    int GetLadderLineCount(const CIhmProjetDoc&) const override { return 0; }
+    /// The rungs of a ladder project's grid; 0 for another project.
+    int GetLadderLineCount(const CIhmProjetDoc& document) const override;
     void RefreshProgramFrame(CIhmProjetDoc& document) override;
     /// The main frame's simulation commands (null: none); they must outlive their setting.
     void SetSimulationCommands(CIhmSimulationCommands* commands) { m_simulation = commands; }

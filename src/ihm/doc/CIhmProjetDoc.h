@@ -357,6 +357,18 @@ public:
     bool StartRefreshTimer(int view = -1);
     /// Stops the timer and the polling thread; the wrappers report their errors again.
     void StopRefreshTimer();
+    // ---- The remote front panel (CIhmProjetDocRun.cpp) ----
+
+    /// A front-panel document's run on the connected controller, whose catalogue controller it
+    /// takes: the refresh timer on the front-panel view (37156 when there is none) and the
+    /// polling thread on the controller, values frozen; true when it runs.
+    bool StartRemotePanelRun(const CDevJ9& controller);
+    /// Timer and thread stopped, the document back to edition.
+    void StopRemotePanelRun();
+    /// The refresh timer's consumer for the remote front panel: the poll, the run state and the
+    /// face; when one failed (told to the user) the main window is asked to end the remote front
+    /// panel (32955) and the result is false.
+    bool RefreshRemotePanel();
     // The refresh timer's consumer, in this order; RefreshLiveValues when all three are true.
     bool CheckPollResults(bool report);
     bool TrackRunState(bool report);

@@ -68,6 +68,12 @@ constexpr int kClockRewind = 3;
 constexpr int kClockStop = 6;
 /// The key record: key OK (bit 0) pressed, then released.
 constexpr std::size_t kKeyRecordSize = CDllDC46::kSmallBufferSize;
+/// "Aucun Timer Système disponible. Veuillez fermer d'autres applications."
+constexpr unsigned kTextNoSystemTimer = 37156;
+/// The main window's command that ends the remote front panel.
+constexpr u32 kCommandEndRemotePanel = 32955;
+/// The remote front panel's polling period, in ticks of 100 ms.
+constexpr u32 kRemotePanelPeriod = 1;
 
 void SetWrapperReports(bool report)
 {
@@ -934,4 +940,45 @@ bool CIhmProjetDoc::StopLadderPanelRun()
     g_DllLoader.NotifySimulationStop(target, &code);
     m_ladderPanelActive = false;
     return true;
+}
+
+// ---- The remote front panel: the connected controller's face, no program, no values ----
+
+bool CIhmProjetDoc::StartRemotePanelRun(const CDevJ9& controller)
+{
+    auto taken = std::make_unique<CDevJ9>();
+    taken->CopyFrom(controller);
+    m_controller = std::move(taken);
+    if (!StartRefreshTimer(static_cast<int>(IDocumentTransferHost::ERunView::kFrontPanel)))
+    {
+        IhmMessageBoxId(kTextNoSystemTimer, MB_ICONERROR);
+        return false;
+    }
+    SetWrapperReports(false);
+    if (!m_monitorThread->Start(CHARGEUR_CIBLE_CONTROLEUR, kRemotePanelPeriod,
+                                &m_controller->GetModel(), false))
+    {
+        StopRefreshTimer();
+        return false;
+    }
+    // The controller's face only: no program, so no values to read.
+    m_monitorThread->SetValuesFrozen(true);
+    return true;
+}
+
+void CIhmProjetDoc::StopRemotePanelRun()
+{
+    StopRefreshTimer();
+    SetMode(kModeEdition);
+}
+
+bool CIhmProjetDoc::RefreshRemotePanel()
+{
+    if (CheckPollResults(true) && TrackRunState(true) && RefreshFrontPanel(true))
+    {
+        return true;
+    }
+    // The link failed (its message shown): the remote front panel ends.
+    m_host->PostCommand(kCommandEndRemotePanel);
+    return false;
 }

@@ -18,6 +18,21 @@ std::unique_ptr<IDocumentViews> CIhmDocTemplate::CreateViews(int language)
     return views;
 }
 
+std::unique_ptr<IDocumentViews> CIhmDocTemplate::CreateFrontPanelViews()
+{
+    std::unique_ptr<CIhmHeadlessViews> views;
+    if (m_frame == nullptr)
+    {
+        views = std::make_unique<CIhmHeadlessViews>();
+    }
+    else
+    {
+        views = std::make_unique<CIhmFrameViews>(*m_frame, m_runHost);
+    }
+    IhmAddFrontPanelDocumentViews(*views);
+    return views;
+}
+
 std::string CIhmDocTemplate::NewDocumentTitle(int language)
 {
     const bool ladder = language == IFctProjectDocument::kLanguageLadder;

@@ -21,6 +21,8 @@ public:
     /// Program, supervision and front panel for FBD; ladder program, front panel, parameters
     /// and texts for ladder; each after its first update.
     std::unique_ptr<IDocumentViews> CreateViews(int language) override;
+    /// The front panel alone, the remote front panel's document's view.
+    std::unique_ptr<IDocumentViews> CreateFrontPanelViews() override;
     /// With a main window, the FBD program frame and the hidden macro frame; the views learn
     /// their document either way.
     void CreateNewFrame(CIhmProjetDoc& document, IDocumentViews& views) override;

@@ -12,6 +12,7 @@
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/logic/CIhmDocumentManager.h"
 
+#include <QApplication>
 #include <QDialog>
 
 CIhmFrameLinkHost::CIhmFrameLinkHost(CIhmMainFrame& frame, CIhmDocumentManager& documents,
@@ -76,4 +77,40 @@ bool CIhmFrameLinkHost::IsMonitoredTargetRunning() const
     CIhmProjetDoc* document = m_documents.GetDocument();
     return document != nullptr &&
            document->GetMonitorThread().GetRunState() == CIhmMonitorThread::kRunning;
+}
+
+CIhmProjetDoc* CIhmFrameLinkHost::OpenFrontPanelDocument()
+{
+    return m_openFrontPanel ? m_openFrontPanel() : nullptr;
+}
+
+void CIhmFrameLinkHost::CloseProject()
+{
+    if (m_closeProject)
+        m_closeProject();
+}
+
+void CIhmFrameLinkHost::LoadAccelerators(uint32_t table)
+{
+    m_frame.LoadAccelerators(table);
+}
+
+void CIhmFrameLinkHost::RefreshMenus()
+{
+    m_frame.RebuildMenuBar();
+}
+
+void CIhmFrameLinkHost::SetActivityAnimation(int state)
+{
+    m_frame.SetActivityAnimation(state);
+}
+
+void CIhmFrameLinkHost::BeginWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CIhmFrameLinkHost::EndWaitCursor()
+{
+    QApplication::restoreOverrideCursor();
 }

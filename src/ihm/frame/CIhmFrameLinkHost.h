@@ -10,7 +10,11 @@
 #include "ihm/frame/logic/CIhmLinkCommandTarget.h"
 #include "ihm/frame/logic/CIhmLinkCommands.h"
 #include "ihm/frame/logic/CIhmProjectLinkContext.h"
+#include "ihm/frame/logic/CIhmRemotePanelCommands.h"
 #include "ihm/frame/logic/IIhmLinkCommandHost.h"
+#include "ihm/frame/logic/IIhmRemotePanelHost.h"
+
+#include <functional>
 
 class CBaseAnnuaireStation;
 class CDevCatalogue;
@@ -19,7 +23,7 @@ class CIhmMainFrame;
 class IDocumentDialogs;
 class IDocumentTransferHost;
 
-class CIhmFrameLinkHost : public IIhmLinkCommandHost
+class CIhmFrameLinkHost : public IIhmLinkCommandHost, public IIhmRemotePanelHost
 {
 public:
     /// Every reference must outlive the host; the dialogs open over `frame`.
@@ -28,6 +32,16 @@ public:
                       IDocumentTransferHost& transfer, IDocumentDialogs& dialogs);
 
     IIhmCommandTarget& Target() { return m_target; }
+    /// The remote front panel's start and stop (32954, 32955).
+    IIhmCommandTarget& RemotePanelTarget() { return m_remotePanel; }
+    /// The application's opening of the front-panel document and closing of the project,
+    /// which the remote front panel uses; they must outlive the host.
+    void SetApplicationDocuments(std::function<CIhmProjetDoc*()> openFrontPanel,
+                                 std::function<void()> closeProject)
+    {
+        m_openFrontPanel = std::move(openFrontPanel);
+        m_closeProject = std::move(closeProject);
+    }
     /// How the link commands let the controller settle (a run's state read after the order).
     void SetLinkWait(std::function<void(unsigned milliseconds)> wait)
     {
@@ -42,6 +56,15 @@ public:
     void RunDiagnostics(bool module) override;
     bool IsMonitoredTargetRunning() const override;
 
+    CIhmProjetDoc* OpenFrontPanelDocument() override;
+    void CloseProject() override;
+    void LoadAccelerators(uint32_t table) override;
+    void RefreshMenus() override;
+    void SetActivityAnimation(int state) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    const CDevCatalogue& GetCatalogue() const override { return m_catalogue; }
+
 private:
     CIhmMainFrame& m_frame;
     CIhmDocumentManager& m_documents;
@@ -53,5 +76,8 @@ private:
     CIhmProjectLinkContext m_context;
     CIhmLinkCommands m_link{m_context};
     CIhmLinkCommandTarget m_target{m_link, m_context, *this};
+    CIhmRemotePanelCommands m_remotePanel{m_link, *this};
+    std::function<CIhmProjetDoc*()> m_openFrontPanel;
+    std::function<void()> m_closeProject;
     CIhmAbsentModemLine m_modemLine;
 };

@@ -42,6 +42,11 @@ void CIhmFrameRunHost::Refresh()
         m_refresh.stop();
         return;
     }
+    if (document->IsFrontPanelDocument())
+    {
+        document->RefreshRemotePanel();
+        return;
+    }
     if (document->GetMode() == CIhmProjetDoc::kModeEdition)
     {
         document->StopRefreshTimer();

@@ -137,6 +137,17 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
     {
         Wire(*view);
     }
+    if (document.IsFrontPanelDocument())
+    {
+        // The remote front panel's one frame, activated in its normal size.
+        CreateFrontPanelFrame(document);
+        if (m_panelFrame)
+        {
+            m_panelFrame->showNormal();
+            m_frame.GetMdiArea()->setActiveSubWindow(m_panelFrame);
+        }
+        return;
+    }
     if (auto* ladder = dynamic_cast<CIhmBaseView*>(document.FindViewOfType(GfxViewType::kLadder)))
     {
         if (QMdiSubWindow* ladderFrame = IhmCreateProgramFrame(*ladder, nullptr))

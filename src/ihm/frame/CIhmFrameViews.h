@@ -41,8 +41,9 @@ public:
     ~CIhmFrameViews() override;
 
     /// Every view learns its document; the program frame of the project's language is made in
-    /// the main window (for FBD with the macro frame and the front-panel frame, hidden). The
-    /// front panel becomes the run host's display.
+    /// the main window (for FBD with the macro frame and the front-panel frame, hidden), or for
+    /// the remote front panel's document its front-panel frame alone, active. The front panel
+    /// becomes the run host's display.
     void CreateFrames(CIhmProjetDoc& document);
     CIhmEditFrame* GetProgramFrame() const;
     CIhmMacroFrame* GetMacroFrame() const;

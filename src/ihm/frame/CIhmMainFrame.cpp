@@ -762,6 +762,8 @@ bool CIhmMainFrame::OnCommand(uint32_t commandId)
         return true;
     if (m_controllerLink != nullptr && m_controllerLink->OnCommand(commandId))
         return true;
+    if (m_remotePanel != nullptr && m_remotePanel->OnCommand(commandId))
+        return true;
     if (IIhmFrameView* view = GetActiveView(); view != nullptr && view->OnCommand(commandId))
         return true;
     if (m_project != nullptr && m_project->OnCommand(commandId))
@@ -777,6 +779,8 @@ SCommandUi CIhmMainFrame::GetCommandUi(uint32_t commandId) const
         ui = m_controllerProgram->OnUpdateCommand(commandId, situation);
     if (!ui && m_controllerLink != nullptr)
         ui = m_controllerLink->OnUpdateCommand(commandId, situation);
+    if (!ui && m_remotePanel != nullptr)
+        ui = m_remotePanel->OnUpdateCommand(commandId, situation);
     if (IIhmFrameView* view = GetActiveView(); !ui && view != nullptr)
         ui = view->OnUpdateCommand(commandId, situation);
     if (!ui && m_project != nullptr)

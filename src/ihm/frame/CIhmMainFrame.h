@@ -57,6 +57,8 @@ public:
     /// Where the commands on the controller itself go (run, stop, erase, clock, connection
     /// settings); null: nowhere.
     void SetControllerLinkCommands(IIhmCommandTarget* target) { m_controllerLink = target; }
+    /// Where the remote front panel's start and stop go (32954, 32955); null: nowhere.
+    void SetRemotePanelCommands(IIhmCommandTarget* target) { m_remotePanel = target; }
     /// The project the frame treats as active; the menus and the mode buttons follow it.
     void SetActiveProject(IIhmFrameProject* project);
     IIhmFrameProject* GetActiveProject() const { return m_project; }
@@ -235,6 +237,7 @@ private:
     IIhmFrameApplication* m_application = nullptr;
     IIhmCommandTarget* m_controllerProgram = nullptr;
     IIhmCommandTarget* m_controllerLink = nullptr;
+    IIhmCommandTarget* m_remotePanel = nullptr;
     IIhmFrameProject* m_project = nullptr;
     const CIhmRecentFileList* m_recentFiles = nullptr;
     ISimulationRateTarget* m_rateTarget = nullptr;

@@ -14,9 +14,6 @@
 namespace
 {
 
-/// The main window's command that ends the remote front panel.
-constexpr u32 kCommandEndRemotePanel = 32955;
-
 QColor FromColorRef(u32 colour)
 {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
@@ -230,12 +227,7 @@ void CIhmBaseView::OnTimer(int timerId)
     }
     if (m_document->IsFrontPanelDocument())
     {
-        if (!(m_document->CheckPollResults(true) && m_document->TrackRunState(true) &&
-              m_document->RefreshFrontPanel(true)) &&
-            m_mainFrame != nullptr)
-        {
-            m_mainFrame->SendCommand(kCommandEndRemotePanel);
-        }
+        m_document->RefreshRemotePanel();
         return;
     }
     if (m_document->GetMode() == IGfxDocument::kModeEdition)

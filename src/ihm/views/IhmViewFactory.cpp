@@ -62,6 +62,13 @@ void IhmAddProjectViews(CIhmHeadlessViews& views, bool ladder)
     }
 }
 
+void IhmAddFrontPanelDocumentViews(CIhmHeadlessViews& views)
+{
+    std::unique_ptr<CIhmBaseView> view = IhmCreateView(GfxViewType::kFrontPanel);
+    view->OnInitialUpdate();
+    views.AddView(std::move(view));
+}
+
 std::unique_ptr<CIhmHeadlessViews> IhmCreateHeadlessViews(bool ladder)
 {
     auto views = std::make_unique<CIhmHeadlessViews>();

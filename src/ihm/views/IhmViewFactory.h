@@ -21,6 +21,8 @@ QMdiSubWindow* IhmCreateProgramFrame(CIhmBaseView& view, QWidget* parent);
 /// Appends to the list the views of a project, each after its first update: program,
 /// supervision and front panel for FBD; ladder, front panel, parameters and texts for ladder.
 void IhmAddProjectViews(CIhmHeadlessViews& views, bool ladder);
+/// The one view of the remote front panel's document, after its first update: the front panel.
+void IhmAddFrontPanelDocumentViews(CIhmHeadlessViews& views);
 /// The views of a project without display: program, supervision and front panel for FBD;
 /// ladder, front panel, parameters and texts for ladder.
 std::unique_ptr<CIhmHeadlessViews> IhmCreateHeadlessViews(bool ladder);

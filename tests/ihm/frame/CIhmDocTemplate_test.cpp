@@ -340,6 +340,52 @@ TEST_F(FrameProjects, NewProjectsAreTitledByTheirTemplateWithTheirNumber)
         << ProgramFrames().front()->BuildTitle();
 }
 
+// The remote front panel's document: no file, titled 38093, its front panel the only frame,
+// active in its normal size, fixed in size and without a maximise button; headless, the front
+// panel is its only view. A project left open goes first.
+TEST_F(FrameProjects, TheRemoteFrontPanelIsADocumentWithoutFileShownInItsFixedFrameAlone)
+{
+    CIhmFrameRunHost runHost(&frame);
+    views.SetRunHost(&runHost);
+    ASSERT_NE(manager.NewDocument(2), nullptr);
+    CIhmProjetDoc* document = manager.NewFrontPanelDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(manager.GetDocument(), document);
+    EXPECT_TRUE(document->IsFrontPanelDocument());
+    EXPECT_FALSE(document->IsImportDocument());
+    EXPECT_TRUE(document->GetPathName().empty());
+    EXPECT_EQ(document->GetDocumentTitle(), IhmLoadString(38093));
+    ASSERT_EQ(document->Views().GetViews().size(), 1u);
+    EXPECT_EQ(document->Views().GetViews().front()->GetType(), GfxViewType::kFrontPanel);
+
+    const QList<QMdiSubWindow*> windows = frame.GetMdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 1) << "the FBD project's frames are gone";
+    auto* panelFrame = dynamic_cast<CIhmFaceAvantFrame*>(windows.front());
+    ASSERT_NE(panelFrame, nullptr);
+    EXPECT_TRUE(panelFrame->isVisible());
+    EXPECT_FALSE(panelFrame->isMaximized());
+    EXPECT_FALSE(panelFrame->isMinimized());
+    EXPECT_EQ(frame.GetMdiArea()->activeSubWindow(), panelFrame);
+    EXPECT_EQ(panelFrame->windowTitle(), IhmToQString(IhmLoadString(38093)));
+    EXPECT_FALSE(panelFrame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(panelFrame->minimumSize(), panelFrame->maximumSize()) << "not of a fixed size";
+    EXPECT_NE(runHost.GetFrontPanelDisplay(), nullptr) << "the run host draws on it";
+    Screenshot("main_frame_remote_front_panel");
+
+    manager.CloseAll();
+    EXPECT_TRUE(frame.GetMdiArea()->subWindowList().isEmpty());
+    views.SetRunHost(nullptr);
+
+    CIhmDocTemplate headless(nullptr);
+    CIhmDocumentManager alone{headless, host, host, dialogs, transfer, files};
+    CIhmProjetDoc* withoutFrames = alone.NewFrontPanelDocument();
+    ASSERT_NE(withoutFrames, nullptr);
+    ASSERT_EQ(withoutFrames->Views().GetViews().size(), 1u);
+    EXPECT_NE(withoutFrames->FindViewOfType(GfxViewType::kFrontPanel), nullptr);
+    EXPECT_TRUE(frame.GetMdiArea()->subWindowList().isEmpty());
+    alone.CloseAll();
+}
+
 TEST_F(FrameProjects, ClosingTheProgramFrameClosesTheProject)
 {
     ASSERT_NE(manager.NewDocument(2), nullptr);

@@ -50,6 +50,10 @@ public:
         m_frame.AddProgramFrame(new QLabel(QStringLiteral("programme")), &view);
         return language == 1 ? CIhmHeadlessViews::ForLadder() : CIhmHeadlessViews::ForFbd();
     }
+    std::unique_ptr<IDocumentViews> CreateFrontPanelViews() override
+    {
+        return std::make_unique<CIhmHeadlessViews>();
+    }
     void CreateNewFrame(CIhmProjetDoc&, IDocumentViews&) override {}
     std::string NewDocumentTitle(int) override { return "Projet1"; }
     CFakeFrameView view{0x10000001, {}};

@@ -1,5 +1,6 @@
 #include "ihm/frame/logic/CIhmDocumentManager.h"
 
+#include "app/IhmMessages.h"
 #include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/doc/IDocumentHost.h"
@@ -7,6 +8,12 @@
 #include "ihm/frame/logic/CIhmFrameProjetDoc.h"
 #include "ihm/frame/logic/IIhmFrameProjectRegistry.h"
 #include "ihm/frame/logic/IIhmProgramViewFactory.h"
+
+namespace
+{
+/// "Contrôle distant de la face avant"
+constexpr unsigned kTextRemotePanelTitle = 38093;
+} // namespace
 
 /// The views outlive the document, which outlives the frame's view of it.
 struct CIhmDocumentManager::SOpenProject
@@ -41,10 +48,12 @@ const IActiveDocument* CIhmDocumentManager::GetActiveDocument() const
     return document != nullptr ? &document->AsActiveDocument() : nullptr;
 }
 
-std::unique_ptr<CIhmDocumentManager::SOpenProject> CIhmDocumentManager::MakeProject(int language)
+std::unique_ptr<CIhmDocumentManager::SOpenProject> CIhmDocumentManager::MakeProject(int language,
+                                                                                    bool frontPanel)
 {
     auto project = std::make_unique<SOpenProject>();
-    project->views = m_viewFactory.CreateViews(language);
+    project->views =
+        frontPanel ? m_viewFactory.CreateFrontPanelViews() : m_viewFactory.CreateViews(language);
     if (!project->views)
         return nullptr;
     // A ladder program's document keeps its sheet bound to the grid block and checks its rungs.
@@ -55,6 +64,7 @@ std::unique_ptr<CIhmDocumentManager::SOpenProject> CIhmDocumentManager::MakeProj
     project->document->Attach(*project->views, m_host, m_dialogs);
     project->document->AttachTransfer(m_transfer);
     project->document->SetLanguage(language);
+    project->document->SetFrontPanelDocument(frontPanel);
     m_viewFactory.CreateNewFrame(*project->document, *project->views);
     project->frameProject = std::make_unique<CIhmFrameProjetDoc>(*project->document, m_files,
                                                                  [this] { OnProjectClosed(); });
@@ -99,6 +109,21 @@ CIhmProjetDoc* CIhmDocumentManager::NewDocument(int language)
     }
     m_project->document->SetDocumentTitle(m_viewFactory.NewDocumentTitle(language));
     m_project->document->InitialiseViews();
+    m_host.SetActiveProject(m_project->document.get());
+    return m_project->document.get();
+}
+
+CIhmProjetDoc* CIhmDocumentManager::NewFrontPanelDocument()
+{
+    if (!SaveAllModified())
+        return nullptr;
+    CloseAll();
+    std::unique_ptr<SOpenProject> project = MakeProject(IFctProjectDocument::kLanguageFbd, true);
+    if (!project)
+        return nullptr;
+    m_project = std::move(project);
+    // No file and no new-project step: the document only shows the controller's face.
+    m_project->document->SetDocumentTitle(IhmLoadString(kTextRemotePanelTitle));
     m_host.SetActiveProject(m_project->document.get());
     return m_project->document.get();
 }

@@ -36,6 +36,9 @@ public:
     /// A new project of that program language (1 ladder, 2 FBD), without path; null when the
     /// open project was kept or the new one cannot be made.
     CIhmProjetDoc* NewDocument(int language);
+    /// The remote front panel's document, without file, titled 38093, its front-panel frame
+    /// active; null when the open project was kept or its view cannot be made.
+    CIhmProjetDoc* NewFrontPanelDocument();
     CIhmProjetDoc* GetDocument() const;
     /// The open project as the application core sees it; null when none is open.
     const IActiveDocument* GetActiveDocument() const override;
@@ -47,8 +50,8 @@ public:
 private:
     struct SOpenProject;
     /// A document attached to its views, host, dialogs and transfer, registered with the
-    /// frame; null when its views cannot be made.
-    std::unique_ptr<SOpenProject> MakeProject(int language);
+    /// frame; null when its views cannot be made. `frontPanel`: the remote front panel's.
+    std::unique_ptr<SOpenProject> MakeProject(int language, bool frontPanel = false);
     /// The project goes once the document has closed itself (its close command).
     void OnProjectClosed();
 
