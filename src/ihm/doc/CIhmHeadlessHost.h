@@ -35,6 +35,7 @@ public:
     const CDllGestMetier* GetExtensionLibraries() const override { return extensionLibraries; }
     u32 GetUiLanguageIndex() const override { return uiLanguageIndex; }
     bool MayPlaceViews() const override { return true; }
+    bool IsReadBackOpen() const override { return readBackOpen; }
     std::array<u32, 6> GetDefaultColours() const override { return defaultColours; }
     std::array<std::string, 6> GetDefaultPrintTemplates() const override
     {
@@ -51,6 +52,7 @@ public:
     const CDevCatalogue* catalogue = nullptr;
     const CDllGestMetier* extensionLibraries = nullptr;
     u32 uiLanguageIndex = 0;
+    bool readBackOpen = false;
     std::array<u32, 6> defaultColours;
     std::array<std::string, 6> defaultTemplates;
 };

@@ -210,6 +210,8 @@ public:
     u8 SetDateFormat(u8 format);
     u16 GetMacroPasswordWord() const;
     void SetMacroPasswordWord(u16 word);
+    /// The macro-password prompt for the stored word; nothing, the password left unchecked,
+    /// while the read-back opens the project only to compare it.
     void AskMacroPassword(u16 storedWord);
     /// Pairs {old recipient, new recipient} that the configuration sheet collected.
     std::vector<std::pair<CBaseDestinataire, CBaseDestinataire>>& GetRecipientChanges()
@@ -704,7 +706,6 @@ private:
     std::string m_pathName;
     std::string m_title;
     bool m_modified = false;
-    bool m_silentOpen = false;
     bool m_graphRead = false;
     bool m_forcing = false;
     bool m_runPaused = false;

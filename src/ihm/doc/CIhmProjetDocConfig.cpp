@@ -8,6 +8,7 @@
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/mixins/CFctMessageBase.h"
 #include "ihm/doc/IDocumentDialogs.h"
+#include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentViews.h"
 #include "ihm/doc/IhmMacroPassword.h"
 #include "ihm/doc/SIhmProgramSettings.h"
@@ -140,7 +141,7 @@ void CIhmProjetDoc::SetMacroPasswordWord(u16 word)
 
 void CIhmProjetDoc::AskMacroPassword(u16 storedWord)
 {
-    if (m_silentOpen)
+    if (m_host->IsReadBackOpen())
     {
         return;
     }

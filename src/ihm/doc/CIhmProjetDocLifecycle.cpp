@@ -136,7 +136,7 @@ bool CIhmProjetDoc::OnOpenDocument(const std::string& path)
         stream.Rewind();
         stream.SetStoring(false);
         m_undo.SetOpening(true);
-        read = ReadProjectFile(stream, !m_silentOpen, path);
+        read = ReadProjectFile(stream, true, path);
         m_undo.SetOpening(false);
         ReadFileDate(path);
     }

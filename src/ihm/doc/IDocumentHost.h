@@ -69,6 +69,10 @@ public:
     /// The workbench flag that lets an opening document place and show its views (cleared by
     /// the import command and the read-back while they open a project).
     virtual bool MayPlaceViews() const = 0;
+    /// The workbench flag set while the read-back opens a project only to compare it with the
+    /// controller's program: the document then asks no macro password (it is asked when the
+    /// project is opened for good).
+    virtual bool IsReadBackOpen() const = 0;
     /// The workbench's default project colours: run link, stop link, edition link, number I/O,
     /// state-token I/O, forced value.
     virtual std::array<u32, 6> GetDefaultColours() const = 0;

@@ -85,8 +85,10 @@ CIhmProjetDoc* CIhmFrameControllerHost::OpenProjectFile(const std::string& path,
 {
     const bool placed = m_documentHost.mayPlaceViews;
     m_documentHost.mayPlaceViews = placed && !readBack;
+    m_documentHost.readBackOpen = readBack;
     CIhmProjetDoc* document = m_documents.OpenPath(path);
     m_documentHost.mayPlaceViews = placed;
+    m_documentHost.readBackOpen = false;
     return document;
 }
 

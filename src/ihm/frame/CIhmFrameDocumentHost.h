@@ -39,6 +39,7 @@ public:
     const CDllGestMetier* GetExtensionLibraries() const override { return extensionLibraries; }
     u32 GetUiLanguageIndex() const override { return uiLanguageIndex; }
     bool MayPlaceViews() const override { return mayPlaceViews; }
+    bool IsReadBackOpen() const override { return readBackOpen; }
     std::array<u32, 6> GetDefaultColours() const override { return defaultColours; }
     std::array<std::string, 6> GetDefaultPrintTemplates() const override
     {
@@ -50,6 +51,7 @@ public:
     const CDllGestMetier* extensionLibraries = nullptr;
     u32 uiLanguageIndex = 0;
     bool mayPlaceViews = true;
+    bool readBackOpen = false;
     std::array<u32, 6> defaultColours{};
     std::array<std::string, 6> defaultTemplates;
 

@@ -237,3 +237,27 @@ TEST_F(MacroPassword, ThePasswordSetOnTheSheetIsAskedAtTheNextOpen)
     EXPECT_TRUE(reopened.document->AreMacrosLocked());
     EXPECT_EQ(reopened.views->GetMacroFrameState(), 0);
 }
+
+// The read-back opens the project named in the controller's program only to compare it, then
+// opens it again for good: the password is asked at that second opening only.
+TEST_F(MacroPassword, AProjectOpenedOnlyToBeComparedAsksNoPassword)
+{
+    SDocHarness harness;
+    ASSERT_TRUE(harness.document->OnNewDocument());
+    harness.document->SetMacroPasswordWord(IhmMacroPasswordCode(1234));
+    ASSERT_TRUE(harness.document->OnSaveDocument(TempPath("compared.pj9")));
+
+    SDocHarness compared;
+    compared.host.readBackOpen = true;
+    ASSERT_TRUE(compared.document->OnOpenDocument(TempPath("compared.pj9")));
+    EXPECT_EQ(compared.dialogs.passwordPrompts, 0);
+    EXPECT_FALSE(compared.document->IsMacroPasswordChecked());
+    EXPECT_FALSE(compared.document->AreMacrosLocked());
+
+    SDocHarness reopened;
+    reopened.dialogs.passwordAnswers = {1234};
+    ASSERT_TRUE(reopened.document->OnOpenDocument(TempPath("compared.pj9")));
+    EXPECT_EQ(reopened.dialogs.passwordPrompts, 1);
+    EXPECT_TRUE(reopened.document->IsMacroPasswordChecked());
+    EXPECT_FALSE(reopened.document->AreMacrosLocked());
+}
