@@ -23,11 +23,18 @@ constexpr s32 kGapLineStep = 12;
 } // namespace
 
 std::vector<POINT> FctPlaceRecords(const std::vector<SFctLayoutRecord>& records, const RECT& sheet,
-                                   s32 pitch, s32 gap, s32& right, s32& bottom)
+                                   s32 pitch, s32 gap, s32& right, s32& bottom, s32 bandRight)
 {
     std::vector<POINT> positions(records.size());
+    s32 widest = 0;
+    for (const SFctLayoutRecord& record : records)
+    {
+        widest = std::max(widest, record.width);
+    }
     std::map<u32, s32> nextY;
-    s32 x = sheet.left + pitch;
+    const s32 firstColumn = sheet.left + pitch;
+    s32 x = firstColumn;
+    s32 bandTop = sheet.top + gap;
     right = 0;
     bottom = 0;
     for (std::size_t i = 0; i < records.size(); ++i)
@@ -36,9 +43,15 @@ std::vector<POINT> FctPlaceRecords(const std::vector<SFctLayoutRecord>& records,
         if (i > 0 && record.order != records[i - 1].order)
         {
             x += pitch;
+            if (bandRight > 0 && x > firstColumn && x + pitch + widest > bandRight)
+            {
+                x = firstColumn;
+                bandTop = bottom;
+                nextY.clear();
+            }
         }
         const auto found = nextY.find(record.order);
-        const s32 y = found != nextY.end() ? found->second : sheet.top + gap;
+        const s32 y = found != nextY.end() ? found->second : bandTop;
         nextY[record.order] = y + record.height + gap;
         positions[i] = POINT{x, y};
         right = std::max(right, x + pitch + record.width);
@@ -133,6 +146,11 @@ void CFctGraphe::LayoutRebuiltDiagram(IFctLayoutView& view)
     }
 
     const RECT sheet = view.GetSheetRect();
+    s32 widest = kSmallestStep;
+    for (const SFctLayoutRecord& record : layout)
+    {
+        widest = std::max(widest, record.width);
+    }
     s32 pitch = kPitch;
     s32 gap = 2 * view.GetSnapStep();
     std::vector<POINT> positions;
@@ -143,13 +161,22 @@ void CFctGraphe::LayoutRebuiltDiagram(IFctLayoutView& view)
         positions = FctPlaceRecords(layout, sheet, pitch, gap, right, bottom);
         const s32 neededRight = sheet.left + std::max(kMinimumWidth, right);
         const s32 neededBottom = sheet.top + std::max(sheet.bottom - sheet.top, bottom);
-        if (view.AcceptsExtent(neededRight, neededBottom) ||
-            (pitch <= kSmallestStep && gap <= kSmallestStep))
+        if (view.AcceptsExtent(neededRight, neededBottom))
         {
             break;
         }
-        pitch = std::max(kSmallestStep, pitch / 2);
-        gap = std::max(kSmallestStep, gap / 2);
+        // A pitch below the widest block would lay blocks over their neighbours' columns.
+        const s32 nextPitch = pitch / 2 >= widest ? std::max(kSmallestStep, pitch / 2) : pitch;
+        const s32 nextGap = std::max(kSmallestStep, gap / 2);
+        if (nextPitch == pitch && nextGap == gap)
+        {
+            // The columns go on in bands below each other, each as wide as the widest sheet.
+            positions = FctPlaceRecords(layout, sheet, pitch, gap, right, bottom,
+                                        view.GetLargestSheetRight());
+            break;
+        }
+        pitch = nextPitch;
+        gap = nextGap;
     }
 
     // The table's records go to the blocks made for them.

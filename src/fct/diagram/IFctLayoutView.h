@@ -34,6 +34,8 @@ public:
     virtual POINT GetBlockSize(u16 type) const = 0;
     /// True when the view can hold a sheet reaching right and bottom.
     virtual bool AcceptsExtent(s32 right, s32 bottom) = 0;
+    /// The right edge of the widest sheet the view can hold.
+    virtual s32 GetLargestSheetRight() const = 0;
     /// Creates the block's graphics at the position (a terminal plotted on its terminal) and
     /// hands them to the view.
     virtual void PlaceBlock(CFctBase& block, POINT position) = 0;
@@ -63,5 +65,8 @@ struct SFctLayoutRecord
 
 /// The positions of the records in columns of pitch P, one column per run of equal execution
 /// orders, stacked with gap V under each order; right and bottom receive the extent reached.
+/// With a band right (0: none), a column that would reach past it (by the widest record)
+/// starts a new band of columns at the sheet's left + P, below everything placed before.
 std::vector<POINT> FctPlaceRecords(const std::vector<SFctLayoutRecord>& records, const RECT& sheet,
-                                   s32 pitch, s32 gap, s32& right, s32& bottom);
+                                   s32 pitch, s32 gap, s32& right, s32& bottom,
+                                   s32 bandRight = 0);

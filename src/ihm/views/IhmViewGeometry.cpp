@@ -55,9 +55,14 @@ SIhmZoomFontSizes IhmZoomFontSizes(u8 numerator, u8 denominator)
     return sizes;
 }
 
+s32 IhmLargestSheetSide(u8 numerator, u8 denominator)
+{
+    return Scaled(21000, numerator, denominator);
+}
+
 bool IhmIsSheetSizeAllowed(s32 width, s32 height, u8 numerator, u8 denominator)
 {
-    const s32 largest = Scaled(21000, numerator, denominator);
+    const s32 largest = IhmLargestSheetSide(numerator, denominator);
     return width <= largest && height <= largest && width >= Scaled(490, numerator, denominator) &&
            height >= Scaled(350, numerator, denominator);
 }

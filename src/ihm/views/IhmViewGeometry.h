@@ -21,6 +21,8 @@ SIhmZoomFontSizes IhmZoomFontSizes(u8 numerator, u8 denominator);
 /// The sheet limits at a ratio: a width from num × 490 / den to num × 21000 / den, a height from
 /// num × 350 / den to num × 21000 / den.
 bool IhmIsSheetSizeAllowed(s32 width, s32 height, u8 numerator, u8 denominator);
+/// The largest width or height of a sheet at a ratio: num × 21000 / den.
+s32 IhmLargestSheetSide(u8 numerator, u8 denominator);
 /// The scroll size of a sheet: its right and bottom plus num × 100 / den and num × 50 / den.
 POINT IhmSheetScrollSize(const RECT& sheet, u8 numerator, u8 denominator);
 

@@ -31,6 +31,23 @@ TEST(FctLayout, RecordsTakeAColumnPerRunOfOrdersAndStackWithinAnOrder)
     EXPECT_EQ(bottom, 168 + 36 + 24);
 }
 
+TEST(FctLayout, ColumnsPastTheBandRightGoOnInABandBelow)
+{
+    const RECT sheet{0, 0, 1000, 800};
+    const std::vector<SFctLayoutRecord> records = {
+        {1, 36, 36}, {2, 36, 36}, {3, 36, 36}, {4, 36, 36}, {5, 36, 36}};
+    s32 right = 0;
+    s32 bottom = 0;
+    const std::vector<POINT> positions =
+        FctPlaceRecords(records, sheet, 144, 24, right, bottom, 500);
+    // A column at x holds when x + 144 + 36 <= 500: 144 and 288 do, 432 does not. Each band
+    // starts where the one above ends (its blocks' bottoms + 24), its blocks 24 + 36 + 24 high.
+    const std::vector<POINT> expected = {{144, 24}, {288, 24}, {144, 84}, {288, 84}, {144, 144}};
+    EXPECT_EQ(positions, expected);
+    EXPECT_EQ(right, 288 + 144 + 36);
+    EXPECT_EQ(bottom, 144 + 36 + 24);
+}
+
 /// Whatever the orders and the sizes, at the first pitch no two blocks overlap and every block
 /// lies right of the sheet's left + pitch, below its top and inside the extent reported.
 TEST(FctLayout, PlacedBlocksNeverOverlapAndStayInsideTheExtent)
@@ -87,6 +104,7 @@ public:
         extents.push_back(right);
         return right <= acceptedRight;
     }
+    s32 GetLargestSheetRight() const override { return acceptedRight; }
     void PlaceBlock(CFctBase& block, POINT position) override
     {
         placed[&block] = position;
@@ -203,6 +221,57 @@ TEST_F(FctLayoutOfAGraph, ThePitchIsHalvedUntilTheViewAcceptsAndMacrosAreRebuilt
     {
         EXPECT_EQ(entry, nullptr) << "the records went to their blocks";
     }
+}
+
+/// A program of more columns than the widest sheet holds at the pitch of its widest block: the
+/// pitch stops there and the columns wrap into bands, no block over another.
+class FctLayoutOfAWideGraph : public FctLayoutOfAGraph
+{
+protected:
+    void SetUp() override
+    {
+        FctUseInstalledFrenchTexts();
+        graph.InitDiagramme(&document);
+        SBlocDiagramme** table = graph.GetDiagrammeBlocks();
+        for (int i = 0; i < kRecords; ++i)
+            table[i] = Record(static_cast<u16>(i + 1), static_cast<u32>(i + 1));
+    }
+    void TearDown() override
+    {
+        SBlocDiagramme** table = graph.GetDiagrammeBlocks();
+        for (int i = 0; i < kRecords; ++i)
+        {
+            DllFreeCallback(table[i]);
+            table[i] = nullptr;
+        }
+    }
+
+    static constexpr int kRecords = 20;
+};
+
+TEST_F(FctLayoutOfAWideGraph, PastTheSmallestPitchTheColumnsWrapIntoBandsWithoutOverlap)
+{
+    view.acceptedRight = 600;
+    graph.LayoutRebuiltDiagram(view);
+    // 20 columns reach 21P + 36: 3060 at 144, 1548 at 72, 792 at 36; 18 would lay the 36-wide
+    // blocks over each other.
+    EXPECT_EQ(view.extents, (std::vector<s32>{3060, 1548, 792}));
+    ASSERT_EQ(view.placed.size(), static_cast<std::size_t>(kRecords));
+    std::vector<RECT> rects;
+    for (const auto& [block, at] : view.placed)
+    {
+        const RECT r{at.x, at.y, at.x + 36, at.y + 36};
+        EXPECT_LE(r.right + 36, 600) << "inside the band";
+        for (const RECT& other : rects)
+        {
+            const bool apart = r.left >= other.right || other.left >= r.right ||
+                               r.top >= other.bottom || other.top >= r.bottom;
+            EXPECT_TRUE(apart) << "blocks at (" << r.left << ", " << r.top << ") and ("
+                               << other.left << ", " << other.top << ") overlap";
+        }
+        rects.push_back(r);
+    }
+    EXPECT_EQ(view.finishedPitch, 36);
 }
 
 } // namespace

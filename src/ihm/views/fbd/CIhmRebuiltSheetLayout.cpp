@@ -103,6 +103,11 @@ bool CIhmRebuiltSheetLayout::AcceptsExtent(s32 right, s32 bottom)
                                  m_view.GetZoomDen());
 }
 
+s32 CIhmRebuiltSheetLayout::GetLargestSheetRight() const
+{
+    return GetSheetRect().left + IhmLargestSheetSide(m_view.GetZoomNum(), m_view.GetZoomDen());
+}
+
 CGfxPlotES* CIhmRebuiltSheetLayout::FindTerminalOf(CFctBase& block, CGfxFonction& frame) const
 {
     const u32 kind = frame.GetOccupancyKind();

@@ -29,6 +29,7 @@ public:
     RECT GetSheetRect() const override;
     POINT GetBlockSize(u16 type) const override;
     bool AcceptsExtent(s32 right, s32 bottom) override;
+    s32 GetLargestSheetRight() const override;
     void PlaceBlock(CFctBase& block, POINT position) override;
     void CreateLinkGraphics() override;
     void BuildMacro(u8 number, const std::vector<CFctBase*>& blocks) override;
