@@ -56,6 +56,12 @@ private:
             BreakBefore(block.Height);
             Put(index, block.Height, false);
             return;
+        case EIhmReportBlock::kPageStart:
+            if (!PageEmpty())
+                NewPage();
+            m_header = -1;
+            Put(index, block.Height, false);
+            return;
         }
     }
 

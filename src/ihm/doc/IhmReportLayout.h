@@ -5,13 +5,14 @@
 // the page starts the next page unless the page is still empty; a space never begins a page;
 // a table row that does not fit goes on under the table's header row repeated (4 units
 // taller); when it is the table's first row, its header, and its title when placed on the same
-// page, move with it.
+// page, move with it. A page-start item begins a new page unless the page is still empty.
 
 #include <vector>
 
 enum class EIhmReportBlock
 {
     kItem,        ///< any item drawn as a whole (a title with a rule, a row, a line)
+    kPageStart,   ///< an item drawn as a whole that always begins a page
     kSpace,       ///< empty room between items
     kTableTitle,  ///< the title of the table whose header follows
     kTableHeader, ///< a table's header row; the rows of that table follow it

@@ -8,7 +8,12 @@
 #include "gfx/CGfxPixmap.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/IhmQtText.h"
+#include "fct/drawing/FctDrawing.h"
+#include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
+#include "ihm/dialogs/logic/IhmAnnuaireColumns.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/IhmCommModuleTexts.h"
+#include "ihm/doc/SIhmCommSettings.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -24,6 +29,36 @@ const QColor kHeaderColour(0, 95, 172);
 constexpr int kWrap = Qt::TextWordWrap | Qt::TextExpandTabs;
 constexpr int kUnbounded = 1 << 20;
 constexpr int kCardGap = 10;
+
+// The communication-module section.
+constexpr unsigned kTextCommTitle = 41280;
+constexpr unsigned kTextPredefinedMessages = 41497;
+constexpr unsigned kTextControllerAlarm = 41464;
+constexpr unsigned kTextModuleAlarm = 41465;
+constexpr unsigned kTextCondition = 41471;
+constexpr unsigned kTextMessageRecipients = 41466;
+constexpr unsigned kTextProgramBook = 41520;
+constexpr unsigned kTextCommandRecipients = 41498;
+constexpr unsigned kTextNameLimit = 41499;
+constexpr unsigned kTextEmailLimit = 41500;
+constexpr unsigned kTextCharacters = 36518;
+constexpr unsigned kTextName = 41404;
+constexpr unsigned kTextAddress = 41405;
+constexpr unsigned kTextCommand = 41412;
+constexpr int kItemSubtitle = 236;
+constexpr int kItemFirstMessage = 237;
+constexpr int kItemBookTitle = 239;
+constexpr int kItemBook = 240;
+constexpr int kItemCommandTitle = 241;
+constexpr int kItemCommands = 242;
+constexpr int kItemNameLimit = 243;
+constexpr int kItemEmailLimit = 244;
+/// The book's columns after the name (type, attempts, acknowledgement, its delay, variable
+/// modification) as the book's cells give them, and the control right's.
+constexpr u32 kBookColumns = 0x8000 | 0x4 | 0x200 | 0x10 | 0x1000;
+constexpr u32 kCommandColumn = 0x800;
+/// Blank before the indented recipients of a message.
+const char* const kIndent = "   ";
 
 /// Items of the stream: three per table (title, table, space).
 int TitleItem(int table)
@@ -96,7 +131,7 @@ RECT MeasureParameters(QPainter& painter, CFctBase& block)
 CIhmTableauView::CIhmTableauView(CIhmProjetDoc& document, const CIhmPrintInfo& settings)
     : CIhmReportRenderer(kTypeCode), m_document(document),
       m_ladder(document.GetLanguage() == IFctProjectDocument::kLanguageLadder),
-      m_bodyFont(ReportFont(7))
+      m_bodyFont(ReportFont(7)), m_textFont(ReportFont(10)), m_boldFont(ReportFont(10, true))
 {
     m_tables.Build(document, settings, IhmLoadString(kTextNoParameters));
 }
@@ -298,7 +333,31 @@ std::vector<SIhmReportBlock> CIhmTableauView::BuildBlocks()
         add(EIhmReportBlock::kSpace, 20, item + 2, -1);
         m_layout.push_back(std::move(table));
     }
+    if (m_document.HasCommExtension())
+    {
+        AddCommModuleSection(blocks);
+        m_blockTables.resize(blocks.size(), 0);
+    }
     return blocks;
+}
+
+void CIhmTableauView::DrawRowFrame(QPainter& painter, const std::vector<int>& widths, int top,
+                                   int height, bool header)
+{
+    int width = 1;
+    for (int column : widths)
+        width += column + 1;
+    if (header)
+        painter.fillRect(QRect(0, top, width, height), kHeaderColour);
+    painter.drawLine(0, top, width, top);
+    int x = 0;
+    for (int column : widths)
+    {
+        painter.drawLine(x, top, x, top + height);
+        x += column + 1;
+    }
+    painter.drawLine(x, top, x, top + height);
+    painter.drawLine(0, top + height, width, top + height);
 }
 
 void CIhmTableauView::DrawTableRow(QPainter& painter, const STable& table, const SRow* row, int top,
@@ -306,13 +365,8 @@ void CIhmTableauView::DrawTableRow(QPainter& painter, const STable& table, const
 {
     painter.save();
     painter.setFont(m_bodyFont);
-    int width = 1;
-    for (int column : table.Widths)
-        width += column + 1;
-    if (row == nullptr)
-        painter.fillRect(QRect(0, top, width, height), kHeaderColour);
+    DrawRowFrame(painter, table.Widths, top, height, row == nullptr);
     int x = 0;
-    painter.drawLine(0, top, width, top);
     for (std::size_t index = 0; index < table.Columns.size(); ++index)
     {
         const EColumn column = table.Columns[index];
@@ -361,11 +415,8 @@ void CIhmTableauView::DrawTableRow(QPainter& painter, const STable& table, const
                 painter.drawText(cell, flags, text);
             }
         }
-        painter.drawLine(x, top, x, top + height);
         x += cellWidth + 1;
     }
-    painter.drawLine(x, top, x, top + height);
-    painter.drawLine(0, top + height, width, top + height);
     painter.restore();
 }
 
@@ -425,6 +476,11 @@ void CIhmTableauView::DrawBlock(QPainter& painter, const SIhmReportBlock& block,
 {
     if (block.Kind == EIhmReportBlock::kSpace)
         return;
+    if (block.Item >= kCommTitleItem)
+    {
+        DrawCommBlock(painter, block, placed);
+        return;
+    }
     STable& table = m_layout.at(m_blockTables.at(static_cast<std::size_t>(placed.Block)));
     switch (block.Kind)
     {
@@ -444,6 +500,233 @@ void CIhmTableauView::DrawBlock(QPainter& painter, const SIhmReportBlock& block,
         else
             DrawCard(painter, *table.Rows.at(static_cast<std::size_t>(block.Entry)).Block,
                      placed.Top);
+        break;
+    }
+}
+
+// ---- The communication-module section ----
+
+QString CIhmTableauView::MessageText(int alarm) const
+{
+    SIhmCommSettings& comm = m_document.GetCommSettings();
+    const bool controller = alarm == 0;
+    std::string text = IhmPredefinedMessageText(
+        controller ? kTextControllerAlarm : kTextModuleAlarm,
+        controller ? comm.alarm1Subject : comm.alarm2Subject,
+        controller ? comm.alarm1Body : comm.alarm2Body,
+        controller ? comm.alarm1ErrorPosition : comm.alarm2ErrorPosition);
+    if (!controller)
+        text += "\n" + IhmLoadString(kTextCondition) + " : " +
+                IhmAlarmConditionText(comm.alarm2Conditions);
+    if (!MessageRecipients(alarm).empty())
+        text += "\n" + IhmLoadString(kTextMessageRecipients) + " : ";
+    return IhmToQString(text);
+}
+
+std::string CIhmTableauView::MessageRecipients(int alarm) const
+{
+    SIhmCommSettings& comm = m_document.GetCommSettings();
+    std::string table;
+    (alarm == 0 ? comm.alarm1Recipients : comm.alarm2Recipients).FormatTable(table, false);
+    return table;
+}
+
+int CIhmTableauView::MessageHeight(int alarm) const
+{
+    int height = Measure(m_textFont, MessageText(alarm), GetPageWidth()).height();
+    const std::string recipients = MessageRecipients(alarm);
+    if (!recipients.empty())
+    {
+        QImage scratch(1, 1, QImage::Format_ARGB32);
+        QPainter painter(&scratch);
+        painter.setFont(m_textFont);
+        CGfxPainterSurface surface(painter);
+        height += GfxHeight(FctMeasureTabbedText(surface, recipients, 1, false)) + 2;
+    }
+    return height + 5;
+}
+
+void CIhmTableauView::DrawMessage(QPainter& painter, int alarm, int top) const
+{
+    painter.save();
+    painter.setFont(m_textFont);
+    const QString text = MessageText(alarm);
+    const QRect bounds = Measure(m_textFont, text, GetPageWidth());
+    painter.drawText(QRect(0, top, GetPageWidth(), bounds.height()), kWrap | Qt::AlignLeft, text);
+    const std::string recipients = MessageRecipients(alarm);
+    if (!recipients.empty())
+    {
+        CGfxPainterSurface surface(painter);
+        const RECT table = FctMeasureTabbedText(surface, recipients, 1, false);
+        const int indent = QFontMetrics(m_textFont).horizontalAdvance(kIndent);
+        FctDrawTabbedText(surface, recipients,
+                          GfxOffsetRect(table, indent, top + bounds.height() + 2), 1, false);
+    }
+    painter.restore();
+}
+
+void CIhmTableauView::LayOutTextTable(STextTable& table, const std::vector<int>& minimums,
+                                      std::size_t widened) const
+{
+    table.Widths.clear();
+    table.HeaderHeight = 0;
+    for (std::size_t column = 0; column < table.Headers.size(); ++column)
+    {
+        const QRect header = Measure(m_bodyFont, table.Headers[column], kUnbounded, 0);
+        int width = std::max(minimums[column], header.width() + 20);
+        if (column < widened)
+        {
+            for (const std::vector<QString>& row : table.Rows)
+                width = std::max(width, Measure(m_bodyFont, row[column], kUnbounded, 0).width() + 20);
+        }
+        table.Widths.push_back(width);
+        table.HeaderHeight = std::max(table.HeaderHeight, header.height() + 3);
+    }
+    table.RowHeight = Measure(m_bodyFont, "Tj0l", kUnbounded, 0).height() + 3;
+}
+
+void CIhmTableauView::AddCommModuleSection(std::vector<SIhmReportBlock>& blocks)
+{
+    SIhmCommSettings& comm = m_document.GetCommSettings();
+    const auto add = [&](EIhmReportBlock kind, int height, int item, int entry)
+    { blocks.push_back({kind, height, item, entry}); };
+    const auto boldLine = [&] { return Measure(m_boldFont, "Tj0l", kUnbounded, 0).height() + 4; };
+
+    add(EIhmReportBlock::kPageStart, SectionTitleTextHeight(IhmLoadQString(kTextCommTitle)) + 12,
+        kCommTitleItem, -1);
+    add(EIhmReportBlock::kItem, boldLine(), kItemSubtitle, -1);
+    for (int alarm = 0; alarm < 2; ++alarm)
+        add(EIhmReportBlock::kItem, MessageHeight(alarm), kItemFirstMessage + alarm, -1);
+    add(EIhmReportBlock::kSpace, 10, kItemFirstMessage + 1, -1);
+
+    const CBaseAnnuaireDestinataire& book = comm.programRecipients;
+    m_bookTable = STextTable{};
+    m_commandTable = STextTable{};
+    m_bookTable.Headers = {IhmLoadQString(kTextName), IhmLoadQString(kTextAddress)};
+    // The book's own short titles, the name's first.
+    const std::vector<SIhmAnnuaireColumn> columns = IhmAnnuaireColumns(kBookColumns, 1);
+    for (std::size_t column = 1; column < columns.size(); ++column)
+        m_bookTable.Headers.push_back(IhmToQString(columns[column].title));
+    m_commandTable.Headers = {IhmLoadQString(kTextName), IhmLoadQString(kTextAddress),
+                              IhmLoadQString(kTextCommand)};
+    for (int i = 0; i < book.GetCount(); ++i)
+    {
+        const CBaseDestinataire& entry = book.GetAt(i);
+        std::vector<QString> row{IhmToQString(entry.name), IhmToQString(entry.address)};
+        const std::vector<std::string> cells = IhmAnnuaireCells(entry, kBookColumns);
+        for (std::size_t cell = 1; cell < cells.size(); ++cell)
+            row.push_back(IhmToQString(cells[cell]));
+        m_bookTable.Rows.push_back(row);
+        if (entry.controlRight != 0)
+        {
+            m_commandTable.Rows.push_back(
+                {IhmToQString(entry.name), IhmToQString(entry.address),
+                 IhmToQString(IhmAnnuaireCells(entry, kCommandColumn).back())});
+        }
+    }
+    LayOutTextTable(m_bookTable, {40, 60, 50, 10, 10, 10, 10}, 3);
+    // The command's text is as wide as the longer of its two texts.
+    LayOutTextTable(m_commandTable, {40, 60, 10}, 3);
+    const auto addTable = [&](const STextTable& table, int titleItem)
+    {
+        if (table.Rows.empty())
+            return;
+        add(EIhmReportBlock::kTableTitle, boldLine(), titleItem, -1);
+        add(EIhmReportBlock::kTableHeader, table.HeaderHeight, titleItem + 1, -1);
+        for (std::size_t row = 0; row < table.Rows.size(); ++row)
+            add(EIhmReportBlock::kTableRow, table.RowHeight, titleItem + 1, static_cast<int>(row));
+        add(EIhmReportBlock::kSpace, 10, titleItem + 1, -1);
+    };
+    addTable(m_bookTable, kItemBookTitle);
+    addTable(m_commandTable, kItemCommandTitle);
+    add(EIhmReportBlock::kItem, boldLine(), kItemNameLimit, -1);
+    add(EIhmReportBlock::kItem, boldLine(), kItemEmailLimit, -1);
+}
+
+void CIhmTableauView::DrawTextRow(QPainter& painter, const STextTable& table, int row, int top,
+                                  int height) const
+{
+    painter.save();
+    painter.setFont(m_bodyFont);
+    const bool header = row < 0;
+    DrawRowFrame(painter, table.Widths, top, height, header);
+    const std::vector<QString>& cells =
+        header ? table.Headers : table.Rows.at(static_cast<std::size_t>(row));
+    if (header)
+        painter.setPen(Qt::white);
+    int x = 0;
+    for (std::size_t column = 0; column < table.Widths.size() && column < cells.size(); ++column)
+    {
+        const QRect cell(x + 1, top, table.Widths[column], height);
+        // Names and addresses read from the left, the marks and counts centred.
+        const int align = header || column >= 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        painter.drawText(header || column >= 2 ? cell : cell.adjusted(3, 0, 0, 0),
+                         align | Qt::AlignVCenter, cells[column]);
+        x += table.Widths[column] + 1;
+    }
+    painter.restore();
+}
+
+void CIhmTableauView::DrawCommBlock(QPainter& painter, const SIhmReportBlock& block,
+                                    const SIhmPlacedBlock& placed) const
+{
+    SIhmCommSettings& comm = m_document.GetCommSettings();
+    const auto boldText = [&](const QString& text, int top)
+    {
+        painter.save();
+        painter.setFont(m_boldFont);
+        painter.drawText(QRect(0, top, GetPageWidth(), placed.Height), Qt::AlignLeft | Qt::AlignTop,
+                         text);
+        painter.restore();
+    };
+    const auto limit = [&](unsigned label, u16 value)
+    {
+        const QString bold = IhmLoadQString(label) + " :";
+        boldText(bold, placed.Top);
+        painter.save();
+        painter.setFont(m_textFont);
+        const int x = QFontMetrics(m_boldFont).horizontalAdvance(bold);
+        painter.drawText(QRect(x, placed.Top, GetPageWidth() - x, placed.Height),
+                         Qt::AlignLeft | Qt::AlignTop,
+                         "  " + IhmToQString(IhmFormat(kTextCharacters, {static_cast<int>(value)})));
+        painter.restore();
+    };
+    const STextTable& table = block.Item < kItemCommandTitle ? m_bookTable : m_commandTable;
+    switch (block.Kind)
+    {
+    case EIhmReportBlock::kTableTitle:
+        boldText(IhmLoadQString(block.Item == kItemBookTitle ? kTextProgramBook
+                                                              : kTextCommandRecipients),
+                 placed.Top);
+        return;
+    case EIhmReportBlock::kTableHeader:
+        DrawTextRow(painter, table, -1, placed.Top, placed.Height);
+        return;
+    case EIhmReportBlock::kTableRow:
+        DrawTextRow(painter, table, block.Entry, placed.Top, placed.Height);
+        return;
+    default:
+        break;
+    }
+    switch (block.Item)
+    {
+    case kCommTitleItem:
+        DrawSectionTitle(painter, IhmLoadQString(kTextCommTitle), placed.Top);
+        break;
+    case kItemSubtitle:
+        boldText(IhmLoadQString(kTextPredefinedMessages), placed.Top);
+        break;
+    case kItemFirstMessage:
+    case kItemFirstMessage + 1:
+        DrawMessage(painter, block.Item - kItemFirstMessage, placed.Top);
+        break;
+    case kItemNameLimit:
+        limit(kTextNameLimit, comm.maxStationNameLength);
+        break;
+    case kItemEmailLimit:
+        limit(kTextEmailLimit, comm.maxEmailLength);
+        break;
+    default:
         break;
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 // The summary tables of a printout: the program's inputs, keys, outputs and configurable
-// functions as ruled tables, then a card per block for the types whose parameters need one.
+// functions as ruled tables, then a card per block for the types whose parameters need one,
+// then, when the controller carries the communication module, that module's settings on a page
+// of their own: the predefined alarms, the program's recipients, those allowed to command the
+// controller, and the module's length limits.
 // Block cells and cards are measured and drawn by the blocks themselves on the painter's
 // surface, the painting path of the screen.
 
@@ -21,6 +24,9 @@ class CIhmTableauView : public CIhmReportRenderer
 {
 public:
     static constexpr TYPE_OBJET kTypeCode = 0x10000010;
+    /// The items of the communication-module section.
+    static constexpr int kCommTitleItem = 235;
+    static constexpr int kCommLastItem = 244;
 
     /// Column contents.
     enum EColumn
@@ -72,10 +78,41 @@ private:
     void DrawCard(QPainter& painter, CFctBase& block, int top);
     QString TableTitle(int index) const;
 
+    /// A ruled table of texts (the module's recipient tables).
+    struct STextTable
+    {
+        std::vector<int> Widths;
+        std::vector<QString> Headers;
+        std::vector<std::vector<QString>> Rows;
+        int HeaderHeight = 0;
+        int RowHeight = 0;
+    };
+    /// The rules of a table row, the header row filled.
+    static void DrawRowFrame(QPainter& painter, const std::vector<int>& widths, int top, int height,
+                             bool header);
+    void AddCommModuleSection(std::vector<SIhmReportBlock>& blocks);
+    /// Items 237 and 238: the alarm's text and the ruled table of its recipients.
+    QString MessageText(int alarm) const;
+    std::string MessageRecipients(int alarm) const;
+    int MessageHeight(int alarm) const;
+    void DrawMessage(QPainter& painter, int alarm, int top) const;
+    /// Widths and heights of a text table; `widened` columns take their widest entry.
+    void LayOutTextTable(STextTable& table, const std::vector<int>& minimums,
+                         std::size_t widened) const;
+    void DrawTextRow(QPainter& painter, const STextTable& table, int row, int top,
+                     int height) const;
+    void DrawCommBlock(QPainter& painter, const SIhmReportBlock& block,
+                       const SIhmPlacedBlock& placed) const;
+
     CIhmProjetDoc& m_document;
     bool m_ladder;
     CIhmSummaryTables m_tables;
     QFont m_bodyFont;
+    QFont m_textFont;
+    QFont m_boldFont;
+    /// The program's recipient book (items 239-240) and its command recipients (241-242).
+    STextTable m_bookTable;
+    STextTable m_commandTable;
     std::vector<STable> m_layout;
     /// The table of each block of the stream, by the block's index.
     std::vector<std::size_t> m_blockTables;

@@ -10,6 +10,7 @@
 #include "ihm/doc/CIhmPrintPagination.h"
 #include "ihm/doc/CIhmSummaryTables.h"
 #include "ihm/doc/IhmPrintRefusal.h"
+#include "ihm/doc/IhmCommModuleTexts.h"
 #include "ihm/doc/IhmPrintSections.h"
 #include "ihm/doc/IhmReportLayout.h"
 #include "ihm/doc/IhmTemplateExpansion.h"
@@ -237,9 +238,63 @@ TEST(IhmReportLayout, BreaksPagesAsTheReportsDo)
           {Kind::kTableRow, 30}},
          100,
          {{0, 1, 2, 3}, {4, 5, 6}}},
+        {"a page-start item begins a page though it fits",
+         {{Kind::kItem, 20}, {Kind::kSpace, 5}, {Kind::kPageStart, 20}, {Kind::kItem, 20}},
+         100,
+         {{0, 1}, {2, 3}}},
+        {"a page-start item leaves no page empty",
+         {{Kind::kPageStart, 20}, {Kind::kItem, 20}},
+         100,
+         {{0, 1}}},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(Layout(c.blocks, c.pageHeight), c.expected) << c.name;
+}
+
+using CommModuleTextsTest = DocTest;
+
+TEST_F(CommModuleTextsTest, APredefinedMessageIsItsTitleThenItsBodyThirtyCharactersALine)
+{
+    struct SCase
+    {
+        const char* name;
+        std::string body;
+        int variable;
+        std::string expected;
+    };
+    const std::string padding(60, ' ');
+    const std::vector<SCase> cases{
+        {"no body", std::string(120, ' '), -1, "Alarme J9 :\n   Pompe"},
+        {"one line, trailing blanks dropped", "Niveau haut" + padding, -1,
+         "Alarme J9 :\n   Pompe\n   Niveau haut"},
+        {"the variable's three characters marked", "Niveau haut code 123" + padding, 17,
+         "Alarme J9 :\n   Pompe\n   Niveau haut code ___"},
+        {"a variable past the text still shows", "Niveau" + padding, 10,
+         "Alarme J9 :\n   Pompe\n   Niveau    ___"},
+        {"cut every 30 characters", "Le niveau haut du puits numero deux est atteint" + padding,
+         -1, "Alarme J9 :\n   Pompe\n   Le niveau haut du puits numero\n    deux est atteint"},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(IhmPredefinedMessageText(41464, "Pompe", c.body, c.variable), c.expected)
+            << c.name;
+}
+
+TEST_F(CommModuleTextsTest, TheModulesAlarmConditionReadsAsItsText)
+{
+    const std::string every = "Toutes erreurs J9MOD";
+    const std::vector<std::pair<u8, std::string>> cases{
+        {0, "---"},
+        {1, Utf8ToCp1252("Retour de tension après coupure secteur")},
+        {2, "Rupture de liaison J9 - J9MOD"},
+        {3, Utf8ToCp1252("Retour de tension après coupure secteur OU Rupture de liaison J9- J9MOD")},
+        {4, every},
+        {5, every},
+        {7, every},
+        {8, "???"},
+        {0x10, "???"},
+    };
+    for (const auto& [conditions, expected] : cases)
+        EXPECT_EQ(IhmAlarmConditionText(conditions), expected) << int(conditions);
 }
 
 TEST(IhmReportLayout, RepeatedHeaderIsFourUnitsTaller)

@@ -13,6 +13,8 @@
 #include "base/CBaseGestHisto.h"
 #include "base/CBaseHisto.h"
 #include "dev/CDevExtension.h"
+#include "dev/CDevExtensionKinds.h"
+#include "dev/DevReference.h"
 #include "dev/CDevJ9.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
@@ -24,7 +26,9 @@
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmDocumentColours.h"
+#include "ihm/commmodule/CBaseDestinataire.h"
 #include "ihm/doc/CIhmPrintInfo.h"
+#include "ihm/doc/SIhmCommSettings.h"
 #include "ihm/views/CIhmDossierExploitationView.h"
 #include "ihm/views/CIhmFormeView.h"
 #include "ihm/views/CIhmIntroductionView.h"
@@ -510,6 +514,122 @@ TEST_F(PrintJobTest, OnlyEmptySummaryTablesRefuseTheJob)
     CIhmPrintJob withCover(harness.Fbd());
     EXPECT_TRUE(withCover.Prepare());
     EXPECT_TRUE(sink.GetMessages().empty());
+}
+
+} // namespace
+
+namespace
+{
+
+/// The text pdftotext reads on a page of the PDF (from 1), in UTF-8.
+std::string PdfPageText(const QString& pdf, int page, const std::string& scratch)
+{
+    const QString number = QString::number(page);
+    const QString text = QString::fromStdString(scratch);
+    EXPECT_EQ(QProcess::execute("pdftotext", {"-layout", "-f", number, "-l", number, pdf, text}),
+              0);
+    QFile file(text);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll()).toStdString();
+}
+
+TEST_F(PrintJobTest, TheCommunicationModuleSectionStartsItsOwnPageOfTheTables)
+{
+    // The installed kinds name the module's reference for this test only.
+    struct SKindsLoaded
+    {
+        ~SKindsLoaded() { CDevExtensionKinds::Installed().Clear(); }
+    } kinds;
+    ASSERT_TRUE(
+        CDevExtensionKinds::Installed().Load(J9_SOURCE_DIR "/data/J9Ctlg/J9ExtKinds.ini"));
+    MakePumpProject();
+    CIhmProjetDoc& document = *m_harness->document;
+    auto module = std::make_unique<CDevExtension>();
+    DevStringToRef("FJ9XCM24", module->GetModel().reference);
+    module->SetPosition(2);
+    module->SetName("J9MOD");
+    document.GetController()->Add(module.release());
+    ASSERT_TRUE(document.HasCommExtension());
+
+    SIhmCommSettings& comm = document.GetCommSettings();
+    comm.alarm1Subject = "Pompe";
+    comm.alarm1Body = "Niveau haut, code 123" + std::string(99, ' ');
+    comm.alarm1ErrorPosition = 18;
+    comm.alarm2Subject = "Module";
+    comm.alarm2Body = std::string(120, ' ');
+    comm.alarm2Conditions = 3;
+    comm.maxStationNameLength = 12;
+    comm.maxEmailLength = 25;
+    const auto recipient = [](const char* name, const char* address, u32 type, u32 right)
+    {
+        auto entry = std::make_unique<CBaseDestinataire>();
+        entry->name = name;
+        entry->address = address;
+        entry->recipientType = type;
+        entry->controlRight = right;
+        entry->attempts = 3;
+        entry->ackAllowed = right != 0;
+        entry->ackDelay = 7;
+        entry->variableModify = right == 5;
+        return entry;
+    };
+    comm.programRecipients.Add(recipient("Dupont", "0612345678", 2, 5));
+    comm.programRecipients.Add(recipient("Martin", "0698765432", 2, 4));
+    comm.programRecipients.Add(recipient("Bureau", "bureau@puits.fr", 3, 0));
+    comm.alarm1Recipients.Add(recipient("Dupont", "0612345678", 2, 5));
+
+    CIhmPrintInfo& settings = document.GetPrintInfo();
+    settings.PrintCover = false;
+    settings.PrintDiagram = false;
+    settings.PrintSupervision = false;
+    settings.PrintMacros = false;
+    settings.PrintOperatingFile = false;
+    CIhmPrintJob job(m_harness->Fbd());
+    ASSERT_TRUE(job.Prepare());
+    const QString pdf = QString::fromStdString(TempPath("comm.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(job.Run(printer));
+    // The pump's few tables fill far less than a page: the module's settings start the second.
+    ASSERT_EQ(job.GetPageCount(), 2);
+    Rasterise(pdf, "print_comm_module");
+
+    const std::string tables = PdfPageText(pdf, 1, TempPath("page1.txt"));
+    EXPECT_EQ(tables.find("J9MOD"), std::string::npos) << tables;
+    const std::string module_ = PdfPageText(pdf, 2, TempPath("page2.txt"));
+    const auto has = [&](const std::string& text)
+    { EXPECT_NE(module_.find(text), std::string::npos) << text << " in\n" << module_; };
+    has("Paramètres du J9MOD");
+    has("Messages sur conditions prédéfinies");
+    has("Alarme J9 :");
+    has("Niveau haut, code ___");
+    has("Alarme J9MOD :");
+    has("Condition de génération du message : Retour de tension après coupure secteur OU "
+        "Rupture de liaison J9- J9MOD");
+    has("Destinataires du message :");
+    has("Annuaire des destinataires du programme");
+    has("bureau@puits.fr");
+    has("Destinataires autorisés à effectuer des commandes de contrôle");
+    has("Toutes");
+    has("Pas MARCHE/ARRET");
+    has("Taille maximum du nom de la station distante :");
+    has("12 caractères");
+    has("Taille maximum de l'adresse Email :");
+    has("25 caractères");
+    // The book lists the three recipients, the command table the two with a right.
+    const auto count = [&](const std::string& text)
+    {
+        int found = 0;
+        for (std::size_t at = module_.find(text); at != std::string::npos;
+             at = module_.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("Bureau"), 1);
+    EXPECT_EQ(count("Martin"), 2);
+    EXPECT_EQ(count("Dupont"), 3) << "the controller alarm's recipient, the book, the commands";
 }
 
 } // namespace
