@@ -174,9 +174,11 @@ public:
     /// (kAreaSelection, empty when nothing is selected) or the visible part of the window
     /// (kAreaVisible, empty without window).
     RECT GetPrintArea(int areaMode) const;
+    /// The visible part of the window a printout shows.
+    virtual RECT GetVisiblePrintArea() const { return GetVisibleRect(); }
     /// Paints the sheet for a printout in sheet coordinates, through the painting path of the
-    /// screen: the sheet white, its frame and grid, then the graphic objects; no selection, no
-    /// mask and no drag outlines.
+    /// screen: the sheet white, its frame and grid, what the view draws under its objects, then
+    /// the graphic objects; no selection, no mask and no drag outlines.
     void PaintForPrint(QPainter& painter, const RECT& area);
 
     // ---- Pointer and keys ----

@@ -19,7 +19,7 @@ RECT CIhmBaseView::GetPrintArea(int areaMode) const
     case CIhmPrintInfo::kAreaSelection:
         return SelectionRect();
     case CIhmPrintInfo::kAreaVisible:
-        return GetVisibleRect();
+        return GetVisiblePrintArea();
     default:
         break;
     }
@@ -51,6 +51,8 @@ void CIhmBaseView::PaintForPrint(QPainter& painter, const RECT& area)
         painter.fillRect(QRect(area.left, area.top, GfxWidth(area), GfxHeight(area)), Qt::white);
         m_grille.Draw(painter, area);
         CGfxDC dc(painter, true);
+        // What the view draws under its objects (the ladder's rungs and their numbers).
+        DrawUnderObjects(dc);
         if (m_graphics.GetCount() > 0)
             m_graphics.DrawAll(dc);
         painter.restore();

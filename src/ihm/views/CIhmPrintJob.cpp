@@ -20,6 +20,7 @@
 #include "ihm/views/CIhmHeaderFooter.h"
 #include "ihm/views/CIhmIntroductionView.h"
 #include "ihm/views/CIhmTableauView.h"
+#include "ihm/views/ladder/CIhmLdEditView.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -55,6 +56,27 @@ int LadderRungHeight(const CGfxLdFond& ladder)
     ladder.GetZoomRatio(numerator, denominator);
     return GfxZoomed(CGfxLdFond::kRowHeight, numerator, denominator);
 }
+
+/// The ladder sheet laid out for the printout while the job measures or paints it.
+class CLadderPrintLayout
+{
+public:
+    explicit CLadderPrintLayout(CIhmLdEditView* view) : m_view(view)
+    {
+        if (m_view != nullptr)
+            m_view->BeginPrintLayout();
+    }
+    ~CLadderPrintLayout()
+    {
+        if (m_view != nullptr)
+            m_view->EndPrintLayout();
+    }
+    CLadderPrintLayout(const CLadderPrintLayout&) = delete;
+    CLadderPrintLayout& operator=(const CLadderPrintLayout&) = delete;
+
+private:
+    CIhmLdEditView* m_view;
+};
 
 QString FormatDate(const QDateTime& time)
 {
@@ -94,17 +116,15 @@ bool CIhmPrintJob::Prepare()
     {
         if (m_settings.PrintDiagram)
         {
-            // A ladder program prints its sheet as an FBD diagram does, whole pages of it.
             const bool ladder =
                 m_pagination.ProgramLanguage == CIhmPrintPagination::kLanguageLadder;
             m_program.View = dynamic_cast<CIhmBaseView*>(
                 m_document->FindViewOfType(ladder ? GfxViewType::kLadder : GfxViewType::kFbd));
+            m_program.Ladder = ladder ? dynamic_cast<CIhmLdEditView*>(m_program.View) : nullptr;
+            const CLadderPrintLayout layout(m_program.Ladder);
             m_program.Area = m_program.View != nullptr
                                  ? m_program.View->GetPrintArea(m_settings.ProgramArea)
                                  : RECT{};
-            m_program.Ladder = ladder && m_program.View != nullptr
-                                   ? m_program.View->GetLadderSheet()
-                                   : nullptr;
             m_program.Title = IhmLoadQString(kTextProgramTitle);
             m_program.Background = m_settings.ProgramBackground;
             if (GfxIsRectEmpty(m_program.Area))
@@ -202,14 +222,17 @@ SIhmPageGrid CIhmPrintJob::DiagramGrid(const SDiagramPart& part, int sheets) con
     }
 }
 
-SIhmPageGrid CIhmPrintJob::LadderGrid(const SDiagramPart& part)
+SIhmPageGrid CIhmPrintJob::LadderGrid(SDiagramPart& part)
 {
-    m_pagination.PaginateLadder(GfxHeight(part.Area), LadderRungHeight(*part.Ladder));
+    const CLadderPrintLayout layout(part.Ladder);
+    part.Area = part.View->GetPrintArea(m_settings.ProgramArea);
+    const CGfxLdFond& sheet = part.Ladder->GetSheet();
+    m_pagination.PaginateLadder(GfxHeight(part.Area), LadderRungHeight(sheet));
     SIhmPageGrid grid;
     grid.Across = m_pagination.ProgramAcross;
     grid.Down = m_pagination.ProgramDown;
     const double page = GetTitleHeight() + CGfxLdFond::kHeaderHeight +
-                        CIhmPrintPagination::kRungsPerPage * LadderRungHeight(*part.Ladder);
+                        CIhmPrintPagination::kRungsPerPage * LadderRungHeight(sheet);
     if (grid.Down > 0 && GfxWidth(part.Area) > 0)
         grid.Scale = std::min(m_metrics->GetUsableWidthPixels() / GfxWidth(part.Area),
                               m_metrics->GetUsableHeightPixels() / page);
@@ -394,7 +417,9 @@ void CIhmPrintJob::DrawLadderPage(QPainter& painter, const SDiagramPart& part, i
     const SIhmPageGrid& grid = part.Grid;
     if (grid.Down <= 0 || grid.Scale <= 0.0)
         return;
-    const int rung = LadderRungHeight(*part.Ladder);
+    const CLadderPrintLayout layout(part.Ladder);
+    CGfxLdFond& sheetOfRungs = part.Ladder->GetSheet();
+    const int rung = LadderRungHeight(sheetOfRungs);
     const int first = (sectionPage - 1) * CIhmPrintPagination::kRungsPerPage;
     const int rungs = std::min(CIhmPrintPagination::kRungsPerPage, m_pagination.RungCount - first);
     if (rungs <= 0)
@@ -411,10 +436,11 @@ void CIhmPrintJob::DrawLadderPage(QPainter& painter, const SDiagramPart& part, i
     painter.translate(left, top);
     painter.scale(grid.Scale, grid.Scale);
     painter.translate(-part.Area.left, 0);
-    const RECT sheet = part.Ladder->GetRect();
+    const RECT& sheet = sheetOfRungs.GetDeviceRect();
     {
         CGfxDC dc(painter, true);
-        part.Ladder->DrawColumnHeaders(dc, RECT{sheet.left, 0, sheet.right, CGfxLdFond::kHeaderHeight});
+        sheetOfRungs.DrawColumnHeaders(dc,
+                                       RECT{sheet.left, 0, sheet.right, CGfxLdFond::kHeaderHeight});
     }
     painter.translate(0, band - rows.top);
     painter.setClipRect(QRectF(rows.left, rows.top, GfxWidth(rows), GfxHeight(rows)),

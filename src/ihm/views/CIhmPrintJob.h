@@ -7,7 +7,8 @@
 // and clipped to it. Print, preview and PDF all run the same job on a QPrinter.
 //
 // A ladder program prints 20 rungs a page, each page with the column header band of the sheet
-// above its rungs.
+// above its rungs, the rung numbers in the sheet's margin. The sheet is measured and painted
+// laid out as a printout lays it out, 1024 units wide at 1:1, whatever the window shows.
 //
 // The job lays pages out at the screen's resolution (96 pixels per inch): the blocks' point
 // fonts then measure on paper as on the screen and a drawing keeps its proportions; the
@@ -25,11 +26,11 @@
 #include <string>
 #include <vector>
 
-class CGfxLdFond;
 class CIhmBaseView;
 class CIhmDossierExploitationView;
 class CIhmHeaderFooter;
 class CIhmIntroductionView;
+class CIhmLdEditView;
 class CIhmPrintInfo;
 class CIhmProjetDoc;
 class CIhmTableauView;
@@ -87,14 +88,16 @@ private:
         SIhmPageGrid Grid;
         QString Title;
         bool Background = true;
-        /// The ladder program's sheet, printed a page of rungs at a time; null for a diagram.
-        CGfxLdFond* Ladder = nullptr;
+        /// The ladder program's view, its sheet printed a page of rungs at a time; null for a
+        /// diagram.
+        CIhmLdEditView* Ladder = nullptr;
     };
 
     SIhmPageGrid DiagramGrid(const SDiagramPart& part, int sheets) const;
-    /// One page across, a page down for every 20 rungs of the area, scaled so that the title,
-    /// the column header band and 20 rungs fill the usable height.
-    SIhmPageGrid LadderGrid(const SDiagramPart& part);
+    /// The area of the ladder sheet as the printout lays it out; one page across, a page down
+    /// for every 20 rungs of the area, scaled so that the title, the column header band and 20
+    /// rungs fill the usable height.
+    SIhmPageGrid LadderGrid(SDiagramPart& part);
     void DrawDiagramPage(QPainter& painter, const SDiagramPart& part, int sectionPage);
     /// A page of rungs under the column header band, one title height below the zone's top.
     void DrawLadderPage(QPainter& painter, const SDiagramPart& part, int sectionPage);

@@ -125,6 +125,11 @@ void CIhmLdEditView::FitSheetToWindow(bool rebuildMask)
         rect.right = kSideMargin;
     }
     rect.bottom = rect.top + m_sheet.GetTotalHeight() + 1;
+    ApplySheetLayout(rect, rebuildMask);
+}
+
+void CIhmLdEditView::ApplySheetLayout(const RECT& rect, bool rebuildMask)
+{
     LayoutSheet(rect, rebuildMask);
     for (POSITION position = GetSelection().GetHeadPosition(); position != nullptr;)
     {
@@ -147,6 +152,68 @@ bool CIhmLdEditView::LayoutSheet(const RECT& rect, bool rebuildMask)
     }
     SetScrollSize(POINT{rect.right + 9, rect.bottom + 9});
     return true;
+}
+
+void CIhmLdEditView::BeginPrintLayout()
+{
+    if (m_printLayout)
+    {
+        return;
+    }
+    m_printLayout = true;
+    IIhmViewWindow* window = GetWindow();
+    m_printScroll = window != nullptr ? window->GetScrollPosition() : POINT{};
+    const RECT& sheet = m_sheet.GetDeviceRect();
+    m_printSheet = RECT{sheet.left, sheet.top, sheet.right + 1, sheet.bottom + 1};
+    const RECT visible = GetVisibleRect();
+    m_sheet.GetZoomRatio(m_printZoomNum, m_printZoomDen);
+    m_sheet.SetZoomRatio(1, 1);
+    SetZoomFonts(1, 1);
+    LayoutSheet(RECT{kSideMargin, 0, kPrintWidth - kSideMargin, m_sheet.GetTotalHeight() + 1},
+                false);
+    // The window's rows at 1:1: from the first one it shows whole or in part, to the last row
+    // it shows at most.
+    m_printVisible = RECT{};
+    if (window == nullptr || m_printZoomNum == 0)
+    {
+        return;
+    }
+    const s32 top = visible.top * m_printZoomDen / m_printZoomNum;
+    const s32 bottom = visible.bottom * m_printZoomDen / m_printZoomNum;
+    for (int row = 0; row < m_sheet.GetRowCount(); ++row)
+    {
+        const RECT rung = m_sheet.GetRowRect(row);
+        if (rung.bottom <= top || rung.top >= bottom)
+        {
+            continue;
+        }
+        if (GfxIsRectEmpty(m_printVisible))
+        {
+            m_printVisible = RECT{kSideMargin, rung.top, GetScrollSize().x - 9, rung.bottom};
+        }
+        m_printVisible.bottom = std::min(bottom, rung.bottom);
+    }
+}
+
+void CIhmLdEditView::EndPrintLayout()
+{
+    if (!m_printLayout)
+    {
+        return;
+    }
+    m_printLayout = false;
+    m_sheet.SetZoomRatio(m_printZoomNum, m_printZoomDen);
+    SetZoomFonts(GetZoomNum(), GetZoomDen());
+    ApplySheetLayout(m_printSheet, false);
+    if (IIhmViewWindow* window = GetWindow())
+    {
+        window->SetScrollPosition(m_printScroll);
+    }
+}
+
+RECT CIhmLdEditView::GetVisiblePrintArea() const
+{
+    return m_printLayout ? m_printVisible : RECT{};
 }
 
 void CIhmLdEditView::SelectCell(int row, int column)

@@ -61,6 +61,19 @@ public:
     /// The sheet spans the client width less 10 units each side, and its rows' height.
     void FitSheetToWindow(bool rebuildMask);
     bool LayoutSheet(const RECT& rect, bool rebuildMask);
+    /// LayoutSheet, then the selection frames fitted to their cells again.
+    void ApplySheetLayout(const RECT& rect, bool rebuildMask);
+    /// The width a printout lays the sheet out to, at 1:1.
+    static constexpr s32 kPrintWidth = 1024;
+    /// For a printout: the sheet laid out `kPrintWidth` units wide at 1:1 whatever the window
+    /// shows, the rows the window shows kept for the visible-portion area. The view's zoom,
+    /// selection and scroll position stay; EndPrintLayout lays the sheet out to the window
+    /// again. The layout holds only while the printout paints or measures, never over an event.
+    void BeginPrintLayout();
+    void EndPrintLayout();
+    /// During a print layout: the rows the window showed, at 1:1, from the first of them whole
+    /// to the last shown, across the sheet inside its border of 10; empty without window.
+    RECT GetVisiblePrintArea() const override;
     /// Selects the cell of that place (low bytes); nothing outside the grid.
     void SelectCell(int row, int column);
     /// The comment cells whose text is the searched one (whole word) or holds it.
@@ -201,6 +214,13 @@ private:
     RECT m_lastFeedback;
     POINT m_pointer{-1, -1};
     bool m_frameMoving = false;
+    /// The state a print layout puts back.
+    bool m_printLayout = false;
+    u8 m_printZoomNum = 1;
+    u8 m_printZoomDen = 1;
+    POINT m_printScroll{};
+    RECT m_printSheet{};
+    RECT m_printVisible{};
     std::vector<u8> m_dropPayload;
     SFctPayloadHeader m_dropHeader;
     int m_dropEffect = 0;
