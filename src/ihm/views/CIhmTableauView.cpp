@@ -4,11 +4,11 @@
 #include "dev/DevIoLabel.h"
 #include "fct/core/CFctBase.h"
 #include "fct/core/IFctProjectDocument.h"
+#include "fct/drawing/FctDrawing.h"
 #include "gfx/CGfxPainterSurface.h"
 #include "gfx/CGfxPixmap.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/IhmQtText.h"
-#include "fct/drawing/FctDrawing.h"
 #include "ihm/commmodule/CBaseAnnuaireDestinataire.h"
 #include "ihm/dialogs/logic/IhmAnnuaireColumns.h"
 #include "ihm/doc/CIhmProjetDoc.h"
@@ -48,9 +48,7 @@ constexpr unsigned kTextCommand = 41412;
 constexpr int kItemSubtitle = 236;
 constexpr int kItemFirstMessage = 237;
 constexpr int kItemBookTitle = 239;
-constexpr int kItemBook = 240;
 constexpr int kItemCommandTitle = 241;
-constexpr int kItemCommands = 242;
 constexpr int kItemNameLimit = 243;
 constexpr int kItemEmailLimit = 244;
 /// The book's columns after the name (type, attempts, acknowledgement, its delay, variable
@@ -60,7 +58,8 @@ constexpr u32 kCommandColumn = 0x800;
 /// Blank before the indented recipients of a message.
 const char* const kIndent = "   ";
 
-/// Items of the stream: three per table (title, table, space).
+/// Items of the stream: three per table (title, table, space); the recipient tables' rows are
+/// the item after their title's.
 int TitleItem(int table)
 {
     return 1 + 3 * table;

@@ -24,9 +24,8 @@ class CIhmTableauView : public CIhmReportRenderer
 {
 public:
     static constexpr TYPE_OBJET kTypeCode = 0x10000010;
-    /// The items of the communication-module section.
+    /// The first item of the communication-module section (235 to 244).
     static constexpr int kCommTitleItem = 235;
-    static constexpr int kCommLastItem = 244;
 
     /// Column contents.
     enum EColumn
