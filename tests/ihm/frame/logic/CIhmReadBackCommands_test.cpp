@@ -481,6 +481,7 @@ public:
     RECT GetSheetRect() const override { return RECT{0, 0, 2000, 1400}; }
     POINT GetBlockSize(u16) const override { return POINT{48, 48}; }
     bool AcceptsExtent(s32, s32) override { return true; }
+    s32 GetLargestSheetRight() const override { return 21000; }
     void PlaceBlock(CFctBase&, POINT) override { ++placed; }
     void CreateLinkGraphics() override {}
     void BuildMacro(u8, const std::vector<CFctBase*>&) override {}
