@@ -1,6 +1,8 @@
 #include "E2eWorkbench.h"
 
+#include "../platform/ChildProcess.h"
 #include "../platform/TemporaryFolder.h"
+#include "../platform/TestFiles.h"
 
 #include "app/gui/CAppFrameServices.h"
 #include "app/gui/CFabriumApp.h"
@@ -35,6 +37,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -291,6 +294,42 @@ CIhmFrameRunHost& E2eWorkbench::RunHost() const
 std::string E2eWorkbench::TestFolder() const
 {
     return m_testFolder->Path();
+}
+
+bool E2eWorkbench::PrintToPdf(const std::string& pdf, const std::string& shot)
+{
+    // The printer list set to a PDF file, the file named, Print.
+    ExpectModal(
+        [&](QDialog& dialog)
+        {
+            ASSERT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr)
+                << dialog.windowTitle().toStdString();
+            auto* printers = dialog.findChild<QComboBox*>("printers");
+            ASSERT_NE(printers, nullptr);
+            ASSERT_TRUE(ChooseComboEntry(*printers, "Print to File (PDF)"));
+            auto* file = dialog.findChild<QLineEdit*>("filename");
+            ASSERT_NE(file, nullptr);
+            ASSERT_TRUE(file->isEnabled());
+            // The path pasted in whole: typed key by key, the field's completer would open
+            // its list on the folders along the way.
+            file->setFocus();
+            file->selectAll();
+            file->insert(QString::fromStdString(pdf));
+            Screenshot(shot, &dialog);
+            ASSERT_TRUE(ClickButton(dialog, "Print"));
+        });
+    return ChooseMenu({"File", "Print..."}) && PendingModals() == 0 &&
+           std::filesystem::exists(pdf);
+}
+
+std::string E2eWorkbench::PdfPageText(const std::string& pdf, int page) const
+{
+    const std::string text = TestFolder() + "page.txt";
+    const std::string number = std::to_string(page);
+    EXPECT_EQ(RunChildProcess("pdftotext", {"-f", number, "-l", number, pdf, text}, TestFolder(),
+                              {}, {}, TestFolder() + "pdftotext.err"),
+              0);
+    return ReadTestFile(text);
 }
 
 QString E2eWorkbench::PlainText(const QString& text)

@@ -195,6 +195,14 @@ protected:
     /// Drives a file dialog: the path pasted into its file-name field, then Enter.
     static bool ChooseFile(QDialog& dialog, const std::string& path);
 
+    // ---- Printing ----
+
+    /// File > Print... with the print dialog set by its controls to print to that PDF file,
+    /// the dialog kept as screenshot `shot`; false when the file was not written.
+    bool PrintToPdf(const std::string& pdf, const std::string& shot);
+    /// The text of a page of a PDF (from 1), as pdftotext reads it.
+    std::string PdfPageText(const std::string& pdf, int page) const;
+
     // ---- Screenshots ----
 
     /// The main window (and the modal dialog over it, when given; a context menu is shown

@@ -14,6 +14,7 @@
 
 #include "../ihm/dialogs/WizardDriver.h"
 
+#include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 #include "base/CBaseObjet.h"
 #include "fct/blocks/ladder/CFctLdDispatcher.h"
@@ -50,6 +51,7 @@
 #include "ihm/views/panel/CIhmN7SimuWndBtn.h"
 #include "ihm/views/search/CIhmRechercheElem.h"
 #include "ihm/views/wizards/CIhmWizardTimer.h"
+#include "platform/Cp1252.h"
 #include "shared/SBlocDiagramme.h"
 
 #include <QAbstractButton>
@@ -577,6 +579,38 @@ TEST_F(LadderRoad, TheElementSearchBarFollowsAPlacementAndItsUndo)
     EXPECT_FALSE(Cell(0, 0).HasElement());
     EXPECT_EQ(search->GetList().List()->topLevelItemCount(), 0);
     Screenshot("ladder_search_after_undo", search->GetBar());
+}
+
+// A ladder program printed through File > Print... to a PDF file: the diagram's page holds
+// the used rung under the column header band with its number in the margin, and the window
+// keeps the layout, scroll position and zoom it had.
+TEST_F(LadderRoad, TheProgramPrintsItsRungsNumberedAndTheWindowKeepsItsLayout)
+{
+    ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
+    ActiveSubWindow()->showMaximized();
+    PlaceElement(kTypeInput, 0, -1, 0, 1);
+    PlaceElement(kTypeOutput, 0, 0, kCoil, 1);
+    DrawWire(1, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    const RECT sheet = Sheet().GetDeviceRect();
+    const POINT scroll = View().GetScrollPosition();
+    const u8 zoom = View().GetZoomNum();
+
+    const std::string pdf = TestFolder() + "Ladder.pdf";
+    ASSERT_TRUE(PrintToPdf(pdf, "ladder_print_dialog"));
+    Screenshot("ladder_printed");
+    // The cover, the diagram, the tables: the diagram holds the second rung, the one used.
+    const std::string diagram = PdfPageText(pdf, 2);
+    EXPECT_NE(diagram.find("diagram"), std::string::npos) << "the section's title\n" << diagram;
+    EXPECT_NE(diagram.find(Cp1252ToUtf8(IhmLoadString(CGfxLdFond::kCornerTitle))), std::string::npos)
+        << diagram;
+    EXPECT_NE(diagram.find("002"), std::string::npos) << "the rung's number\n" << diagram;
+
+    EXPECT_EQ(Sheet().GetDeviceRect().left, sheet.left);
+    EXPECT_EQ(Sheet().GetDeviceRect().right, sheet.right);
+    EXPECT_EQ(Sheet().GetDeviceRect().bottom, sheet.bottom);
+    EXPECT_EQ(View().GetScrollPosition().y, scroll.y);
+    EXPECT_EQ(View().GetZoomNum(), zoom);
 }
 
 TEST_F(LadderRoad, TheViewMenuChoosesTheLadderSymbols)

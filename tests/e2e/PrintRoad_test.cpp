@@ -6,15 +6,10 @@
 #include "E2eFbdRoad.h"
 
 #include "../platform/ChildProcess.h"
-#include "../platform/TestFiles.h"
 
-#include <QComboBox>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLineEdit>
-#include <QPrintDialog>
 
 #include <algorithm>
 #include <filesystem>
@@ -35,15 +30,6 @@ protected:
     {
         return RunChildProcess(tool, arguments, TestFolder(), {}, {}, TestFolder() + tool + ".err") ==
                0;
-    }
-
-    /// The text of a page of the PDF (from 1), as pdftotext reads it.
-    std::string PageText(const std::string& pdf, int page) const
-    {
-        const std::string text = TestFolder() + "page.txt";
-        const std::string number = std::to_string(page);
-        EXPECT_TRUE(Poppler("pdftotext", {"-f", number, "-l", number, pdf, text}));
-        return ReadTestFile(text);
     }
 
     /// The pages of the PDF as pictures, in page order; each is also kept as
@@ -102,32 +88,10 @@ TEST_F(PrintRoadTest, TheProjectPrintsToAPdfFileThroughThePrintDialog)
     SaveAs(TestFolder() + "Pump.pj9");
     ASSERT_FALSE(HasFatalFailure());
 
-    // The print dialog: the printer list set to a PDF file, the file named in the test's
-    // folder, Print.
+    // The print dialog set to print to a PDF file of the test's folder.
     const std::string pdf = TestFolder() + "Pump.pdf";
-    ExpectModal(
-        [&](QDialog& dialog)
-        {
-            ASSERT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr)
-                << dialog.windowTitle().toStdString();
-            auto* printers = dialog.findChild<QComboBox*>("printers");
-            ASSERT_NE(printers, nullptr);
-            ASSERT_TRUE(ChooseComboEntry(*printers, "Print to File (PDF)"));
-            auto* file = dialog.findChild<QLineEdit*>("filename");
-            ASSERT_NE(file, nullptr);
-            ASSERT_TRUE(file->isEnabled());
-            // The path pasted in whole: typed key by key, the field's completer would open
-            // its list on the folders along the way.
-            file->setFocus();
-            file->selectAll();
-            file->insert(QString::fromStdString(pdf));
-            Screenshot("print_08_print_dialog", &dialog);
-            ASSERT_TRUE(ClickButton(dialog, "Print"));
-        });
-    ASSERT_TRUE(ChooseMenu({"File", "Print..."}));
-    ASSERT_EQ(PendingModals(), 0u);
+    ASSERT_TRUE(PrintToPdf(pdf, "print_08_print_dialog"));
     Screenshot("print_09_printed");
-    ASSERT_TRUE(fs::exists(pdf));
 
     // The cover, the diagram and the summary tables, in that order.
     // Each fits its one page: the cover has no comment or history, sheet mode 1 prints the
@@ -137,17 +101,17 @@ TEST_F(PrintRoadTest, TheProjectPrintsToAPdfFileThroughThePrintDialog)
     for (const QImage& page : pages)
         ASSERT_FALSE(page.isNull());
 
-    const std::string cover = PageText(pdf, 1);
+    const std::string cover = PdfPageText(pdf, 1);
     EXPECT_NE(cover.find("Program information"), std::string::npos) << cover;
     EXPECT_NE(cover.find("FJ9-20 24VDC"), std::string::npos) << cover;
     EXPECT_NE(cover.find("FJ9-XD10R"), std::string::npos) << cover;
 
-    const std::string diagram = PageText(pdf, 2);
+    const std::string diagram = PdfPageText(pdf, 2);
     EXPECT_NE(diagram.find("Program diagram"), std::string::npos) << diagram;
     EXPECT_NE(diagram.find("I1"), std::string::npos) << diagram;
     EXPECT_NE(diagram.find("O1"), std::string::npos) << diagram;
 
-    const std::string tables = PageText(pdf, 3);
+    const std::string tables = PdfPageText(pdf, 3);
     EXPECT_NE(tables.find("Physical inputs"), std::string::npos) << tables;
     EXPECT_NE(tables.find("Physical outputs"), std::string::npos) << tables;
     EXPECT_NE(tables.find("Configurable functions"), std::string::npos) << tables;
