@@ -135,9 +135,12 @@ RECT CGfxNoteMultiPolices::Walk(QPaintDevice* device, const RECT& textRect, Draw
         }
         else if (glyph.glyph != kNewLine)
         {
-            const RECT measured = GfxMeasureText(qtFont, device, shown, GfxDT::kExpandTabs);
-            pen.x += GfxWidth(measured);
-            lineHeight = std::max(lineHeight, GfxHeight(measured));
+            // The characters stand in the LCD's cells: the pen moves by the font's advance.
+            // Their measured rectangles are up to a pixel wider each, which over a line of 18
+            // pushed its last characters out of the screen.
+            pen.x += GfxTextAdvance(qtFont, device, shown);
+            lineHeight = std::max(
+                lineHeight, GfxHeight(GfxMeasureText(qtFont, device, shown, GfxDT::kExpandTabs)));
         }
     }
     return RECT{textRect.left, textRect.top, lastStart.x, lastStart.y};

@@ -160,6 +160,12 @@ RECT GfxMeasureText(const QFont& font, QPaintDevice* device, const std::string& 
     return measured;
 }
 
+s32 GfxTextAdvance(const QFont& font, QPaintDevice* device, const std::string& text)
+{
+    const QFontMetrics metrics(font, device != nullptr ? device : GfxMeasureDevice());
+    return metrics.horizontalAdvance(IhmToQString(text));
+}
+
 void GfxDrawText(QPainter& painter, const std::string& text, const RECT& rect, u32 format)
 {
     const QRect area(0, 0, rect.right - rect.left, rect.bottom - rect.top);

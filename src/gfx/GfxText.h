@@ -40,6 +40,11 @@ QFont GfxMakeFont(const SGfxFont& font);
 /// The device texts are measured on when no drawing context is given: a screen of 96 dots per
 /// inch.
 QPaintDevice* GfxMeasureDevice();
+/// How far the pen moves over the text in that font on that device (null: the measure device):
+/// the font's own advance in whole pixels, as a text extent gives it. A measured rectangle
+/// rounds each glyph's fraction of a pixel up instead, so that glyphs set one by one by their
+/// rectangles drift apart.
+s32 GfxTextAdvance(const QFont& font, QPaintDevice* device, const std::string& text);
 /// The rectangle the text covers from (0, 0) in that font on that device (null: the measure
 /// device); `width` limits a word-broken text. Empty for an empty text.
 RECT GfxMeasureText(const QFont& font, QPaintDevice* device, const std::string& text, u32 format,

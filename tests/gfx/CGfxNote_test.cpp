@@ -1,6 +1,7 @@
 // Guards the notes: an own font that follows the zoom from its 1:1 size (it once shrank on
 // repeated zooming), sizing to the text, white text printed black, the note record in both
-// stream modes, and the LCD note's character maps and line breaks.
+// stream modes, and the LCD note's character maps, line breaks and cells (a full line once
+// pushed its last characters out of the screen).
 #include "GfxFakes.h"
 #include "GfxRecords.h"
 #include "GfxTestCanvas.h"
@@ -245,6 +246,32 @@ TEST(CGfxNoteMultiPolicesTest, TenStartsANewLineAtTheLeftEdge)
     EXPECT_EQ(twoLines.right, 11) << "C starts at the left edge";
     EXPECT_GT(twoLines.bottom, 21) << "on the next line";
     delete note;
+}
+
+TEST(CGfxNoteMultiPolicesTest, TheLastCellOfAFullLineIsDrawnWhole)
+{
+    // The front panel's screen: 235 x 90 at 1/1 for 4 lines of 18 cells, in the LCD font of
+    // 26 points. The clock takes the last five cells of line 4; its last digit must show as
+    // whole as the same digit drawn alone in the first cell.
+    LoadLcdFonts();
+    const auto inkOf = [](const std::string& text)
+    {
+        CGfxTestCanvas canvas(235, 90);
+        CGfxDC dc(canvas.Painter());
+        CGfxNoteMultiPolices* note =
+            GfxNewNoteMultiPolices(POINT{0, 0}, POINT{235, 90}, text, 260);
+        note->Draw(dc);
+        delete note;
+        return canvas.CountNonWhite(0, 0, 235, 90);
+    };
+    const std::string blankLines = std::string(18, ' ') + " \n" + std::string(18, ' ') + " \n" +
+                                   std::string(18, ' ') + " \n";
+    const int clock = inkOf(blankLines + std::string(13, ' ') + "12:30 ");
+    const int clockWithoutLastDigit = inkOf(blankLines + std::string(13, ' ') + "12:3  ");
+    const int zeroAlone = inkOf(blankLines + "0" + std::string(17, ' ') + " ") -
+                          inkOf(blankLines + std::string(18, ' ') + " ");
+    ASSERT_GT(zeroAlone, 0);
+    EXPECT_EQ(clock - clockWithoutLastDigit, zeroAlone) << "the clock's last digit is cut";
 }
 
 TEST(CGfxNoteMultiPolicesTest, ScreenshotOfAnLcdScreen)
