@@ -5,6 +5,9 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <numeric>
 
 CIhmCtrlGrid::CIhmCtrlGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent)
 {
@@ -66,9 +69,39 @@ void CIhmCtrlGrid::mousePressEvent(QMouseEvent* event)
         onClick(rowAt(point.y()), columnAt(point.x()), point);
 }
 
+namespace
+{
+
+/// The heights the grid's rows take, its column titles first when shown. Laid out before the
+/// grid is shown, the titles are not visible yet and have no height of their own: their size
+/// hint is what they will take.
+std::vector<int> RowHeights(const QTableWidget& grid)
+{
+    std::vector<int> heights;
+    if (!grid.horizontalHeader()->isHidden())
+        heights.push_back(grid.horizontalHeader()->sizeHint().height());
+    for (int row = 0; row < grid.rowCount(); ++row)
+        heights.push_back(grid.rowHeight(row));
+    return heights;
+}
+
+/// The width the columns share: the grid's less its frame, less the scroll bar when the rows
+/// do not all fit. The viewport has no size of its own before the grid is shown.
+int ClientWidth(const QTableWidget& grid)
+{
+    const int frame = 2 * grid.frameWidth();
+    int width = grid.width() - frame;
+    const std::vector<int> heights = RowHeights(grid);
+    if (std::accumulate(heights.begin(), heights.end(), 0) + frame > grid.height())
+        width -= grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    return width;
+}
+
+} // namespace
+
 void IhmFlexGridSpreadColumns(QTableWidget& grid)
 {
-    const int width = IhmFlexGridSpreadWidth(grid.viewport()->width(), grid.columnWidth(0), grid.columnCount());
+    const int width = IhmFlexGridSpreadWidth(ClientWidth(grid), grid.columnWidth(0), grid.columnCount());
     if (width < 0)
         return;
     for (int column = 1; column < grid.columnCount(); ++column)
@@ -77,10 +110,5 @@ void IhmFlexGridSpreadColumns(QTableWidget& grid)
 
 void IhmFlexGridFitHeight(QTableWidget& grid)
 {
-    std::vector<int> heights;
-    if (grid.horizontalHeader()->isVisible())
-        heights.push_back(grid.horizontalHeader()->height());
-    for (int row = 0; row < grid.rowCount(); ++row)
-        heights.push_back(grid.rowHeight(row));
-    grid.resize(grid.width(), IhmFlexGridFitHeight(heights, grid.height()));
+    grid.resize(grid.width(), IhmFlexGridFitHeight(RowHeights(grid), grid.height()));
 }

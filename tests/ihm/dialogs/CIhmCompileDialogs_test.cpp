@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -179,6 +180,47 @@ TEST_F(CompileDialogsTest, FbdResultsWithoutWarningsAreShorter)
     QTest::mouseClick(longOne.DoNotShow(), Qt::LeftButton);
     QTest::mouseClick(longOne.OkButton(), Qt::LeftButton);
     EXPECT_FALSE(longOne.GetDoNotShow());
+}
+
+TEST_F(CompileDialogsTest, EveryRowAndEveryColumnOfTheResultsShowsWhole)
+{
+    // The grids are laid out before the dialog shows: a grid too short for its rows once
+    // scrolled its last row away, and its scroll bar then cut the last column.
+    SIhmCompileSummary ladder = Summary(true);
+    ladder.ladderStatistics = SIhmLadderStatistics{12, 120, {{'I', 3, 20}, {'Z', 1, 8}}};
+    const struct
+    {
+        const char* name;
+        SIhmCompileSummary summary;
+    } cases[] = {{"FBD", Summary(false)}, {"ladder", ladder}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CIhmDlgCompilation dialog(CIhmCompilationReport(c.summary, ""), false);
+        dialog.show();
+        for (CIhmCtrlGrid* grid : {dialog.Results(), dialog.Components()})
+        {
+            if (!grid->isVisible())
+                continue;
+            EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
+            const int lastRow = grid->rowCount() - 1;
+            ASSERT_GE(lastRow, 0);
+            EXPECT_LE(grid->rowViewportPosition(lastRow) + grid->rowHeight(lastRow),
+                      grid->viewport()->height())
+                << "the last row is not shown";
+            const int lastColumn = grid->columnCount() - 1;
+            EXPECT_LE(grid->columnViewportPosition(lastColumn) + grid->columnWidth(lastColumn),
+                      grid->viewport()->width())
+                << "the last column is cut";
+            const QFontMetrics metrics(grid->font());
+            for (int row = 0; row <= lastRow; ++row)
+                for (int column = 0; column <= lastColumn; ++column)
+                    if (const QTableWidgetItem* item = grid->item(row, column))
+                        EXPECT_LE(metrics.horizontalAdvance(item->text()),
+                                  grid->columnWidth(column))
+                            << item->text().toStdString();
+        }
+    }
 }
 
 TEST_F(CompileDialogsTest, LadderResultsWithComponents)
