@@ -6,13 +6,13 @@
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/CIhmDlgChoixMetier.h"
 #include "ihm/dialogs/CIhmDlgListBox.h"
+#include "ihm/dialogs/IhmDialogOwner.h"
 
-#include <QApplication>
 
 bool CQtListDialogs::ShowList(const std::string& title, const std::string& text,
                               const std::vector<std::string>& items, const std::string& question)
 {
-    return CIhmDlgListBox::ShowList(QApplication::activeWindow(), title, text, items, question);
+    return CIhmDlgListBox::ShowList(IhmDialogOwner(), title, text, items, question);
 }
 
 bool CQtListDialogs::ChooseLibraries(const std::string& title, const std::string& prompt,
@@ -22,7 +22,7 @@ bool CQtListDialogs::ChooseLibraries(const std::string& title, const std::string
     CIhmSplashWnd::HideSplash();
     // The ticks edit a copy: the caller's choice changes only on OK.
     CBaseGestObjet ticked(chosen);
-    CIhmDlgChoixMetier dialog(QApplication::activeWindow());
+    CIhmDlgChoixMetier dialog(IhmDialogOwner());
     dialog.SetTitle(title);
     dialog.SetInstruction(prompt);
     dialog.SetLibraries(CIhmLibraryChoiceLogic::Entries(offer.GetLibraries()));

@@ -5,6 +5,7 @@
 #include "app/gui/CIhmSplashWnd.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/CIhmDlgSplash.h"
+#include "ihm/dialogs/IhmDialogOwner.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -103,7 +104,7 @@ int CQtMessageBoxSink::ShowMessage(const std::string& text, unsigned type)
         return answer;
     }
     // While the start-up window is up the box has no owner, so that it is not hidden with it.
-    QWidget* owner = QApplication::activeWindow();
+    QWidget* owner = IhmDialogOwner();
     if (owner != nullptr && owner == CIhmSplashWnd::Instance())
         owner = nullptr;
     QMessageBox box(IconFor(type), Caption(), IhmToQString(text), ButtonsFor(type), owner);
@@ -121,7 +122,7 @@ void CQtMessageBoxSink::ShowSplash(const std::string& text, unsigned durationMs)
             Qt::BlockingQueuedConnection);
         return;
     }
-    CIhmDlgSplash window(QApplication::activeWindow());
+    CIhmDlgSplash window(IhmDialogOwner());
     window.setWindowTitle(Caption());
     window.SetText(IhmToQString(text));
     window.SetDelay(durationMs);

@@ -1,10 +1,10 @@
 #include "ihm/dialogs/CIhmDlgListeFonctionSuppr.h"
 
 #include "gfx/IhmQtText.h"
+#include "ihm/dialogs/IhmDialogOwner.h"
 #include "ihm/dialogs/IhmDialogUnits.h"
 #include "ihm/dialogs/logic/CIhmDeletedBlocksList.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -38,7 +38,7 @@ CIhmDlgListeFonctionSuppr::CIhmDlgListeFonctionSuppr(QWidget* parent)
 
 void CIhmDlgListeFonctionSuppr::ShowList(const std::vector<std::string>& entries, bool showNumbers)
 {
-    CIhmDlgListeFonctionSuppr dialog(QApplication::activeWindow());
+    CIhmDlgListeFonctionSuppr dialog(IhmDialogOwner());
     dialog.SetLines(entries);
     dialog.SetShowNumbers(showNumbers);
     dialog.exec();

@@ -11,6 +11,7 @@
 #include "ihm/dialogs/IhmBarPictures.h"
 #include "ihm/dialogs/IhmDialogServices.h"
 #include "ihm/frame/IIhmFrameBars.h"
+#include "ihm/frame/bars/CIhmDialogBar.h"
 #include "ihm/frame/logic/CIhmRecentFileList.h"
 #include "ihm/frame/logic/IIhmFrameApplication.h"
 #include "ihm/frame/logic/IIhmFrameProject.h"
@@ -313,6 +314,12 @@ void CIhmMainFrame::DockBars()
     const std::string saved = Profile().ReadString("", kDockStateKey, "");
     const bool applied =
         !saved.empty() && restoreState(QByteArray::fromBase64(QByteArray::fromStdString(saved)));
+    // The places the saved layout gave the floating bars stay theirs.
+    for (QObject* child : applied ? children() : QObjectList())
+    {
+        if (auto* bar = dynamic_cast<CIhmDialogBar*>(child))
+            bar->KeepPlace();
+    }
     ShowFunctionBar(false, 0);
     auto* functionBar = qobject_cast<QDockWidget*>(FindBar(IIhmFrameBars::kFunctionBar));
     if (functionBar != nullptr && !applied)

@@ -1,6 +1,7 @@
 // Guards the program's message box: the buttons and icon of each box type, the answer of the
 // button pressed, the Windows-1252 text shown correctly, that the application object makes it
-// the sink of every message, and that a box asked on a worker thread is built on the GUI thread.
+// the sink of every message, that a box asked on a worker thread is built on the GUI thread,
+// and that with no active window (no window manager) a box opens over the main window.
 #include "app/gui/CQtMessageBoxSink.h"
 
 #include "app/IhmMessages.h"
@@ -8,11 +9,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPainter>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -192,4 +198,49 @@ TEST(CQtMessageBoxSink, WhatAWorkerThreadAsksIsShownOnTheGuiThread)
         EXPECT_EQ(state->answer.load(), c.answer);
         EXPECT_EQ(windowThread, QCoreApplication::instance()->thread());
     }
+}
+
+TEST(CQtMessageBoxSink, WithNoActiveWindowTheBoxOpensOverTheMainWindow)
+{
+    AppOfOneTest app;
+    QMainWindow frame;
+    frame.setCentralWidget(new QLabel(QStringLiteral("workbench")));
+    frame.resize(400, 260);
+    frame.move(20, 20);
+    frame.show();
+    // As on a desktop without a window manager, no window has been made the active one.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QWidget* owner = nullptr;
+    QRect shown;
+    QImage shot;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           auto* box =
+                               qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                           ASSERT_NE(box, nullptr);
+                           owner = box->parentWidget();
+                           shown = box->frameGeometry();
+                           // The main window with the box where it opened.
+                           shot = QImage(frame.size(), QImage::Format_RGB32);
+                           shot.fill(Qt::black);
+                           QPainter painter(&shot);
+                           frame.render(&painter);
+                           painter.drawPixmap(shown.topLeft() - frame.mapToGlobal(QPoint(0, 0)),
+                                              box->grab());
+                           painter.end();
+                           box->button(QMessageBox::Ok)->click();
+                       });
+    CQtMessageBoxSink sink;
+    EXPECT_EQ(sink.ShowMessage("Le contr\xF4leur ne r\xE9pond pas.", MB_OK | MB_ICONERROR), IDOK);
+    EXPECT_EQ(owner, &frame);
+    // Centred over the main window (the toolkit leaves room for a title bar above it), not
+    // over the screen's middle at (400, 300).
+    const QPoint offset = shown.center() - frame.frameGeometry().center();
+    EXPECT_LE(std::abs(offset.x()), 20) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), 50) << offset.y();
+    EXPECT_TRUE(frame.frameGeometry().contains(shown.center()));
+    QDir().mkpath(J9_SCREENSHOT_DIR);
+    EXPECT_TRUE(shot.save(QString(J9_SCREENSHOT_DIR "/message_box_over_main_window.png")));
 }

@@ -1,8 +1,11 @@
 #include "ihm/frame/bars/CIhmDialogBar.h"
 
 #include "ihm/frame/bars/IIhmBarHost.h"
+#include "ihm/frame/logic/IhmFloatingBarPlace.h"
 
 #include <QMainWindow>
+
+#include <vector>
 
 CIhmDialogBar::CIhmDialogBar(const QString& title, u32 barId, QWidget* parent)
     : QDockWidget(title, parent), m_barId(barId), m_background(palette().color(QPalette::Button))
@@ -68,6 +71,11 @@ void CIhmDialogBar::DockOn(Qt::DockWidgetArea side)
     {
         setFloating(true);
         resize(m_floating);
+        m_placePending = true;
+        if (isVisible())
+        {
+            PlaceInMainWindow();
+        }
         return;
     }
     setFloating(false);
@@ -103,6 +111,45 @@ void CIhmDialogBar::FollowPlace()
                            horizontal ? Qt::Vertical : Qt::Horizontal);
     }
     m_side = side;
+}
+
+void CIhmDialogBar::showEvent(QShowEvent* event)
+{
+    // Still unmapped: the bar opens where it is moved to.
+    if (m_placePending && isFloating())
+    {
+        PlaceInMainWindow();
+    }
+    QDockWidget::showEvent(event);
+}
+
+void CIhmDialogBar::PlaceInMainWindow()
+{
+    m_placePending = false;
+    auto* frame = qobject_cast<QMainWindow*>(parentWidget());
+    if (frame == nullptr)
+    {
+        return;
+    }
+    // The working area: the central widget, below the menus and the docked bars.
+    const QWidget* central = frame->centralWidget();
+    const QRect local = central != nullptr ? central->geometry() : frame->rect();
+    const QPoint origin = frame->mapToGlobal(local.topLeft());
+    const RECT area{origin.x(), origin.y(), origin.x() + local.width(),
+                    origin.y() + local.height()};
+    std::vector<RECT> taken;
+    for (QObject* child : frame->children())
+    {
+        const auto* other = qobject_cast<const QDockWidget*>(child);
+        if (other != nullptr && other != this && other->isFloating() && other->isVisible())
+        {
+            const QRect shown = other->frameGeometry();
+            taken.push_back(RECT{shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1});
+        }
+    }
+    const QSize size = frameGeometry().size();
+    const POINT place = IhmFloatingBarPlace(area, size.width(), size.height(), taken);
+    move(place.x, place.y);
 }
 
 void CIhmDialogBar::hideEvent(QHideEvent* event)

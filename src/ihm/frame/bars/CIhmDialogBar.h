@@ -4,8 +4,10 @@
 // side of its main window or floating, sized from its window, resized by the main window's
 // separator down to a cross size of 32, closed by its close box (hidden; its toggle brings it
 // back), docked and floated by its button or a double click on its title. Its title strip is
-// on the left when it is docked at the top or the bottom, on top otherwise. Hiding it removes
-// the find marker of the active program view.
+// on the left when it is docked at the top or the bottom, on top otherwise. Floated by the
+// program, it opens inside its main window's working area, clear of the other bars floating
+// there (not where the desktop would leave it, over the menus). Hiding it removes the find
+// marker of the active program view.
 
 #include "base/BaseTypes.h"
 
@@ -44,14 +46,20 @@ public:
 
     /// The side it is docked on; Qt::NoDockWidgetArea when floating or not in a main window.
     Qt::DockWidgetArea GetDockSide() const;
-    /// Docks on that side of the main window, or floats it (Qt::NoDockWidgetArea).
+    /// Docks on that side of the main window, or floats it (Qt::NoDockWidgetArea): placed
+    /// inside the main window when it shows.
     void DockOn(Qt::DockWidgetArea side);
+    /// The floating place it has is kept (a saved layout gave it): its next show leaves it.
+    void KeepPlace() { m_placePending = false; }
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FollowPlace();
+    /// Moves the floating bar to its place in the main window's working area.
+    void PlaceInMainWindow();
 
     IIhmBarHost* m_host = nullptr;
     u32 m_barId;
@@ -60,4 +68,6 @@ private:
     QSize m_vertical{200, 200};
     QSize m_floating{200, 200};
     Qt::DockWidgetArea m_side = Qt::NoDockWidgetArea;
+    /// Floated by DockOn and not shown since: it is placed when it shows.
+    bool m_placePending = false;
 };

@@ -1,5 +1,6 @@
-// The docking dialog bar in a main window: its sides and title strip, floating, the close box,
-// the separator, the find marker and the saved layout.
+// The docking dialog bar in a main window: its sides and title strip, floating (where it first
+// opens: once at the screen's corner over the menus), the close box, the separator, the find
+// marker and the saved layout.
 
 #include "BarsTest.h"
 
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 namespace
@@ -125,4 +127,51 @@ TEST_F(DialogBarTest, TheSavedLayoutBringsBackPlaceFloatingAndVisibility)
     EXPECT_FALSE(m_bar->isHidden());
     EXPECT_EQ(m_bar->GetDockSide(), Qt::LeftDockWidgetArea);
     EXPECT_FALSE(m_bar->features() & QDockWidget::DockWidgetVerticalTitleBar);
+}
+
+TEST_F(DialogBarTest, FloatedByTheProgramItOpensInsideTheMainWindowClearOfTheOtherBars)
+{
+    m_frame.move(60, 40);
+    m_bar->hide();
+    m_bar->DockOn(Qt::NoDockWidgetArea);
+    m_bar->show();
+    auto* second = new CIhmDialogBar(QStringLiteral("Entrées analogiques"), 59639, &m_frame);
+    auto* hosted = new QLabel(QStringLiteral("0.0 V"));
+    hosted->resize(200, 60);
+    ASSERT_TRUE(second->SetHostedWindow(hosted));
+    second->DockOn(Qt::NoDockWidgetArea);
+    second->show();
+    QApplication::processEvents();
+
+    // The working area: the main window's central widget, below its menus and docked bars.
+    const QWidget* central = m_frame.centralWidget();
+    const QRect area(central->mapToGlobal(QPoint(0, 0)), central->size());
+    const QRect first = m_bar->frameGeometry();
+    const QRect next = second->frameGeometry();
+    EXPECT_TRUE(area.contains(first)) << "the bar opened outside the main window";
+    EXPECT_TRUE(area.contains(next)) << "the second bar opened outside the main window";
+    EXPECT_FALSE(first.intersects(next)) << "the second bar covers the first";
+    // The first at the top right of the area, 8 pixels in; the second below it.
+    EXPECT_EQ(first.right(), area.right() - 8);
+    EXPECT_EQ(first.top(), area.top() + 8);
+    EXPECT_EQ(next.top(), first.bottom() + 1 + 8);
+
+    // The main window with its floating bars where they opened.
+    QImage shot(m_frame.size(), QImage::Format_RGB32);
+    shot.fill(Qt::black);
+    QPainter painter(&shot);
+    m_frame.render(&painter);
+    const QPoint origin = m_frame.mapToGlobal(QPoint(0, 0));
+    for (CIhmDialogBar* bar : {m_bar, second})
+        painter.drawPixmap(bar->frameGeometry().topLeft() - origin, bar->grab());
+    painter.end();
+    QDir().mkpath(J9_SCREENSHOT_DIR);
+    EXPECT_TRUE(shot.save(QString(J9_SCREENSHOT_DIR "/dialog_bar_floating_in_main_window.png")));
+
+    // Put elsewhere by the user, hidden and shown again, it stays where it was put.
+    const QPoint put = area.topLeft() + QPoint(20, 30);
+    m_bar->move(put);
+    m_bar->hide();
+    m_bar->show();
+    EXPECT_EQ(m_bar->frameGeometry().topLeft(), put);
 }
