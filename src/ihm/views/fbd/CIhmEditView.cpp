@@ -1,6 +1,7 @@
 #include "ihm/views/fbd/CIhmEditView.h"
 
 #include "app/IhmMessages.h"
+#include "app/SAppSettings.h"
 #include "base/BaseSubscriptions.h"
 #include "fct/core/CFctBase.h"
 #include "fct/core/FctBlockKinds.h"
@@ -68,6 +69,9 @@ CIhmEditView::CIhmEditView() : CIhmFormeView(GfxViewType::kFbd), m_terminals(fal
         return true;
     };
     GetGrille().SetPageRect(kInitialPage);
+    // A new program's sheet takes the workbench's edition background; a project's own colour
+    // comes with its view record.
+    GetGrille().SetColour(g_AppSettings.colours[SAppSettings::kColourEditionBackground]);
 }
 
 CIhmEditView::~CIhmEditView()

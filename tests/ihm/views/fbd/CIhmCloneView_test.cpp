@@ -16,6 +16,7 @@
 #include "ihm/views/fbd/CIhmEditFrame.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
@@ -43,8 +44,26 @@ public:
         sourceWindow = IhmOpenPayload(payload, header, size) == EIhmPayloadOpen::kAccepted
                            ? header.sourceWindow
                            : 0;
+        if (cancelOver != nullptr)
+        {
+            // Carried over that pane, then given up: it sees the drag enter and leave.
+            QMimeData data;
+            data.setData(kIhmPayloadFormat,
+                         QByteArray(reinterpret_cast<const char*>(payload.data()),
+                                    static_cast<qsizetype>(payload.size())));
+            const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+            QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(cancelOver->viewport(), &enter);
+            QDragMoveEvent move(at, offered, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(cancelOver->viewport(), &move);
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(cancelOver->viewport(), &leave);
+            return 0;
+        }
         return target != nullptr ? SendDrop(*target, payload, at) : 0;
     }
+    /// When set, the drag is given up over that pane.
+    CIhmCanvasWidget* cancelOver = nullptr;
     CIhmCanvasWidget* target = nullptr;
     QPoint at;
     CIhmCanvasWidget* from = nullptr;
@@ -126,11 +145,12 @@ TEST_F(CIhmCloneViewTest, SelectingMovingAndDeletingInTheLowerPaneChangeTheOneSh
     EXPECT_EQ(drag.sourceWindow, Lower().GetWindowToken());
     EXPECT_EQ(harness->document->GetUndoLabel(), IhmLoadString(39007));
     EXPECT_EQ(harness->document->GetGraphe()->GetBlockCount(), 1u) << "a move, not a copy";
-    // On the grid of 12, within a step of the pointer's way.
-    EXPECT_EQ((gate->GetRect().left - before.left) % 12, 0);
-    EXPECT_EQ((gate->GetRect().top - before.top) % 12, 0);
-    EXPECT_NEAR(gate->GetRect().left - before.left, 120, 12);
-    EXPECT_NEAR(gate->GetRect().top - before.top, 60, 12);
+    // Pressed at the gate's centre (354, 126), half-way between lines of the grid of 12,
+    // which round down: the drop point (474, 186) snaps to (468, 180), the top-left moves to
+    // (336 + 468 - 354, 96 + 180 - 126) = (450, 150) and snaps to (444, 144), one step short
+    // of the pointer's way on each axis.
+    EXPECT_EQ(gate->GetRect().left - before.left, 108);
+    EXPECT_EQ(gate->GetRect().top - before.top, 48);
 
     const int depth = UndoDepth();
     QTest::keyClick(Lower().viewport(), Qt::Key_Delete);
@@ -329,4 +349,34 @@ TEST_F(CIhmCloneViewTest, ScreenshotOfASplitFrame)
     QTest::mouseClick(Lower().viewport(), Qt::LeftButton, Qt::NoModifier,
                       InPane(Lower(), Centre(*gate)));
     Screenshot(*frame, "fbd_split_frame");
+}
+
+TEST_F(CIhmCloneViewTest, ADragGivenUpOverTheLowerPaneLeavesTheSheetAsItWas)
+{
+    CGfxFonction* gate = PlaceBlock(*harness->document, View(), kAnd, POINT{336, 96});
+    ASSERT_NE(gate, nullptr);
+    const RECT before = gate->GetRect();
+    const int depth = UndoDepth();
+    drag.cancelOver = &Lower();
+    drag.at = InPane(Lower(), Centre(*gate) + QPoint(40, 40));
+    QTest::mousePress(Lower().viewport(), Qt::LeftButton, Qt::NoModifier,
+                      InPane(Lower(), Centre(*gate)));
+    QTest::mouseRelease(Lower().viewport(), Qt::LeftButton, Qt::NoModifier, drag.at);
+    ASSERT_EQ(drag.from, &Lower());
+    EXPECT_EQ(gate->GetRect(), before);
+    EXPECT_EQ(UndoDepth(), depth) << "nothing was recorded";
+
+    // The next drag, from the program pane, moves it as any drag does. Pressed 2 units left
+    // of and above the centre, at (352, 124): the drop point (400, 148) snaps to (396, 144),
+    // the top-left (336 + 396 - 352, 96 + 144 - 124) = (380, 116) to (384, 120).
+    drag.cancelOver = nullptr;
+    drag.target = &Upper();
+    const QPoint press = Centre(*gate) - QPoint(2, 2);
+    drag.at = InPane(Upper(), press + QPoint(48, 24));
+    QTest::mousePress(Upper().viewport(), Qt::LeftButton, Qt::NoModifier, InPane(Upper(), press));
+    QTest::mouseRelease(Upper().viewport(), Qt::LeftButton, Qt::NoModifier, drag.at);
+    EXPECT_EQ(harness->document->GetUndoLabel(), IhmLoadString(39007));
+    EXPECT_EQ(harness->document->GetGraphe()->GetBlockCount(), 1u);
+    EXPECT_EQ(gate->GetRect().left - before.left, 48);
+    EXPECT_EQ(gate->GetRect().top - before.top, 24);
 }

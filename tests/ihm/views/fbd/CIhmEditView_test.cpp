@@ -56,6 +56,10 @@ TEST_F(CIhmEditViewTest, ANewViewHasItsSheetZoomsAndWiresByDefault)
         percents.push_back((entry.ratioKey >> 8) * 100 / (entry.ratioKey & 0xFF));
     }
     EXPECT_EQ(percents, (std::vector<u32>{150, 125, 100, 75, 66, 50, 25}));
+    // The workbench's edition background, light yellow until the user changes it.
+    u32 colour = 0;
+    ASSERT_TRUE(view->GetSheetBackground(colour));
+    EXPECT_EQ(colour, 0xC0FFFFu) << "RGB(255, 255, 192)";
 }
 
 struct SWiringCase
