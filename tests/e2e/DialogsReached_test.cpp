@@ -724,4 +724,35 @@ TEST_F(DialogsReached, TheLibraryTabFollowsTheWorkbenchsLibraryList)
     Screenshot("dialogs_library_tab_emptied", Palette());
 }
 
+// ---- Controller > Connection > Connect, in modem mode ----
+
+TEST_F(DialogsReached, DiallingAStationTheBookLacksNamesItAndConnectsNothing)
+{
+    // The workbench was set to call, through a modem, a station since gone from the book.
+    const bool modem = g_AppSettings.connectThroughModem;
+    const std::string station = g_AppSettings.stationName;
+    g_AppSettings.connectThroughModem = true;
+    g_AppSettings.stationName = "PUMP HOUSE 7";
+    const QStringList connect = {"Controller", "Connection", "Connect"};
+    EXPECT_TRUE(IsMenuEnabled(connect)) << "modem mode, no call up";
+    QString shown;
+    ExpectModal([this, &shown](QDialog& dialog)
+                {
+                    shown = MessageText(dialog);
+                    Screenshot("dialogs_dial_unknown_station", &dialog);
+                    dialog.reject();
+                });
+    EXPECT_TRUE(ChooseMenu(connect));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_TRUE(shown.contains("PUMP HOUSE 7")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("remote station book")) << shown.toStdString();
+    EXPECT_FALSE(Frame().IsModemConnected());
+
+    // Without modem mode there is nothing to dial.
+    g_AppSettings.connectThroughModem = false;
+    EXPECT_FALSE(IsMenuEnabled(connect));
+    g_AppSettings.connectThroughModem = modem;
+    g_AppSettings.stationName = station;
+}
+
 } // namespace

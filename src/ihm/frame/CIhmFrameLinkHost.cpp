@@ -1,10 +1,13 @@
 #include "ihm/frame/CIhmFrameLinkHost.h"
 
+#include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 #include "dev/CDevJ9.h"
+#include "ihm/commmodule/CBaseAnnuaireStation.h"
 #include "ihm/dialogs/CIhmDiagnostiqueSheet.h"
 #include "ihm/dialogs/CIhmDlgComConfig.h"
 #include "ihm/dialogs/CIhmDlgReglageHorloge.h"
+#include "ihm/dialogs/CIhmDlgSplashModem.h"
 #include "ihm/doc/CIhmLoaderClockWriter.h"
 #include "ihm/doc/CIhmLoaderLinkTester.h"
 #include "ihm/doc/CIhmMonitorThread.h"
@@ -15,6 +18,13 @@
 #include <QApplication>
 #include <QDialog>
 
+namespace
+{
+
+constexpr unsigned kTextStationNotInBook = 37586;
+
+} // namespace
+
 CIhmFrameLinkHost::CIhmFrameLinkHost(CIhmMainFrame& frame, CIhmDocumentManager& documents,
                                      const CBaseAnnuaireStation& stations,
                                      const CDevCatalogue& catalogue,
@@ -23,6 +33,8 @@ CIhmFrameLinkHost::CIhmFrameLinkHost(CIhmMainFrame& frame, CIhmDocumentManager& 
       m_transfer(transfer), m_dialogs(dialogs),
       m_context([&documents] { return documents.GetDocument(); })
 {
+    // A link in modem mode dials first when no call is up.
+    m_context.SetModemLine([&frame] { return frame.IsModemConnected(); }, [this] { return Dial(); });
 }
 
 CIhmProjetDoc* CIhmFrameLinkHost::GetActiveDocument()
@@ -63,6 +75,30 @@ void CIhmFrameLinkHost::RunConnectionSettings()
         tester.SwapPort(chosen.portName);
     }
     m_frame.UpdateConnectionPane();
+}
+
+bool CIhmFrameLinkHost::Dial()
+{
+    const CBaseStation* station = nullptr;
+    for (int i = 0; i < m_stations.GetCount() && station == nullptr; ++i)
+        if (m_stations.GetAt(i).name == g_AppSettings.stationName)
+            station = &m_stations.GetAt(i);
+    bool connected = false;
+    if (station == nullptr)
+    {
+        IhmMessageBoxFormat(kTextStationNotInBook, g_AppSettings.stationName.c_str(),
+                            MB_ICONERROR);
+    }
+    else
+    {
+        CIhmDlgSplashModem dialling(m_modemLine, station->address, g_AppSettings.modemName,
+                                    g_AppSettings.portConfiguration, &m_frame);
+        connected = dialling.exec() == QDialog::Accepted;
+        if (connected)
+            m_frame.SetModemConnected(true);
+    }
+    m_frame.UpdateConnectionPane();
+    return connected;
 }
 
 void CIhmFrameLinkHost::RunDiagnostics(bool module)

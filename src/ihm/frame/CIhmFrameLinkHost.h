@@ -53,6 +53,9 @@ public:
     /// The dialog edits the workbench's link settings; on OK they are kept and the link opens
     /// the chosen port from then on. The connection pane shows them in any case.
     void RunConnectionSettings() override;
+    /// The dialling box over the workbench's modem line; on a connection the main frame's
+    /// modem state is connected.
+    bool Dial() override;
     void RunDiagnostics(bool module) override;
     bool IsMonitoredTargetRunning() const override;
 

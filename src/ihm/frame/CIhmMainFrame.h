@@ -158,6 +158,7 @@ public:
     void UpdateConnectionPane();
     /// The modem link came up or went down (modem mode).
     void SetModemConnected(bool connected);
+    bool IsModemConnected() const { return m_modemConnected; }
     void UpdateTitle();
     QLabel* GetConnectionPane() const { return m_connectionText; }
     QLabel* GetVersionPane() const { return m_versionPane; }

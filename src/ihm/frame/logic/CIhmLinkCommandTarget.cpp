@@ -59,6 +59,9 @@ bool CIhmLinkCommandTarget::OnCommand(uint32_t commandId)
     case kConnectionSettings:
         m_host.RunConnectionSettings();
         return true;
+    case kDial:
+        m_host.Dial();
+        return true;
     case kDiagnostics:
     case kModuleDiagnostics:
         Diagnose(commandId == kModuleDiagnostics);
@@ -131,6 +134,13 @@ std::optional<SCommandUi> CIhmLinkCommandTarget::OnUpdateCommand(uint32_t comman
     case kModuleDiagnostics:
         // The sheet reads the controller in a session of its own: not during a run's.
         return IhmOwnSessionCommandUi(situation);
+    case kDial:
+    {
+        // Not while the link is in live use: a call up, a remote panel or a monitoring run.
+        const bool liveUse = m_context.IsModemConnected() || situation.frontPanelDocument ||
+                             (situation.hasDocument && situation.mode == kModeMonitoring);
+        return Enabled(!liveUse && m_context.IsModemMode());
+    }
     case kConnectionSettings:
         return Enabled(!situation.hasDocument ||
                        (!otherDocument && situation.mode != kModeMonitoring &&

@@ -25,6 +25,7 @@ public:
     static constexpr uint32_t kClock = 32921;
     static constexpr uint32_t kClockSetting = 32989;
     static constexpr uint32_t kConnectionSettings = 33085;
+    static constexpr uint32_t kDial = 32832;
     static constexpr uint32_t kDiagnostics = 32837;
     static constexpr uint32_t kModuleDiagnostics = 33115;
 

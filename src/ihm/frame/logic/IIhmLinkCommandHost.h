@@ -20,6 +20,9 @@ public:
     virtual void RunClockDialog(int target, const CDevJ9& model, SHorlogeCible& clock) = 0;
     /// The connection settings dialog; on OK the workbench reaches the controller as chosen.
     virtual void RunConnectionSettings() = 0;
+    /// Calls the remote station of the settings, found by name in the station book, through the
+    /// modem; true once connected. A station the book lacks is named in a message.
+    virtual bool Dial() = 0;
     /// The diagnostics sheet over the open session: the controller's pages, or the
     /// communication module's page alone.
     virtual void RunDiagnostics(bool module) = 0;

@@ -44,6 +44,11 @@ public:
         clockHours.push_back(clock.hour);
     }
     void RunConnectionSettings() override { ++connectionDialogs; }
+    bool Dial() override
+    {
+        ++dials;
+        return false;
+    }
     void RunDiagnostics(bool module) override { diagnostics.push_back(module); }
     bool IsMonitoredTargetRunning() const override { return runs; }
 
@@ -51,6 +56,7 @@ public:
     std::vector<int> clockTargets;
     std::vector<int> clockHours;
     int connectionDialogs = 0;
+    int dials = 0;
     std::vector<bool> diagnostics;
     bool runs = false;
 };
