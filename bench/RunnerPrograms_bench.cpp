@@ -13,6 +13,7 @@
 // simulator and the native program, the day with forcings and the day without), so that their
 // ratio does not follow the load of a shared machine. Apart: a tick of each for a quicker reading,
 // and the time of the document's compile of each program against its goal of 5 ms.
+#include "BenchForcings.h"
 #include "BenchGoal.h"
 #include "CHeadlessRunner.h"
 #include "CNativeFbdProgram.h"
@@ -433,28 +434,6 @@ void SetDigestLabel(benchmark::State& state, uint32_t digest)
     char label[32];
     std::snprintf(label, sizeof label, "digest %08x", digest);
     state.SetLabel(label);
-}
-
-/// Monitoring on with `count` latched forcings, one in eight on a byte of the first 64 bytes of
-/// the words and the others on global bits spread over the first 224, which the programs'
-/// blocks write, every other one forced to 1.
-void SetLatchedForcings(SInterfVariables& v, int count)
-{
-    if (count == 0)
-        return;
-    const int bytes = count / 8;
-    const int bits = count - bytes;
-    for (int i = 0; i < count; ++i)
-    {
-        const bool byte = i % 8 == 7;
-        const int k = byte ? i / 8 : i - i / 8;
-        const unsigned place = byte ? 64u * k / bytes : 224u * k / bits;
-        v.ForceVerrouSimu[i] = {static_cast<uint8_t>(byte ? 2 : 1),
-                                {static_cast<uint8_t>(place), static_cast<uint8_t>(place >> 8)},
-                                static_cast<uint8_t>(byte ? i : i & 1)};
-    }
-    v.NbrForcageSimu = static_cast<uint16_t>(count);
-    v.IS163_EtatJ9 |= kStateMonitoring;
 }
 
 /// One simulated day of a run: the CPU seconds it took, the cycles and blocks it ran and the

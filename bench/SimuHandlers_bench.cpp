@@ -6,6 +6,8 @@
 // per block. The programs are hand-built byte code laid out as the handlers' operand layouts
 // give them, so that the handlers are measured apart from the compiler's output; the same sizes
 // built from the block classes and compiled are in RunnerPrograms_bench.cpp.
+#include "BenchForcings.h"
+
 #include "libs/simulator/CSimuAddressMap.h"
 #include "libs/simulator/CSimuKernel.h"
 #include "libs/simulator/SimuHandlerRegistry.h"
@@ -327,15 +329,17 @@ void BM_LadderGridOneDay(benchmark::State& state)
 }
 BENCHMARK(BM_LadderGridOneDay)->Unit(benchmark::kSecond)->Iterations(1);
 
-/// One host tick (100 simulated seconds) of a program, for a quicker reading.
+/// One host tick (100 simulated seconds) of a program, for a quicker reading, with `forcings`
+/// latched forcings.
 void RunTick(benchmark::State& state, const SSimuBuildDescription& build,
-             void (*load)(SInterfVariables&), int blocks)
+             void (*load)(SInterfVariables&), int blocks, int forcings = 0)
 {
     SInterfVariables& vars = J9DC4c_Variables;
     load(vars);
     CSimuKernel kernel(vars, build);
     kernel.Init();
     Accelerate(vars);
+    SetLatchedForcings(vars, forcings);
     for (auto _ : state)
         benchmark::DoNotOptimize(kernel.Execute());
     state.counters["sim_s_per_s"] = benchmark::Counter(
@@ -347,9 +351,10 @@ void RunTick(benchmark::State& state, const SSimuBuildDescription& build,
 
 void BM_FbdProgramTick(benchmark::State& state)
 {
-    RunTick(state, kFbdBuild, LoadFbdProgram, kFbdBlocks);
+    RunTick(state, kFbdBuild, LoadFbdProgram, kFbdBlocks, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_FbdProgramTick)->Unit(benchmark::kMillisecond);
+// Without forcings, and with monitoring on and 16 and 256 latched forcings.
+BENCHMARK(BM_FbdProgramTick)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(16)->Arg(256);
 
 void BM_LadderGridTick(benchmark::State& state)
 {

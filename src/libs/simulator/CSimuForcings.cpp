@@ -1,6 +1,7 @@
 #include "libs/simulator/CSimuForcings.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 
@@ -95,11 +96,55 @@ bool CSimuForcings::Map(const SInterfVariables& vars)
                      forced.mask |= mask;
                      forced.value = static_cast<uint8_t>((forced.value & ~mask) | value);
                  });
+    MapChunks();
     return !m_mapped.empty();
 }
 
+// The chunks lie inside their memories: 8192 bytes of bits, and the 256 forced bytes of the
+// words, both multiples of 8.
+static_assert(kBitMemorySize % 8 == 0 && CSimuForcings::kForcedWordBytes % 8 == 0);
+
+void CSimuForcings::MapChunks()
+{
+    m_chunks.clear();
+    std::vector<uint16_t> starts;
+    starts.reserve(m_mapped.size());
+    for (const uint16_t place : m_mapped)
+        starts.push_back(static_cast<uint16_t>(place < kFirstWordPlace
+                                                   ? place & ~7u
+                                                   : kFirstWordPlace + ((place - kFirstWordPlace) & ~7u)));
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    for (const uint16_t start : starts)
+    {
+        const bool bits = start < kFirstWordPlace;
+        const SForcedByte* forced = bits ? &m_bits[start] : &m_words[start - kFirstWordPlace];
+        uint8_t masks[8];
+        uint8_t values[8];
+        for (int i = 0; i < 8; ++i)
+        {
+            masks[i] = forced[i].mask;
+            values[i] = forced[i].value;
+        }
+        SForcedChunk chunk{};
+        chunk.offset = static_cast<uint32_t>(
+            bits ? offsetof(SInterfVariables, IS161_Bits) + start
+                 : offsetof(SInterfVariables, IS161_Mots) + (start - kFirstWordPlace));
+        std::memcpy(&chunk.mask, masks, 8);
+        std::memcpy(&chunk.value, values, 8);
+        m_chunks.push_back(chunk);
+    }
+}
+
+// The bytes of a chunk that no entry forces have no bit in its mask: they keep their values.
 void CSimuForcings::RestoreAll(SInterfVariables& vars) const
 {
-    for (const uint16_t place : m_mapped)
-        Restore(vars, place);
+    uint8_t* const bytes = reinterpret_cast<uint8_t*>(&vars);
+    for (const SForcedChunk& chunk : m_chunks)
+    {
+        uint64_t word;
+        std::memcpy(&word, bytes + chunk.offset, 8);
+        word = (word & ~chunk.mask) | chunk.value;
+        std::memcpy(bytes + chunk.offset, &word, 8);
+    }
 }

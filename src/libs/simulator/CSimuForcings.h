@@ -50,25 +50,30 @@ public:
     /// Counts the maps made: what was worked out from one map holds while the count stays.
     uint32_t Version() const { return m_version; }
 
-    /// Gives the forced bits of a mapped place their forced values again.
-    void Restore(SInterfVariables& vars, uint16_t place) const
-    {
-        uint8_t& byte = place < kFirstWordPlace ? vars.IS161_Bits[place]
-                                                : vars.IS161_Mots[place - kFirstWordPlace];
-        const SForcedByte forced =
-            place < kFirstWordPlace ? m_bits[place] : m_words[place - kFirstWordPlace];
-        byte = static_cast<uint8_t>((byte & ~forced.mask) | forced.value);
-    }
-    /// Restore of every mapped place: the same as Apply of the entries mapped.
+    /// Gives every mapped place the forced values of its forced bits: the same as Apply of the
+    /// entries mapped.
     void RestoreAll(SInterfVariables& vars) const;
 
 private:
+    /// Eight bytes of the bits or of the words, from a multiple of 8, holding a mapped place:
+    /// their place in the shared variables, and the forced bits and values of each byte.
+    struct SForcedChunk
+    {
+        uint32_t offset;
+        uint64_t mask;
+        uint64_t value;
+    };
+
     SForcedByte& At(uint16_t place);
+    /// The chunks of the mapped places, from the maps.
+    void MapChunks();
 
     std::array<SForcedByte, kBitMemorySize> m_bits{};
     std::array<SForcedByte, kForcedWordBytes + 3> m_words{};
     /// The places that the map holds, each once.
     std::vector<uint16_t> m_mapped;
+    /// The chunks that hold them, each once: RestoreAll gives 8 bytes their values at a time.
+    std::vector<SForcedChunk> m_chunks;
     bool m_forcesWords = false;
     /// The entries last mapped: the latched ones in use, then the one-shot ones.
     std::vector<SForcageSimu> m_entries;

@@ -143,10 +143,11 @@ std::size_t CSimuInterpreter::RunStepsFrom(CSimuMachine& machine, const CSimuPro
         ++step;
         if (step == end || step->handler == nullptr || vars.Index - start != step->offset)
             return static_cast<std::size_t>(step - steps.Begin());
-        // Forced places written by the step before: given their forced values here.
+        // Forced places written by the step before: given their forced values here. Only the
+        // interpreter asks for the forcings in full, never a built-in handler.
         if constexpr (Watched)
             if (machine.ForcingsDue()) [[unlikely]]
-                ApplyDueForcings(machine);
+                machine.RestoreForcedPlaces();
     }
 }
 

@@ -195,6 +195,8 @@ private:
     template <uint32_t Length> void NoteWordWrite(uint8_t* bytes);
     /// Notes the forced bits of a host byte written, to be given their forced values again.
     void NoteForcedPlace(uint8_t* byte, SForcedByte forced);
+    /// True when the forced bits of a byte written hold their forced values.
+    static bool LeavesForcedValue(uint8_t byte, SForcedByte forced);
     static uint32_t ReadBit(const uint8_t* memory, uint32_t bitAddress)
     {
         return (memory[bitAddress >> 3] >> (bitAddress & 7)) & 1;
@@ -481,11 +483,22 @@ inline void CSimuMachine::RestoreForcedPlaces()
     m_forcedWriteCount = 0;
 }
 
+// Before the instruction every forced bit held its forced value: a write that leaves the forced
+// bits of its byte at their forced values needs nothing given back. A byte that an earlier write
+// of the instruction took off them was noted then.
+inline bool CSimuMachine::LeavesForcedValue(uint8_t byte, SForcedByte forced)
+{
+    return ((byte ^ forced.value) & forced.mask) == 0;
+}
+
 inline void CSimuMachine::NoteBitWrite(uint32_t bitAddress)
 {
-    if (m_forcedBits != nullptr &&
-        ((m_forcedBits[bitAddress >> 3].mask >> (bitAddress & 7)) & 1) != 0) [[unlikely]]
-        NoteForcedPlace(&m_vars.IS161_Bits[bitAddress >> 3], m_forcedBits[bitAddress >> 3]);
+    if (m_forcedBits == nullptr)
+        return;
+    uint8_t* const byte = &m_vars.IS161_Bits[bitAddress >> 3];
+    const SForcedByte forced = m_forcedBits[bitAddress >> 3];
+    if (!LeavesForcedValue(*byte, forced)) [[unlikely]]
+        NoteForcedPlace(byte, forced);
 }
 
 template <uint32_t Length> inline void CSimuMachine::NoteWordWrite(uint8_t* bytes)
@@ -495,7 +508,7 @@ template <uint32_t Length> inline void CSimuMachine::NoteWordWrite(uint8_t* byte
     {
         // The map has room for a write of 4 bytes at its last byte.
         for (uint32_t i = 0; i < Length; ++i)
-            if (m_forcedWords[offset + i].mask != 0)
+            if (!LeavesForcedValue(bytes[i], m_forcedWords[offset + i]))
                 NoteForcedPlace(bytes + i, m_forcedWords[offset + i]);
     }
 }
@@ -539,7 +552,7 @@ inline void CSimuMachine::WriteBitsInRow(const uint8_t* at, uint32_t off, uint32
         const uint32_t mask = 1u << (bit & 7);
         byte = (bits >> k & 1) != 0 ? byte | mask : byte & ~mask;
         if constexpr (Watched)
-            if (((forced[place].mask >> (bit & 7)) & 1) != 0) [[unlikely]]
+            if (!LeavesForcedValue(static_cast<uint8_t>(byte), forced[place])) [[unlikely]]
                 NoteForcedPlace(memory + place, forced[place]);
     }
     memory[place] = static_cast<uint8_t>(byte);

@@ -248,19 +248,22 @@ TEST_F(CSimuMachineTest, ABitRunBackOnAByteItLeftKeepsEveryBitAndTheLastWriteOfE
 {
     // Bits 3 (byte 0), 9 (byte 1), 4 (byte 0 again), 3 again and 10 (byte 1 again) take 1, 1, 1,
     // 0, 0: byte 0 ends with bit 4 only (bit 3 set, then cleared), byte 1, which had bit 2 set,
-    // ends with bit 1 only. A forced bit 3 at 1 is noted when written and held after the
-    // instruction; bit 4 beside it keeps what was written.
+    // ends with bit 1 only. A forced bit 3 at 1, written first with its forced value and then
+    // with the other one, is held after the instruction; bit 4 beside it keeps what was written.
+    // A forced bit 4 at 0 written once with 1 is held at 0 after it.
     struct SCase
     {
         const char* name;
         bool inPass;
         bool forced;
+        SForcageSimu forcing;
         uint8_t byte0, byte1;
     };
     const SCase cases[] = {
-        {"through the code", true, false, 0x10, 0x02},
-        {"through the map", false, false, 0x10, 0x02},
-        {"through the code, bit 3 forced", true, true, 0x18, 0x02},
+        {"through the code", true, false, {1, {3, 0}, 1}, 0x10, 0x02},
+        {"through the map", false, false, {1, {3, 0}, 1}, 0x10, 0x02},
+        {"through the code, bit 3 forced", true, true, {1, {3, 0}, 1}, 0x18, 0x02},
+        {"through the code, bit 4 forced at 0", true, true, {1, {4, 0}, 0}, 0x00, 0x02},
     };
     for (const SCase& c : cases)
     {
@@ -268,7 +271,7 @@ TEST_F(CSimuMachineTest, ABitRunBackOnAByteItLeftKeepsEveryBitAndTheLastWriteOfE
         Operands({0x03, 0x00, 0x09, 0x00, 0x04, 0x00, 0x03, 0x00, 0x0A, 0x00});
         vars.IS161_Bits[0] = 0x00;
         vars.IS161_Bits[1] = 0x04;
-        vars.ForceVerrouSimu[0] = {1, {3, 0}, 1};
+        vars.ForceVerrouSimu[0] = c.forcing;
         vars.NbrForcageSimu = c.forced ? 1 : 0;
         CSimuForcings forcings;
         CSimuMachine pass(vars, kProg, vars.IS160_ProgNormal, kProgNormalSize);
