@@ -2,32 +2,23 @@
 // printed whole to PDF (cover, the free-mode diagram, the summary tables) through the print
 // job. Reported: the time of one whole printout and its pages.
 
-#include "app/CBaseRessources.h"
-#include "app/CLanguageModule.h"
+#include "IhmFullSheet.h"
+
 #include "base/BaseSubscriptions.h"
-#include "dll/CDllDC41.h"
-#include "fct/blocks/FctRegisterBlockClasses.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/diagram/FctNewBlock.h"
-#include "fct/diagram/FctObjectTypes.h"
-#include "fct/macro/CFctMacroDef.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/GfxBlockGraphics.h"
-#include "gfx/GfxColours.h"
-#include "gfx/GfxRegistration.h"
 #include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmHeadlessDialogs.h"
 #include "ihm/doc/CIhmHeadlessHost.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmProjetDoc.h"
-#include "ihm/doc/IhmDocumentObjectTypes.h"
 #include "ihm/views/CIhmBaseView.h"
 #include "ihm/views/CIhmPrintJob.h"
 #include "ihm/views/IhmViewFactory.h"
-#include "platform/ProgramFolders.h"
-#include "shared/ModLogEntries.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -49,22 +40,15 @@ void SetUpProgram()
     static int argc = 1;
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application;
-    if (application)
+    static QApplication* application = nullptr;
+    if (application != nullptr)
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QApplication>(argc, argv);
-    ProgramFolders::SetProgramFolder(std::string(J9_PROGRAM_DIR) + "/");
-    g_Ressources.SetLanguage(0);
-    g_Ressources.SetModule(CLanguageModule::Load(std::string(J9_PROGRAM_DIR) + "/", 0));
-    g_DllModLog.Load(kModLogFileName);
-    FctRegisterBuiltInBlockClasses();
-    FctRegisterMacroClasses();
-    FctRegisterObjectTypes();
-    IhmRegisterDocumentObjectTypes();
-    GfxRegisterObjectTypes();
-    GfxRegisterWithModel();
-    GfxInitColours();
+    // Never destroyed: the fonts the graphics keep are static and outlive any application
+    // destroyed at exit.
+    application = new QApplication(argc, argv);
+    BenchLoadProgram();
+    BenchLoadTextsAndColours();
 }
 
 struct SProject
