@@ -112,6 +112,7 @@ void CSimuMachine::WatchForcings(const CSimuForcings* forcings)
 {
     m_forcings = forcings;
     m_forcedBits = forcings != nullptr ? forcings->Bits() : nullptr;
+    m_bitWriteAt = m_forcedBits == nullptr ? m_atIndex : nullptr;
     m_forcedWords = forcings != nullptr ? forcings->Words() : nullptr;
     m_forcedWordsFrom = forcings != nullptr && forcings->ForcesWords()
                             ? reinterpret_cast<std::uintptr_t>(m_vars.IS161_Mots)

@@ -192,6 +192,8 @@ private:
     /// Notes the write of a global bit, or of Length bytes at `bytes` of a data memory, when it
     /// reaches a watched forced place: inline, one test while nothing is watched.
     void NoteBitWrite(uint32_t bitAddress);
+    /// NoteBitWrite while forced bits are watched (m_forcedBits is set).
+    void NoteWatchedBitWrite(uint32_t bitAddress);
     template <uint32_t Length> void NoteWordWrite(uint8_t* bytes);
     /// Notes the forced bits of a host byte written, to be given their forced values again.
     void NoteForcedPlace(uint8_t* byte, SForcedByte forced);
@@ -219,7 +221,8 @@ private:
     /// was refused, else null.
     const uint8_t* m_atIndex = nullptr;
     /// m_atIndex while no forced global bit is watched: the bit operands written from there
-    /// need no note.
+    /// need no note. Always null while forced bits are watched, so that a bit operand written
+    /// with m_atIndex set and this null is one to note.
     const uint8_t* m_bitWriteAt = nullptr;
     CSimuOperandCache* m_operands = nullptr;
     /// The cache's entries from the code's first byte; null without a cache.
@@ -282,7 +285,9 @@ template <bool Watched> inline void CSimuMachine::EnterOperands(uint32_t offset)
     m_entries = m_entryBase + offset;
     if constexpr (Watched)
     {
-        m_bitWriteAt = m_forcedBits == nullptr ? m_atIndex : nullptr;
+        // While forced bits are watched m_bitWriteAt stays null.
+        if (m_forcedBits == nullptr)
+            m_bitWriteAt = m_atIndex;
         m_writeEntries = m_writeEntryBase + offset;
     }
     else
@@ -438,7 +443,7 @@ inline void CSimuMachine::EcritBitExt(uint32_t off, uint32_t v)
     {
         const uint32_t bit = LoadLittleEndian<2>(at + (off & 0xFF));
         WriteBit(m_vars.IS161_Bits, bit, v);
-        return NoteBitWrite(bit);
+        return NoteWatchedBitWrite(bit);
     }
     const uint32_t bit = BitAddress(off);
     if (!Refused())
@@ -493,8 +498,12 @@ inline bool CSimuMachine::LeavesForcedValue(uint8_t byte, SForcedByte forced)
 
 inline void CSimuMachine::NoteBitWrite(uint32_t bitAddress)
 {
-    if (m_forcedBits == nullptr)
-        return;
+    if (m_forcedBits != nullptr)
+        NoteWatchedBitWrite(bitAddress);
+}
+
+inline void CSimuMachine::NoteWatchedBitWrite(uint32_t bitAddress)
+{
     uint8_t* const byte = &m_vars.IS161_Bits[bitAddress >> 3];
     const SForcedByte forced = m_forcedBits[bitAddress >> 3];
     if (!LeavesForcedValue(*byte, forced)) [[unlikely]]
