@@ -137,6 +137,7 @@ int CGfxFonction::Notify(CBaseObjet* publisher, u32 event, void* payload, u32 si
         if (from == GfxClass::kBlock)
         {
             m_block = static_cast<CFctBase*>(publisher);
+            m_libraryBlock = m_block->GetKind() == kKindLibrary;
             int width = 0;
             int height = 0;
             m_block->GetSize(width, height);
@@ -159,7 +160,7 @@ int CGfxFonction::Notify(CBaseObjet* publisher, u32 event, void* payload, u32 si
     {
         if (publisher == m_block && m_block != nullptr)
         {
-            if (m_block->GetKind() == kKindLibrary)
+            if (m_libraryBlock)
             {
                 ReleasePicture();
             }

@@ -69,6 +69,9 @@ private:
     CFctBase* m_block = nullptr;
     u8 m_pictureIndex = 0;
     const IFctBitmap* m_picture = nullptr;
+    /// The block is a library block, whose pictures it keeps itself: known from the start, as
+    /// the block cannot be asked once its removal notifies.
+    bool m_libraryBlock = false;
 };
 
 /// A new frame moved to the device point.

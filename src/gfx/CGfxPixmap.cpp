@@ -5,6 +5,8 @@
 #include <QBitmap>
 #include <QImage>
 
+#include <limits>
+
 namespace
 {
 
@@ -13,11 +15,8 @@ std::unique_ptr<IFctBitmap> Wrapped(QPixmap pixmap)
     return pixmap.isNull() ? nullptr : std::make_unique<CGfxPixmap>(std::move(pixmap));
 }
 
-} // namespace
-
-QPixmap GfxLoadPicture(const std::string& path)
+QPixmap WhiteTransparent(const QImage& image)
 {
-    const QImage image(QString::fromStdString(path));
     if (image.isNull())
     {
         return QPixmap();
@@ -27,6 +26,13 @@ QPixmap GfxLoadPicture(const std::string& path)
     pixmap.setMask(
         QBitmap::fromImage(image.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskInColor)));
     return pixmap;
+}
+
+} // namespace
+
+QPixmap GfxLoadPicture(const std::string& path)
+{
+    return WhiteTransparent(QImage(QString::fromStdString(path)));
 }
 
 QPixmap GfxLoadPicture(u32 number)
@@ -43,4 +49,14 @@ std::unique_ptr<IFctBitmap> CGfxPixmapLoader::LoadBitmap(u32 number)
 std::unique_ptr<IFctBitmap> CGfxPixmapLoader::LoadBitmapFile(const std::string& path)
 {
     return Wrapped(GfxLoadPicture(path));
+}
+
+std::unique_ptr<IFctBitmap> CGfxPixmapLoader::LoadBitmapBytes(std::span<const u8> bytes)
+{
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+    {
+        return nullptr;
+    }
+    return Wrapped(
+        WhiteTransparent(QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP")));
 }

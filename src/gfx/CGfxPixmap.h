@@ -32,4 +32,5 @@ class CGfxPixmapLoader : public IFctBitmapLoader
 public:
     std::unique_ptr<IFctBitmap> LoadBitmap(u32 number) override;
     std::unique_ptr<IFctBitmap> LoadBitmapFile(const std::string& path) override;
+    std::unique_ptr<IFctBitmap> LoadBitmapBytes(std::span<const u8> bytes) override;
 };

@@ -1,7 +1,7 @@
-// Guards the faces of the FBD palette's blocks on the sheet: a person drops every entry of the
-// FBD tab of a new project's palette on the sheet, and each block's frame shows its picture
-// inside its outline rather than an empty box. The sheet with all of them is kept as a
-// screenshot.
+// Guards the faces of the FBD palette's blocks on the sheet: a person drops every entry of a tab
+// of a new project's palette (FBD, FBD_C, SFC, LOGIC) on the sheet, and each block's frame shows
+// its picture inside its outline rather than an empty box. The sheet with all of them is kept as
+// a screenshot per tab.
 #include "E2eFbdRoad.h"
 
 #include "fct/core/CFctBase.h"
@@ -18,7 +18,11 @@
 namespace
 {
 
-using BlockFaces = E2eFbdRoad;
+class BlockFaces : public E2eFbdRoad
+{
+protected:
+    void DropEveryEntryOf(const QString& tab);
+};
 
 /// True when some pixel strictly inside the rectangle, 3 pixels in from its outline (the pins and
 /// the outline left out), is darker than light grey.
@@ -32,14 +36,14 @@ bool DrawsInside(const QImage& image, QRect frame)
     return false;
 }
 
-TEST_F(BlockFaces, EveryFbdBlockDrawsItsFaceOnTheSheet)
+void BlockFaces::DropEveryEntryOf(const QString& tab)
 {
     ASSERT_NO_FATAL_FAILURE(NewFbdProject());
     ActiveSubWindow()->showMaximized();
     CGfxPlotES* i1 = Terminal("I1", true);
     ASSERT_NE(i1, nullptr);
     const RECT near = i1->GetRect();
-    ASSERT_TRUE(ChoosePaletteTab("FBD"));
+    ASSERT_TRUE(ChoosePaletteTab(tab));
     const QStringList entries = PaletteTooltips();
     ASSERT_FALSE(entries.isEmpty());
     // An entry that asks first (the timer wizard) is answered with its choice as it stands.
@@ -51,7 +55,7 @@ TEST_F(BlockFaces, EveryFbdBlockDrawsItsFaceOnTheSheet)
             return true;
         });
 
-    constexpr int kColumns = 9;
+    constexpr int kColumns = 10;
     std::vector<std::pair<QString, CGfxFonction*>> placed;
     for (int k = 0; k < entries.size(); ++k)
     {
@@ -59,7 +63,8 @@ TEST_F(BlockFaces, EveryFbdBlockDrawsItsFaceOnTheSheet)
         std::set<CGfxFonction*> before;
         for (CGfxFonction* block : Blocks())
             before.insert(block);
-        const POINT at{near.right + 90 + 120 * (k % kColumns), near.top + 20 + 200 * (k / kColumns)};
+        const POINT at{near.right + 80 + 105 * (k % kColumns),
+                       near.top + 70 + 185 * (k / kColumns)};
         EXPECT_TRUE(DragPaletteEntry(entries[k], Canvas(), OnCanvas(at)));
         for (CGfxFonction* block : Blocks())
             if (before.count(block) == 0)
@@ -68,7 +73,7 @@ TEST_F(BlockFaces, EveryFbdBlockDrawsItsFaceOnTheSheet)
     EXPECT_EQ(placed.size(), static_cast<std::size_t>(entries.size()));
     // Nothing selected, so that no handle lies over a face.
     Click(Canvas(), OnCanvas(POINT{near.right + 60, near.top + 700}));
-    Screenshot("block_faces_fbd");
+    Screenshot("block_faces_" + tab.toLower().toStdString());
 
     const QImage shown = Canvas().viewport()->grab().toImage();
     for (const auto& [entry, block] : placed)
@@ -80,6 +85,26 @@ TEST_F(BlockFaces, EveryFbdBlockDrawsItsFaceOnTheSheet)
             << entry.toStdString() << " (type " << block->GetBlock()->GetType()
             << ") draws an empty frame";
     }
+}
+
+TEST_F(BlockFaces, EveryFbdBlockDrawsItsFaceOnTheSheet)
+{
+    DropEveryEntryOf("FBD");
+}
+
+TEST_F(BlockFaces, EveryCompactFbdBlockDrawsItsFaceOnTheSheet)
+{
+    DropEveryEntryOf("FBD_C");
+}
+
+TEST_F(BlockFaces, EverySfcBlockDrawsItsFaceOnTheSheet)
+{
+    DropEveryEntryOf("SFC");
+}
+
+TEST_F(BlockFaces, EveryLogicBlockDrawsItsFaceOnTheSheet)
+{
+    DropEveryEntryOf("LOGIC");
 }
 
 } // namespace

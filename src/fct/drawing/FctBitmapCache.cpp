@@ -97,3 +97,8 @@ std::unique_ptr<IFctBitmap> FctLoadBitmapFile(const std::string& path)
 {
     return s_loader != nullptr ? s_loader->LoadBitmapFile(path) : nullptr;
 }
+
+std::unique_ptr<IFctBitmap> FctLoadBitmapBytes(std::span<const u8> bytes)
+{
+    return s_loader != nullptr ? s_loader->LoadBitmapBytes(bytes) : nullptr;
+}

@@ -7,6 +7,7 @@
 #include "base/BaseTypes.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 class IFctBitmap;
@@ -19,6 +20,9 @@ public:
     virtual std::unique_ptr<IFctBitmap> LoadBitmap(u32 number) = 0;
     /// The bitmap file at that path; null when it cannot be read.
     virtual std::unique_ptr<IFctBitmap> LoadBitmapFile(const std::string& path) = 0;
+    /// A Windows bitmap file held in memory (a block library's picture); null when it cannot be
+    /// read.
+    virtual std::unique_ptr<IFctBitmap> LoadBitmapBytes(std::span<const u8> bytes) = 0;
 };
 
 /// Registers the loader (null: none, no picture loads). The pointer must outlive it.
@@ -32,5 +36,7 @@ const IFctBitmap* FctAcquireBitmap(u32 number);
 int FctReleaseBitmap(const IFctBitmap* bitmap);
 /// A bitmap file of its own (not cached) through the registered loader; null without one.
 std::unique_ptr<IFctBitmap> FctLoadBitmapFile(const std::string& path);
+/// A bitmap file held in memory (not cached) through the registered loader; null without one.
+std::unique_ptr<IFctBitmap> FctLoadBitmapBytes(std::span<const u8> bytes);
 /// Users of the cached picture of that number; 0 when it is not cached.
 int FctBitmapUseCount(u32 number);

@@ -8,12 +8,15 @@
 #include "fct/core/FctLabels.h"
 #include "fct/core/IFctParamPage.h"
 #include "fct/diagram/FctNewBlock.h"
+#include "fct/drawing/FctBitmapCache.h"
+#include "fct/drawing/IFctBitmap.h"
 #include "fct/drawing/IFctDrawSurface.h"
 #include "fct/library/CFctMetierDef.h"
 #include "fct/library/FctMetierSummary.h"
 #include "fct/registry/CFctGestModele.h"
 #include "fct/templates/FctTypeSupport.h"
 #include "shared/FCTMET_DES_PARAM.h"
+#include "shared/SMetierPicture.h"
 #include "shared/SParamPageList.h"
 
 #include <algorithm>
@@ -29,6 +32,8 @@ constexpr unsigned kTextSeeFurther = 38206;
 /// "Pas de paramètres"
 constexpr unsigned kTextNoParameters = 38129;
 constexpr u32 kStoredKind = kKindLibrary;
+/// A library picture larger than this is taken for a broken handle: a block face is a few KiB.
+constexpr u32 kMaxPictureBytes = 16u << 20;
 
 /// The pages a library put into the list: the first `count` that are set, a count past the
 /// list's size taken as its size.
@@ -205,12 +210,17 @@ const IFctBitmap* CFctMetier::Wrap(int slot, MetierPicture picture)
     {
         return nullptr;
     }
-    std::unique_ptr<CFctMetierBitmap>& bitmap = m_bitmaps[static_cast<std::size_t>(slot)];
-    if (bitmap == nullptr || bitmap->GetPicture() != picture)
+    SWrappedPicture& wrapped = m_bitmaps[static_cast<std::size_t>(slot)];
+    if (wrapped.handle != picture)
     {
-        bitmap = std::make_unique<CFctMetierBitmap>(picture);
+        // The handle is the library's: its bytes are checked before they are read.
+        const auto* file = static_cast<const SMetierPicture*>(picture);
+        wrapped.handle = picture;
+        wrapped.bitmap = file->bytes != nullptr && file->size != 0 && file->size <= kMaxPictureBytes
+                             ? FctLoadBitmapBytes(std::span<const u8>(file->bytes, file->size))
+                             : nullptr;
     }
-    return bitmap.get();
+    return wrapped.bitmap.get();
 }
 
 const IFctBitmap* CFctMetier::GetBitmap()

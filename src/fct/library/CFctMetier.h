@@ -15,17 +15,6 @@
 
 class CFctMetierDef;
 
-/// A picture of a library as the drawing layer receives it: the library's own handle.
-class CFctMetierBitmap : public IFctBitmap
-{
-public:
-    explicit CFctMetierBitmap(MetierPicture picture) : m_picture(picture) {}
-    MetierPicture GetPicture() const { return m_picture; }
-
-private:
-    MetierPicture m_picture; ///< owned by the library
-};
-
 /// Registers the library block class with the block factory (FctNewLibraryBlock): blocks take
 /// the definition of the registry's prototype of their type, or a new one for the prototype.
 void FctRegisterLibraryBlockClass();
@@ -103,6 +92,8 @@ private:
     /// The library's own pages: the library gets the block's parameters, makes its pages, and
     /// gives the edited parameters back on OK.
     void EditWithLibraryPages(CDllMetier& library);
+    /// The library's picture (a bitmap file in its memory) as the drawing layer's bitmap, made
+    /// once per handle and kept in that slot; null when there is none or it cannot be read.
     const IFctBitmap* Wrap(int slot, MetierPicture picture);
     /// Gives the library the block's parameter record, for a library with its own page.
     bool HandParametersTo(CDllMetier& library);
@@ -121,7 +112,12 @@ private:
     CFctMetierDef* m_definition;
     bool m_ownsDefinition;
     std::string m_text; ///< the name handed out last
-    std::array<std::unique_ptr<CFctMetierBitmap>, kMetierPictureCount> m_bitmaps;
+    struct SWrappedPicture
+    {
+        MetierPicture handle = nullptr; ///< owned by the library
+        std::unique_ptr<IFctBitmap> bitmap;
+    };
+    std::array<SWrappedPicture, kMetierPictureCount> m_bitmaps;
 };
 
 /// The library block the program makes for an extension module that needs one: its own

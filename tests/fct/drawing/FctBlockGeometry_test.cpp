@@ -134,6 +134,7 @@ public:
         return number != 0 ? std::make_unique<CCountingBitmap>() : nullptr;
     }
     std::unique_ptr<IFctBitmap> LoadBitmapFile(const std::string&) override { return nullptr; }
+    std::unique_ptr<IFctBitmap> LoadBitmapBytes(std::span<const u8>) override { return nullptr; }
     int loads = 0;
 };
 
