@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -21,7 +22,8 @@ namespace
 class BlockFaces : public E2eFbdRoad
 {
 protected:
-    void DropEveryEntryOf(const QString& tab);
+    /// Drops the entries in rows of `columns`, `spacing` sheet units apart.
+    void DropEveryEntryOf(const QString& tab, int columns = 10, int spacing = 105);
 };
 
 /// True when some pixel strictly inside the rectangle, 3 pixels in from its outline (the pins and
@@ -36,7 +38,7 @@ bool DrawsInside(const QImage& image, QRect frame)
     return false;
 }
 
-void BlockFaces::DropEveryEntryOf(const QString& tab)
+void BlockFaces::DropEveryEntryOf(const QString& tab, int columns, int spacing)
 {
     ASSERT_NO_FATAL_FAILURE(NewFbdProject());
     ActiveSubWindow()->showMaximized();
@@ -55,7 +57,6 @@ void BlockFaces::DropEveryEntryOf(const QString& tab)
             return true;
         });
 
-    constexpr int kColumns = 10;
     std::vector<std::pair<QString, CGfxFonction*>> placed;
     for (int k = 0; k < entries.size(); ++k)
     {
@@ -63,8 +64,8 @@ void BlockFaces::DropEveryEntryOf(const QString& tab)
         std::set<CGfxFonction*> before;
         for (CGfxFonction* block : Blocks())
             before.insert(block);
-        const POINT at{near.right + 80 + 105 * (k % kColumns),
-                       near.top + 70 + 185 * (k / kColumns)};
+        const POINT at{near.right + 80 + spacing * (k % columns),
+                       near.top + 70 + 185 * (k / columns)};
         EXPECT_TRUE(DragPaletteEntry(entries[k], Canvas(), OnCanvas(at)));
         for (CGfxFonction* block : Blocks())
             if (before.count(block) == 0)
@@ -81,6 +82,10 @@ void BlockFaces::DropEveryEntryOf(const QString& tab)
         const RECT r = block->GetRect();
         const QPoint topLeft = OnCanvas(POINT{r.left, r.top});
         const QRect frame(topLeft, QSize(r.right - r.left, r.bottom - r.top));
+        // The smallest face, a chart branch's, is 22 pixels high with the frame round it.
+        EXPECT_GE(std::min(frame.width(), frame.height()), 22)
+            << entry.toStdString() << " (type " << block->GetBlock()->GetType()
+            << ") has a frame too small for a face";
         EXPECT_TRUE(DrawsInside(shown, frame))
             << entry.toStdString() << " (type " << block->GetBlock()->GetType()
             << ") draws an empty frame";
@@ -99,7 +104,8 @@ TEST_F(BlockFaces, EveryCompactFbdBlockDrawsItsFaceOnTheSheet)
 
 TEST_F(BlockFaces, EverySfcBlockDrawsItsFaceOnTheSheet)
 {
-    DropEveryEntryOf("SFC");
+    // The branches are twice as wide as a step.
+    DropEveryEntryOf("SFC", 5, 200);
 }
 
 TEST_F(BlockFaces, EveryLogicBlockDrawsItsFaceOnTheSheet)
