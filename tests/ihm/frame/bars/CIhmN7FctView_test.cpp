@@ -197,10 +197,11 @@ TEST_F(PaletteTest, AWizardWithoutItsPictureTakesATileAndLeavesTheBlocksTheirPla
     ASSERT_GE(blocks.size(), 2u);
     palette.LoadFunctions(blocks, &wizards, nullptr);
     ASSERT_EQ(palette.GetIcons().size(), blocks.size() + 1);
+    // The tile is of the palette's tile size, 52 x 36, and a pixel on every side, whatever the
+    // blocks' pictures measure.
     const RECT tile = palette.GetIcons().front()->GetRect();
-    const RECT block = palette.GetIcons()[1]->GetRect();
-    EXPECT_EQ(GfxWidth(tile), GfxWidth(block));
-    EXPECT_EQ(GfxHeight(tile), GfxHeight(block));
+    EXPECT_EQ(GfxWidth(tile), 52 + 2);
+    EXPECT_EQ(GfxHeight(tile), 36 + 2);
     EXPECT_EQ(*palette.GetIcons().front()->GetTooltip(), "Timers");
     palette.ArrangeIcons(10000, 400);
     const s32 w = GfxWidth(tile);
