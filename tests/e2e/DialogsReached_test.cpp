@@ -28,6 +28,7 @@
 #include "ihm/dialogs/CIhmDlgPrintConfig.h"
 #include "ihm/dialogs/CIhmWndMagneto.h"
 #include "ihm/dialogs/logic/SIhmDateTime.h"
+#include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/CIhmElementSearchBar.h"
@@ -61,6 +62,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
@@ -472,6 +474,49 @@ TEST_F(DialogsReached, TheControllerChoiceChangesTheOpenProjectsExtensions)
     EXPECT_FALSE(IsMenuEnabled({"Controller", "Choose the controller type..."}));
 }
 
+// A ladder project moved to a controller that offers fewer ladder lines than its program has:
+// 41006 is asked first, and No leaves the program and its controller as they were.
+TEST_F(DialogsReached, AControllerWithFewerLadderLinesAsksFirstAndNoKeepsTheProject)
+{
+    NewLadderProject();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* ladder = dynamic_cast<CIhmLdDoc*>(&Document());
+    ASSERT_NE(ladder, nullptr);
+    const int rungs = ladder->GetLadderRowCount();
+    ASSERT_GT(rungs, 80) << "the project's grid has no more lines than the smaller controller";
+    ExpectModal(
+        [](QDialog& dialog)
+        {
+            auto* wizard = dynamic_cast<CIhmChoixModule*>(&dialog);
+            ASSERT_NE(wizard, nullptr) << dialog.windowTitle().toStdString();
+            WizardClick(wizard->BackButton());
+            WizardClick(wizard->BackButton());
+            ASSERT_EQ(wizard->CurrentPage(), CIhmChoixModuleModel::kPageController);
+            // A controller that takes no extension: Next goes on to the language.
+            WizardClick(wizard->CategoryButton(0));
+            WizardClickRow(*wizard->ControllerList(), "FJ910D24");
+            WizardClick(wizard->NextButton());
+            ASSERT_EQ(wizard->CurrentPage(), CIhmChoixModuleModel::kPageLanguage);
+            WizardClick(wizard->LadderButton());
+            WizardClick(wizard->FinishButton());
+        });
+    QString asked;
+    ExpectModal(
+        [this, &asked](QDialog& dialog)
+        {
+            asked = MessageText(dialog);
+            Screenshot("dialogs_fewer_ladder_lines", &dialog);
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            box->button(QMessageBox::No)->click();
+        });
+    ASSERT_TRUE(ChooseMenu({"Controller", "Choose the controller type..."}));
+    EXPECT_EQ(PendingModals(), 0u);
+    EXPECT_EQ(asked, IhmLoadQString(41006));
+    EXPECT_EQ(Document().GetController()->GetReference(), "FJ920D24");
+    EXPECT_EQ(ladder->GetLadderRowCount(), rungs);
+}
+
 // ---- The analogue inputs window follows the analogue input's page ----
 
 TEST_F(DialogsReached, TheAnalogueInputsWindowFollowsTheWiringChosenInSimulation)
@@ -717,8 +762,8 @@ TEST_F(DialogsReached, TheLibraryTabFollowsTheWorkbenchsLibraryList)
             }
             QTest::mouseClick(list->OkButton(), Qt::LeftButton);
         });
-    ASSERT_TRUE(ChooseMenu({"Controller", "List of application functions",
-                            "In the VQN J9 application..."}));
+    ASSERT_TRUE(ChooseMenu(
+        {"Controller", "List of application functions", "In the VQN J9 application..."}));
     EXPECT_EQ(PendingModals(), 0u);
     EXPECT_LT(PaletteTooltips().size(), before.size()) << "the library tab was not filled again";
     Screenshot("dialogs_library_tab_emptied", Palette());
