@@ -1,5 +1,6 @@
 #include "ihm/doc/CIhmSummaryTables.h"
 
+#include "dll/CDllMetier.h"
 #include "fct/core/CFctBase.h"
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/IFctProjectDocument.h"
@@ -151,6 +152,7 @@ void CIhmSummaryTables::Build(CIhmProjetDoc& document, const CIhmPrintInfo& sett
 {
     for (Table& table : m_tables)
         table.clear();
+    m_libraryTables.clear();
     CFctGraphe* graph = document.GetGraphe();
     if (graph == nullptr)
         return;
@@ -223,10 +225,50 @@ void CIhmSummaryTables::Build(CIhmProjetDoc& document, const CIhmPrintInfo& sett
         }
         m_tables[3][numberKey] = block;
     }
+    BuildLibraryTables(*graph, ladder, settings);
+}
+
+void CIhmSummaryTables::BuildLibraryTables(CFctGraphe& graph, bool ladder,
+                                           const CIhmPrintInfo& settings)
+{
+    CBaseGestObjet used;
+    graph.CollectUsedLibraries(&used);
+    for (POSITION at = used.GetHeadPosition();
+         at != nullptr && m_libraryTables.size() < kMaxLibraryTables;)
+    {
+        auto* library = dynamic_cast<CDllMetier*>(used.GetNext(at));
+        if (library == nullptr)
+            continue;
+        if (!library->GetSlotInfo(nullptr, nullptr))
+        {
+            m_libraryTables.emplace_back();
+            continue;
+        }
+        if (!library->HasManyParameters())
+            continue;
+        Table& table = m_libraryTables.emplace_back();
+        // The library's blocks of the program's sheet and of its macros.
+        CBaseGestObjet blocks;
+        graph.CollectByType(&blocks, library->GetNumber());
+        for (POSITION position = blocks.GetHeadPosition(); position != nullptr;)
+        {
+            auto* block = dynamic_cast<CFctBase*>(blocks.GetNext(position));
+            if (block != nullptr && IhmIsBlockListed(block->GetType(), ladder, true, false, settings))
+                table[block->GetNumber()] = block;
+        }
+    }
+}
+
+const CIhmSummaryTables::Table& CIhmSummaryTables::GetTable(int index) const
+{
+    if (index < kTableCount)
+        return m_tables.at(static_cast<std::size_t>(index));
+    return m_libraryTables.at(static_cast<std::size_t>(index - kTableCount));
 }
 
 bool CIhmSummaryTables::IsEmpty() const
 {
-    return std::all_of(m_tables.begin(), m_tables.end(),
-                       [](const Table& table) { return table.empty(); });
+    const auto empty = [](const Table& table) { return table.empty(); };
+    return std::all_of(m_tables.begin(), m_tables.end(), empty) &&
+           std::all_of(m_libraryTables.begin(), m_libraryTables.end(), empty);
 }

@@ -2,7 +2,8 @@
 
 // What the summary tables of a printout list: the program's blocks sorted into the fourteen
 // category tables (physical inputs, controller keys, physical outputs, configurable functions,
-// then one card list per block type whose parameters need a card), each in key order.
+// then one card list per block type whose parameters need a card), each in key order, then a
+// card list per block library of the program whose parameters need a card.
 
 #include "base/BaseTypes.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 class CFctBase;
+class CFctGraphe;
 class CIhmPrintInfo;
 class CIhmProjetDoc;
 
@@ -35,6 +37,8 @@ public:
     static constexpr int kTableCount = 14;
     /// The category tables 1 to 4 are ruled tables, 5 to 14 card lists.
     static constexpr int kRuledTables = 4;
+    /// The printout holds the cards of 64 block libraries at most.
+    static constexpr int kMaxLibraryTables = 64;
     using Table = std::map<u32, CFctBase*>;
 
     /// Sorts the blocks of the document's program; `noParameters` is the parameter text of a
@@ -43,7 +47,11 @@ public:
                const std::string& noParameters);
     /// True when no table holds a block.
     bool IsEmpty() const;
-    const Table& GetTable(int index) const { return m_tables.at(static_cast<std::size_t>(index)); }
+    /// The category tables, then the library tables.
+    int GetTableCount() const { return kTableCount + static_cast<int>(m_libraryTables.size()); }
+    /// Table `index` of GetTableCount(): a category table below kTableCount, else the library
+    /// table of that rank in the program's used libraries.
+    const Table& GetTable(int index) const;
     /// The parameter holding the I/O address of a block of the input or output tables; -1 for
     /// another type.
     static int IoAddressParam(u16 type);
@@ -52,5 +60,11 @@ public:
     static unsigned TitleText(int index);
 
 private:
+    /// The library tables, by block number, in the order of the program's used libraries:
+    /// those whose parameters need a card; a library whose slot information cannot be read
+    /// gets an empty table.
+    void BuildLibraryTables(CFctGraphe& graph, bool ladder, const CIhmPrintInfo& settings);
+
     std::array<Table, kTableCount> m_tables;
+    std::vector<Table> m_libraryTables;
 };

@@ -58,8 +58,8 @@ constexpr u32 kCommandColumn = 0x800;
 /// Blank before the indented recipients of a message.
 const char* const kIndent = "   ";
 
-/// Items of the stream: three per table (title, table, space); the recipient tables' rows are
-/// the item after their title's.
+/// Items of the stream: three per table (title, table, space), the library tables' from 43 on;
+/// the recipient tables' rows are the item after their title's.
 int TitleItem(int table)
 {
     return 1 + 3 * table;
@@ -297,7 +297,7 @@ std::vector<SIhmReportBlock> CIhmTableauView::BuildBlocks()
         blocks.push_back({kind, height, item, entry});
         m_blockTables.push_back(m_layout.size());
     };
-    for (int index = 0; index < CIhmSummaryTables::kTableCount; ++index)
+    for (int index = 0; index < m_tables.GetTableCount(); ++index)
     {
         const CIhmSummaryTables::Table& source = m_tables.GetTable(index);
         if (source.empty())

@@ -2,7 +2,7 @@
 
 // The summary tables of a printout: the program's inputs, keys, outputs and configurable
 // functions as ruled tables, then a card per block for the types whose parameters need one,
-// then, when the controller carries the communication module, that module's settings on a page
+// then a card per block of each block library whose parameters need one, then, when the controller carries the communication module, that module's settings on a page
 // of their own: the predefined alarms, the program's recipients, those allowed to command the
 // controller, and the module's length limits.
 // Block cells and cards are measured and drawn by the blocks themselves on the painter's

@@ -16,8 +16,13 @@
 #include "dev/CDevExtensionKinds.h"
 #include "dev/DevReference.h"
 #include "dev/CDevJ9.h"
+#include "dll/CDllDC44.h"
+#include "dll/CDllGestMetier.h"
+#include "dll/CDllMetier.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
+#include "fct/diagram/FctNewBlock.h"
+#include "fct/library/CFctMetier.h"
 #include "fct/macro/CFctMacro.h"
 #include "gfx/CGfxConnexion.h"
 #include "gfx/CGfxFonction.h"
@@ -33,6 +38,7 @@
 #include "ihm/views/CIhmFormeView.h"
 #include "ihm/views/CIhmIntroductionView.h"
 #include "ihm/views/CIhmPrintJob.h"
+#include "ihm/views/CIhmTableauView.h"
 #include "ihm/views/IhmPrintCommands.h"
 #include "platform/Cp1252.h"
 #include "shared/SDiagramme.h"
@@ -48,6 +54,7 @@
 #include <QtTest/QTest>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -630,6 +637,111 @@ TEST_F(PrintJobTest, TheCommunicationModuleSectionStartsItsOwnPageOfTheTables)
     EXPECT_EQ(count("Bureau"), 1);
     EXPECT_EQ(count("Martin"), 2);
     EXPECT_EQ(count("Dupont"), 3) << "the controller alarm's recipient, the book, the commands";
+}
+
+} // namespace
+
+namespace
+{
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(PrintJobTest, BlocksOfALibraryWhoseParametersNeedACardPrintAsCardsAfterTheTables)
+{
+    // Two fixture block libraries: 422 with a page and a long summary, whose blocks need
+    // cards; 413 whose three parameter entries fit a table cell.
+    const std::string fakes = J9_METIER_FAKES_DIR "/";
+    ASSERT_TRUE(g_DllSimuFbd.Load(fakes + "FakeSimuFbd.so"));
+    FctRegisterLibraryBlockClass();
+    struct SLibrariesInstalled
+    {
+        ~SLibrariesInstalled()
+        {
+            g_GestMetier.UnloadAll();
+            FctSetLibraryBlockCreator({});
+            g_DllSimuFbd.Unload();
+        }
+    } installed;
+    const auto install = [&](const std::string& folder, const std::string& behaviour)
+    {
+        const std::filesystem::path where = TempPath(folder);
+        std::filesystem::create_directories(where);
+        const std::filesystem::path path = where / (folder + ".so");
+        std::filesystem::copy_file(fakes + "FakeBlockLibrary.so", path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(where / (folder + ".fake")) << behaviour;
+        std::unique_ptr<CDllMetier> library = CDllMetier::CreateFromFile(path.string(), true);
+        ASSERT_NE(library, nullptr) << folder;
+        g_GestMetier.Add(library.release());
+    };
+    install("J9DC1A00422",
+            "number=422\npage=1\nlong=1\nname=Programme hebdo\nface=0.0.300.40\n");
+    install("J9DC1A00413", "number=413\ncounts=1.1.1\nname=Echelle\n");
+    ASSERT_NE(g_GestMetier.FindByNumber(422), nullptr);
+    ASSERT_NE(g_GestMetier.FindByNumber(413), nullptr);
+
+    MakePumpProject();
+    CIhmProjetDoc& document = *m_harness->document;
+    CGfxFonction* first = PlaceBlock(document, m_harness->Fbd(), 422, POINT{120, 300});
+    CGfxFonction* second = PlaceBlock(document, m_harness->Fbd(), 422, POINT{336, 300});
+    CGfxFonction* scale = PlaceBlock(document, m_harness->Fbd(), 413, POINT{552, 300});
+    ASSERT_TRUE(first && second && scale);
+    ASSERT_EQ(first->GetBlock()->GetType(), 422);
+    first->GetBlock()->SetComment("Chauffage bureau");
+    second->GetBlock()->SetComment("Chauffage atelier");
+    scale->GetBlock()->SetComment("Mesure niveau");
+
+    CIhmPrintInfo& settings = document.GetPrintInfo();
+    {
+        // One library table, after the fourteen category tables, holding the two 422 blocks
+        // by their numbers.
+        CIhmTableauView tables(document, settings);
+        const CIhmSummaryTables& sorted = tables.GetTables();
+        ASSERT_EQ(sorted.GetTableCount(), CIhmSummaryTables::kTableCount + 1);
+        const CIhmSummaryTables::Table& cards = sorted.GetTable(CIhmSummaryTables::kTableCount);
+        ASSERT_EQ(cards.size(), 2u);
+        EXPECT_EQ(cards.at(first->GetBlock()->GetNumber()), first->GetBlock());
+        EXPECT_EQ(cards.at(second->GetBlock()->GetNumber()), second->GetBlock());
+    }
+
+    settings.PrintCover = false;
+    settings.PrintDiagram = false;
+    settings.PrintSupervision = false;
+    settings.PrintMacros = false;
+    settings.PrintOperatingFile = false;
+    CIhmPrintJob job(m_harness->Fbd());
+    ASSERT_TRUE(job.Prepare());
+    const QString pdf = QString::fromStdString(TempPath("library.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(job.Run(printer));
+    ASSERT_EQ(job.GetPageCount(), 1);
+    Rasterise(pdf, "print_library_cards");
+    const std::string text = PdfPageText(pdf, 1, TempPath("library.txt"));
+    // The functions table names each library block once, by its type name and comment; the
+    // 422 blocks come again on their cards (type name and comment on the header line) under
+    // the library's title, after the functions table; the 413 block has no card.
+    EXPECT_EQ(Occurrences(text, "Programme hebdo"), 5u) << text;
+    EXPECT_EQ(Occurrences(text, "Echelle"), 1u) << text;
+    EXPECT_EQ(Occurrences(text, "Chauffage bureau"), 2u) << text;
+    EXPECT_EQ(Occurrences(text, "Chauffage atelier"), 2u) << text;
+    EXPECT_EQ(Occurrences(text, "Mesure niveau"), 1u) << text;
+    const std::size_t functions = text.find("Fonctions paramétrables");
+    ASSERT_NE(functions, std::string::npos) << text;
+    const std::size_t title = text.rfind("Programme hebdo");
+    ASSERT_NE(title, std::string::npos) << text;
+    EXPECT_GT(text.rfind("Chauffage atelier"), title) << text;
+    EXPECT_GT(title, functions) << text;
+    m_links.clear();
+    m_harness.reset();
 }
 
 } // namespace
