@@ -7,6 +7,7 @@
 #include "ParamDialogFixture.h"
 
 #include "fct/core/CFctBase.h"
+#include "fct/core/FctBlockKinds.h"
 #include "ihm/params/CIhmParamLdCompareCount.h"
 #include "ihm/params/CIhmSpinBox.h"
 #include "shared/SBlocDiagramme.h"
@@ -53,6 +54,11 @@ TEST_F(LdCompareCountPageTest, TheListsLinkTheCountersAtOnce)
     CFctBase* second = AddBlock(doc(), kCounter);
     CFctBase* element = AddBlock(doc(), kCounterComparator);
     ASSERT_TRUE(first && second && element);
+    // A ladder element keeps the number it was made with: the controller's element groups
+    // number theirs, so two made here by hand are numbered as those are.
+    first->SetNumber(FctMakeBlockNumber('C', 0));
+    second->SetNumber(FctMakeBlockNumber('C', 1));
+    ASSERT_NE(first->GetLabel(true), second->GetLabel(true));
     ASSERT_NE(WordOutput(*first), nullptr);
     const QString firstLabel = QString::fromStdString(first->GetLabel(true));
     const QString secondLabel = QString::fromStdString(second->GetLabel(true));
