@@ -77,9 +77,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-/// The palette's entry of the analogue input.
-const QString kAnalogueInputEntry = QStringLiteral("Analogue input");
-
 /// A picture file of the installed catalogue.
 constexpr const char* kMacroPicture = J9_PROGRAM_DIR "/J9Ctlg/CATEG_AFFICHEUR.BMP";
 /// The preferences' check box that starts simulations paused.
@@ -527,14 +524,7 @@ TEST_F(DialogsReached, TheAnalogueInputsWindowFollowsTheWiringChosenInSimulation
     PlaceInputToOutput();
     ASSERT_FALSE(HasFatalFailure());
     // An analogue input on the controller's first input that takes analogue values.
-    std::vector<std::string> analogue;
-    Document().GetController()->CollectS16Inputs(analogue);
-    ASSERT_FALSE(analogue.empty()) << "the controller has no analogue input";
-    CGfxPlotES* terminal = Terminal(analogue.front(), true);
-    ASSERT_NE(terminal, nullptr) << analogue.front();
-    ASSERT_TRUE(ChoosePaletteTab("IN"));
-    ASSERT_TRUE(DragPaletteEntry(kAnalogueInputEntry, Canvas(), CentreOf(*terminal)));
-    CGfxFonction* input = BlockNamed(kAnalogueInputEntry.toStdString());
+    CGfxFonction* input = PlaceAnalogueInput();
     ASSERT_NE(input, nullptr);
     CIhmProgramSimulationWindows* windows = RunHost().GetSimulationWindows();
     ASSERT_NE(windows, nullptr);

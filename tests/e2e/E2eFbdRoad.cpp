@@ -5,12 +5,14 @@
 #include "../ihm/dialogs/WizardDriver.h"
 
 #include "base/BaseSubscriptions.h"
+#include "dev/CDevJ9.h"
 #include "fct/core/CFctBase.h"
 #include "gfx/CGfxConnexion.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxLien.h"
 #include "gfx/CGfxPlotES.h"
 #include "gfx/GfxClassCodes.h"
+#include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/params/CIhmDlgParam.h"
 #include "ihm/params/CIhmParamFbdTimerAc.h"
 #include "ihm/params/CIhmParamPropSheet.h"
@@ -140,6 +142,25 @@ void E2eFbdRoad::PlaceInputToOutput()
     CGfxConnexion* to = Pin(*output, CGfxConnexion::kInput);
     ASSERT_TRUE(from && to);
     Drag(Canvas(), CentreOf(*from), CentreOf(*to));
+}
+
+CGfxFonction* E2eFbdRoad::PlaceAnalogueInput()
+{
+    const QString entry = QStringLiteral("Analogue input");
+    std::vector<std::string> analogue;
+    View().GetProjectDocument()->GetController()->CollectS16Inputs(analogue);
+    EXPECT_FALSE(analogue.empty()) << "the controller has no analogue input";
+    CGfxPlotES* terminal = analogue.empty() ? nullptr : Terminal(analogue.front(), true);
+    EXPECT_NE(terminal, nullptr);
+    if (terminal == nullptr || !ChoosePaletteTab("IN") ||
+        !DragPaletteEntry(entry, Canvas(), CentreOf(*terminal)))
+    {
+        ADD_FAILURE() << "no analogue input placed";
+        return nullptr;
+    }
+    CGfxFonction* input = BlockNamed(entry.toStdString());
+    EXPECT_NE(input, nullptr);
+    return input;
 }
 
 void E2eFbdRoad::DrawOnDelayProgram(const std::string& shots)

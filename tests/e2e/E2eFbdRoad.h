@@ -53,6 +53,9 @@ protected:
     void PlaceInputAndOutput();
     /// PlaceInputAndOutput, then the input linked to the output from pin to pin.
     void PlaceInputToOutput();
+    /// An analogue input dragged from the palette onto the controller's first input that takes
+    /// analogue values; its block frame, null (with a failure) when none was placed.
+    CGfxFonction* PlaceAnalogueInput();
     /// Draws the program through the window, a screenshot of each step named
     /// "<shots>_01_wizard_language" to "<shots>_07_timer_parameters". A failed step is a
     /// fatal failure of the test (check HasFatalFailure()).

@@ -3,7 +3,8 @@
 // The workbench of the roads that simulate a project: the open project's polling thread ticks
 // only when the test says (one tick runs the simulation bar's step of base cycles on the
 // simulator), each tick followed by the window's refresh as the refresh timer makes it, so that
-// no step waits on the clock; the simulation bar and the simulated time of one tick.
+// no step waits on the clock; the simulation bar and the simulated time of one tick. Over the
+// plain workbench or over one of its roads (`Base`, an E2eWorkbench).
 
 #include "E2eWorkbench.h"
 #include "MonitorThreadFakes.h"
@@ -19,16 +20,16 @@
 
 #include <functional>
 
-class E2eSimulatedWorkbench : public E2eWorkbench
+template <class Base> class E2eSimulated : public Base
 {
 protected:
     /// The polling threads of the projects the test opens tick when the test says.
     void SetUp() override
     {
-        E2eWorkbench::SetUp();
-        if (HasFatalFailure())
+        Base::SetUp();
+        if (::testing::Test::HasFatalFailure())
             return;
-        RunHost().SetTickTimer(&ticks);
+        this->RunHost().SetTickTimer(&ticks);
     }
 
     /// The project the simulation runs.
@@ -40,7 +41,7 @@ protected:
         for (int i = 0; i < count; ++i)
         {
             ticks.RunTicks(RunDocument().GetMonitorThread());
-            RunHost().Refresh();
+            this->RunHost().Refresh();
         }
     }
     /// Ticks until the state holds, for at most `limit` ticks: the ticks it took, 0 when it
@@ -64,10 +65,12 @@ protected:
     }
     CIhmJ9BarSimu& SimulationBar() const
     {
-        auto* bar = dynamic_cast<CIhmJ9BarSimu*>(Frame().FindBar(CIhmJ9BarSimu::kBarId));
+        auto* bar = dynamic_cast<CIhmJ9BarSimu*>(this->Frame().FindBar(CIhmJ9BarSimu::kBarId));
         EXPECT_NE(bar, nullptr);
         return *bar;
     }
 
     CSteppedTickTimer ticks;
 };
+
+using E2eSimulatedWorkbench = E2eSimulated<E2eWorkbench>;

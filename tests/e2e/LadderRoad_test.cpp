@@ -26,26 +26,36 @@
 #include "gfx/CGfxLdFond.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxLadderStyle.h"
+#include "gfx/GfxViewTypes.h"
 #include "ihm/dialogs/CIhmDlgAnim.h"
 #include "ihm/dialogs/CIhmN7Button.h"
 #include "ihm/dialogs/CIhmWndMagneto.h"
 #include "ihm/dialogs/logic/SIhmDateTime.h"
 #include "ihm/doc/CIhmLdDoc.h"
+#include "ihm/frame/CIhmCoherenceBar.h"
 #include "ihm/frame/CIhmElementSearchBar.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
+#include "ihm/frame/bars/CIhmBarreCoherence.h"
+#include "ihm/frame/bars/CIhmBlocBarreFonct.h"
+#include "ihm/frame/bars/CIhmDialogBar.h"
+#include "ihm/frame/bars/CIhmFonctUtilListCtrl.h"
 #include "ihm/frame/bars/CIhmJ9BarZoom.h"
 #include "ihm/frame/bars/CIhmN7FctCanvas.h"
 #include "ihm/frame/bars/CIhmN7FctView.h"
 #include "ihm/frame/bars/CIhmN7FctWnd.h"
+#include "ihm/frame/bars/logic/IhmFunctionListRules.h"
 #include "ihm/params/CIhmDlgParam.h"
 #include "ihm/params/CIhmParamFbdTimerAc.h"
 #include "ihm/params/CIhmParamPropSheet.h"
 #include "ihm/params/CIhmSpinBox.h"
 #include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/ladder/CIhmGrilleSaisieTextes.h"
 #include "ihm/views/ladder/CIhmLdEditFrame.h"
 #include "ihm/views/ladder/CIhmLdEditView.h"
+#include "ihm/views/ladder/CIhmLdParamView.h"
+#include "ihm/views/ladder/CIhmLdTextesView.h"
 #include "ihm/views/ladder/IIhmLdElementGroups.h"
 #include "ihm/views/ladder/IhmLdPanes.h"
 #include "ihm/views/panel/CIhmN7SimuWndBtn.h"
@@ -88,6 +98,8 @@ constexpr u32 kFirstComparedId = 0x7A000000;
 constexpr int kCoil = CGfxLdFond::kCoilColumn;
 /// The simulation bar's button of the simulation clock window.
 constexpr u32 kClockButton = 2063;
+/// The simulation bar's button of the function-block list.
+constexpr u32 kFunctionListButton = 2065;
 
 class LadderRoad : public E2eSimulatedWorkbench
 {
@@ -121,6 +133,26 @@ protected:
     {
         const RECT r = Cell(column, row).GetRect();
         return OnCanvas(POINT{(r.left + r.right) / 2, r.top + (r.bottom - r.top) / 4});
+    }
+
+    /// A new ladder project, maximised, with one rung: I1 wired to the coil Q1.
+    void DrawOneRung()
+    {
+        ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
+        ActiveSubWindow()->showMaximized();
+        PlaceElement(kTypeInput, 0, -1, 0, 0);
+        PlaceElement(kTypeOutput, 0, 0, kCoil, 0);
+        DrawWire(1, 0);
+    }
+
+    /// Mode > Simulation through the compile's dialogs (ExpectCompileDialogs, with those
+    /// screenshots).
+    void EnterSimulation(const std::string& workingShot = {}, const std::string& resultsShot = {})
+    {
+        ExpectCompileDialogs(workingShot, resultsShot);
+        ASSERT_TRUE(ChooseMenu({"Mode", "Simulation"}));
+        EXPECT_EQ(PendingModals(), 0u);
+        ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeSimulation);
     }
 
     /// The group button of the elements of that type, clicked: the popup palette shows them.
@@ -399,6 +431,28 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     EXPECT_EQ(timer->GetSetpointProgrammed(0), kDelayTenths);
     const std::vector<u16> grid = GridWords();
 
+    // View > Parameters view: the timer, the one placed element with parameters, with the
+    // cells that show it (line/column from 1: its contact in rung 1, its coil in rung 2);
+    // View > Program view brings the rungs back.
+    ASSERT_TRUE(ChooseMenu({"View", "Parameters view"}));
+    ASSERT_EQ(Program()->GetViewType(), GfxViewType::kLadderParams);
+    ASSERT_NE(Program()->GetParamView(), nullptr);
+    CIhmFonctUtilListCtrl& parameters = Program()->GetParamView()->GetList();
+    ASSERT_EQ(parameters.topLevelItemCount(), 1);
+    EXPECT_EQ(parameters.FunctionAt(0), timer);
+    const QString cells =
+        parameters.CellText(0, parameters.ColumnOfKind(IhmFunctionList::kPosition));
+    EXPECT_TRUE(cells.contains("(1/3)") && cells.contains("(2/6)")) << cells.toStdString();
+    Screenshot("ladder_08b_parameters_view");
+    // View > Comments view: the elements group by group, the timer's group among them.
+    ASSERT_TRUE(ChooseMenu({"View", "Comments view"}));
+    ASSERT_EQ(Program()->GetViewType(), GfxViewType::kLadderTexts);
+    ASSERT_NE(Program()->GetCommentsView(), nullptr);
+    EXPECT_GT(Program()->GetCommentsView()->GetGrid().rowCount(), 1);
+    Screenshot("ladder_08c_comments_view");
+    ASSERT_TRUE(ChooseMenu({"View", "Program view"}));
+    EXPECT_EQ(Program()->GetViewType(), GfxViewType::kLadder);
+
     // Saved as a file of the test's folder, closed, opened again.
     const std::string path = TestFolder() + "Ladder.pj9";
     ExpectModal([&](QDialog& dialog) { ChooseFile(dialog, path); });
@@ -444,10 +498,7 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
 
     // Mode > Simulation: the compile results read and closed, then the panes of the inputs
     // and outputs.
-    ExpectCompileDialogs("ladder_11_compiling", "ladder_12_compile_results");
-    ASSERT_TRUE(ChooseMenu({"Mode", "Simulation"}));
-    EXPECT_EQ(PendingModals(), 0u);
-    ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeSimulation);
+    ASSERT_NO_FATAL_FAILURE(EnterSimulation("ladder_11_compiling", "ladder_12_compile_results"));
     ASSERT_TRUE(Program()->IsPaneVisible(IhmLdPane::kInputs));
     ASSERT_TRUE(Program()->IsPaneVisible(IhmLdPane::kOutputs));
     Tick();
@@ -512,6 +563,19 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     QTest::mouseClick(clock, Qt::LeftButton);
     ASSERT_TRUE(windows->GetClockBar()->isVisible());
 
+    // The bar's function-block button shows the ladder frame's list of the placed elements
+    // that carry parameters: the timer, once however many cells show it.
+    auto* functions = qobject_cast<QAbstractButton*>(bar.Control(kFunctionListButton));
+    ASSERT_NE(functions, nullptr);
+    QTest::mouseClick(functions, Qt::LeftButton);
+    ASSERT_TRUE(windows->GetFunctionBar()->isVisible());
+    EXPECT_TRUE(functions->isChecked());
+    ASSERT_EQ(windows->GetFunctionList().List().topLevelItemCount(), 1);
+    EXPECT_EQ(windows->GetFunctionList().List().FunctionAt(0), Element(kTypeTimer, 0));
+    Screenshot("ladder_16d_function_blocks", windows->GetFunctionBar());
+    QTest::mouseClick(functions, Qt::LeftButton);
+    EXPECT_FALSE(windows->GetFunctionBar()->isVisible());
+
     // Mode > Edit: the rungs are as they were.
     ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
     EXPECT_EQ(Document().GetMode(), CIhmProjetDoc::kModeEdition);
@@ -574,10 +638,19 @@ TEST_F(LadderRoad, TheElementSearchBarFollowsAPlacementAndItsUndo)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(search->GetList().List()->topLevelItemCount(), 1);
     Screenshot("ladder_search_after_placing", search->GetBar());
+    // The coherence list follows as well: the lone contact is joined on neither side.
+    CIhmCoherenceBar* coherence = RunHost().GetCoherenceBar();
+    ASSERT_NE(coherence, nullptr);
+    QTreeWidget& warnings = coherence->GetList().List();
+    ASSERT_EQ(warnings.topLevelItemCount(), 1) << "the left rail joins column 0";
+    EXPECT_EQ(warnings.topLevelItem(0)->text(3).toStdString(),
+              IhmLoadString(CIhmLdDoc::kTextNotJoinedRight));
+    Screenshot("ladder_coherence_lone_contact", &coherence->GetList());
     // ...and forgets it when Edit > Undo takes the drop away with the cell that held it.
     ASSERT_TRUE(ChooseMenu({"Edit", "Undo Drop"}));
     EXPECT_FALSE(Cell(0, 0).HasElement());
     EXPECT_EQ(search->GetList().List()->topLevelItemCount(), 0);
+    EXPECT_EQ(warnings.topLevelItemCount(), 0);
     Screenshot("ladder_search_after_undo", search->GetBar());
 }
 
@@ -613,14 +686,32 @@ TEST_F(LadderRoad, TheProgramPrintsItsRungsNumberedAndTheWindowKeepsItsLayout)
     EXPECT_EQ(View().GetZoomNum(), zoom);
 }
 
+// The bars a person leaves shown at the end of a run are shown again at the next run: the
+// function-block list shown in a simulation, hidden by the return to edition, is back when the
+// program is simulated again.
+TEST_F(LadderRoad, TheBarsLeftShownInARunComeBackAtTheNextRun)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawOneRung());
+    ASSERT_NO_FATAL_FAILURE(EnterSimulation());
+    CIhmProgramSimulationWindows* windows = RunHost().GetSimulationWindows();
+    ASSERT_NE(windows, nullptr);
+    auto* functions = qobject_cast<QAbstractButton*>(SimulationBar().Control(kFunctionListButton));
+    ASSERT_NE(functions, nullptr);
+    EXPECT_FALSE(windows->GetFunctionBar()->isVisible());
+    QTest::mouseClick(functions, Qt::LeftButton);
+    ASSERT_TRUE(windows->GetFunctionBar()->isVisible());
+
+    ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
+    EXPECT_FALSE(windows->GetFunctionBar()->isVisible()) << "edition hides the list";
+
+    ASSERT_NO_FATAL_FAILURE(EnterSimulation());
+    EXPECT_TRUE(windows->GetFunctionBar()->isVisible()) << "the run's layout did not come back";
+    Screenshot("ladder_run_layout_restored");
+}
+
 TEST_F(LadderRoad, TheViewMenuChoosesTheLadderSymbols)
 {
-    ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
-    ActiveSubWindow()->showMaximized();
-    PlaceElement(kTypeInput, 0, -1, 0, 0);
-    PlaceElement(kTypeOutput, 0, 0, kCoil, 0);
-    DrawWire(1, 0);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(DrawOneRung());
 
     const struct
     {

@@ -19,6 +19,10 @@ constexpr uint32_t kControllerType = 32920;
 /// "Rec&hercher Elément...", and the ladder frame's bar it shows or hides.
 constexpr uint32_t kFindElement = 33086;
 constexpr uint32_t kElementSearchBar = 59637;
+/// "Cohérence du programme" and "Afficher/cacher les blocs fonctionnels": the ladder frame's
+/// coherence bar (in edition only) and its function-block bar.
+constexpr std::pair<uint32_t, uint32_t> kLadderBars[] = {{32980, 59638}, {33000, 59636}};
+constexpr uint32_t kCoherence = 32980;
 constexpr uint32_t kAbout = 57664;
 constexpr uint32_t kQuit = 57665;
 constexpr uint32_t kImport = 32898;
@@ -27,8 +31,10 @@ constexpr uint32_t kGeneralRecipients = 33120;
 constexpr uint32_t kStations = 33123;
 /// The simulation bar's buttons that show or hide a window of the program frame.
 constexpr uint32_t kSimulationWindows[] = {2063, 2064, 2065};
-/// Those that the program frame has, with their bars: the clock and the analogue inputs.
-constexpr std::pair<uint32_t, uint32_t> kFrameWindows[] = {{2063, 59628}, {2064, 59627}};
+/// Those that the program frame has, with their bars: the clock, the analogue inputs and the
+/// function-block list.
+constexpr std::pair<uint32_t, uint32_t> kFrameWindows[] = {
+    {2063, 59628}, {2064, 59627}, {2065, 59636}};
 
 bool IsSimulationWindowButton(uint32_t id)
 {
@@ -97,6 +103,15 @@ bool CAppFrameCommands::OnCommand(uint32_t id)
         m_toggleBar(kElementSearchBar);
         return true;
     }
+    for (const auto& [command, bar] : kLadderBars)
+    {
+        if (command != id)
+            continue;
+        if (!IsLadderOpen() || !m_toggleBar)
+            return false;
+        m_toggleBar(bar);
+        return true;
+    }
     // The bar's pause and mains cut are the main frame's commands, as their menu entries are.
     if (IhmIsSimulationCommand(id))
         return id == 1295 || id == 1298 ? m_commands.OnSimulationBarCommand(id)
@@ -158,6 +173,20 @@ std::optional<SCommandUi> CAppFrameCommands::OnUpdateCommand(uint32_t id,
             return std::nullopt;
         SCommandUi ui;
         ui.enabled = static_cast<bool>(m_toggleBar);
+        return ui;
+    }
+    for (const auto& [command, bar] : kLadderBars)
+    {
+        if (command != id)
+            continue;
+        if (!IsLadderOpen())
+            return std::nullopt;
+        SCommandUi ui;
+        ui.enabled = m_toggleBar &&
+                     (id != kCoherence ||
+                      m_commands.GetActiveDocument()->GetMode() == CIhmProjetDoc::kModeEdition);
+        ui.checkable = true;
+        ui.checked = ui.enabled && m_barShown && m_barShown(bar);
         return ui;
     }
     for (const auto& [button, bar] : kFrameWindows)

@@ -90,7 +90,8 @@ void CIhmLdDoc::EndUndoableAction(int handle, bool cancel)
 
 void IhmRefreshLadderPanes(CIhmProjetDoc& document)
 {
-    if (document.GetLanguage() == IFctProjectDocument::kLanguageLadder && document.HasViews())
+    if (document.GetLanguage() == IFctProjectDocument::kLanguageLadder && document.HasViews() &&
+        !document.IsMouseOperation())
     {
         document.Views().RefreshLadderPanes();
     }

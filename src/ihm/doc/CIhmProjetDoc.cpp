@@ -59,6 +59,10 @@ CIhmProjetDoc::~CIhmProjetDoc()
     {
         FctSetMacroServices(nullptr);
     }
+    if (FctGetLadderProject() == this)
+    {
+        FctSetLadderProject(nullptr);
+    }
 }
 
 void CIhmProjetDoc::RegisterAsActive()
@@ -68,6 +72,17 @@ void CIhmProjetDoc::RegisterAsActive()
     FctSetDocumentServices(this);
     FctSetActiveProject(this);
     FctSetMacroServices(this);
+    FctSetLadderProject(this);
+}
+
+bool CIhmProjetDoc::CollectS16Inputs(std::vector<std::string>& names) const
+{
+    if (m_controller == nullptr)
+    {
+        return false;
+    }
+    m_controller->CollectS16Inputs(names);
+    return true;
 }
 
 SGfxProjectColours CIhmProjetDoc::GetColours() const

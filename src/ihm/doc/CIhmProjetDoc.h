@@ -16,6 +16,7 @@
 #include "fct/macro/IFctMacroServices.h"
 #include "fct/registry/CFctModeFonc.h"
 #include "fct/templates/IFctActiveProject.h"
+#include "fct/templates/IFctLadderProject.h"
 #include "gfx/IGfxDocument.h"
 #include "ihm/doc/CIhmLdModeRebuild.h"
 #include "ihm/doc/CIhmMonitorThread.h"
@@ -61,7 +62,8 @@ class CIhmProjetDoc : public IFctProjectDocument,
                       public IFctActiveProject,
                       public IIhmSnapshotSource,
                       public IGfxDocument,
-                      public IFctMacroServices
+                      public IFctMacroServices,
+                      public IFctLadderProject
 {
 public:
     /// Modes of the project.
@@ -417,6 +419,12 @@ public:
     SIhmCommSettings& GetCommSettings() { return m_comm; }
     const std::array<u8, 6>& GetSummerTimeRule() const { return m_summerTimeRule; }
     void SetSummerTimeRule(const std::array<u8, 6>& rule) { m_summerTimeRule = rule; }
+
+    // ---- IFctLadderProject: what the ladder elements' checks read of the project ----
+
+    /// The controller's inputs that accept "S16"; false without controller model.
+    bool CollectS16Inputs(std::vector<std::string>& names) const override;
+    u8 GetSummerTimeMode() const override { return m_summerTimeRule[1]; }
     const std::array<u32, 6>& GetProjectColours() const { return m_colours; }
     void SetColours(const std::array<u32, 6>& colours) { m_colours = colours; }
     int GetCompileOption() const { return m_compileOption; }
@@ -425,6 +433,10 @@ public:
     SProgImage* GetProgramImage() const { return m_programImage.get(); }
     CFctModeFonc& GetModeRestrictions() { return m_modeRestrictions; }
     bool IsImportDocument() const { return m_importDocument; }
+    /// A mouse gesture is under way in one of its views (a drag, a trace, a rubber band): the
+    /// ladder frame's lists wait for its end.
+    bool IsMouseOperation() const { return m_mouseOperation; }
+    void SetMouseOperation(bool underWay) { m_mouseOperation = underWay; }
     void SetImportDocument(bool import) { m_importDocument = import; }
     bool IsFrontPanelDocument() const { return m_frontPanelDocument; }
     void SetFrontPanelDocument(bool frontPanel) { m_frontPanelDocument = frontPanel; }

@@ -42,11 +42,7 @@ CIhmElementSearchBar::CIhmElementSearchBar(CIhmMainFrame& frame, CIhmProjetDoc& 
     m_list->SetDocument(&document);
     m_list->SetMarkerHost(this);
     frame.SetSearchMarkerHost(this);
-    m_bar = new CIhmDialogBar(IhmLoadQString(kTextTitle), kBarId, &frame);
-    m_bar->SetHostedWindow(m_list);
-    m_bar->setAllowedAreas(Qt::NoDockWidgetArea);
-    m_bar->DockOn(Qt::NoDockWidgetArea);
-    m_bar->hide();
+    m_bar = CIhmDialogBar::NewFloating(frame, IhmLoadQString(kTextTitle), kBarId, m_list);
 }
 
 CIhmElementSearchBar::~CIhmElementSearchBar()

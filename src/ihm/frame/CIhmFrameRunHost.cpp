@@ -3,6 +3,7 @@
 #include "dll/CDllDC46.h"
 #include "ihm/dialogs/CIhmWndMagneto.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmCoherenceBar.h"
 #include "ihm/frame/CIhmElementSearchBar.h"
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
 #include "ihm/frame/IIhmFrontPanelDisplay.h"
@@ -148,6 +149,11 @@ void CIhmFrameRunHost::ToggleProgramFrameBar(u32 barId)
         m_searchBar->Toggle();
         return;
     }
+    if (barId == CIhmCoherenceBar::kBarId && m_coherenceBar != nullptr)
+    {
+        m_coherenceBar->Toggle();
+        return;
+    }
     if (m_windows == nullptr || !m_windows->ToggleBar(barId))
     {
         CIhmTransferHost::ToggleProgramFrameBar(barId);
@@ -159,6 +165,10 @@ bool CIhmFrameRunHost::IsProgramFrameBarShown(u32 barId) const
     if (barId == CIhmElementSearchBar::kBarId)
     {
         return m_searchBar != nullptr && m_searchBar->IsShown();
+    }
+    if (barId == CIhmCoherenceBar::kBarId)
+    {
+        return m_coherenceBar != nullptr && m_coherenceBar->IsShown();
     }
     return m_windows != nullptr && m_windows->IsBarShown(barId);
 }

@@ -20,6 +20,7 @@
 #include <functional>
 
 class CIhmElementSearchBar;
+class CIhmCoherenceBar;
 class CIhmProgramSimulationWindows;
 class CIhmWndMagneto;
 class IIhmFrontPanelDisplay;
@@ -43,6 +44,9 @@ public:
     /// The open ladder frame's element search bar (null: none); it must outlive its setting.
     void SetElementSearchBar(CIhmElementSearchBar* bar) { m_searchBar = bar; }
     CIhmElementSearchBar* GetElementSearchBar() const { return m_searchBar; }
+    /// The ladder frame's coherence bar (null: none).
+    void SetCoherenceBar(CIhmCoherenceBar* bar) { m_coherenceBar = bar; }
+    CIhmCoherenceBar* GetCoherenceBar() const { return m_coherenceBar; }
     /// The program frame's bar of that id is shown.
     bool IsProgramFrameBarShown(u32 barId) const;
     /// The front-panel view (null: none); it must outlive its setting.
@@ -111,5 +115,6 @@ private:
     IIhmFrontPanelDisplay* m_panel = nullptr;
     CIhmProgramSimulationWindows* m_windows = nullptr;
     CIhmElementSearchBar* m_searchBar = nullptr;
+    CIhmCoherenceBar* m_coherenceBar = nullptr;
     CIhmSimulationCommands m_commands{*this};
 };

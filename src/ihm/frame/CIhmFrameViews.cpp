@@ -6,6 +6,7 @@
 #include "gfx/GfxViewTypes.h"
 #include "ihm/dialogs/CIhmDlgConfigMacro.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/frame/CIhmCoherenceBar.h"
 #include "ihm/frame/CIhmElementSearchBar.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmFrontPanelDisplay.h"
@@ -22,6 +23,8 @@
 #include "ihm/views/fbd/CIhmMacroFrame.h"
 #include "ihm/views/fbd/CIhmMacroView.h"
 #include "ihm/views/ladder/CIhmLdEditFrame.h"
+#include "ihm/views/ladder/CIhmLdParamView.h"
+#include "ihm/views/ladder/CIhmLdTextesView.h"
 #include "ihm/views/panel/CIhmDocFrontPanelRun.h"
 #include "ihm/views/panel/CIhmFaceAvantFrame.h"
 #include "ihm/views/panel/CIhmFaceAvantView.h"
@@ -38,6 +41,9 @@ constexpr uint32_t kCommandClose = 57602;
 /// The macro frame's show commands: hidden, and shown without activation.
 constexpr int kHide = 0;
 constexpr int kShowNoActivate = 8;
+/// The profile keys of the bar layouts of a ladder project: in edition, and while it runs.
+constexpr const char* kLadderLayout = "DockState_LdEditFrame";
+constexpr const char* kLadderRunLayout = "DockState_LdEditFrame_Simu";
 
 /// The macro configuration dialog over the main window for that definition of the document's
 /// program: true on OK. A picture chosen there joins the document's picture store.
@@ -63,6 +69,10 @@ CIhmFrameViews::CIhmFrameViews(CIhmMainFrame& frame, CIhmFrameRunHost* runHost)
 
 CIhmFrameViews::~CIhmFrameViews()
 {
+    if (m_ladderFrame != nullptr)
+    {
+        m_frame.SaveBarLayout(kLadderLayout);
+    }
     if (m_runHost != nullptr && m_simulation != nullptr &&
         m_runHost->GetSimulationWindows() == m_simulation.get())
     {
@@ -75,6 +85,12 @@ CIhmFrameViews::~CIhmFrameViews()
         m_runHost->SetElementSearchBar(nullptr);
     }
     m_searchBar.reset();
+    if (m_runHost != nullptr && m_coherenceBar != nullptr &&
+        m_runHost->GetCoherenceBar() == m_coherenceBar.get())
+    {
+        m_runHost->SetCoherenceBar(nullptr);
+    }
+    m_coherenceBar.reset();
     if (m_runHost != nullptr && m_runHost->GetFrontPanelDisplay() == m_panelDisplay.get())
     {
         m_runHost->SetFrontPanelDisplay(nullptr);
@@ -124,9 +140,17 @@ void CIhmFrameViews::RefreshLadderPanes()
 {
     // The rows name cells and panels: after an undo or a rebuild of the sheet the old ones
     // are gone.
+    if (m_coherenceBar != nullptr)
+    {
+        m_coherenceBar->Refresh();
+    }
     if (m_searchBar != nullptr)
     {
         m_searchBar->Refresh();
+    }
+    if (m_simulation != nullptr)
+    {
+        m_simulation->RefreshFunctionBar();
     }
 }
 
@@ -164,14 +188,46 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
             }
             m_frame.AddProgramFrame(ladderFrame, m_ladderFrameView.get());
             m_searchBar = std::make_unique<CIhmElementSearchBar>(m_frame, document);
+            if (ladderEdit != nullptr)
+            {
+                ladderEdit->SetParamView(new CIhmLdParamView);
+                ladderEdit->SetCommentsView(new CIhmLdTextesView);
+                m_coherenceBar = std::make_unique<CIhmCoherenceBar>(m_frame, document,
+                                                                    ladderEdit->GetProgramView());
+            }
             if (m_runHost != nullptr)
             {
                 m_runHost->SetElementSearchBar(m_searchBar.get());
+                m_runHost->SetCoherenceBar(m_coherenceBar.get());
             }
-            if (CIhmProgramSimulationWindows* windows = CreateSimulationWindows(document);
-                windows != nullptr && ladderEdit != nullptr)
+            CIhmProgramSimulationWindows* windows = CreateSimulationWindows(document);
+            if (ladderEdit != nullptr)
             {
-                ladderEdit->SetModeListener([windows](int mode) { windows->OnModeChanged(mode); });
+                m_frame.RestoreBarLayout(kLadderLayout);
+                // The bars as the person left them at the end of the last run come back at the
+                // next one.
+                CIhmCoherenceBar* coherence = m_coherenceBar.get();
+                CIhmMainFrame* frame = &m_frame;
+                ladderEdit->SetModeListener(
+                    [frame, windows, coherence, last = document.GetMode()](int mode) mutable
+                    {
+                        const bool running = mode != CIhmProjetDoc::kModeEdition;
+                        const bool wasRunning = last != CIhmProjetDoc::kModeEdition;
+                        last = mode;
+                        if (wasRunning && !running)
+                        {
+                            frame->SaveBarLayout(kLadderRunLayout);
+                        }
+                        if (running && !wasRunning)
+                        {
+                            frame->RestoreBarLayout(kLadderRunLayout);
+                        }
+                        coherence->OnModeChanged(mode);
+                        if (windows != nullptr)
+                        {
+                            windows->OnModeChanged(mode);
+                        }
+                    });
             }
         }
         return;

@@ -24,6 +24,7 @@ class CIhmFrontPanelDisplay;
 class CIhmMainFrame;
 class CIhmLadderFrameView;
 class CIhmProgramFrameView;
+class CIhmCoherenceBar;
 class CIhmElementSearchBar;
 class CIhmProgramSimulationWindows;
 class CIhmSupervisionFrame;
@@ -51,6 +52,8 @@ public:
     CIhmSupervisionFrame* GetSupervisionFrame() const;
     /// The ladder program frame's element search bar; null without one.
     CIhmElementSearchBar* GetElementSearchBar() const { return m_searchBar.get(); }
+    /// The ladder program frame's coherence bar; null without one.
+    CIhmCoherenceBar* GetCoherenceBar() const { return m_coherenceBar.get(); }
     /// The FBD program frame's clock and analogue-input windows; null without them.
     CIhmProgramSimulationWindows* GetSimulationWindows() const { return m_simulation.get(); }
 
@@ -113,5 +116,6 @@ private:
     std::unique_ptr<CIhmLadderFrameView> m_ladderFrameView;
     std::unique_ptr<CIhmProgramSimulationWindows> m_simulation;
     std::unique_ptr<CIhmElementSearchBar> m_searchBar;
+    std::unique_ptr<CIhmCoherenceBar> m_coherenceBar;
     std::vector<std::unique_ptr<CIhmViewFrameLink>> m_links;
 };

@@ -4,6 +4,8 @@
 #include "ihm/views/ladder/CIhmLdEditFrame.h"
 #include "ihm/views/ladder/CIhmLdEditView.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -28,6 +30,10 @@ bool CIhmLadderFrameView::OnCommand(uint32_t commandId)
     const bool programShown = m_frame.GetViewType() == GfxViewType::kLadder;
     switch (commandId)
     {
+    case CIhmLdEditFrame::kCommandProgramView:
+    case CIhmLdEditFrame::kCommandParamsView:
+    case CIhmLdEditFrame::kCommandCommentsView:
+        return m_frame.SwitchView(commandId);
     case kCommandSplit:
         if (programShown)
         {
@@ -50,6 +56,24 @@ bool CIhmLadderFrameView::OnCommand(uint32_t commandId)
 std::optional<SCommandUi> CIhmLadderFrameView::OnUpdateCommand(uint32_t commandId,
                                                                const SFrameSituation& situation)
 {
+    // The view-switch commands: offered for the views the frame holds, the shown one checked.
+    for (const auto& [command, viewType] :
+         {std::pair{CIhmLdEditFrame::kCommandProgramView, GfxViewType::kLadder},
+          std::pair{CIhmLdEditFrame::kCommandParamsView, GfxViewType::kLadderParams},
+          std::pair{CIhmLdEditFrame::kCommandCommentsView, GfxViewType::kLadderTexts}})
+    {
+        if (command != commandId)
+        {
+            continue;
+        }
+        SCommandUi ui;
+        ui.enabled = viewType == GfxViewType::kLadder ||
+                     (viewType == GfxViewType::kLadderParams && m_frame.GetParamView()) ||
+                     (viewType == GfxViewType::kLadderTexts && m_frame.GetCommentsView());
+        ui.checkable = true;
+        ui.checked = m_frame.GetViewType() == viewType;
+        return ui;
+    }
     if (commandId != kCommandSplit)
     {
         // The rungs' zooms while the program view shows.

@@ -304,14 +304,14 @@ UserProfile& CIhmMainFrame::Profile()
     return *m_profile;
 }
 
-void CIhmMainFrame::SaveBarLayout()
+void CIhmMainFrame::SaveBarLayout(const char* key)
 {
-    Profile().WriteString("", kDockStateKey, saveState().toBase64().toStdString());
+    Profile().WriteString("", key, saveState().toBase64().toStdString());
 }
 
-void CIhmMainFrame::DockBars()
+bool CIhmMainFrame::RestoreBarLayout(const char* key)
 {
-    const std::string saved = Profile().ReadString("", kDockStateKey, "");
+    const std::string saved = Profile().ReadString("", key, "");
     const bool applied =
         !saved.empty() && restoreState(QByteArray::fromBase64(QByteArray::fromStdString(saved)));
     // The places the saved layout gave the floating bars stay theirs.
@@ -320,6 +320,12 @@ void CIhmMainFrame::DockBars()
         if (auto* bar = dynamic_cast<CIhmDialogBar*>(child))
             bar->KeepPlace();
     }
+    return applied;
+}
+
+void CIhmMainFrame::DockBars()
+{
+    const bool applied = RestoreBarLayout(kDockStateKey);
     ShowFunctionBar(false, 0);
     auto* functionBar = qobject_cast<QDockWidget*>(FindBar(IIhmFrameBars::kFunctionBar));
     if (functionBar != nullptr && !applied)

@@ -84,8 +84,11 @@ public:
     /// The saved layout applied, a floating function bar left off the screen docked again and
     /// the repaired layout saved back; then the function bar hidden and the simulation bar too.
     void DockBars();
-    /// The bar layout kept in the profile.
-    void SaveBarLayout();
+    /// The bar layout kept in the profile, under that key.
+    void SaveBarLayout(const char* key = kDockStateKey);
+    /// The bar layout saved under that key applied; false when none was saved or it does not
+    /// apply.
+    bool RestoreBarLayout(const char* key);
 
     // ---- Program frames ----
 

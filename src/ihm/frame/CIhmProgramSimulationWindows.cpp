@@ -10,8 +10,10 @@
 #include "ihm/dialogs/CIhmWndMagneto.h"
 #include "ihm/dialogs/logic/IhmMagnetoTimeEvents.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/IhmParamBlocks.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
+#include "ihm/frame/bars/CIhmBlocBarreFonct.h"
 #include "ihm/frame/bars/CIhmDialogBar.h"
 #include "ihm/params/CIhmSimuAiWnd.h"
 #include "ihm/views/fbd/CIhmEditView.h"
@@ -26,17 +28,6 @@ constexpr unsigned kTextAnalogueInputBar = 36412;
 /// The main frame's clock dialog.
 constexpr uint32_t kCommandClockSettings = 32921;
 
-/// A bar floating over the main window, docked nowhere, hidden until asked for.
-CIhmDialogBar* NewFloatingBar(CIhmMainFrame& frame, unsigned title, u32 barId, QWidget* content)
-{
-    auto* bar = new CIhmDialogBar(IhmLoadQString(title), barId, &frame);
-    bar->SetHostedWindow(content);
-    bar->setAllowedAreas(Qt::NoDockWidgetArea);
-    bar->DockOn(Qt::NoDockWidgetArea);
-    bar->hide();
-    return bar;
-}
-
 } // namespace
 
 CIhmProgramSimulationWindows::CIhmProgramSimulationWindows(CIhmMainFrame& frame,
@@ -46,13 +37,17 @@ CIhmProgramSimulationWindows::CIhmProgramSimulationWindows(CIhmMainFrame& frame,
       m_clockLink(document.GetMonitorThread()), m_mode(document.GetMode())
 {
     m_clock = new CIhmWndMagneto(*this, runHost);
-    m_clockBar = NewFloatingBar(frame, kTextClockBar, kClockBar, m_clock);
+    m_clockBar =
+        CIhmDialogBar::NewFloating(frame, IhmLoadQString(kTextClockBar), kClockBar, m_clock);
     m_inputs = new CIhmSimuAiWnd();
-    CIhmDialogBar* inputBar =
-        NewFloatingBar(frame, kTextAnalogueInputBar, kAnalogueInputBar, m_inputs);
+    CIhmDialogBar* inputBar = CIhmDialogBar::NewFloating(
+        frame, IhmLoadQString(kTextAnalogueInputBar), kAnalogueInputBar, m_inputs);
     m_inputBar = inputBar;
     m_inputs->onWantedSize = [inputBar](SIhmSimuAiSize size)
     { inputBar->SetFloatingSize(QSize(size.width, size.height)); };
+    m_functions = new CIhmBlocBarreFonct();
+    m_functionBar = CIhmDialogBar::NewFloating(
+        frame, IhmLoadQString(CIhmBlocBarreFonct::kTitleText), kFunctionBar, m_functions);
     m_runHost.SetClockWindow(m_clock);
 }
 
@@ -61,6 +56,7 @@ CIhmProgramSimulationWindows::~CIhmProgramSimulationWindows()
     m_runHost.SetClockWindow(nullptr);
     delete m_clockBar.data();
     delete m_inputBar.data();
+    delete m_functionBar.data();
 }
 
 CIhmDialogBar* CIhmProgramSimulationWindows::BarOf(u32 barId) const
@@ -71,6 +67,8 @@ CIhmDialogBar* CIhmProgramSimulationWindows::BarOf(u32 barId) const
         return m_clockBar;
     case kAnalogueInputBar:
         return m_inputBar;
+    case kFunctionBar:
+        return m_functionBar;
     default:
         return nullptr;
     }
@@ -83,6 +81,8 @@ bool CIhmProgramSimulationWindows::ToggleBar(u32 barId)
         return false;
     if (barId == kAnalogueInputBar)
         RefreshAnalogueInputs();
+    if (barId == kFunctionBar)
+        RefreshFunctionBar();
     bar->setVisible(!bar->isVisible());
     return true;
 }
@@ -114,16 +114,28 @@ void CIhmProgramSimulationWindows::RefreshAnalogueInputs()
     m_inputs->RefreshInputs(&m_document, terminals);
 }
 
+void CIhmProgramSimulationWindows::RefreshFunctionBar()
+{
+    if (m_functionBar != nullptr)
+        m_functions->FillList(IhmCollectParamBlocks(m_document), m_document.GetLanguage());
+}
+
 void CIhmProgramSimulationWindows::OnModeChanged(int mode)
 {
     const int old = m_mode;
     m_mode = mode;
     if (mode == CIhmProjetDoc::kModeSimulation || mode == CIhmProjetDoc::kModeMonitoring)
+    {
         RefreshAnalogueInputs();
+        RefreshFunctionBar();
+    }
     if (mode == CIhmProjetDoc::kModeEdition || mode == CIhmProjetDoc::kModeMonitoring)
         m_clockBar->hide();
     if (mode == CIhmProjetDoc::kModeEdition)
+    {
         m_inputBar->hide();
+        m_functionBar->hide();
+    }
     m_clock->Model().SetClockLink(&m_clockLink);
     if (mode == CIhmProjetDoc::kModeSimulation && old != mode)
     {

@@ -1,11 +1,13 @@
 #pragma once
 
 // The program frame's windows of simulation, each in a floating bar of the main window that
-// docks nowhere: the simulation clock (bar 59628, "Saut d'événement Time Prog") and the
-// analogue inputs (bar 59627, "Entrées analogiques"). The simulation bar's buttons show and
-// hide them; leaving simulation or monitoring hides them. While the project is open the clock
-// window paces the run host's polling thread and takes the clock commands; entering
-// simulation starts its period now, and the analogue inputs are rebuilt for the program.
+// docks nowhere: the simulation clock (bar 59628, "Saut d'événement Time Prog"), the
+// analogue inputs (bar 59627, "Entrées analogiques") and the function blocks (bar 59636,
+// "Blocs fonctionnels", the program's blocks with parameters, whose current values a double
+// click opens). The simulation bar's buttons show and hide them; leaving simulation or
+// monitoring hides them. While the project is open the clock window paces the run host's
+// polling thread and takes the clock commands; entering simulation starts its period now, and
+// the analogue inputs and the function blocks are listed again for the program.
 
 #include "base/BaseTypes.h"
 #include "ihm/dialogs/logic/CIhmMonitorClockLink.h"
@@ -14,6 +16,7 @@
 
 #include <QPointer>
 
+class CIhmBlocBarreFonct;
 class CIhmFrameRunHost;
 class CIhmMainFrame;
 class CIhmProjetDoc;
@@ -25,6 +28,7 @@ class CIhmProgramSimulationWindows : public IIhmMagnetoContext
 public:
     static constexpr u32 kAnalogueInputBar = 59627;
     static constexpr u32 kClockBar = 59628;
+    static constexpr u32 kFunctionBar = 59636;
 
     /// Every reference must outlive the windows.
     CIhmProgramSimulationWindows(CIhmMainFrame& frame, CIhmProjetDoc& document,
@@ -34,17 +38,21 @@ public:
     CIhmProgramSimulationWindows(const CIhmProgramSimulationWindows&) = delete;
     CIhmProgramSimulationWindows& operator=(const CIhmProgramSimulationWindows&) = delete;
 
-    /// Shows or hides the bar of that id (the analogue inputs rebuilt first); false for
-    /// another id.
+    /// Shows or hides the bar of that id (the analogue inputs or the function blocks listed
+    /// again first); false for another id.
     bool ToggleBar(u32 barId);
     bool IsBarShown(u32 barId) const;
     /// The analogue inputs rebuilt for the program.
     void RefreshAnalogueInputs();
+    /// The program's blocks with parameters listed again.
+    void RefreshFunctionBar();
     /// The frame's reaction to the document's mode.
     void OnModeChanged(int mode);
 
     CIhmDialogBar* GetClockBar() const { return m_clockBar; }
     CIhmDialogBar* GetAnalogueInputBar() const { return m_inputBar; }
+    CIhmDialogBar* GetFunctionBar() const { return m_functionBar; }
+    CIhmBlocBarreFonct& GetFunctionList() const { return *m_functions; }
     CIhmWndMagneto& GetClockWindow() const { return *m_clock; }
     CIhmSimuAiWnd& GetAnalogueInputs() const { return *m_inputs; }
 
@@ -67,6 +75,8 @@ private:
     int m_mode;
     QPointer<CIhmDialogBar> m_clockBar;
     QPointer<CIhmDialogBar> m_inputBar;
+    QPointer<CIhmDialogBar> m_functionBar;
     CIhmWndMagneto* m_clock = nullptr;
     CIhmSimuAiWnd* m_inputs = nullptr;
+    CIhmBlocBarreFonct* m_functions = nullptr;
 };

@@ -1,10 +1,9 @@
 #include "ihm/params/CIhmParamLdAnalog.h"
 
-#include "app/IActiveDocument.h"
 #include "app/IhmSimulationSettings.h"
-#include "dev/CDevJ9.h"
 #include "fct/blocks/io/FctAnalogVolts.h"
 #include "fct/core/FctLabels.h"
+#include "fct/templates/IFctLadderProject.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/dialogs/CIhmCtrlMaskEdit.h"
 #include "ihm/params/IhmLdComparePage.h"
@@ -73,10 +72,9 @@ void CIhmParamLdAnalog::OnInitDialog()
     layout->addStretch();
 
     // The reference value first, then the controller's analogue inputs in their order.
-    const IActiveDocument* document = IhmGetActiveDocument();
-    if (const CDevJ9* controller = document != nullptr ? document->GetController() : nullptr)
+    if (const IFctLadderProject* project = FctGetLadderProject())
     {
-        controller->CollectS16Inputs(m_inputs);
+        project->CollectS16Inputs(m_inputs);
     }
     for (std::string& name : m_inputs)
     {

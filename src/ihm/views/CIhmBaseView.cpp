@@ -353,6 +353,10 @@ void CIhmBaseView::ResetEditState()
 void CIhmBaseView::SetMouseState(int state)
 {
     m_mouseState = state;
+    if (m_document != nullptr)
+    {
+        m_document->SetMouseOperation(state != kIdle);
+    }
 }
 
 // ---- IGfxView ----

@@ -1,12 +1,14 @@
 // Guards the ladder analogue comparator's page in the real block's dialog: both values on inputs
 // close the reference field and choosing "Valeur de Référence" opens it; 5.0 typed in it stores
 // raw 129; the window operator with value 1 the first input and a hysteresis of 0.5 V writes the
-// formula with the input's name and 0.5 in their places; the second input stores 3.
+// formula with the input's name and 0.5 in their places; the second input stores 3. The element
+// reads the same inputs from the project document.
 
 #include "ParamDialogFixture.h"
 
 #include "app/IActiveDocument.h"
 #include "dev/CDevJ9.h"
+#include "fct/blocks/FctDocColumns.h"
 #include "fct/core/CFctBase.h"
 #include "ihm/dialogs/CIhmCtrlMaskEdit.h"
 #include "ihm/params/CIhmParamLdAnalog.h"
@@ -88,6 +90,12 @@ TEST_F(LdAnalogPageTest, ReferenceWindowAndFormula)
     EXPECT_EQ(ParamNamed(*comparator, "P3_ENTREE_ANAL_X2"), 3) << "IC, the second";
     EXPECT_EQ(comparator->GetSetpointProgrammed(1), 129) << "the reference value, 5.0 V";
     EXPECT_EQ(comparator->GetSetpointProgrammed(0), 13) << "the hysteresis, 0.5 V";
+
+    // The element itself names its inputs from the project's controller, as the page does.
+    std::string parameters;
+    comparator->GetColumnText(kFctDocColumnParameters, parameters);
+    EXPECT_NE(parameters.find("Ib"), std::string::npos) << parameters;
+    EXPECT_NE(parameters.find("Ic"), std::string::npos) << parameters;
 }
 
 } // namespace

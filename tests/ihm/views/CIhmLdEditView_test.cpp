@@ -99,9 +99,11 @@ TEST_F(LdEditViewTest, AnAnchorDragAlongARowDrawsItsWiresInOneStepAndAPressOnAWi
     const QPoint to(Centre(&Cell(3, 1)).x(), from.y());
     QTest::mousePress(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, from);
     ASSERT_EQ(m_view->GetMouseState(), CIhmLdEditView::kConnectionTrace);
+    EXPECT_TRUE(Document().IsMouseOperation()) << "the frame's lists wait for the trace's end";
     QTest::mouseMove(m_canvas->viewport(), to);
     QTest::mouseRelease(m_canvas->viewport(), Qt::LeftButton, Qt::NoModifier, to);
     EXPECT_EQ(m_view->GetMouseState(), CIhmBaseView::kIdle);
+    EXPECT_FALSE(Document().IsMouseOperation());
     EXPECT_EQ(Document().GetUndoDepth(), depth + 1);
     EXPECT_EQ(Document().GetUndoLabel(), IhmLoadString(39032));
     u32 bits = 0;

@@ -17,6 +17,23 @@ CIhmDialogBar::CIhmDialogBar(const QString& title, u32 barId, QWidget* parent)
     FollowPlace();
 }
 
+CIhmDialogBar* CIhmDialogBar::NewFloating(QWidget& mainWindow, const QString& title, u32 barId,
+                                          QWidget* hosted)
+{
+    auto* bar = new CIhmDialogBar(title, barId, &mainWindow);
+    bar->SetHostedWindow(hosted);
+    // One of the main window's bars, so that its saved layouts keep the bar's place and
+    // whether it shows; then floated for good.
+    if (auto* frame = qobject_cast<QMainWindow*>(&mainWindow))
+    {
+        frame->addDockWidget(Qt::TopDockWidgetArea, bar);
+    }
+    bar->setAllowedAreas(Qt::NoDockWidgetArea);
+    bar->DockOn(Qt::NoDockWidgetArea);
+    bar->hide();
+    return bar;
+}
+
 bool CIhmDialogBar::SetHostedWindow(QWidget* hosted)
 {
     if (hosted == nullptr)

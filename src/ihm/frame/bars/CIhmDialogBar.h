@@ -25,6 +25,10 @@ public:
 
     /// The bar's place is saved and restored under its id (`barId`).
     CIhmDialogBar(const QString& title, u32 barId, QWidget* parent = nullptr);
+    /// A bar of the main window holding the window (owned), floating, docked nowhere and
+    /// hidden until asked for; the main window's saved layouts hold it.
+    static CIhmDialogBar* NewFloating(QWidget& mainWindow, const QString& title, u32 barId,
+                                      QWidget* hosted);
 
     void SetHost(IIhmBarHost* host) { m_host = host; }
     /// The bar takes the window (owned) and its size: the docked sizes add the edge and the

@@ -6,13 +6,17 @@
 #include "gfx/GfxViewTypes.h"
 #include "gfx/IGfxDocument.h"
 #include "gfx/IhmQtText.h"
+#include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/IhmParamBlocks.h"
 #include "ihm/frame/bars/CIhmN7FctWnd.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/ladder/CIhmCloneLdView.h"
 #include "ihm/views/ladder/CIhmLdColumnHeader.h"
 #include "ihm/views/ladder/CIhmLdDocGroups.h"
 #include "ihm/views/ladder/CIhmLdEditView.h"
+#include "ihm/views/ladder/CIhmLdParamView.h"
+#include "ihm/views/ladder/CIhmLdTextesView.h"
 #include "ihm/views/ladder/IIhmLdElementGroups.h"
 #include "ihm/views/panel/CIhmDocFrontPanelRun.h"
 #include "ihm/views/panel/CIhmN7SimuWndBtn.h"
@@ -132,6 +136,43 @@ void CIhmLdEditFrame::SetSideView(u32 viewType, QWidget* view)
     m_stack->addWidget(view);
 }
 
+void CIhmLdEditFrame::SetParamView(CIhmLdParamView* view)
+{
+    m_paramView = view;
+    SetSideView(GfxViewType::kLadderParams, view);
+}
+
+void CIhmLdEditFrame::SetCommentsView(CIhmLdTextesView* view)
+{
+    m_commentsView = view;
+    SetSideView(GfxViewType::kLadderTexts, view);
+}
+
+void CIhmLdEditFrame::RefreshParamView()
+{
+    CIhmProjetDoc* document = Document();
+    if (m_paramView == nullptr || document == nullptr)
+    {
+        return;
+    }
+    CIhmLdDoc::BuildIoCellIndex(&m_view.GetSheet(), m_cellIndex);
+    m_paramView->FillList(IhmCollectParamBlocks(*document),
+                          [this](CFctBase& element)
+                          {
+                              std::vector<u32> positions;
+                              const auto found = m_cellIndex.find(&element);
+                              if (found != m_cellIndex.end())
+                              {
+                                  for (const SGfxLdPlace& place : found->second)
+                                  {
+                                      positions.push_back(static_cast<u32>(place.row) << 16 |
+                                                          static_cast<u32>(place.column));
+                                  }
+                              }
+                              return positions;
+                          });
+}
+
 u32 CIhmLdEditFrame::GetViewType() const
 {
     for (const auto& [type, widget] : m_sideViews)
@@ -173,6 +214,16 @@ bool CIhmLdEditFrame::SwitchView(u32 command)
             return false;
         }
         shown = found->second;
+    }
+    if (wanted == GfxViewType::kLadderParams)
+    {
+        RefreshParamView();
+    }
+    if (wanted == GfxViewType::kLadderTexts && m_commentsView != nullptr)
+    {
+        m_commentsView->SetProjectDocument(Document());
+        m_commentsView->SetElementGroups(m_groups);
+        m_commentsView->RefreshComments();
     }
     if (wanted == GetViewType())
     {
@@ -251,6 +302,11 @@ bool CIhmLdEditFrame::OnGroupCommand(u32 command)
     if (GetGroupButton(group) == nullptr)
     {
         return false;
+    }
+    if (GetViewType() == GfxViewType::kLadderTexts && m_commentsView != nullptr)
+    {
+        m_commentsView->ScrollToGroup(group);
+        return true;
     }
     if (GetViewType() != GfxViewType::kLadder)
     {

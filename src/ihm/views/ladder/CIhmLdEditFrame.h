@@ -5,6 +5,7 @@
 // the side views it switches to (front panel, parameters, comments) and the simulation panes
 // of inputs, coils, outputs and buttons, shown by mode and by what the program holds.
 
+#include "gfx/CGfxLdFond.h"
 #include "ihm/views/CIhmSplitPanes.h"
 #include "ihm/views/ladder/IIhmTimerTypeAsker.h"
 #include "ihm/views/ladder/IhmLdPanes.h"
@@ -18,12 +19,15 @@
 #include <utility>
 #include <vector>
 
+class CFctBase;
 class CIhmCanvasWidget;
 class CIhmDocFrontPanelRun;
 class CIhmN7SimuWndBtn;
 class CIhmLdColumnHeader;
 class CIhmN7FctWnd;
 class CIhmLdEditView;
+class CIhmLdParamView;
+class CIhmLdTextesView;
 class CIhmProjetDoc;
 class IIhmLdElementGroups;
 class QGroupBox;
@@ -71,6 +75,15 @@ public:
     /// A side view of that type (0x10000080 front panel, 0x10000100 parameters, 0x10000200
     /// comments), shown in place of the splitter by its command; not owned.
     void SetSideView(u32 viewType, QWidget* view);
+    /// The parameters view (33113) and the comments view (33114), taken (owned) as side
+    /// views: each shows what the document holds when the frame switches to it.
+    void SetParamView(CIhmLdParamView* view);
+    void SetCommentsView(CIhmLdTextesView* view);
+    CIhmLdParamView* GetParamView() const { return m_paramView; }
+    CIhmLdTextesView* GetCommentsView() const { return m_commentsView; }
+    /// The parameters view lists the placed elements with parameters again, with the cells
+    /// that show each.
+    void RefreshParamView();
     /// The type of the view shown; the program view's when no side view is.
     u32 GetViewType() const;
     /// Commands 32919, 33113, 33114 and 36137; false for another command or a view the frame
@@ -86,8 +99,9 @@ public:
     /// False without document.
     bool EnsureTitleBlock();
     /// A group command (32960 + index): with the program view shown, the palette shows the
-    /// group's elements under its button or hides on a second click; false when the bar holds
-    /// no button of that command.
+    /// group's elements under its button or hides on a second click; with the comments view
+    /// shown, the view scrolls to the group; false when the bar holds no button of that
+    /// command.
     bool OnGroupCommand(u32 command);
     /// The popup the elements are dragged from onto the cells.
     CIhmN7FctWnd& GetPalette() const { return *m_palette; }
@@ -145,6 +159,10 @@ private:
     QWidget* m_paneColumn = nullptr;
     std::map<u32, QGroupBox*> m_panes;
     std::map<u32, QWidget*> m_sideViews;
+    CIhmLdParamView* m_paramView = nullptr;
+    CIhmLdTextesView* m_commentsView = nullptr;
+    /// The cells of the sheet that show each element, as the parameters view last read them.
+    std::map<const CFctBase*, std::vector<SGfxLdPlace>> m_cellIndex;
     CIhmN7FctWnd* m_palette = nullptr;
     CIhmLdGroupPalette m_paletteState;
     /// Monitoring or simulation, and the panes shown when the last run ended.
