@@ -439,6 +439,13 @@ void GfxCollectInvalidRect(CGfxObjet* object, RECT& rect, CIhmRect* collector, u
             if (auto* subscriber = dynamic_cast<CBaseAbonne*>(direct.GetNext(position)))
             {
                 subscriber->Notify(object, GfxNotify::kCollectArea, &area, sizeof area);
+                // A block picture's pins and labels hang on it and move with it (its links
+                // end on the pins and are redrawn, not moved).
+                if (subscriber->GetType() == kTypeBlockPicture)
+                {
+                    BaseNotifySubscribers(subscriber, GfxNotify::kCollectArea, &area, sizeof area,
+                                          1, 0);
+                }
             }
         }
     }

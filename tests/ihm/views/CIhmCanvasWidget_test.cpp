@@ -1,7 +1,8 @@
 // Drives the canvas widget offscreen as a person would, over a project without frames: a block
 // dropped from the palette, dragged (and snapped), two blocks caught by rubber bands (Shift
 // adds), deleted and brought back by undo; each gesture is one labelled undo step and the undo
-// gives back the project byte for byte; dragging the sheet's edge stops before a block. The
+// gives back the project byte for byte; a block dragged a step over its own cells moves, onto
+// another it is refused; dragging the sheet's edge stops before a block. The
 // screenshots show the sheet at 1:1 and 1:2 with its grid, a selection, both kinds of drag
 // outline and the occupancy mask.
 #include "ViewFixture.h"
@@ -168,6 +169,53 @@ TEST_F(CanvasTest, GesturesAreOneUndoStepEachAndTheUndoGivesTheProjectBack)
     const u32 last = g_NextObjectId + 1;
     EXPECT_EQ(WithStableIds(FileBytes(TempPath("after.pj9")), kFirstTestId, last),
               WithStableIds(saved, kFirstTestId, last));
+}
+
+TEST_F(CanvasTest, ABlockDraggedAShortWayOverItsOwnCellsMovesButNotOntoAnother)
+{
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmBaseView& fbd = harness.Fbd();
+    CIhmCanvasWidget canvas(fbd);
+    canvas.resize(900, 600);
+    canvas.show();
+    CScriptedDrag engine;
+    canvas.SetDragEngine(&engine);
+    CGfxFonction* block = PlaceBlock(*harness.document, fbd, 2, POINT{204, 120});
+    CGfxFonction* other = PlaceBlock(*harness.document, fbd, 2, POINT{504, 120});
+    ASSERT_TRUE(block && other);
+    // Held by a grid point inside the block, so that each drag moves it by whole steps.
+    auto grip = [](CGfxObjet& graphic)
+    {
+        const RECT r = graphic.GetRect();
+        return QPoint(r.left + 12, r.top + 24);
+    };
+    // Each drag starts where the last ended: one grid step right, two, then back and down; each
+    // new place overlaps the cells the block and its pins and labels held before.
+    for (const QPoint by : {QPoint(12, 0), QPoint(24, 0), QPoint(-12, 0), QPoint(0, 12)})
+    {
+        const RECT before = block->GetRect();
+        engine.target = grip(*block) + by;
+        QTest::mousePress(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, grip(*block));
+        QTest::mouseRelease(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, engine.target);
+        EXPECT_EQ(block->GetRect().left - before.left, by.x()) << by.x() << "," << by.y();
+        EXPECT_EQ(block->GetRect().top - before.top, by.y()) << by.x() << "," << by.y();
+        fbd.ClearSelection();
+    }
+    // Onto the other block: refused, both stay.
+    const RECT before = block->GetRect();
+    const RECT otherBefore = other->GetRect();
+    engine.target = grip(*other);
+    QTest::mousePress(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, grip(*block));
+    QTest::mouseRelease(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, engine.target);
+    EXPECT_EQ(block->GetRect(), before);
+    EXPECT_EQ(other->GetRect(), otherBefore);
+    // The drag given up, the block's own cells are held again: another block is refused there.
+    fbd.ClearSelection();
+    engine.target = grip(*block);
+    QTest::mousePress(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, grip(*other));
+    QTest::mouseRelease(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, engine.target);
+    EXPECT_EQ(other->GetRect(), otherBefore);
 }
 
 TEST_F(CanvasTest, DraggingTheSheetEdgeStopsBeforeABlock)
