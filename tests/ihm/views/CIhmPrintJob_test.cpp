@@ -158,6 +158,26 @@ protected:
         return pages;
     }
 
+    /// Prints the project's summary tables alone to the A4 PDF file `pdf`; the job's page
+    /// count, -1 when the job is refused or fails.
+    int PrintTablesOnly(const QString& pdf)
+    {
+        CIhmPrintInfo& settings = m_harness->document->GetPrintInfo();
+        settings.PrintCover = false;
+        settings.PrintDiagram = false;
+        settings.PrintSupervision = false;
+        settings.PrintMacros = false;
+        settings.PrintOperatingFile = false;
+        CIhmPrintJob job(m_harness->Fbd());
+        if (!job.Prepare())
+            return -1;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return job.Run(printer) ? job.GetPageCount() : -1;
+    }
+
     /// Declared first, destroyed last: the links go before the sheet that shows them.
     std::unique_ptr<SViewHarness> m_harness;
     std::vector<std::unique_ptr<CGfxLien>> m_links;
@@ -585,22 +605,9 @@ TEST_F(PrintJobTest, TheCommunicationModuleSectionStartsItsOwnPageOfTheTables)
     comm.programRecipients.Add(recipient("Bureau", "bureau@puits.fr", 3, 0));
     comm.alarm1Recipients.Add(recipient("Dupont", "0612345678", 2, 5));
 
-    CIhmPrintInfo& settings = document.GetPrintInfo();
-    settings.PrintCover = false;
-    settings.PrintDiagram = false;
-    settings.PrintSupervision = false;
-    settings.PrintMacros = false;
-    settings.PrintOperatingFile = false;
-    CIhmPrintJob job(m_harness->Fbd());
-    ASSERT_TRUE(job.Prepare());
     const QString pdf = QString::fromStdString(TempPath("comm.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    ASSERT_TRUE(job.Run(printer));
     // The pump's few tables fill far less than a page: the module's settings start the second.
-    ASSERT_EQ(job.GetPageCount(), 2);
+    ASSERT_EQ(PrintTablesOnly(pdf), 2);
     Rasterise(pdf, "print_comm_module");
 
     const std::string tables = PdfPageText(pdf, 1, TempPath("page1.txt"));
@@ -710,20 +717,8 @@ TEST_F(PrintJobTest, BlocksOfALibraryWhoseParametersNeedACardPrintAsCardsAfterTh
         EXPECT_EQ(cards.at(second->GetBlock()->GetNumber()), second->GetBlock());
     }
 
-    settings.PrintCover = false;
-    settings.PrintDiagram = false;
-    settings.PrintSupervision = false;
-    settings.PrintMacros = false;
-    settings.PrintOperatingFile = false;
-    CIhmPrintJob job(m_harness->Fbd());
-    ASSERT_TRUE(job.Prepare());
     const QString pdf = QString::fromStdString(TempPath("library.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    ASSERT_TRUE(job.Run(printer));
-    ASSERT_EQ(job.GetPageCount(), 1);
+    ASSERT_EQ(PrintTablesOnly(pdf), 1);
     Rasterise(pdf, "print_library_cards");
     const std::string text = PdfPageText(pdf, 1, TempPath("library.txt"));
     // The functions table names each library block once, by its type name and comment; the
