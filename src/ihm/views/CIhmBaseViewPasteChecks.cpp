@@ -4,6 +4,7 @@
 #include "ihm/views/CIhmBaseView.h"
 
 #include "app/IhmMessages.h"
+#include "base/BaseDeletedFunctions.h"
 #include "base/BaseSubscriptions.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
@@ -73,6 +74,15 @@ void CIhmBaseView::CheckPastedMacros(CGfxGestSelection& set)
         }
         // A macro instance takes the program's equal definition, or brings its own.
         graph->AddBlock(block, true);
+        if (block->GetPendingMessage() != nullptr)
+        {
+            // The program refused the block (no library slot left, a limit reached): it leaves
+            // the set and is reported, where it would stay on the sheet without a number.
+            set.Remove(member);
+            graph->RemoveBlock(block);
+            block->FlushPendingMessage();
+            continue;
+        }
         if (auto* macro = dynamic_cast<CFctMacro*>(block))
         {
             macro->SyncLinksWithDef();
@@ -90,6 +100,8 @@ void CIhmBaseView::CheckPastedMacros(CGfxGestSelection& set)
     {
         IhmMessageBoxId(kTextTooManyMacros, MB_ICONWARNING);
     }
+    // A refused block never had a number on this sheet: the report leaves numbers out.
+    BaseReportDeletedFunctions(false);
     m_document->UpdateMacroFrameState();
 }
 
