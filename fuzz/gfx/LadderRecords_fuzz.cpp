@@ -52,6 +52,8 @@ public:
     bool IsDependencyDisplayOn() const override { return false; }
     bool IsHighlighted(const CGfxObjet&) const override { return false; }
     bool IsDrawEnabled() const override { return false; }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
     void InvalidateArea(const RECT&, bool, bool) override {}
     void AddToUpdateRegion(const RECT&) override {}
     bool BeginTextEdit(const SGfxTextEditRequest&) override { return false; }

@@ -147,6 +147,11 @@ void CGfxGestVue::RebuildMask()
         return;
     }
     m_mask.Reset();
+    // Marking a full sheet takes a while: the wait cursor shows meanwhile.
+    if (m_view != nullptr)
+    {
+        m_view->BeginWaitCursor();
+    }
     for (POSITION position = GetHeadPosition(); position != nullptr;)
     {
         if (CGfxObjet* graphic = GfxAsGraphic(GetNext(position)))
@@ -154,6 +159,10 @@ void CGfxGestVue::RebuildMask()
             graphic->SetMarked(RECT{}, 0);
             MarkObject(*graphic);
         }
+    }
+    if (m_view != nullptr)
+    {
+        m_view->EndWaitCursor();
     }
     m_overlap.clear();
 }

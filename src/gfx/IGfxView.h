@@ -51,6 +51,10 @@ public:
     virtual bool IsHighlighted(const CGfxObjet& graphic) const = 0;
     /// Drawing, invalidation and redraw are enabled (after the view's first zoom).
     virtual bool IsDrawEnabled() const = 0;
+    /// The wait cursor shown over a long pass of the view's graphics, and taken away again
+    /// (the application's, while it has a main window; nothing without one).
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
 
     /// Invalidates a device rectangle of the sheet; scrolled: the rectangle is in sheet
     /// coordinates and is shifted by the scroll position first; erase: the background is

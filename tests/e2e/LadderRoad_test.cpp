@@ -24,6 +24,7 @@
 #include "gfx/CGfxIconeEnTete.h"
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxLdFond.h"
+#include "gfx/CGfxPlotES.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxLadderStyle.h"
 #include "gfx/GfxViewTypes.h"
@@ -72,6 +73,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPaintEvent>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -81,6 +83,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -707,6 +710,88 @@ TEST_F(LadderRoad, TheBarsLeftShownInARunComeBackAtTheNextRun)
     ASSERT_NO_FATAL_FAILURE(EnterSimulation());
     EXPECT_TRUE(windows->GetFunctionBar()->isVisible()) << "the run's layout did not come back";
     Screenshot("ladder_run_layout_restored");
+}
+
+/// Hands on the region of every paint of the widget it watches.
+class CPaintSpy : public QObject
+{
+public:
+    std::function<void(const QRegion&)> onPaint;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && onPaint)
+            onPaint(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+/// Whether the canvas shows the search marker's blue on the left edge of the rectangle, at
+/// half its height (sheet units).
+bool ShowsMarkerEdge(QWidget& viewport, const RECT& marked, POINT scroll)
+{
+    const QImage shown = viewport.grab().toImage();
+    const int y = (marked.top + marked.bottom) / 2 - scroll.y;
+    for (int x = marked.left - 1 - scroll.x; x <= marked.left + 1 - scroll.x; ++x)
+    {
+        if (shown.valid(x, y) && shown.pixelColor(x, y) == QColor(0, 0, 255))
+            return true;
+    }
+    return false;
+}
+
+// A double click on a row of the element search bar puts the blue marker round the row's
+// cell on the ladder sheet; hiding the bar takes the marker away and the sheet forgets the
+// found cell.
+TEST_F(LadderRoad, ADoubleClickOnASearchRowMarksTheCellUntilTheBarIsHidden)
+{
+    ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
+    ActiveSubWindow()->showMaximized();
+    PlaceElement(kTypeInput, 0, -1, 1, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    CIhmElementSearchBar* search = RunHost().GetElementSearchBar();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(ChooseMenu({"Edit", "Find element..."}));
+    QTreeWidget* rows = search->GetList().List();
+    ASSERT_EQ(rows->topLevelItemCount(), 1);
+    QApplication::processEvents();
+    const RECT cell = Cell(1, 0).GetRect();
+    const RECT marked{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
+    EXPECT_FALSE(ShowsMarkerEdge(*Canvas().viewport(), marked, View().GetScrollPosition()));
+
+    DoubleClick(*rows->viewport(), rows->visualItemRect(rows->topLevelItem(0)).center());
+    QApplication::processEvents();
+    CGfxObjFound* marker = search->GetSearchMarker();
+    ASSERT_NE(marker, nullptr) << "the double click made no marker";
+    EXPECT_TRUE(marker->IsVisible());
+    EXPECT_EQ(search->GetMarkerViewType(), GfxViewType::kLadder);
+    const RECT at = marker->GetRect();
+    EXPECT_EQ(std::vector<s32>({at.left, at.top, at.right, at.bottom}),
+              std::vector<s32>({marked.left, marked.top, marked.right, marked.bottom}));
+    EXPECT_EQ(View().GetFoundObject(), &Cell(1, 0));
+    EXPECT_TRUE(ShowsMarkerEdge(*Canvas().viewport(), marked, View().GetScrollPosition()))
+        << "the sheet does not draw the marker";
+    Screenshot("ladder_search_marker");
+
+    // The canvas is asked to paint the marker's area again, 20 units round it.
+    bool repainted = false;
+    CPaintSpy spy;
+    Canvas().viewport()->installEventFilter(&spy);
+    spy.onPaint = [&](const QRegion& region)
+    {
+        const POINT scroll = View().GetScrollPosition();
+        const QRect grown(marked.left - 20 - scroll.x, marked.top - 20 - scroll.y,
+                          marked.right - marked.left + 40, marked.bottom - marked.top + 40);
+        repainted = repainted || (QRegion(grown & Canvas().viewport()->rect()) - region).isEmpty();
+    };
+    ASSERT_TRUE(ChooseMenu({"Edit", "Find element..."}));
+    ASSERT_FALSE(search->IsShown());
+    QApplication::processEvents();
+    Canvas().viewport()->removeEventFilter(&spy);
+    EXPECT_TRUE(repainted) << "the marker's area was not painted again";
+    EXPECT_EQ(search->GetSearchMarker(), nullptr);
+    EXPECT_EQ(View().GetFoundObject(), nullptr);
+    EXPECT_FALSE(ShowsMarkerEdge(*Canvas().viewport(), marked, View().GetScrollPosition()));
+    Screenshot("ladder_search_marker_gone");
 }
 
 TEST_F(LadderRoad, TheViewMenuChoosesTheLadderSymbols)

@@ -143,6 +143,25 @@ TEST(CGfxGestVueTest, LadderViewKeepsTheCellsOnAMove)
     EXPECT_EQ(MarkedCells(sheet.container.GetMask(), 0x40000020), Block(0, 1, 0, 1));
 }
 
+TEST(CGfxGestVueTest, RebuildingTheMaskShowsTheWaitCursorWhileTheMembersAreMarked)
+{
+    SSheet sheet;
+    auto frame = Graphic(RECT{24, 24, 60, 60});
+    sheet.container.Add(frame.get());
+    std::vector<std::pair<bool, u32>> seen; // shown or gone, and the cells marked then
+    sheet.view.m_onWaitCursor = [&](bool shown)
+    { seen.emplace_back(shown, static_cast<u32>(sheet.container.GetMask().GetCellCount())); };
+    sheet.container.RebuildMask();
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, u32>>{{true, 0u}, {false, 16u}}));
+
+    // A view kind without a mask has nothing to rebuild and no wait.
+    SSheet panel(GfxViewType::kFrontPanel);
+    panel.view.m_onWaitCursor = [&](bool shown) { seen.emplace_back(shown, 0u); };
+    panel.container.RebuildMask();
+    EXPECT_EQ(seen.size(), 2u);
+    sheet.container.Remove(frame.get());
+}
+
 TEST(CGfxGestVueTest, FrontPanelAndPaletteHaveNoMask)
 {
     for (u32 type : {GfxViewType::kFrontPanel, GfxViewType::kPalette})

@@ -12,6 +12,7 @@
 #include "gfx/IGfxView.h"
 #include "gfx/SGfxTextEditRequest.h"
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -57,6 +58,16 @@ public:
         return m_highlighted.count(&graphic) != 0;
     }
     bool IsDrawEnabled() const override { return m_drawEnabled; }
+    void BeginWaitCursor() override
+    {
+        if (m_onWaitCursor)
+            m_onWaitCursor(true);
+    }
+    void EndWaitCursor() override
+    {
+        if (m_onWaitCursor)
+            m_onWaitCursor(false);
+    }
     void InvalidateArea(const RECT& rect, bool scrolled, bool erase) override
     {
         m_invalidated.push_back({rect, scrolled, erase});
@@ -94,6 +105,8 @@ public:
     bool m_dependencyDisplay = false;
     std::set<const CGfxObjet*> m_highlighted;
     bool m_drawEnabled = true;
+    /// Told when the wait cursor is shown (true) and taken away (false).
+    std::function<void(bool)> m_onWaitCursor;
     std::vector<SInvalidation> m_invalidated;
     std::vector<RECT> m_updateRegion;
     std::vector<SGfxTextEditRequest> m_edits;

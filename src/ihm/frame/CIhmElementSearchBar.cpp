@@ -3,6 +3,7 @@
 #include "gfx/CGfxLdCellule.h"
 #include "gfx/CGfxPlotES.h"
 #include "gfx/GfxClassCodes.h"
+#include "gfx/GfxGeometry.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/CIhmMainFrame.h"
@@ -20,6 +21,10 @@ namespace
 constexpr unsigned kTextTitle = 36355;
 /// The supervision sheet's block panels.
 constexpr u32 kTypeSupervisionPanel = 0x40100000;
+/// The marker's view type when no view holds it.
+constexpr u32 kNoMarkerView = 0x10000000;
+/// How far round the marker a clearing redraws, sheet units: its pen and what it overlapped.
+constexpr s32 kClearedMargin = 20;
 
 /// The sub-window of the main window that holds the view's widget; null when none does.
 QMdiSubWindow* FrameOfView(const CIhmMainFrame& frame, const CIhmBaseView& view)
@@ -43,6 +48,8 @@ CIhmElementSearchBar::CIhmElementSearchBar(CIhmMainFrame& frame, CIhmProjetDoc& 
     m_list->SetMarkerHost(this);
     frame.SetSearchMarkerHost(this);
     m_bar = CIhmDialogBar::NewFloating(frame, IhmLoadQString(kTextTitle), kBarId, m_list);
+    // Hidden, the bar takes the marker with it as every docking bar does.
+    m_bar->SetHost(frame.GetBarHost());
 }
 
 CIhmElementSearchBar::~CIhmElementSearchBar()
@@ -100,6 +107,18 @@ void CIhmElementSearchBar::RemoveSearchMarker()
 void CIhmElementSearchBar::SetSearchMarker(CGfxObjFound* marker)
 {
     m_marker.reset(marker);
+}
+
+void CIhmElementSearchBar::ClearFindMarker()
+{
+    if (m_marker != nullptr)
+    {
+        if (auto* view = dynamic_cast<CIhmBaseView*>(m_document.FindViewOfType(m_markerViewType)))
+            view->InvalidateArea(GfxInflateRect(m_marker->GetRect(), kClearedMargin, kClearedMargin),
+                                 true, true);
+    }
+    m_marker.reset();
+    m_markerViewType = kNoMarkerView;
 }
 
 bool CIhmElementSearchBar::IsFrameActive(const CIhmBaseView& view) const

@@ -43,6 +43,8 @@ public:
     void RemoveSearchMarker() override;
     void SetSearchMarker(CGfxObjFound* marker) override;
     void SetMarkerViewType(u32 viewType) override { m_markerViewType = viewType; }
+    u32 GetMarkerViewType() const override { return m_markerViewType; }
+    void ClearFindMarker() override;
     bool IsFrameActive(const CIhmBaseView& view) const override;
     void ActivateFrame(CIhmBaseView& view) override;
 

@@ -48,6 +48,7 @@ public:
     void FillZoomBox(const std::vector<std::string>& texts, int selected) override;
     void GetSimulationBarValues(uint16_t& step, uint16_t& period) const override;
     void UpdateCommandStates() override;
+    IIhmBarHost* GetBarHost() override { return this; }
 
     // ---- IIhmBarHost ----
     void SendCommand(u32 commandId) override;

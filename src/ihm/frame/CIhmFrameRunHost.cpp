@@ -1,12 +1,15 @@
 #include "ihm/frame/CIhmFrameRunHost.h"
 
 #include "dll/CDllDC46.h"
+#include "fct/diagram/CFctGraphe.h"
+#include "gfx/GfxViewTypes.h"
 #include "ihm/dialogs/CIhmWndMagneto.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/CIhmCoherenceBar.h"
 #include "ihm/frame/CIhmElementSearchBar.h"
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
 #include "ihm/frame/IIhmFrontPanelDisplay.h"
+#include "ihm/views/CIhmBaseView.h"
 
 #include <ctime>
 
@@ -140,6 +143,18 @@ void CIhmFrameRunHost::ClearFrontPanel()
 bool CIhmFrameRunHost::FrontPanelNeedsFullRedraw() const
 {
     return m_panel != nullptr && m_panel->NeedsFullRedraw();
+}
+
+void CIhmFrameRunHost::MarkFunctionsInError()
+{
+    CIhmProjetDoc* project = Project();
+    auto* view = project != nullptr
+                     ? dynamic_cast<CIhmBaseView*>(project->FindViewOfType(GfxViewType::kFbd))
+                     : nullptr;
+    if (view != nullptr && project->GetGraphe() != nullptr)
+    {
+        view->MarkFunctionsInError(*project->GetGraphe());
+    }
 }
 
 void CIhmFrameRunHost::ToggleProgramFrameBar(u32 barId)

@@ -85,6 +85,8 @@ public:
     void DrawFrontPanel(const SFaceAvant& panel) override;
     void ClearFrontPanel() override;
     bool FrontPanelNeedsFullRedraw() const override;
+    /// The open project's FBD sheet frames the blocks its compilation found faulty.
+    void MarkFunctionsInError() override;
     /// The clock bar, the analogue-input bar and the element search bar of the program frame;
     /// another bar as the transfer host has it.
     void ToggleProgramFrameBar(u32 barId) override;

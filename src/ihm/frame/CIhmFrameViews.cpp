@@ -181,7 +181,8 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
             if (ladderEdit != nullptr)
             {
                 m_ladderFrameView = std::make_unique<CIhmLadderFrameView>(*ladderEdit);
-                // The rungs' zoom commands go through the main frame's zoom box.
+                // The rungs' zoom commands go through the main frame's zoom box; the sheet's
+                // context menus and the search marker through the same link.
                 m_links.push_back(
                     std::make_unique<CIhmViewFrameLink>(m_frame, ladderEdit->GetCanvas()));
                 ladder->SetMainFrame(m_links.back().get());

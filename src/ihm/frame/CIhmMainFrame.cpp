@@ -85,8 +85,6 @@ constexpr uint32_t kGridButton = 32780;
 constexpr uint32_t kGridSpacingPopup = 5;
 constexpr uint32_t kCommandAbout = 57664;
 constexpr uint32_t kCommandHelp = 57670;
-/// The marker's view type when no view holds it.
-constexpr uint32_t kNoMarkerView = 0x10000000;
 
 constexpr int kAnimationStopped = 22;
 constexpr int kAnimationRunning = 21;
@@ -177,6 +175,11 @@ void CIhmMainFrame::SetBars(IIhmFrameBars* bars)
         m_bars->ShowActivityAnimation(false);
         m_bars->SetZoomBarLanguage(kLanguageFbd);
     }
+}
+
+IIhmBarHost* CIhmMainFrame::GetBarHost() const
+{
+    return m_bars != nullptr ? m_bars->GetBarHost() : nullptr;
 }
 
 void CIhmMainFrame::SetActiveProject(IIhmFrameProject* project)
@@ -896,8 +899,9 @@ void CIhmMainFrame::ClearFindMarker()
         return;
     if (CGfxObjFound* marker = m_markerHost->GetSearchMarker())
         marker->SetVisible(false);
-    m_markerHost->RemoveSearchMarker();
-    m_markerHost->SetMarkerViewType(kNoMarkerView);
+    m_markerHost->ClearFindMarker();
+    if (IIhmFrameView* view = GetActiveView())
+        view->ForgetFoundObject();
 }
 
 // ---- Closing and drops ----

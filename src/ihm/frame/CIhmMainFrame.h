@@ -19,6 +19,7 @@
 class CIhmRecentFileList;
 class IIhmCommandTarget;
 class IIhmFrameApplication;
+class IIhmBarHost;
 class IIhmFrameBars;
 class IIhmFrameProject;
 class IIhmFrameView;
@@ -51,6 +52,8 @@ public:
     // ---- What lies around the frame (none of them owned; each must outlive the frame) ----
 
     void SetBars(IIhmFrameBars* bars);
+    /// What the docking bars report to; null without bars.
+    IIhmBarHost* GetBarHost() const;
     void SetApplication(IIhmFrameApplication* application) { m_application = application; }
     /// Where the read back and the software updates go (32843, 32922, 33117); null: nowhere.
     void SetControllerProgramCommands(IIhmCommandTarget* target) { m_controllerProgram = target; }
@@ -192,8 +195,9 @@ public:
     /// null: none.
     void SetSearchMarkerHost(IIhmSearchMarkerHost* host) { m_markerHost = host; }
     IIhmSearchMarkerHost* GetSearchMarkerHost() const { return m_markerHost; }
-    /// With a program window active, the search marker is hidden and deleted and no view
-    /// holds it any more (a bar that goes away takes it with it).
+    /// With a program window active, the search marker is hidden, its area redrawn and the
+    /// marker deleted, no view holds it any more and the active view forgets its found object
+    /// (a bar that goes away takes the marker with it).
     void ClearFindMarker();
 
     /// Files dropped on the frame: the project back to edition and its changes saved when

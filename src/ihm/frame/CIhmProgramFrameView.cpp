@@ -17,6 +17,7 @@ constexpr uint32_t kCommandFirstOrder = 32807;
 constexpr uint32_t kCommandLastOrder = 32808;
 constexpr uint32_t kCommandGroup = 32809;
 constexpr uint32_t kCommandUngroup = 32810;
+constexpr uint32_t kCommandDependencyMode = 42003;
 
 /// The document's mode of edition, as the frame's situation gives it.
 constexpr uint32_t kModeEditionCode = 3;
@@ -75,6 +76,9 @@ bool CIhmProgramFrameView::OnCommand(uint32_t commandId)
     case kCommandUngroup:
         m_view.OnUngroup();
         return true;
+    case kCommandDependencyMode:
+        m_view.OnDependencyMode();
+        return true;
     case CIhmEditFrame::kCmdSplit:
         if (m_frame == nullptr)
         {
@@ -115,6 +119,13 @@ std::optional<SCommandUi> CIhmProgramFrameView::OnUpdateCommand(uint32_t command
     {
         SCommandUi ui;
         ui.enabled = m_view.IsEditParametersEnabled();
+        return ui;
+    }
+    if (commandId == kCommandDependencyMode)
+    {
+        SCommandUi ui;
+        ui.checkable = true;
+        ui.checked = m_view.IsDependencyDisplayOn();
         return ui;
     }
     if (commandId == CIhmEditFrame::kCmdSplit && m_frame != nullptr)

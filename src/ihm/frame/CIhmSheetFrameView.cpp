@@ -46,6 +46,11 @@ void CIhmSheetFrameView::ShowFoundObject(const SFindHit& hit)
     m_view.ScrollToSelection();
 }
 
+void CIhmSheetFrameView::ForgetFoundObject()
+{
+    m_view.SetFoundObject(nullptr);
+}
+
 bool CIhmSheetFrameView::OnCommand(uint32_t commandId)
 {
     switch (commandId)

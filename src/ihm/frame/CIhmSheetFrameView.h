@@ -16,6 +16,7 @@ public:
     bool CanPaste() const override;
     /// The hit's object selected when the view shows it, and brought into sight.
     void ShowFoundObject(const SFindHit& hit) override;
+    void ForgetFoundObject() override;
     /// Runs the clipboard commands, Clear, Select all and the zooms; false for any other
     /// command.
     bool OnCommand(uint32_t commandId) override;

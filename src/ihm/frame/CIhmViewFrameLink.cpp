@@ -38,3 +38,8 @@ void CIhmViewFrameLink::SendCommand(u32 commandId)
 {
     m_frame.OnCommand(commandId);
 }
+
+IIhmSearchMarkerHost* CIhmViewFrameLink::GetSearchMarkerHost() const
+{
+    return m_frame.GetSearchMarkerHost();
+}

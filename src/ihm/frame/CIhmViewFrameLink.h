@@ -6,7 +6,8 @@ class CIhmMainFrame;
 class QWidget;
 
 /// What one program view reaches of the main frame: its context pop-ups built from the
-/// menu bar of the moment, the zoom box, whether its frame is the active one, and commands.
+/// menu bar of the moment, the zoom box, whether its frame is the active one, commands and
+/// the search marker's holder.
 class CIhmViewFrameLink : public IIhmMainFrameLink
 {
 public:
@@ -17,6 +18,7 @@ public:
     int SelectZoomCommand(u32 commandId, bool& changed) override;
     bool IsFrameActive() const override;
     void SendCommand(u32 commandId) override;
+    IIhmSearchMarkerHost* GetSearchMarkerHost() const override;
 
 private:
     CIhmMainFrame& m_frame;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class IIhmBarHost;
+
 class IIhmFrameBars
 {
 public:
@@ -49,4 +51,7 @@ public:
     /// The zoom box lists those texts, the one at `selected` shown (-1: none); it is disabled
     /// with fewer than two.
     virtual void FillZoomBox(const std::vector<std::string>& texts, int selected) = 0;
+    /// What the bars of the main window report to, other docking bars included (a hidden bar
+    /// takes the find marker with it); null when nothing hosts them.
+    virtual IIhmBarHost* GetBarHost() = 0;
 };

@@ -9,6 +9,7 @@
 #include "gfx/GfxFonts.h"
 #include "gfx/GfxGeometry.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IhmViewTypes.h"
 #include "ihm/views/IIhmMainFrameLink.h"
 
@@ -130,6 +131,31 @@ RECT CIhmBaseView::GetVisibleRect() const
     }
     const POINT scroll = m_window->GetScrollPosition();
     return GfxOffsetRect(m_window->GetClientRect(), scroll.x, scroll.y);
+}
+
+void CIhmBaseView::BeginWaitCursor()
+{
+    if (m_document != nullptr)
+    {
+        m_document->Host().BeginWaitCursor();
+    }
+}
+
+void CIhmBaseView::EndWaitCursor()
+{
+    if (m_document != nullptr)
+    {
+        m_document->Host().EndWaitCursor();
+    }
+}
+
+CGfxObjet* CIhmBaseView::GetFoundObject()
+{
+    if (m_foundObject != nullptr && m_graphics.Find(m_foundObject) == nullptr)
+    {
+        m_foundObject = nullptr;
+    }
+    return m_foundObject;
 }
 
 void CIhmBaseView::ScrollToSelection()
@@ -332,6 +358,7 @@ void CIhmBaseView::ResetContents()
     m_selection.DeleteAll();
     m_groups.DeleteAll();
     m_graphics.DeleteAll();
+    m_foundObject = nullptr;
     ResetEditState();
 }
 

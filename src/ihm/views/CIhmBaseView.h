@@ -22,7 +22,10 @@
 #include <string>
 #include <vector>
 
+class CBaseGestObjet;
 class CGfxDC;
+class CGfxLien;
+class CGfxObjFound;
 class CGfxObjet;
 class CGfxSelection;
 class CIhmProjetDoc;
@@ -105,6 +108,10 @@ public:
     CIhmDragRect& GetDragRects() { return m_dragRects; }
     /// The client rectangle in sheet coordinates.
     RECT GetVisibleRect() const;
+    /// The object a search last showed in this view (null: none). Read back only while the
+    /// view's graphics still hold it, so that an object deleted since is never handed out.
+    void SetFoundObject(CGfxObjet* object) { m_foundObject = object; }
+    CGfxObjet* GetFoundObject();
 
     // ---- Record ----
 
@@ -135,9 +142,12 @@ public:
     RECT ScreenToClient(const RECT& screen) const override { return screen; }
     IGfxDocument* GetDocument() const override;
     IGfxGrid* GetGrid() const override;
-    bool IsDependencyDisplayOn() const override { return false; }
-    bool IsHighlighted(const CGfxObjet&) const override { return false; }
+    bool IsDependencyDisplayOn() const override;
+    bool IsHighlighted(const CGfxObjet& graphic) const override;
     bool IsDrawEnabled() const override { return m_drawEnabled; }
+    /// Through the document's host: the application's wait cursor, nothing headless.
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
     void InvalidateArea(const RECT& rect, bool scrolled, bool erase) override;
     void AddToUpdateRegion(const RECT& rect) override;
     /// Ends any edit, then opens the window's editor over the text; false when none opened.
@@ -152,8 +162,8 @@ public:
     // ---- Painting ----
 
     /// One paint: margins, the background clipped to the pending region (then dropped), the
-    /// selection under the objects when asked, the objects, the selection, the mask, and last
-    /// the drag outlines and the rubber band. The painter draws in client coordinates.
+    /// selection under the objects when asked, the objects, the selection, the main window's
+    /// search marker, the mask, and last the drag outlines and the rubber band. The painter draws in client coordinates.
     void Paint(QPainter& painter, const QRect& exposed);
     const QRegion& GetUpdateRegion() const { return m_updateRegion; }
     /// Scrolls, focus changes and the wheel drop the pending region.
@@ -161,9 +171,21 @@ public:
     void Redraw(bool rebuildMask) override;
     void OnModeChanged(int mode) override;
     void SetMaskDisplay(bool shown) { m_maskDisplay = shown; }
+
+    // ---- Markers on the sheet (CIhmBaseViewMarkers.cpp) ----
+
+    /// A marker of the graphics removed, deleted and its area redrawn: true. Given anything
+    /// else (or null), every marker of the graphics goes so: false.
+    bool RemoveFoundMarkers(CGfxObjet* marker);
+    /// Ends any in-place edit, then the graphic under a sheet point; markers hit on the way are
+    /// removed, so that a press on the sheet clears them.
+    CGfxObjet* HitTestClearingMarkers(POINT sheet);
+    /// After a compilation that failed on some blocks: the frame of each listed block the
+    /// compiler marked in error, where this view shows it, gets a red frame drawn over all.
+    void MarkFunctionsInError(CBaseGestObjet& blocks);
     void SetMarginColour(u32 colour) { m_marginColour = colour; }
-    /// A timer of the window: the refresh timer runs the document's consumers, the
-    /// auto-scroll timer one pass of the scroll.
+    /// A timer of the window: the refresh timer runs the document's consumers, the sheet
+    /// resize and auto-scroll timers one pass of their gesture.
     void OnTimer(int timerId);
 
     // ---- Printing (CIhmBaseViewPrint.cpp) ----
@@ -235,6 +257,8 @@ public:
     void DeleteSelection(bool cut);
     /// Every selected link deselected; links are the FBD views'.
     virtual void DeselectLinks() {}
+    /// The first selected link; null when none (links are the FBD views').
+    virtual CGfxLien* GetFirstSelectedLink() const { return nullptr; }
 
     // ---- Edit commands (CIhmBaseViewCommands.cpp) ----
 
@@ -248,10 +272,22 @@ public:
     bool OnEditParameters();
     bool IsEditParametersEnabled() const;
 
+    // ---- Dependency display (CIhmBaseViewDependencies.cpp) ----
+
+    /// 42003: the display goes off with its lit blocks, or on with the blocks feeding the first
+    /// selected block frame (else the source block of the first selected link) lit.
+    void OnDependencyMode();
+    /// A press with the display on lights what feeds the block or link pressed; any press
+    /// first puts the lit blocks out.
+    void TrackDependencies(CGfxObjet* pressed);
+    /// The lit block frames still on this sheet.
+    std::vector<CGfxObjet*> GetHighlighted() const;
+
     // ---- Auto-scroll (CIhmBaseViewAutoScroll.cpp) ----
 
-    /// While a captured gesture holds the pointer within 15 units of the client edge, the view
-    /// scrolls towards it on each pass of the auto-scroll timer, faster every 5 passes.
+    /// While a captured gesture holds the pointer within 15 units of the client edge (but not
+    /// over the other pane of a split frame), the view scrolls towards it on each pass of the
+    /// auto-scroll timer, faster every 5 passes.
     void TrackAutoScroll(u32 flags, POINT client);
     /// One pass: the scroll, then the gesture's move again at the same client point.
     void AutoScrollPass();
@@ -345,6 +381,8 @@ protected:
     int AcceptPayload(const SFctPayloadHeader& header, int askedEffect) const;
 
 private:
+    /// The main window's search marker when it is visible and views of this type draw it.
+    CGfxObjFound* ShownSearchMarker() const;
     /// What Parameters acts on: the one selected object in edition, the context object outside.
     CGfxObjet* ParametersTarget() const;
     /// What a right click is on: a pin first, else the first object hit.
@@ -352,6 +390,11 @@ private:
     bool PasteFromBuffer(int effect, u32 keys, POINT client);
     void MoveSelectionBy(s32 dx, s32 dy);
     bool MayMoveTo(CGfxObjet& object, const RECT& moved, bool& overlapShown);
+    /// One pass of a sheet resize towards the client point: the edge moves half the way; false
+    /// when nothing moved (no distance left, a limit, objects in the band it would remove).
+    bool SheetResizePass(POINT client);
+    /// Whether a client point lies over the other pane of a split frame.
+    bool IsOverTwinPane(POINT client) const;
 
     IIhmViewWindow* m_window = nullptr;
     IIhmMainFrameLink* m_mainFrame = nullptr;
@@ -363,6 +406,7 @@ private:
     CIhmGrille m_grille;
     POINT m_scrollSize;
     int m_sheetResizeKind = 0;
+    POINT m_sheetResizePoint;
     int m_mouseState = kIdle;
     u32 m_marginColour = 0xC0C0C0;
     CGfxGestVue m_graphics;
@@ -391,6 +435,9 @@ private:
     POINT m_pastePosition;
     POINT m_contextPoint;
     CGfxObjet* m_contextObject = nullptr;
+    CGfxObjet* m_foundObject = nullptr;
+    /// The block frames the dependency display lights (not owned).
+    CBaseGestObjet m_highlight{false};
     u32 m_editedText = 0;
     QRegion m_updateRegion;
 };

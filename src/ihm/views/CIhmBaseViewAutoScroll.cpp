@@ -67,7 +67,8 @@ void CIhmBaseView::TrackAutoScroll(u32 flags, POINT client)
     m_autoScrollPoint = client;
     const RECT area = m_window->GetClientRect();
     const POINT scroll = m_window->GetScrollPosition();
-    const bool held = m_window->HasCapture() && ScrollsWhileHeld(m_mouseState);
+    const bool held =
+        m_window->HasCapture() && ScrollsWhileHeld(m_mouseState) && !IsOverTwinPane(client);
     const bool towardsEdge =
         held && (Direction(client.x, GfxWidth(area), scroll.x, m_scrollSize.x) != 0 ||
                  Direction(client.y, GfxHeight(area), scroll.y, m_scrollSize.y) != 0);
@@ -89,7 +90,8 @@ void CIhmBaseView::AutoScrollPass()
     const RECT area = m_window->GetClientRect();
     const POINT before = m_window->GetScrollPosition();
     const POINT client = m_autoScrollPoint;
-    const bool held = m_window->HasCapture() && ScrollsWhileHeld(m_mouseState);
+    const bool held =
+        m_window->HasCapture() && ScrollsWhileHeld(m_mouseState) && !IsOverTwinPane(client);
     const s32 dx = held ? Direction(client.x, GfxWidth(area), before.x, m_scrollSize.x) : 0;
     const s32 dy = held ? Direction(client.y, GfxHeight(area), before.y, m_scrollSize.y) : 0;
     if (dx == 0 && dy == 0)
@@ -110,6 +112,18 @@ void CIhmBaseView::AutoScrollPass()
     }
     // The gesture follows the pointer over the sheet that came into view.
     HandleMouseMove(m_autoScrollFlags, client);
+}
+
+bool CIhmBaseView::IsOverTwinPane(POINT client) const
+{
+    const IIhmViewWindow* other = m_window != nullptr ? m_window->GetTwinWindow() : nullptr;
+    if (other == nullptr || other == m_window)
+    {
+        return false;
+    }
+    const POINT screen = m_window->ClientToScreen(client);
+    const POINT origin = other->ClientToScreen(POINT{0, 0});
+    return GfxPtInRect(other->GetClientRect(), POINT{screen.x - origin.x, screen.y - origin.y});
 }
 
 void CIhmBaseView::OnAutoScrolled(POINT change)

@@ -29,6 +29,8 @@ constexpr u32 kTextLastMacrosCut = 37683;
 constexpr u32 kTextLastMacrosDeleted = 37684;
 /// Block kind of macro instances.
 constexpr u32 kMacroBlockKind = 4128;
+/// The period of the sheet resize's passes while the pointer rests.
+constexpr int kSheetResizeMilliseconds = 20;
 
 bool HasRubberBand(u32 viewType)
 {
@@ -242,9 +244,13 @@ void CIhmBaseView::HandleLButtonDown(u32 flags, POINT client)
     const POINT scroll = GetScrollPosition();
     const POINT p{client.x + scroll.x, client.y + scroll.y};
     const bool shift = (flags & IhmInput::kShift) != 0;
-    EndTextEdit();
-    CGfxObjet* x = m_graphics.HitTest(p);
-    if (ClickObject(x, p) || GetDocumentMode() != IGfxDocument::kModeEdition)
+    CGfxObjet* x = HitTestClearingMarkers(p);
+    if (ClickObject(x, p))
+    {
+        return;
+    }
+    TrackDependencies(x);
+    if (GetDocumentMode() != IGfxDocument::kModeEdition)
     {
         return;
     }
@@ -385,6 +391,7 @@ void CIhmBaseView::HandleLButtonUp(u32 flags, POINT client)
         m_sheetResizeKind = 0;
         if (m_window != nullptr)
         {
+            m_window->StopTimer(kTimerSheetResize);
             m_window->SetCapture(false);
             m_window->SetCursor(IIhmViewWindow::ECursor::kArrow);
         }
@@ -438,46 +445,20 @@ void CIhmBaseView::HandleMouseMove(u32 flags, POINT client)
 {
     if (m_sheetResizeKind != 0 && (flags & IhmInput::kLeftButton) != 0)
     {
-        const POINT scroll = GetScrollPosition();
-        const POINT p{client.x + scroll.x, client.y + scroll.y};
-        const u8 num = GetZoomNum();
-        const u8 den = GetZoomDen();
-        const RECT sheet = m_grille.GetRect();
-        s32 dx = m_sheetResizeKind == CIhmGrille::kHandleBottom ? 0 : (p.x - sheet.right) / 2;
-        s32 dy = m_sheetResizeKind == CIhmGrille::kHandleRight ? 0 : (p.y - sheet.bottom) / 2;
-        RECT grown{sheet.left, sheet.top, sheet.right + dx, sheet.bottom + dy};
-        if (m_sheetResizeKind == CIhmGrille::kHandleCorner &&
-            !IhmIsSheetSizeAllowed(GfxWidth(grown), GfxHeight(grown), num, den))
+        // The edge follows half the distance to the pointer each pass, and goes on following
+        // on the timer while the pointer rests.
+        m_sheetResizePoint = client;
+        const bool more = SheetResizePass(client);
+        if (m_window != nullptr)
         {
-            if (!IhmIsSheetSizeAllowed(GfxWidth(grown), GfxHeight(sheet), num, den))
+            if (more)
             {
-                dx = 0;
+                m_window->StartTimer(kTimerSheetResize, kSheetResizeMilliseconds);
             }
-            if (!IhmIsSheetSizeAllowed(GfxWidth(sheet), GfxHeight(grown), num, den))
+            else
             {
-                dy = 0;
+                m_window->StopTimer(kTimerSheetResize);
             }
-            grown = RECT{sheet.left, sheet.top, sheet.right + dx, sheet.bottom + dy};
-        }
-        if (dx == 0 && dy == 0)
-        {
-            return;
-        }
-        // A band the sheet would lose must hold no object.
-        if (dx < 0 &&
-            (m_graphics.GetAreaKinds(RECT{grown.right, sheet.top, sheet.right, sheet.bottom}) &
-             0xFF72FFFF) != 0)
-        {
-            return;
-        }
-        if (dy < 0 &&
-            m_graphics.GetAreaKinds(RECT{sheet.left, grown.bottom, sheet.right, sheet.bottom}) != 0)
-        {
-            return;
-        }
-        if (SetSheetSize(grown))
-        {
-            InvalidateArea(GfxUnionRect(sheet, grown), true, true);
         }
         return;
     }
@@ -495,6 +476,53 @@ void CIhmBaseView::HandleMouseMove(u32 flags, POINT client)
         }
     }
     TrackAutoScroll(flags, client);
+}
+
+bool CIhmBaseView::SheetResizePass(POINT client)
+{
+    const POINT scroll = GetScrollPosition();
+    const POINT p{client.x + scroll.x, client.y + scroll.y};
+    const u8 num = GetZoomNum();
+    const u8 den = GetZoomDen();
+    const RECT sheet = m_grille.GetRect();
+    s32 dx = m_sheetResizeKind == CIhmGrille::kHandleBottom ? 0 : (p.x - sheet.right) / 2;
+    s32 dy = m_sheetResizeKind == CIhmGrille::kHandleRight ? 0 : (p.y - sheet.bottom) / 2;
+    RECT grown{sheet.left, sheet.top, sheet.right + dx, sheet.bottom + dy};
+    if (m_sheetResizeKind == CIhmGrille::kHandleCorner &&
+        !IhmIsSheetSizeAllowed(GfxWidth(grown), GfxHeight(grown), num, den))
+    {
+        if (!IhmIsSheetSizeAllowed(GfxWidth(grown), GfxHeight(sheet), num, den))
+        {
+            dx = 0;
+        }
+        if (!IhmIsSheetSizeAllowed(GfxWidth(sheet), GfxHeight(grown), num, den))
+        {
+            dy = 0;
+        }
+        grown = RECT{sheet.left, sheet.top, sheet.right + dx, sheet.bottom + dy};
+    }
+    if (dx == 0 && dy == 0)
+    {
+        return false;
+    }
+    // A band the sheet would lose must hold no object.
+    if (dx < 0 &&
+        (m_graphics.GetAreaKinds(RECT{grown.right, sheet.top, sheet.right, sheet.bottom}) &
+         0xFF72FFFF) != 0)
+    {
+        return false;
+    }
+    if (dy < 0 &&
+        m_graphics.GetAreaKinds(RECT{sheet.left, grown.bottom, sheet.right, sheet.bottom}) != 0)
+    {
+        return false;
+    }
+    if (!SetSheetSize(grown))
+    {
+        return false;
+    }
+    InvalidateArea(GfxUnionRect(sheet, grown), true, true);
+    return true;
 }
 
 void CIhmBaseView::HandleKeyDown(int key, u32)

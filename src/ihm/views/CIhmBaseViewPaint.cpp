@@ -2,10 +2,12 @@
 #include "ihm/views/CIhmBaseView.h"
 
 #include "gfx/CGfxDC.h"
+#include "gfx/CGfxPlotES.h"
 #include "gfx/GfxGeometry.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/views/IIhmMainFrameLink.h"
 #include "ihm/views/IhmDrawingFailureLog.h"
+#include "ihm/views/search/IIhmSearchMarkerHost.h"
 
 #include <QPainter>
 
@@ -77,6 +79,10 @@ void CIhmBaseView::Paint(QPainter& painter, const QRect& exposed)
         {
             m_selection.DrawAll(dc);
         }
+        if (CGfxObjFound* marker = ShownSearchMarker())
+        {
+            marker->Draw(dc);
+        }
         if (m_maskDisplay)
         {
             m_graphics.GetMask().ForEachCell(
@@ -117,6 +123,18 @@ void CIhmBaseView::Paint(QPainter& painter, const QRect& exposed)
         painter.restore();
         IhmReportDrawingFailure(failure.what());
     }
+}
+
+CGfxObjFound* CIhmBaseView::ShownSearchMarker() const
+{
+    const IIhmSearchMarkerHost* host =
+        m_mainFrame != nullptr ? m_mainFrame->GetSearchMarkerHost() : nullptr;
+    CGfxObjFound* marker = host != nullptr ? host->GetSearchMarker() : nullptr;
+    if (marker == nullptr || !marker->IsVisible() || host->GetMarkerViewType() != GetViewType())
+    {
+        return nullptr;
+    }
+    return marker;
 }
 
 bool CIhmBaseView::GetSheetBackground(u32& colour) const
@@ -219,6 +237,14 @@ void CIhmBaseView::OnTimer(int timerId)
     if (timerId == kTimerAutoScroll)
     {
         AutoScrollPass();
+        return;
+    }
+    if (timerId == kTimerSheetResize)
+    {
+        if ((m_sheetResizeKind == 0 || !SheetResizePass(m_sheetResizePoint)) && m_window != nullptr)
+        {
+            m_window->StopTimer(kTimerSheetResize);
+        }
         return;
     }
     if (timerId != kTimerRefresh || m_document == nullptr)

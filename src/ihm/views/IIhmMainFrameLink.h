@@ -1,12 +1,14 @@
 #pragma once
 
 // What a program view asks of the main frame: its context menus, its zoom box, whether this
-// view's frame is the active one. The main frame implements it; tests
+// view's frame is the active one, its search marker. The main frame implements it; tests
 // give a fake.
 
 #include "base/BaseTypes.h"
 
 #include <string>
+
+class IIhmSearchMarkerHost;
 
 class IIhmMainFrameLink
 {
@@ -21,4 +23,6 @@ public:
     virtual bool IsFrameActive() const = 0;
     /// A command sent to the main window.
     virtual void SendCommand(u32 commandId) = 0;
+    /// Who holds the main window's search marker; null when no one does.
+    virtual IIhmSearchMarkerHost* GetSearchMarkerHost() const = 0;
 };

@@ -1,6 +1,6 @@
 // Guards the search marker when a docking bar goes: with a program window active the marker is
-// hidden, deleted and held by no view; without one it stays. A marker left behind by a bar that
-// was hidden shows here.
+// hidden and its holder clears it, and the active view forgets its found object; without one it
+// stays. A marker left behind by a bar that was hidden shows here.
 #include "ihm/frame/CIhmFrameBars.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/IIhmFrameBars.h"
@@ -25,11 +25,19 @@ public:
     void RemoveSearchMarker() override { marker.reset(); }
     void SetSearchMarker(CGfxObjFound* found) override { marker.reset(found); }
     void SetMarkerViewType(u32 type) override { viewType = type; }
+    u32 GetMarkerViewType() const override { return viewType; }
+    void ClearFindMarker() override
+    {
+        hiddenWhenCleared = marker != nullptr && !marker->IsVisible();
+        ++cleared;
+    }
     bool IsFrameActive(const CIhmBaseView&) const override { return true; }
     void ActivateFrame(CIhmBaseView&) override {}
 
     std::unique_ptr<CGfxObjFound> marker{GfxNewObjFound(POINT{0, 0}, POINT{10, 10}, 0xFF0000, 1, 2)};
     u32 viewType = 0x10000040;
+    bool hiddenWhenCleared = false;
+    int cleared = 0;
 };
 
 class FrameFindMarker : public FrameWidgetTest
@@ -51,14 +59,16 @@ TEST_F(FrameFindMarker, AHiddenDockingBarTakesTheMarkerWithItOnlyOverAProgramWin
 
     // No program window: the marker stays.
     showAndHideTheFunctionBar();
-    EXPECT_NE(host.marker, nullptr);
-    EXPECT_EQ(host.viewType, 0x10000040u);
+    EXPECT_EQ(host.cleared, 0);
+    EXPECT_TRUE(host.marker->IsVisible());
 
-    frame->AddProgramFrame(new QWidget, nullptr);
+    CFakeFrameView view(0x10000040);
+    frame->AddProgramFrame(new QWidget, &view);
     ASSERT_NE(frame->GetMdiArea()->activeSubWindow(), nullptr);
     showAndHideTheFunctionBar();
-    EXPECT_EQ(host.marker, nullptr);
-    EXPECT_EQ(host.viewType, 0x10000000u) << "a view still holds the marker";
+    EXPECT_EQ(host.cleared, 1);
+    EXPECT_TRUE(host.hiddenWhenCleared);
+    EXPECT_EQ(view.forgotten, 1) << "the active view still records the found object";
     frame->SetSearchMarkerHost(nullptr);
 }
 

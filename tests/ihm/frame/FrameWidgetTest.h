@@ -60,6 +60,7 @@ public:
         zoomTexts = texts;
         zoomSelected = selected;
     }
+    IIhmBarHost* GetBarHost() override { return nullptr; }
 
     std::vector<std::array<int, 3>> modeImages;
     bool animationShown = true;
@@ -90,6 +91,7 @@ public:
     bool HasSelection() const override { return selection; }
     bool CanPaste() const override { return paste; }
     void ShowFoundObject(const SFindHit& hit) override { found.push_back(hit.id); }
+    void ForgetFoundObject() override { ++forgotten; }
     bool OnCommand(uint32_t commandId) override
     {
         if (!Owns(commandId))
@@ -111,6 +113,7 @@ public:
     bool paste = false;
     std::vector<uint32_t> handled;
     std::vector<uint32_t> found;
+    int forgotten = 0;
 };
 
 class CFakeFrameApplication : public IIhmFrameApplication

@@ -35,6 +35,7 @@ public:
     }
     bool IsFrameActive() const override { return true; }
     void SendCommand(u32) override {}
+    IIhmSearchMarkerHost* GetSearchMarkerHost() const override { return nullptr; }
     int selected = 2; // 1:1
 };
 

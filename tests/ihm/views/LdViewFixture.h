@@ -68,6 +68,7 @@ public:
     }
     bool IsFrameActive() const override { return true; }
     void SendCommand(u32) override {}
+    IIhmSearchMarkerHost* GetSearchMarkerHost() const override { return nullptr; }
 
     std::vector<int> menus;
     std::vector<u32> extras;

@@ -17,4 +17,6 @@ public:
     virtual bool CanPaste() const = 0;
     /// A find hit of the project: the view that holds it marks it and brings it into sight.
     virtual void ShowFoundObject(const SFindHit& hit) = 0;
+    /// The view no longer records an object as found.
+    virtual void ForgetFoundObject() = 0;
 };

@@ -248,7 +248,7 @@ void CIhmEditView::HandleLButtonDown(u32 flags, POINT client)
         return;
     }
     const POINT p = ToSheet(client);
-    if (ClickObject(GetGraphics().HitTest(p), p) || HandleShapePress(flags, p))
+    if (ClickObject(HitTestClearingMarkers(p), p) || HandleShapePress(flags, p))
     {
         return;
     }
@@ -259,6 +259,7 @@ void CIhmEditView::HandleLButtonDown(u32 flags, POINT client)
     }
     if (auto* link = dynamic_cast<CGfxLien*>(GetGraphics().HitTestOfClass(p, GfxClass::kLien)))
     {
+        TrackDependencies(link);
         PressOnLink(*link, flags, client);
         return;
     }

@@ -106,6 +106,10 @@ public:
     CGfxGestObjet& GetTerminals() { return m_terminals; }
     u32* GetPinSnapFlag() { return &m_pinSnap; }
     const std::vector<CGfxLien*>& GetSelectedLinks() const { return m_selectedLinks; }
+    CGfxLien* GetFirstSelectedLink() const override
+    {
+        return m_selectedLinks.empty() ? nullptr : m_selectedLinks.front();
+    }
     CGfxLien* GetCurrentLink() const { return m_currentLink; }
     void DeselectLinks() override;
     /// How the first link of an output is shown: wired (true) or textual.

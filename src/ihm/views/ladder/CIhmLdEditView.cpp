@@ -598,7 +598,7 @@ void CIhmLdEditView::HandleLButtonDown(u32 flags, POINT client)
         return;
     }
     const POINT p = ToSheet(client);
-    if (ClickObject(GetGraphics().HitTest(p), p) || !IsEdition())
+    if (ClickObject(HitTestClearingMarkers(p), p) || !IsEdition())
     {
         return;
     }

@@ -172,8 +172,10 @@ void CIhmRechercheElem::paintEvent(QPaintEvent*)
 void CIhmRechercheElem::ShowSelectedObjects()
 {
     const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
+    // A ladder project has no supervision sheet: only the view a row's object lies in has to
+    // exist, or no cell could ever be shown.
     if (selected.isEmpty() || m_document == nullptr || m_host == nullptr ||
-        m_document->FindLdEditView() == nullptr || m_document->FindSupervisionView() == nullptr)
+        m_document->FindLdEditView() == nullptr)
     {
         return;
     }
@@ -207,10 +209,11 @@ void CIhmRechercheElem::ShowObject(CBaseObjet* object)
         GfxNewObjFound(POINT{0, 0}, POINT{0, 0}, kMarkerColour, kMarkerRectangle, kMarkerPen);
     m_host->SetSearchMarker(marker);
     marker->SetVisible(true);
-    if (!IhmShowFoundGraphic(*view, *graphic, *m_host))
+    if (!IhmShowFoundGraphic(*view, *graphic, *m_host) || view->GetWindow() == nullptr)
     {
         return;
     }
+    view->SetFoundObject(graphic);
     if (!m_host->IsFrameActive(*view))
     {
         m_host->ActivateFrame(*view);

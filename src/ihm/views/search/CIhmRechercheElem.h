@@ -19,7 +19,7 @@ class CIhmRechercheElem : public QWidget
 public:
     /// Initial widths of the three columns, pixels.
     static constexpr int kColumnWidths[3] = {150, 50, 60};
-    /// The marker placed around a found object: red rectangle, pen 2.
+    /// The marker placed around a found object: a blue rectangle (a COLORREF), pen 2.
     static constexpr u32 kMarkerColour = 0xFF0000;
 
     explicit CIhmRechercheElem(QWidget* parent = nullptr);

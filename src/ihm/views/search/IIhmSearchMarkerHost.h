@@ -21,6 +21,10 @@ public:
     virtual void SetSearchMarker(CGfxObjFound* marker) = 0;
     /// The views of that type draw the marker.
     virtual void SetMarkerViewType(u32 viewType) = 0;
+    virtual u32 GetMarkerViewType() const = 0;
+    /// The project's view of the marker's type redraws the marker's area grown by 20 units;
+    /// the marker is deleted and no view holds it.
+    virtual void ClearFindMarker() = 0;
     /// The view's frame is the active one.
     virtual bool IsFrameActive(const CIhmBaseView& view) const = 0;
     /// The view's frame comes to the front and becomes active.

@@ -43,17 +43,9 @@ bool IhmShowFoundGraphic(CIhmBaseView& view, CGfxObjet& graphic, IIhmSearchMarke
     u8 num = 1;
     u8 den = 1;
     view.GetZoom(num, den);
-    const RECT device = graphic.GetRect();
-    RECT logical{device.left * den / num, device.top * den / num, device.right * den / num,
-                 device.bottom * den / num};
-    if (graphic.GetType() != GfxClass::kConnexion)
-    {
-        logical = GfxInflateRect(logical, -kMarkerInset, -kMarkerInset);
-    }
-    marker->MoveTo(POINT{logical.left, logical.top});
-    marker->SetSize(POINT{GfxWidth(logical), GfxHeight(logical)});
+    IhmFitMarker(*marker, graphic.GetRect(),
+                 graphic.GetType() != GfxClass::kConnexion ? kMarkerInset : 0, num, den);
     host.SetMarkerViewType(view.GetViewType());
-    marker->SetZoom(num, den);
     const s32 grow = num * 2 / std::max<u8>(den, 1);
     view.InvalidateArea(GfxInflateRect(old, grow, grow), true, true);
     if (window != nullptr)
@@ -61,4 +53,20 @@ bool IhmShowFoundGraphic(CIhmBaseView& view, CGfxObjet& graphic, IIhmSearchMarke
         window->InvalidateClient(window->GetClientRect());
     }
     return true;
+}
+
+void IhmFitMarker(CGfxObjFound& marker, const RECT& device, s32 inset, u8 numerator,
+                  u8 denominator)
+{
+    const s32 num = std::max<u8>(numerator, 1);
+    const s32 den = std::max<u8>(denominator, 1);
+    const RECT logical = GfxInflateRect(RECT{device.left * den / num, device.top * den / num,
+                                             device.right * den / num, device.bottom * den / num},
+                                        -inset, -inset);
+    // Placed in logical units (at 1:1 a device point is a logical one), then drawn at the
+    // view's zoom: a marker keeps no device rectangle of an earlier zoom.
+    marker.SetZoom(1, 1);
+    marker.MoveTo(POINT{logical.left, logical.top});
+    marker.SetSize(POINT{GfxWidth(logical), GfxHeight(logical)});
+    marker.Rescale(numerator, denominator);
 }

@@ -54,6 +54,7 @@ public:
     }
     bool IsFrameActive() const override { return true; }
     void SendCommand(u32) override {}
+    IIhmSearchMarkerHost* GetSearchMarkerHost() const override { return nullptr; }
     std::vector<SMenu> menus;
 };
 
@@ -413,6 +414,80 @@ TEST_F(AutoScrollTest, ARubberBandAtTheEdgeScrollsFasterEveryFivePassesAndKeepsI
     view.HandleLButtonUp(0, POINT{392, 150});
     view.OnTimer(CIhmBaseView::kTimerAutoScroll);
     EXPECT_EQ(window.timers.count(CIhmBaseView::kTimerAutoScroll), 0u) << "the band ended";
+}
+
+TEST_F(AutoScrollTest, ThePointerOverTheOtherPaneOfASplitFrameScrollsNothing)
+{
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmBaseView& view = harness.Fbd();
+    ASSERT_TRUE(view.SetSheetSize(RECT{80, 20, 2000, 1500}));
+    // The lower pane lies right under the upper one on the screen.
+    CFakeViewWindow lower(view);
+    CFakeViewWindow upper(view);
+    upper.client = lower.client = RECT{0, 0, 400, 300};
+    lower.screenOrigin = POINT{upper.screenOrigin.x, upper.screenOrigin.y + 300};
+    upper.twin = &lower;
+    lower.twin = &upper;
+    view.HandleLButtonDown(IhmInput::kLeftButton, POINT{200, 150});
+    ASSERT_EQ(view.GetMouseState(), CIhmBaseView::kRubberBand);
+
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{200, 310});
+    EXPECT_EQ(upper.timers.count(CIhmBaseView::kTimerAutoScroll), 0u) << "over the lower pane";
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{200, 292});
+    ASSERT_EQ(upper.timers.count(CIhmBaseView::kTimerAutoScroll), 1u) << "in the edge band";
+    // Passes 1-4 move 0, 5 and 6 move 1 each.
+    for (int pass = 0; pass < 6; ++pass)
+        view.OnTimer(CIhmBaseView::kTimerAutoScroll);
+    EXPECT_EQ(upper.scroll.y, 2);
+    // Moved on into the lower pane, the scroll stops.
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{200, 320});
+    view.OnTimer(CIhmBaseView::kTimerAutoScroll);
+    EXPECT_EQ(upper.scroll.y, 2);
+    EXPECT_EQ(upper.timers.count(CIhmBaseView::kTimerAutoScroll), 0u);
+    view.HandleLButtonUp(0, POINT{200, 320});
+}
+
+/// The sheet's edge dragged on a window whose timers the test steps.
+using SheetResizeTest = AutoScrollTest;
+
+TEST_F(SheetResizeTest, TheBottomEdgeFollowsHalfTheDistanceEachPassUntilItReachesThePointer)
+{
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmBaseView& view = harness.Fbd();
+    CFakeViewWindow window(view);
+    const RECT sheet = view.GetGrille().GetRect();
+    const POINT handle{sheet.left + 20, sheet.bottom};
+    ASSERT_EQ(view.GetGraphics().HitTest(handle), nullptr);
+    ASSERT_EQ(view.GetGrille().SheetResizeHandleAt(handle), CIhmGrille::kHandleBottom);
+    view.HandleLButtonDown(IhmInput::kLeftButton, handle);
+    EXPECT_TRUE(window.captured);
+
+    // The pointer rests 100 units below the edge: each pass takes half of what is left.
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{handle.x, sheet.bottom + 100});
+    EXPECT_EQ(view.GetGrille().GetRect().bottom, sheet.bottom + 50);
+    ASSERT_EQ(window.timers.count(CIhmBaseView::kTimerSheetResize), 1u);
+    EXPECT_EQ(window.timers[CIhmBaseView::kTimerSheetResize], 20);
+    for (const s32 grown : {75, 87, 93, 96, 98, 99})
+    {
+        view.OnTimer(CIhmBaseView::kTimerSheetResize);
+        EXPECT_EQ(view.GetGrille().GetRect().bottom, sheet.bottom + grown);
+        EXPECT_EQ(view.GetGrille().GetRect().right, sheet.right) << "a bottom edge drag";
+    }
+    view.OnTimer(CIhmBaseView::kTimerSheetResize);
+    EXPECT_EQ(view.GetGrille().GetRect().bottom, sheet.bottom + 99) << "nothing left to follow";
+    EXPECT_EQ(window.timers.count(CIhmBaseView::kTimerSheetResize), 0u);
+
+    // Moved up again, the edge follows back; the release ends the passes.
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{handle.x, sheet.bottom + 59});
+    EXPECT_EQ(view.GetGrille().GetRect().bottom, sheet.bottom + 79);
+    ASSERT_EQ(window.timers.count(CIhmBaseView::kTimerSheetResize), 1u);
+    view.HandleLButtonUp(0, POINT{handle.x, sheet.bottom + 59});
+    EXPECT_EQ(window.timers.count(CIhmBaseView::kTimerSheetResize), 0u);
+    EXPECT_FALSE(window.captured);
+    view.OnTimer(CIhmBaseView::kTimerSheetResize);
+    EXPECT_EQ(view.GetGrille().GetRect().bottom, sheet.bottom + 79);
 }
 
 } // namespace

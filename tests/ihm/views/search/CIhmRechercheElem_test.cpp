@@ -42,6 +42,8 @@ public:
     }
     void SetSearchMarker(CGfxObjFound* found) override { marker = found; }
     void SetMarkerViewType(u32 type) override { viewType = type; }
+    u32 GetMarkerViewType() const override { return viewType; }
+    void ClearFindMarker() override { RemoveSearchMarker(); }
     bool IsFrameActive(const CIhmBaseView& view) const override { return &view == active; }
     void ActivateFrame(CIhmBaseView& view) override
     {
@@ -205,9 +207,10 @@ TEST_F(FindBarTest, DoubleClickingAPanelRowBringsTheSheetForwardWithTheMarker)
     EXPECT_EQ(marked.top, panel.top + 2);
     EXPECT_EQ(marked.right, panel.right - 2);
     EXPECT_EQ(marked.bottom, panel.bottom - 2);
+    EXPECT_EQ(supervision->GetFoundObject(), panels[1]);
 }
 
-TEST_F(FindBarTest, WithoutASupervisionSheetADoubleClickDoesNothing)
+TEST_F(FindBarTest, WithoutALadderProgramViewADoubleClickDoesNothing)
 {
     SViewHarness fbd;
     ASSERT_TRUE(fbd.NewProject());
