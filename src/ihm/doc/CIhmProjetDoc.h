@@ -408,8 +408,6 @@ public:
     int GetLanguage() const { return m_programLanguage; }
     /// The dependency display of the program's sheets: the blocks feeding the one pressed are
     /// drawn lit.
-    bool IsDependencyModeOn() const { return m_dependencyMode; }
-    void SetDependencyMode(bool on) { m_dependencyMode = on; }
     void SetLanguage(int language) { m_programLanguage = language; }
     u8 GetDateFormat() const override;
     u16 GetCycleFactor() const override;
@@ -671,7 +669,6 @@ private:
     int m_programLanguage = IFctProjectDocument::kLanguageFbd;
     int m_simulationState = 0;
     bool m_simulationPaused = false;
-    bool m_dependencyMode = false;
     bool m_simulationStopped = true;
     SIhmCommSettings m_comm;
     std::array<u8, kCommImageSize> m_commImage{};

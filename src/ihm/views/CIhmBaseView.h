@@ -438,6 +438,9 @@ private:
     CGfxObjet* m_foundObject = nullptr;
     /// The block frames the dependency display lights (not owned).
     CBaseGestObjet m_highlight{false};
+    // The dependency display is on: the view's own, so that a frame asking for the command's
+    // state while the project closes never reaches a document already gone.
+    bool m_dependencyMode = false;
     u32 m_editedText = 0;
     QRegion m_updateRegion;
 };

@@ -29,7 +29,7 @@ CGfxObjet* SourceFrame(const CGfxLien& link, u32 viewType)
 
 bool CIhmBaseView::IsDependencyDisplayOn() const
 {
-    return m_document != nullptr && m_document->IsDependencyModeOn();
+    return m_dependencyMode;
 }
 
 bool CIhmBaseView::IsHighlighted(const CGfxObjet& graphic) const
@@ -59,14 +59,14 @@ void CIhmBaseView::OnDependencyMode()
     {
         return;
     }
-    if (m_document->IsDependencyModeOn())
+    if (m_dependencyMode)
     {
-        m_document->SetDependencyMode(false);
+        m_dependencyMode = false;
         m_highlight.RemoveAll();
         Redraw(false);
         return;
     }
-    m_document->SetDependencyMode(true);
+    m_dependencyMode = true;
     CGfxObjet* start = nullptr;
     for (POSITION at = m_selection.GetHeadPosition(); at != nullptr && start == nullptr;)
     {
