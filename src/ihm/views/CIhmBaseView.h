@@ -19,6 +19,7 @@
 
 #include <QRegion>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,8 @@ public:
     void TrackDependencies(CGfxObjet* pressed);
     /// The lit block frames still on this sheet.
     std::vector<CGfxObjet*> GetHighlighted() const;
+    /// The set of lit frames, made on first use.
+    CBaseGestObjet& Highlight();
 
     // ---- Auto-scroll (CIhmBaseViewAutoScroll.cpp) ----
 
@@ -437,7 +440,7 @@ private:
     CGfxObjet* m_contextObject = nullptr;
     CGfxObjet* m_foundObject = nullptr;
     /// The block frames the dependency display lights (not owned).
-    CBaseGestObjet m_highlight{false};
+    std::unique_ptr<CBaseGestObjet> m_highlight;
     // The dependency display is on: the view's own, so that a frame asking for the command's
     // state while the project closes never reaches a document already gone.
     bool m_dependencyMode = false;

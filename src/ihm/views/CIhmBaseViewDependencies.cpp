@@ -32,9 +32,20 @@ bool CIhmBaseView::IsDependencyDisplayOn() const
     return m_dependencyMode;
 }
 
+CBaseGestObjet& CIhmBaseView::Highlight()
+{
+    // Made on first use: a set is an object with an id of its own, and a view that never lights
+    // anything must not take one (the ids of a project saved after reopening would shift).
+    if (m_highlight == nullptr)
+    {
+        m_highlight = std::make_unique<CBaseGestObjet>(false);
+    }
+    return *m_highlight;
+}
+
 bool CIhmBaseView::IsHighlighted(const CGfxObjet& graphic) const
 {
-    return m_highlight.Find(&graphic) != nullptr;
+    return m_highlight != nullptr && m_highlight->Find(&graphic) != nullptr;
 }
 
 std::vector<CGfxObjet*> CIhmBaseView::GetHighlighted() const
@@ -42,9 +53,13 @@ std::vector<CGfxObjet*> CIhmBaseView::GetHighlighted() const
     // A lit frame may have left the sheet since (deleted with its block): only those the
     // graphics still hold are handed out.
     std::vector<CGfxObjet*> lit;
-    for (POSITION at = m_highlight.GetHeadPosition(); at != nullptr;)
+    if (m_highlight == nullptr)
     {
-        CBaseObjet* member = m_highlight.GetNext(at);
+        return lit;
+    }
+    for (POSITION at = m_highlight->GetHeadPosition(); at != nullptr;)
+    {
+        CBaseObjet* member = m_highlight->GetNext(at);
         if (m_graphics.Find(member) != nullptr)
         {
             lit.push_back(GfxAsGraphic(member));
@@ -62,7 +77,7 @@ void CIhmBaseView::OnDependencyMode()
     if (m_dependencyMode)
     {
         m_dependencyMode = false;
-        m_highlight.RemoveAll();
+        m_highlight.reset();
         Redraw(false);
         return;
     }
@@ -90,7 +105,7 @@ void CIhmBaseView::OnDependencyMode()
     {
         return;
     }
-    FctCollectConnectedBlocks(*start, m_highlight, GetViewType());
+    FctCollectConnectedBlocks(*start, Highlight(), GetViewType());
     Redraw(false);
 }
 
@@ -105,7 +120,7 @@ void CIhmBaseView::TrackDependencies(CGfxObjet* pressed)
             AddToUpdateRegion(GfxOffsetRect(lit->GetRect(), -scroll.x, -scroll.y));
         }
     }
-    m_highlight.RemoveAll();
+    m_highlight.reset();
     if (!IsDependencyDisplayOn())
     {
         return;
@@ -121,7 +136,7 @@ void CIhmBaseView::TrackDependencies(CGfxObjet* pressed)
     }
     if (start != nullptr)
     {
-        FctCollectConnectedBlocks(*start, m_highlight, GetViewType());
+        FctCollectConnectedBlocks(*start, Highlight(), GetViewType());
     }
     Redraw(false);
 }
