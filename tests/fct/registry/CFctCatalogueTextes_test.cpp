@@ -197,11 +197,14 @@ const u16 kRegisteredTypes[] = {
     8,  90, 91,  92,  93,  94,  2,   25,  21,  22,  31,  23,  42,  43,  44,  45,  46,
     47, 48, 159, 151, 152, 175, 154, 155, 156, 157, 174, 161, 162, 166, 167, 168, 173};
 
-/// Picture choices of the input and output types that offer them.
+/// Picture choices of the input and output types that offer them, and the five function names
+/// of the ladder timer (its parameter dialog's caption and its list's "Function" column).
 int ExpectedChoices(u16 type)
 {
     switch (type)
     {
+    case 175:
+        return 5;
     case 35:
         return 9;
     case 33:

@@ -181,7 +181,7 @@ QString CIhmFonctUtilListCtrl::CellText(int row, int column) const
     }
     std::string text;
     function->GetColumnText(kind, text);
-    return IhmToQString(text);
+    return IhmToQString(IhmOneLineText(text));
 }
 
 void CIhmFonctUtilListCtrl::RedrawFunction(const CFctBase* function)

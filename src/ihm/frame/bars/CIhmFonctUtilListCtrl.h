@@ -44,7 +44,7 @@ public:
     /// The column of a kind; -1 when the layout has none.
     int ColumnOfKind(int kind) const;
     int KindOfColumn(int column) const;
-    /// The text a cell shows.
+    /// The text a cell shows, on one line.
     QString CellText(int row, int column) const;
     /// Sorts on that column, then turns its direction round.
     void SortOnColumn(int column);

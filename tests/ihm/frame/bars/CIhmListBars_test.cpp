@@ -296,6 +296,39 @@ TEST_F(ListBarsTest, ALadderListShowsThePositionsLineThenColumnFromOne)
     Screenshot(bar, "function_list_ladder");
 }
 
+TEST(IhmOneLineText, PartsTheGroupsOfValuesByFiveBlanks)
+{
+    const struct
+    {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"", ""},
+        {"A = 1\n", "A = 1"},
+        {"A = 1\nB = 2\n", "A = 1     B = 2"},
+        {"A = 1     B = 2\nC = 3     D = 4\n", "A = 1     B = 2     C = 3     D = 4"},
+        {"A = 1\r\nB = 2\r\n\n", "A = 1     B = 2"},
+        {"no break", "no break"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(IhmOneLineText(c.text), c.line) << c.text;
+    }
+}
+
+TEST_F(ListBarsTest, TheCurrentColumnShowsEachValueOnTheOneLineOfItsRow)
+{
+    // The counter's two word outputs end a group each: on one line they stay apart.
+    CIhmBlocBarreFonct bar;
+    CFctBase* counter = Block(5, "");
+    ASSERT_NE(counter, nullptr);
+    bar.FillList({counter}, 2);
+    const int current = bar.List().ColumnOfKind(IhmFunctionList::kCurrentValue);
+    ASSERT_GE(current, 0);
+    EXPECT_EQ(bar.List().CellText(0, current),
+              QStringLiteral("Valeur courante = 0     Temps courant = 0"));
+}
+
 TEST_F(ListBarsTest, AnFbdListHasNoPositionColumn)
 {
     CIhmBlocBarreFonct bar;

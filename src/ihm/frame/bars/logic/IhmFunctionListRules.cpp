@@ -38,3 +38,29 @@ std::string IhmReferencedName(const std::vector<std::string>& names, u8 referenc
     }
     return names[static_cast<std::size_t>(reference - 2)];
 }
+
+std::string IhmOneLineText(const std::string& text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r'))
+    {
+        --end;
+    }
+    std::string line;
+    for (std::size_t i = 0; i < end; ++i)
+    {
+        if (text[i] == '\r' && i + 1 < end && text[i + 1] == '\n')
+        {
+            continue;
+        }
+        if (text[i] == '\n' || text[i] == '\r')
+        {
+            line += "     ";
+        }
+        else
+        {
+            line += text[i];
+        }
+    }
+    return line;
+}

@@ -1,8 +1,8 @@
 #pragma once
 
 // The rules of the list of a program's functions without a widget: the column kinds of the two
-// layouts, the order of rows sorted on keys taken from each row first (stable, both ways), and
-// the text of a function's grid positions.
+// layouts, the order of rows sorted on keys taken from each row first (stable, both ways), the
+// text of a function's grid positions, and a function's text as a one-line cell shows it.
 
 #include "base/BaseTypes.h"
 
@@ -34,3 +34,8 @@ std::string IhmFormatPositions(const std::string& prefix, const std::vector<u32>
 /// The name of a reference into a name list numbered from 2 (0 and 255 name nothing); empty
 /// for a reference outside the list.
 std::string IhmReferencedName(const std::vector<std::string>& names, u8 reference);
+
+/// A function's column text on the one line of its cell: the line breaks that end its groups
+/// of values become the five blanks that part the values of one group, and the breaks at its
+/// end go.
+std::string IhmOneLineText(const std::string& text);
