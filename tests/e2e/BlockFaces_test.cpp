@@ -1,6 +1,7 @@
 // Guards the faces of the FBD palette's blocks on the sheet: a person drops every entry of a tab
-// of a new project's palette (FBD, FBD_C, SFC, LOGIC) on the sheet, and each block's frame shows
-// its picture inside its outline rather than an empty box. The sheet is kept as a screenshot per
+// of a new project's palette (IN, FBD, FBD_C, SFC, LOGIC, OUT) on the sheet, away from the
+// terminals, and each block's frame shows its picture inside its outline rather than an empty
+// box. The sheet is kept as a screenshot per
 // tab; when the controller has no library slot left the sheet is checked, kept and cleared, and
 // the entries go on on the cleared sheet.
 #include "E2eFbdRoad.h"
@@ -127,6 +128,16 @@ void BlockFaces::DropEveryEntryOf(const QString& tab, int columns, int spacing)
     }
     checkSheet();
     EXPECT_EQ(checked + neverFit + placed.size(), static_cast<std::size_t>(entries.size()));
+}
+
+TEST_F(BlockFaces, EveryInputBlockDrawsItsFaceOnTheSheet)
+{
+    DropEveryEntryOf("IN");
+}
+
+TEST_F(BlockFaces, EveryOutputBlockDrawsItsFaceOnTheSheet)
+{
+    DropEveryEntryOf("OUT");
 }
 
 TEST_F(BlockFaces, EveryFbdBlockDrawsItsFaceOnTheSheet)
