@@ -60,7 +60,10 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     m_views = std::move(views);
     m_documents = std::make_unique<CIhmDocumentManager>(*m_views, *m_host, *m_host, *m_dialogs,
                                                         *m_transfer, *m_files);
-    m_transfer->SetProjectSource([this] { return m_documents->GetDocument(); });
+    // The runs are the open project's, whichever frame the user works in.
+    m_transfer->SetProjectSource([this] { return m_documents->GetProject(); });
+    frame.SetFrameActivation([this](const CIhmProjetDoc* document)
+                             { m_documents->Activate(document); });
     m_workbench = std::make_unique<CAppFrameWorkbench>(frame, *m_documents, *m_host, *m_files,
                                                        *m_recentFiles);
     m_workbench->SetSimulationCommands(&run.Commands());
@@ -98,6 +101,7 @@ CAppFrameServices::~CAppFrameServices()
     m_frame.SetSimulationRateTarget(nullptr);
     m_frame.SetRecentFiles(nullptr);
     m_documents->CloseAll();
+    m_frame.SetFrameActivation(nullptr);
     IhmSetActiveDocumentSource(nullptr);
     m_frame.SetActiveProject(nullptr);
 }

@@ -4,8 +4,8 @@
 #include "ihm/dialogs/IhmControllerDialogs.h"
 #include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/doc/CIhmProjetDoc.h"
-#include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentViews.h"
+#include "ihm/frame/CIhmFrameDocumentHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/logic/CIhmDocumentManager.h"
 #include "ihm/frame/logic/CIhmRecentFileList.h"
@@ -25,7 +25,7 @@ constexpr unsigned kPrintDialogLadder = 2041;
 } // namespace
 
 CAppFrameWorkbench::CAppFrameWorkbench(CIhmMainFrame& frame, CIhmDocumentManager& documents,
-                                       IDocumentHost& host, IIhmFileDialogs& files,
+                                       CIhmFrameDocumentHost& host, IIhmFileDialogs& files,
                                        CIhmRecentFileList& recentFiles)
     : m_frame(frame), m_documents(documents), m_host(host), m_files(files),
       m_recentFiles(recentFiles)
@@ -84,6 +84,19 @@ CIhmProjetDoc* CAppFrameWorkbench::NewFrontPanelDocument()
     if (document != nullptr)
         m_frame.RebuildMenuBar();
     return document;
+}
+
+void CAppFrameWorkbench::ImportPath(const std::string& path, int language)
+{
+    // The import shows its frames itself: the document's open leaves them as they are.
+    const bool placed = m_host.mayPlaceViews;
+    m_host.mayPlaceViews = false;
+    m_documents.OpenImportDocument(path, language == IFctProjectDocument::kLanguageFbd
+                                             ? IFctProjectDocument::kLanguageFbd
+                                             : IFctProjectDocument::kLanguageLadder);
+    m_host.mayPlaceViews = placed;
+    // The menus of the frame the import took the activation from.
+    m_frame.RebuildMenuBar();
 }
 
 std::string CAppFrameWorkbench::AskOpenPath()

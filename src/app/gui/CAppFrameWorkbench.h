@@ -3,24 +3,25 @@
 #include "app/core/IAppWorkbench.h"
 
 class CIhmDocumentManager;
+class CIhmFrameDocumentHost;
 class CIhmMainFrame;
 class CIhmRecentFileList;
 class CIhmSimulationCommands;
-class IDocumentHost;
 class IIhmFileDialogs;
 
-/// What the application's commands reach of the workbench: the main frame, its one open
-/// project and the recent-file list, the new-project sheet and the print configuration. The
-/// address-book dialogs, import documents, front-panel documents and the print preview belong
-/// to dialogs and views not reached from here yet: their entries answer as cancelled or absent.
+/// What the application's commands reach of the workbench: the main frame, its open project
+/// with the projects imported beside it, the recent-file list, the new-project sheet and the
+/// print configuration. The address-book dialogs and the print preview belong to dialogs and
+/// views not reached from here yet: their entries answer as cancelled or absent.
 /// The simulation commands (run, stop, pause, step, mains cut) go to the main frame's run
 /// commands, the simulation bar's window buttons to the program frame's bars.
 class CAppFrameWorkbench : public IAppWorkbench
 {
 public:
     /// Every reference must outlive the workbench.
-    CAppFrameWorkbench(CIhmMainFrame& frame, CIhmDocumentManager& documents, IDocumentHost& host,
-                       IIhmFileDialogs& files, CIhmRecentFileList& recentFiles);
+    CAppFrameWorkbench(CIhmMainFrame& frame, CIhmDocumentManager& documents,
+                       CIhmFrameDocumentHost& host, IIhmFileDialogs& files,
+                       CIhmRecentFileList& recentFiles);
 
     bool HasDocumentManager() const override { return true; }
     bool HasMainWindow() const override { return true; }
@@ -38,7 +39,9 @@ public:
     CIhmProjetDoc* NewDocument(int language) override;
     /// The remote front panel's document, active.
     CIhmProjetDoc* NewFrontPanelDocument() override;
-    void ImportPath(const std::string&, int) override {}
+    /// The file opened beside the open project as an import document, active, its program
+    /// frame alone shown where the file left it.
+    void ImportPath(const std::string& path, int language) override;
     std::string AskOpenPath() override;
     std::string AskImportPath() override;
     std::string GetRecentFile(int index) const override;
@@ -74,7 +77,7 @@ public:
 private:
     CIhmMainFrame& m_frame;
     CIhmDocumentManager& m_documents;
-    IDocumentHost& m_host;
+    CIhmFrameDocumentHost& m_host;
     IIhmFileDialogs& m_files;
     CIhmRecentFileList& m_recentFiles;
     CIhmSimulationCommands* m_simulation = nullptr;

@@ -156,6 +156,25 @@ void CIhmFrameViews::RefreshLadderPanes()
 
 void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
 {
+    // A project opened by import is only copied from: the runs show and fill the open
+    // project's panel, bars and windows, never its.
+    if (document.IsImportDocument())
+    {
+        m_runHost = nullptr;
+    }
+    MakeFrames(document);
+    for (QMdiSubWindow* frame : {static_cast<QMdiSubWindow*>(m_programFrame.data()),
+                                 static_cast<QMdiSubWindow*>(m_macroFrame.data()),
+                                 m_ladderFrame.data(),
+                                 static_cast<QMdiSubWindow*>(m_panelFrame.data()),
+                                 static_cast<QMdiSubWindow*>(m_supervisionFrame.data())})
+    {
+        m_frame.SetFrameOwner(frame, &document);
+    }
+}
+
+void CIhmFrameViews::MakeFrames(CIhmProjetDoc& document)
+{
     m_document = &document;
     for (CIhmViewObject* view : GetViews())
     {
@@ -254,7 +273,13 @@ void CIhmFrameViews::CreateFrames(CIhmProjetDoc& document)
     view.SetMainFrame(m_links.back().get());
     programFrame->SetMacroFrame(m_macroFrame);
     CIhmMainFrame* mainFrame = &m_frame;
-    programFrame->SetCloseProject([mainFrame] { mainFrame->OnCommand(kCommandClose); });
+    // The close goes to the frame's own project, which its activation makes the active one.
+    programFrame->SetCloseProject(
+        [mainFrame, programFrame]
+        {
+            mainFrame->GetMdiArea()->setActiveSubWindow(programFrame);
+            mainFrame->OnCommand(kCommandClose);
+        });
     CIhmProjetDoc* project = &document;
     const auto configure = [project, mainFrame](CFctMacroDef& definition)
     { return ConfigureMacro(definition, *project, mainFrame); };

@@ -44,7 +44,8 @@ public:
     /// Every view learns its document; the program frame of the project's language is made in
     /// the main window (for FBD with the macro frame and the front-panel frame, hidden), or for
     /// the remote front panel's document its front-panel frame alone, active. The front panel
-    /// becomes the run host's display.
+    /// becomes the run host's display, unless the document is an import; each frame is known
+    /// to the main window as the document's.
     void CreateFrames(CIhmProjetDoc& document);
     CIhmEditFrame* GetProgramFrame() const;
     CIhmMacroFrame* GetMacroFrame() const;
@@ -88,6 +89,8 @@ public:
     void ShowFaultyBlocksInMacroView(CIhmViewObject& view) override;
 
 private:
+    /// CreateFrames' frames, before they are known as the document's.
+    void MakeFrames(CIhmProjetDoc& document);
     /// The frame that shows the view; null when it has none.
     QMdiSubWindow* FrameOf(const CIhmViewObject& view) const;
     /// The view's document.

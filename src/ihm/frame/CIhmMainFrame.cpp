@@ -58,6 +58,7 @@ constexpr int kModeSimulation = 2;
 constexpr int kModeEdition = 3;
 constexpr int kLanguageFbd = 2;
 
+constexpr uint32_t kCommandCascade = 57650;
 constexpr uint32_t kFirstRecentFile = 57616;
 constexpr uint32_t kMenuEdition = 35093; // "&Edition"
 constexpr uint32_t kMenuTools = 35096;   // "&Outils"
@@ -135,6 +136,7 @@ const CIhmMainFrame::SFrameCommand CIhmMainFrame::kFrameCommands[] = {
     {57636, &CIhmMainFrame::OnFind},        {57670, &CIhmMainFrame::OnHelp},
     {57607, &CIhmMainFrame::OnPrint},       {57608, &CIhmMainFrame::OnPrint},
     {57609, &CIhmMainFrame::OnPrint},       {32838, &CIhmMainFrame::OnLibraryList},
+    {57650, &CIhmMainFrame::OnArrangeWindows}, {57651, &CIhmMainFrame::OnArrangeWindows},
 };
 
 CIhmMainFrame::CIhmMainFrame(QWidget* parent) : QMainWindow(parent)
@@ -160,6 +162,8 @@ CIhmMainFrame::~CIhmMainFrame()
     // this frame's members any more.
     QObject::disconnect(m_mdiArea, nullptr, this, nullptr);
     for (const auto& [frame, view] : m_views)
+        QObject::disconnect(frame, nullptr, this, nullptr);
+    for (const auto& [frame, owner] : m_frameOwners)
         QObject::disconnect(frame, nullptr, this, nullptr);
     for (const QPointer<QMenu>& menu : m_retiredMenus)
         delete menu.data();
@@ -376,6 +380,15 @@ void CIhmMainFrame::RemoveProgramFrame(QMdiSubWindow* frame)
     OnActiveFrameChanged();
 }
 
+void CIhmMainFrame::SetFrameOwner(QMdiSubWindow* frame, const CIhmProjetDoc* document)
+{
+    if (frame == nullptr)
+        return;
+    if (m_frameOwners.emplace(frame, document).second)
+        QObject::connect(frame, &QObject::destroyed, this,
+                         [this, frame] { m_frameOwners.erase(frame); });
+}
+
 IIhmFrameView* CIhmMainFrame::GetActiveView() const
 {
     const auto it = m_views.find(m_mdiArea->activeSubWindow());
@@ -384,6 +397,10 @@ IIhmFrameView* CIhmMainFrame::GetActiveView() const
 
 void CIhmMainFrame::OnActiveFrameChanged()
 {
+    // The document of the frame the user turned to becomes the active one.
+    const auto owner = m_frameOwners.find(m_mdiArea->activeSubWindow());
+    if (owner != m_frameOwners.end() && m_frameActivation)
+        m_frameActivation(owner->second);
     RebuildMenuBar();
 }
 
@@ -854,6 +871,14 @@ uint32_t CIhmMainFrame::GetHelpTopic() const
 void CIhmMainFrame::OnHelp(uint32_t)
 {
     IhmShowHelp(GetHelpTopic());
+}
+
+void CIhmMainFrame::OnArrangeWindows(uint32_t commandId)
+{
+    if (commandId == kCommandCascade)
+        m_mdiArea->cascadeSubWindows();
+    else
+        m_mdiArea->tileSubWindows();
 }
 
 // ---- Find ----

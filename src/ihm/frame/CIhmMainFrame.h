@@ -11,11 +11,13 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CIhmProjetDoc;
 class CIhmRecentFileList;
 class IIhmCommandTarget;
 class IIhmFrameApplication;
@@ -98,6 +100,14 @@ public:
     /// A program frame holding that widget, its active view as the frame sees it.
     QMdiSubWindow* AddProgramFrame(QWidget* content, IIhmFrameView* view);
     void RemoveProgramFrame(QMdiSubWindow* frame);
+    /// The frame shows a view of that document: when it becomes the active frame, the
+    /// activation listener hears of the document.
+    void SetFrameOwner(QMdiSubWindow* frame, const CIhmProjetDoc* document);
+    /// Told the document of each frame made active (null: nobody); it must outlive its setting.
+    void SetFrameActivation(std::function<void(const CIhmProjetDoc*)> listener)
+    {
+        m_frameActivation = std::move(listener);
+    }
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
     IIhmFrameView* GetActiveView() const;
 
@@ -173,6 +183,10 @@ public:
     /// for none, for the idle prompt, About and Help).
     void OnHelp(uint32_t commandId);
     uint32_t GetHelpTopic() const;
+
+    /// Commands 57650 (cascade) and 57651 (tile): the windows shown in the MDI area laid out
+    /// again, so that each project's frames can be seen and turned to.
+    void OnArrangeWindows(uint32_t commandId);
 
     /// Commands 57607 (print, through the print dialog), 57608 (print direct, on the default
     /// printer) and 57609 (print preview): the project's documentation printed from the
@@ -253,6 +267,8 @@ private:
     std::unique_ptr<UserProfile> m_profile;
     std::map<uint32_t, QWidget*> m_barWidgets;
     std::map<QMdiSubWindow*, IIhmFrameView*> m_views;
+    std::map<QMdiSubWindow*, const CIhmProjetDoc*> m_frameOwners;
+    std::function<void(const CIhmProjetDoc*)> m_frameActivation;
 
     SMenuBarBuild m_menuBuild;
     std::map<uint32_t, QAction*> m_menuActions;

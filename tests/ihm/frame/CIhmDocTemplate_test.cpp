@@ -3,7 +3,8 @@
 // the project; a block dragged from the palette onto the canvas is one undo step, opens its
 // parameters on a double click, and is there again after a save and reopen. Closing the
 // project takes its frames away. The front panel has its own frame, hidden until a run shows
-// it, and is the display the run host draws the simulated screen on.
+// it, and is the display the run host draws the simulated screen on. A project imported beside
+// the open one shows its program frame alone and stays out of the runs.
 #include "ihm/frame/CIhmDocTemplate.h"
 #include "ihm/frame/CIhmFrameBars.h"
 #include "ihm/frame/CIhmFrameDocumentHost.h"
@@ -24,6 +25,7 @@
 #include "app/IhmMessages.h"
 #include "base/CBaseObjet.h"
 #include "fct/core/CFctBase.h"
+#include "fct/core/IFctEditingDocument.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "fct/registry/CFctGestModele.h"
 #include "fct/templates/FctPageRequest.h"
@@ -156,11 +158,14 @@ protected:
         frame.addDockWidget(Qt::LeftDockWidgetArea, palette);
         frame.show();
         FctSetParamDialogs(&paramDialogs);
+        frame.SetFrameActivation([this](const CIhmProjetDoc* document)
+                                 { manager.Activate(document); });
     }
     void TearDown() override
     {
         FctSetParamDialogs(nullptr);
         manager.CloseAll();
+        frame.SetFrameActivation(nullptr);
         QCoreApplication::processEvents();
         DocTest::TearDown();
     }
@@ -494,6 +499,86 @@ TEST_F(FrameProjects, ASavedFbdProjectOpensInItsProgramFrameAndSavesTheSameAfter
     const u32 lastId = g_NextObjectId;
     EXPECT_EQ(WithStableIds(FileBytes(TempPath("second.pj9")), kFirstTestId, lastId),
               WithStableIds(FileBytes(TempPath("first.pj9")), kFirstTestId, lastId));
+}
+
+// A project opened by import beside the open one: only its program frame shows, in its normal
+// size where the file left it, titled as an import; the frame the user turns to makes its
+// document the active one; the import stays out of the run host's windows; closing it leaves
+// the open project active.
+TEST_F(FrameProjects, AnImportShowsItsProgramFrameAloneBesideTheOpenProject)
+{
+    CIhmFrameRunHost runHost(&frame);
+    views.SetRunHost(&runHost);
+    const std::string path = TempPath("imported.pj9");
+    const QRect placed(30, 40, 520, 310);
+    {
+        CIhmProjetDoc* saved = manager.NewDocument(2);
+        ASSERT_NE(saved, nullptr);
+        CIhmEditFrame* program = dynamic_cast<CIhmFrameViews&>(saved->Views()).GetProgramFrame();
+        ASSERT_NE(program, nullptr);
+        program->showNormal();
+        program->setGeometry(placed);
+        ASSERT_TRUE(saved->OnSaveDocument(path));
+        manager.CloseAll();
+    }
+    CIhmProjetDoc* project = manager.NewDocument(2);
+    ASSERT_NE(project, nullptr);
+    auto& projectViews = dynamic_cast<CIhmFrameViews&>(project->Views());
+    CIhmEditFrame* projectFrame = projectViews.GetProgramFrame();
+    ASSERT_NE(projectFrame, nullptr);
+    ASSERT_NE(projectViews.GetSimulationWindows(), nullptr);
+
+    host.mayPlaceViews = false;
+    CIhmProjetDoc* imported = manager.OpenImportDocument(path, 2);
+    host.mayPlaceViews = true;
+    ASSERT_NE(imported, nullptr) << testing::PrintToString(Messages());
+    EXPECT_TRUE(imported->IsImportDocument());
+    EXPECT_FALSE(project->IsImportDocument());
+    EXPECT_EQ(manager.GetDocument(), imported);
+    EXPECT_EQ(manager.GetProject(), project);
+    EXPECT_EQ(host.GetActiveDocument(), imported);
+    ASSERT_EQ(ProgramFrames().size(), 2u);
+
+    auto& importViews = dynamic_cast<CIhmFrameViews&>(imported->Views());
+    CIhmEditFrame* importFrame = importViews.GetProgramFrame();
+    ASSERT_NE(importFrame, nullptr);
+    EXPECT_TRUE(importFrame->isVisible());
+    EXPECT_FALSE(importFrame->isMaximized());
+    EXPECT_EQ(importFrame->geometry(), placed);
+    EXPECT_NE(importFrame->BuildTitle().find(IhmLoadString(38125)), std::string::npos)
+        << importFrame->BuildTitle();
+    ASSERT_NE(importViews.GetSupervisionFrame(), nullptr);
+    EXPECT_FALSE(importViews.GetSupervisionFrame()->isVisible());
+    ASSERT_NE(importViews.GetMacroFrame(), nullptr);
+    EXPECT_FALSE(importViews.GetMacroFrame()->isVisible());
+    ASSERT_NE(importViews.GetFrontPanelFrame(), nullptr);
+    EXPECT_FALSE(importViews.GetFrontPanelFrame()->isVisible());
+    // The runs keep the open project's windows.
+    EXPECT_EQ(importViews.GetSimulationWindows(), nullptr);
+    EXPECT_EQ(runHost.GetSimulationWindows(), projectViews.GetSimulationWindows());
+    EXPECT_NE(runHost.GetFrontPanelDisplay(), nullptr);
+    Screenshot("main_frame_import_beside_project");
+
+    // Turning to a frame turns to its document.
+    frame.GetMdiArea()->setActiveSubWindow(projectFrame);
+    EXPECT_EQ(manager.GetDocument(), project);
+    EXPECT_EQ(host.GetActiveDocument(), project);
+    EXPECT_EQ(FctGetEditingDocument(), project);
+    frame.GetMdiArea()->setActiveSubWindow(importFrame);
+    EXPECT_EQ(manager.GetDocument(), imported);
+    EXPECT_EQ(FctGetEditingDocument(), imported);
+
+    // Closing the import from the file menu leaves the project open and active.
+    frame.OnCommand(kCommandClose);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ProgramFrames().size(), 1u);
+    EXPECT_EQ(ProgramFrames().front(), projectFrame);
+    EXPECT_EQ(manager.GetDocument(), project);
+    EXPECT_EQ(host.GetActiveDocument(), project);
+    EXPECT_EQ(FctGetEditingDocument(), project);
+    EXPECT_EQ(runHost.GetSimulationWindows(), projectViews.GetSimulationWindows());
+    manager.CloseAll();
+    views.SetRunHost(nullptr);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "ihm/frame/logic/CIhmDocumentManager.h"
 
 #include "app/IhmMessages.h"
+#include "gfx/GfxViewTypes.h"
 #include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/CIhmViewObject.h"
 #include "ihm/doc/IDocumentHost.h"
 #include "ihm/doc/IDocumentViews.h"
 #include "ihm/frame/logic/CIhmFrameProjetDoc.h"
 #include "ihm/frame/logic/IIhmFrameProjectRegistry.h"
 #include "ihm/frame/logic/IIhmProgramViewFactory.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -39,7 +43,15 @@ CIhmDocumentManager::~CIhmDocumentManager()
 
 CIhmProjetDoc* CIhmDocumentManager::GetDocument() const
 {
-    return m_project ? m_project->document.get() : nullptr;
+    return m_active;
+}
+
+CIhmProjetDoc* CIhmDocumentManager::GetProject() const
+{
+    for (const std::unique_ptr<SOpenProject>& project : m_projects)
+        if (!project->document->IsImportDocument())
+            return project->document.get();
+    return nullptr;
 }
 
 const IActiveDocument* CIhmDocumentManager::GetActiveDocument() const
@@ -48,10 +60,26 @@ const IActiveDocument* CIhmDocumentManager::GetActiveDocument() const
     return document != nullptr ? &document->AsActiveDocument() : nullptr;
 }
 
-std::unique_ptr<CIhmDocumentManager::SOpenProject> CIhmDocumentManager::MakeProject(int language,
-                                                                                    bool frontPanel)
+void CIhmDocumentManager::Activate(const CIhmProjetDoc* document)
+{
+    if (document == nullptr || document == m_active)
+        return;
+    for (const std::unique_ptr<SOpenProject>& project : m_projects)
+    {
+        if (project->document.get() != document)
+            continue;
+        // The blocks, the graphics and the model's services reach the project worked on.
+        m_active = project->document.get();
+        m_active->RegisterAsActive();
+        m_host.SetActiveProject(m_active);
+        return;
+    }
+}
+
+CIhmProjetDoc* CIhmDocumentManager::MakeProject(int language, EKind kind)
 {
     auto project = std::make_unique<SOpenProject>();
+    const bool frontPanel = kind == EKind::kFrontPanel;
     project->views =
         frontPanel ? m_viewFactory.CreateFrontPanelViews() : m_viewFactory.CreateViews(language);
     if (!project->views)
@@ -61,15 +89,19 @@ std::unique_ptr<CIhmDocumentManager::SOpenProject> CIhmDocumentManager::MakeProj
         project->document = std::make_unique<CIhmLdDoc>();
     else
         project->document = std::make_unique<CIhmProjetDoc>();
-    project->document->Attach(*project->views, m_host, m_dialogs);
-    project->document->AttachTransfer(m_transfer);
-    project->document->SetLanguage(language);
-    project->document->SetFrontPanelDocument(frontPanel);
-    m_viewFactory.CreateNewFrame(*project->document, *project->views);
-    project->frameProject = std::make_unique<CIhmFrameProjetDoc>(*project->document, m_files,
-                                                                 [this] { OnProjectClosed(); });
-    m_registry.RegisterProject(*project->document, *project->frameProject);
-    return project;
+    CIhmProjetDoc* document = project->document.get();
+    document->Attach(*project->views, m_host, m_dialogs);
+    document->AttachTransfer(m_transfer);
+    document->SetLanguage(language);
+    document->SetFrontPanelDocument(frontPanel);
+    // Known before the frames are made: an import's frames stay out of the runs.
+    document->SetImportDocument(kind == EKind::kImport);
+    m_viewFactory.CreateNewFrame(*document, *project->views);
+    project->frameProject = std::make_unique<CIhmFrameProjetDoc>(
+        *document, m_files, [this, document] { OnProjectClosed(document); });
+    m_registry.RegisterProject(*document, *project->frameProject);
+    m_projects.push_back(std::move(project));
+    return document;
 }
 
 CIhmProjetDoc* CIhmDocumentManager::OpenPath(const std::string& path)
@@ -81,16 +113,53 @@ CIhmProjetDoc* CIhmDocumentManager::OpenPath(const std::string& path)
         CIhmProjetDoc::ImportProgramKind(path) == IFctProjectDocument::kLanguageLadder
             ? IFctProjectDocument::kLanguageLadder
             : IFctProjectDocument::kLanguageFbd;
-    std::unique_ptr<SOpenProject> project = MakeProject(language);
-    if (!project)
+    CIhmProjetDoc* document = MakeProject(language);
+    if (document == nullptr)
         return nullptr;
-    m_project = std::move(project);
-    if (!m_project->document->OnOpenDocument(path))
+    m_active = document;
+    if (!document->OnOpenDocument(path))
     {
         CloseAll();
         return nullptr;
     }
-    return m_project->document.get();
+    return document;
+}
+
+CIhmProjetDoc* CIhmDocumentManager::OpenImportDocument(const std::string& path, int language)
+{
+    CIhmProjetDoc* document = MakeProject(language, EKind::kImport);
+    if (document == nullptr)
+        return nullptr;
+    m_active = document;
+    if (!document->OnOpenDocument(path))
+    {
+        Close(*document);
+        return nullptr;
+    }
+    // Only the program is offered to copy from: its frame where the file left it.
+    IDocumentViews& views = document->Views();
+    for (CIhmViewObject* view : document->GetViews())
+    {
+        if (!views.HasFrame(*view))
+            continue;
+        switch (view->GetType())
+        {
+        case GfxViewType::kFrontPanel:
+        case GfxViewType::kMacro:
+        case GfxViewType::kSupervision:
+            views.ShowFrame(*view, IDocumentViews::EFrameShow::kHidden);
+            break;
+        case GfxViewType::kFbd:
+        case GfxViewType::kLadder:
+            if (view->HasSavedPlacement())
+                views.ApplySavedPlacement(*view);
+            views.InitialUpdateFrame(*view, true);
+            break;
+        default:
+            break;
+        }
+    }
+    return document;
 }
 
 CIhmProjetDoc* CIhmDocumentManager::NewDocument(int language)
@@ -98,19 +167,19 @@ CIhmProjetDoc* CIhmDocumentManager::NewDocument(int language)
     if (!SaveAllModified())
         return nullptr;
     CloseAll();
-    std::unique_ptr<SOpenProject> project = MakeProject(language);
-    if (!project)
+    CIhmProjetDoc* document = MakeProject(language);
+    if (document == nullptr)
         return nullptr;
-    m_project = std::move(project);
-    if (!m_project->document->OnNewDocument())
+    m_active = document;
+    if (!document->OnNewDocument())
     {
         CloseAll();
         return nullptr;
     }
-    m_project->document->SetDocumentTitle(m_viewFactory.NewDocumentTitle(language));
-    m_project->document->InitialiseViews();
-    m_host.SetActiveProject(m_project->document.get());
-    return m_project->document.get();
+    document->SetDocumentTitle(m_viewFactory.NewDocumentTitle(language));
+    document->InitialiseViews();
+    m_host.SetActiveProject(document);
+    return document;
 }
 
 CIhmProjetDoc* CIhmDocumentManager::NewFrontPanelDocument()
@@ -118,33 +187,51 @@ CIhmProjetDoc* CIhmDocumentManager::NewFrontPanelDocument()
     if (!SaveAllModified())
         return nullptr;
     CloseAll();
-    std::unique_ptr<SOpenProject> project = MakeProject(IFctProjectDocument::kLanguageFbd, true);
-    if (!project)
+    CIhmProjetDoc* document = MakeProject(IFctProjectDocument::kLanguageFbd, EKind::kFrontPanel);
+    if (document == nullptr)
         return nullptr;
-    m_project = std::move(project);
+    m_active = document;
     // No file and no new-project step: the document only shows the controller's face.
-    m_project->document->SetDocumentTitle(IhmLoadString(kTextRemotePanelTitle));
-    m_host.SetActiveProject(m_project->document.get());
-    return m_project->document.get();
+    document->SetDocumentTitle(IhmLoadString(kTextRemotePanelTitle));
+    m_host.SetActiveProject(document);
+    return document;
 }
 
 bool CIhmDocumentManager::SaveAllModified()
 {
-    return !m_project || m_project->frameProject->SaveModified();
+    for (const std::unique_ptr<SOpenProject>& project : m_projects)
+        if (!project->frameProject->SaveModified())
+            return false;
+    return true;
 }
 
 void CIhmDocumentManager::CloseAll()
 {
-    if (!m_project)
-        return;
-    m_project->document->OnCloseDocument();
-    OnProjectClosed();
+    while (!m_projects.empty())
+        Close(*m_projects.back()->document);
 }
 
-void CIhmDocumentManager::OnProjectClosed()
+void CIhmDocumentManager::Close(CIhmProjetDoc& document)
 {
-    if (!m_project)
+    document.OnCloseDocument();
+    OnProjectClosed(&document);
+}
+
+void CIhmDocumentManager::OnProjectClosed(const CIhmProjetDoc* document)
+{
+    const auto it =
+        std::find_if(m_projects.begin(), m_projects.end(),
+                     [document](const auto& project) { return project->document.get() == document; });
+    if (it == m_projects.end())
         return;
-    m_registry.UnregisterProject(*m_project->document);
-    m_project.reset();
+    m_registry.UnregisterProject(*(*it)->document);
+    // Held out of the list while its frames go: the frame made active then may take the
+    // activation, never to this document.
+    std::unique_ptr<SOpenProject> closing = std::move(*it);
+    m_projects.erase(it);
+    if (m_active == document)
+        m_active = nullptr;
+    closing.reset();
+    if (m_active == nullptr && !m_projects.empty())
+        Activate(m_projects.back()->document.get());
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CIhmFrameProjetDoc;
 class CIhmProjetDoc;
@@ -15,10 +16,11 @@ class IIhmFileDialogs;
 class IIhmFrameProjectRegistry;
 class IIhmProgramViewFactory;
 
-/// The one open project of the workbench with what it is attached to: its views, made by the
-/// views' factory, the main frame's document host, dialogs and transfer host. Opening or
-/// creating a project closes the open one first, and gives up when the user keeps it. It is
-/// where the workbench finds the active document (IhmSetActiveDocumentSource).
+/// The open project of the workbench with what it is attached to: its views, made by the views'
+/// factory, the main frame's document host, dialogs and transfer host; beside it the projects
+/// opened by import, to copy parts from. Opening or creating a project closes every open one
+/// first, and gives up when the user keeps one. The active document is the one whose frame the
+/// user works in; it is where the workbench finds it (IhmSetActiveDocumentSource).
 class CIhmDocumentManager : public IActiveDocumentSource
 {
 public:
@@ -39,21 +41,40 @@ public:
     /// The remote front panel's document, without file, titled 38093, its front-panel frame
     /// active; null when the open project was kept or its view cannot be made.
     CIhmProjetDoc* NewFrontPanelDocument();
+    /// That file opened beside the open documents as an import document of that program
+    /// language (1 ladder, 2 FBD), active: only its program frame shown, at the placement the
+    /// file saved; null when it did not open (the document told the user why).
+    CIhmProjetDoc* OpenImportDocument(const std::string& path, int language);
+    /// The active document; null when none is open.
     CIhmProjetDoc* GetDocument() const;
+    /// The open document that is not an import, the one that runs; null when none.
+    CIhmProjetDoc* GetProject() const;
+    /// The open document becomes the active one (its frame became the active one); nothing
+    /// for a document the manager does not hold.
+    void Activate(const CIhmProjetDoc* document);
     /// The open project as the application core sees it; null when none is open.
     const IActiveDocument* GetActiveDocument() const override;
-    /// The save prompt of the open project; true when it may be closed.
+    /// The save prompt of each open document; true when they may all be closed.
     bool SaveAllModified();
-    /// The open project closed without prompt.
+    /// Every open document closed without prompt.
     void CloseAll();
 
 private:
     struct SOpenProject;
+    enum class EKind
+    {
+        kProject,
+        kFrontPanel, ///< the remote front panel's
+        kImport,
+    };
     /// A document attached to its views, host, dialogs and transfer, registered with the
-    /// frame; null when its views cannot be made. `frontPanel`: the remote front panel's.
-    std::unique_ptr<SOpenProject> MakeProject(int language, bool frontPanel = false);
-    /// The project goes once the document has closed itself (its close command).
-    void OnProjectClosed();
+    /// frame and held open; null when its views cannot be made.
+    CIhmProjetDoc* MakeProject(int language, EKind kind = EKind::kProject);
+    /// The document closed without prompt.
+    void Close(CIhmProjetDoc& document);
+    /// The project goes once the document has closed itself (its close command); another
+    /// open one becomes active when it was.
+    void OnProjectClosed(const CIhmProjetDoc* document);
 
     IIhmProgramViewFactory& m_viewFactory;
     IDocumentHost& m_host;
@@ -61,5 +82,7 @@ private:
     IDocumentDialogs& m_dialogs;
     IDocumentTransferHost& m_transfer;
     IIhmFileDialogs& m_files;
-    std::unique_ptr<SOpenProject> m_project;
+    /// In the order they opened.
+    std::vector<std::unique_ptr<SOpenProject>> m_projects;
+    CIhmProjetDoc* m_active = nullptr;
 };

@@ -137,6 +137,9 @@ std::optional<SCommandUi> IhmFrameCommandUi(uint32_t commandId, const SFrameSitu
         return Toggle(true, s.drawingBarVisible);
     case 32814:
         return Toggle(true, s.controllerBarVisible);
+    case 57650: // cascade the windows
+    case 57651: // tile them
+        return Enabled(true);
     case 32911:
         return Toggle(s.hasDocument && s.mode != kModeEdition,
                       s.simulationBarPreference && s.hasDocument && s.mode != kModeEdition);
