@@ -118,4 +118,36 @@ TEST_F(SplitFrameRoad, AZoomFromTheMenuShowsInBothPanes)
     Screenshot("split_10_zoomed_150");
 }
 
+// The split as a technician makes it with the mouse: the box at the top of the program pane's
+// vertical scroll bar dragged down to a third of the frame splits it there; the lower pane then
+// shows the same sheet, and the box is back once the lower pane goes.
+TEST_F(SplitFrameRoad, TheSplitBoxDraggedDownSplitsTheFrameWhereItIsDropped)
+{
+    DrawOnDelayProgram("split_box");
+    ASSERT_FALSE(HasFatalFailure());
+    QSplitter& splitter = Program()->GetSplitter();
+    auto* box = Program()->findChild<QWidget*>(QStringLiteral("SplitBox"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible()) << "no split box on the scroll bar";
+    Screenshot("split_11_split_box");
+
+    const int third = splitter.height() / 3;
+    const QPoint from(box->width() / 2, box->height() / 2);
+    const QPoint to = box->mapFromGlobal(splitter.mapToGlobal(QPoint(0, third)));
+    Press(*box, from);
+    MoveHeld(*box, QPoint(from.x(), (from.y() + to.y()) / 2));
+    MoveHeld(*box, QPoint(from.x(), to.y()));
+    Release(*box, QPoint(from.x(), to.y()));
+    CIhmCanvasWidget* lower = Program()->GetLowerPane();
+    ASSERT_NE(lower, nullptr) << "the drop did not split the frame";
+    EXPECT_EQ(Program()->GetProgramPane().height(), third);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(IsMenuEnabled({"Window", "Cancel the split"}));
+    Screenshot("split_12_split_by_the_box");
+
+    ASSERT_TRUE(ChooseMenu({"Window", "Cancel the split"}));
+    EXPECT_EQ(Program()->GetLowerPane(), nullptr);
+    EXPECT_TRUE(box->isVisible());
+}
+
 } // namespace

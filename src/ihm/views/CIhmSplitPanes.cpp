@@ -3,6 +3,7 @@
 #include "app/IhmMessages.h"
 #include "ihm/views/CIhmBaseView.h"
 #include "ihm/views/CIhmCanvasWidget.h"
+#include "ihm/views/CIhmSplitBox.h"
 
 #include <QApplication>
 #include <QSplitter>
@@ -23,6 +24,8 @@ CIhmSplitPanes::CIhmSplitPanes(QSplitter& splitter, CIhmCanvasWidget& programPan
     m_splitter.setCollapsible(m_splitter.indexOf(&m_programPane), false);
     m_moved = QObject::connect(&m_splitter, &QSplitter::splitterMoved, &m_splitter,
                                [this] { OnSplitterMoved(); });
+    m_box = new CIhmSplitBox(m_splitter, [this](int y) { SplitAt(y); });
+    m_programPane.addScrollBarWidget(m_box, Qt::AlignTop);
 }
 
 CIhmSplitPanes::~CIhmSplitPanes()
@@ -32,7 +35,13 @@ CIhmSplitPanes::~CIhmSplitPanes()
 
 bool CIhmSplitPanes::Split()
 {
-    if (m_lowerPane != nullptr)
+    return SplitAt(m_splitter.height() / 2);
+}
+
+bool CIhmSplitPanes::SplitAt(int upperHeight)
+{
+    const int lowerHeight = m_splitter.height() - upperHeight - m_splitter.handleWidth();
+    if (m_lowerPane != nullptr || upperHeight < kMinimumPane || lowerHeight < kMinimumPane)
     {
         return false;
     }
@@ -42,8 +51,8 @@ bool CIhmSplitPanes::Split()
     m_lowerPane->setMinimumSize(kMinimumPane, kMinimumPane);
     m_splitter.addWidget(m_lowerPane);
     m_splitter.setCollapsible(m_splitter.indexOf(m_lowerPane), true);
-    const int half = m_splitter.height() / 2;
-    m_splitter.setSizes({half, m_splitter.height() - half});
+    m_splitter.setSizes({upperHeight, lowerHeight});
+    m_box->hide();
     m_programPane.SetTwinWindow(m_lowerPane);
     m_lowerPane->SetTwinWindow(&m_programPane);
     m_lowerPane->View().OnInitialUpdate();
@@ -64,6 +73,7 @@ void CIhmSplitPanes::RemoveLowerPane()
     m_lowerPane->hide();
     m_lowerPane->deleteLater();
     m_lowerPane = nullptr;
+    m_box->show();
     if (lowerHadFocus || m_programPane.isActiveWindow())
     {
         m_programPane.setFocus();

@@ -36,6 +36,18 @@ void DragSplitBar(QSplitter& splitter, int toY)
     QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, target);
 }
 
+/// Drags the split box to a y of the splitter, pressed at its middle.
+void DragSplitBox(QWidget& box, QSplitter& splitter, int toY)
+{
+    const QPoint inside(box.width() / 2, box.height() / 2);
+    QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, inside);
+    const QPoint target = box.mapFromGlobal(splitter.mapToGlobal(QPoint(inside.x(), toY)));
+    QMouseEvent move(QEvent::MouseMove, target, box.mapToGlobal(target), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QTest::mouseRelease(&box, Qt::LeftButton, Qt::NoModifier, target);
+}
+
 } // namespace
 
 TEST_F(CIhmEditFrameTest, IsMadeForTheProjectsFbdViewAndTitledFromTheDocument)
@@ -75,6 +87,37 @@ TEST_F(CIhmEditFrameTest, SplitTextFollowsThePanesAndADragToAnEdgeRemovesTheLowe
     ASSERT_TRUE(frame.Split());
     frame.OnSplitCommand();
     EXPECT_FALSE(frame.IsSplit()) << "the command with two panes removes the lower";
+}
+
+// The box at the top of the vertical scroll bar: dropped in the frame it splits there, the
+// program pane above as high as the drop point; dropped where a pane would be smaller than
+// 20 pixels it does nothing; it is hidden while split and back once the lower pane goes.
+TEST_F(CIhmEditFrameTest, TheSplitBoxDraggedIntoTheFrameSplitsItWhereItIsDropped)
+{
+    CIhmEditFrame frame(*harness->document, View());
+    frame.resize(800, 600);
+    frame.show();
+    QSplitter& splitter = frame.GetSplitter();
+    auto* box = frame.findChild<QWidget*>(QStringLiteral("SplitBox"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_LE(box->mapTo(&frame.GetProgramPane(), QPoint(0, 0)).y(), 1) << "not on the top";
+
+    for (int toY : {10, splitter.height() - 10})
+    {
+        DragSplitBox(*box, splitter, toY);
+        EXPECT_FALSE(frame.IsSplit()) << toY;
+        EXPECT_TRUE(box->isVisible());
+    }
+    DragSplitBox(*box, splitter, 200);
+    ASSERT_TRUE(frame.IsSplit());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(splitter.sizes().front(), 200) << splitter.sizes().back();
+    EXPECT_EQ(frame.GetProgramPane().height(), 200);
+    EXPECT_FALSE(box->isVisible());
+    frame.OnSplitCommand();
+    ASSERT_FALSE(frame.IsSplit());
+    EXPECT_TRUE(box->isVisible());
 }
 
 TEST_F(CIhmEditFrameTest, EndingASplitBarDragFromTheLowerPaneGivesTheFocusToTheProgramPane)
