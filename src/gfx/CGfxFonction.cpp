@@ -23,6 +23,7 @@
 #include "shared/SModeleLogique.h"
 
 #include <QPainter>
+#include <QRegion>
 
 namespace
 {
@@ -201,8 +202,15 @@ void CGfxFonction::Draw(CGfxDC& dc)
     if (view != nullptr && ShowsHighlight(view->GetViewType()) && view->IsDependencyDisplayOn() &&
         view->IsHighlighted(*this))
     {
+        // A border round the frame: the face drawn next fills the frame's inside, so the
+        // inside is left as it is drawn unlit, also for a block that shows no picture.
         const RECT lit = GetHighlightRect();
         painter.save();
+        const QRegion around = QRegion(lit.left, lit.top, GfxWidth(lit), GfxHeight(lit))
+                                   .subtracted(QRegion(m_device.left, m_device.top,
+                                                       GfxWidth(m_device), GfxHeight(m_device)));
+        painter.setClipRegion(painter.hasClipping() ? painter.clipRegion().intersected(around)
+                                                    : around);
         painter.setBrush(GfxColour(kHighlightColour));
         painter.drawRoundedRect(QRect(lit.left, lit.top, GfxWidth(lit) - 1, GfxHeight(lit) - 1),
                                 2.5, 2.5);

@@ -182,6 +182,37 @@ TEST_F(GfxBlockScreenshotTest, MacroPinsWithTheirNames)
     canvas.Save("gfx_macro_pins");
 }
 
+TEST_F(GfxBlockScreenshotTest, ALitBlockHasABorderRoundItsFaceWithOrWithoutAPicture)
+{
+    auto gate = Make(2);
+    auto input = Make(35);
+    CGfxFonction* shown = Show(*gate, POINT{60, 60});
+    CGfxFonction* bare = Show(*input, POINT{240, 60});
+    // A picture choice past the input's nine: the frame shows no picture.
+    input->SetIconMode(15);
+    m_view.m_dependencyDisplay = true;
+    m_view.m_highlighted = {shown, bare};
+    const QColor sheet(255, 255, 192);
+    CGfxTestCanvas canvas(360, 200);
+    canvas.Painter().fillRect(0, 0, 360, 200, sheet);
+    CGfxDC dc(canvas.Painter());
+    m_container.DrawAll(dc);
+    const QImage& image = canvas.Finish();
+    const auto isBlue = [](QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; };
+    for (CGfxFonction* frame : {shown, bare})
+    {
+        const RECT r = frame->GetRect();
+        const int middle = (r.top + r.bottom) / 2;
+        EXPECT_TRUE(isBlue(image.pixelColor(r.left - 6, middle))) << "the border on the left";
+        EXPECT_TRUE(isBlue(image.pixelColor((r.left + r.right) / 2, r.bottom + 6))) << "below";
+        EXPECT_FALSE(isBlue(image.pixelColor(r.left + 3, middle))) << "inside the frame";
+    }
+    const RECT r = bare->GetRect();
+    EXPECT_EQ(image.pixelColor((r.left + r.right) / 2, (r.top + r.bottom) / 2), sheet)
+        << "a frame without a picture shows the sheet inside, as it does unlit";
+    canvas.Save("gfx_blocks_lit");
+}
+
 TEST_F(GfxBlockScreenshotTest, BlocksInEditionAndWithValuesInSimulation)
 {
     auto input = Make(35);
