@@ -54,6 +54,8 @@ const std::pair<TYPE_OBJET, std::function<CBaseObjet*()>> kRows[] = {
     {GfxClass::kEllipse, [] { return new CGfxEllipse; }},
     {GfxClass::kLigne, [] { return new CGfxLigne; }},
     {GfxClass::kPlotES, [] { return new CGfxPlotES; }},
+    // A marker a sheet held when it was written (a frame round a block in error).
+    {GfxClass::kObjFound, [] { return new CGfxObjFound; }},
     {GfxClass::kFctSupervision, [] { return new CGfxFctSupervision; }},
     {GfxClass::kWizard, [] { return new CGfxWizard; }},
     {GfxClass::kLdCellule, [] { return new CGfxLdCellule; }},

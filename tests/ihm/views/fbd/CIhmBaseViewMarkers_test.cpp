@@ -6,6 +6,7 @@
 
 #include "base/CBaseGestObjet.h"
 #include "fct/core/CFctBase.h"
+#include "gfx/CGfxConnexion.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxPlotES.h"
 #include "gfx/GfxClassCodes.h"
@@ -126,6 +127,31 @@ TEST_F(CIhmBaseViewMarkersTest, APressOnAFrameInErrorRemovesItAndSelectsTheBlock
     // With no marker given, every marker goes, and the answer says none was given.
     EXPECT_FALSE(View().RemoveFoundMarkers(nullptr));
     EXPECT_TRUE(Markers().empty());
+}
+
+TEST_F(CIhmBaseViewMarkersTest, AnEditUndoneWhileFramesInErrorShowReadsThemBack)
+{
+    // The frames are on the sheet when the next edit keeps the sheet for its undo: the undo
+    // reads them back with the sheet, where the reader did not know them and the undo failed.
+    PlaceThreeAndMarkTwo();
+    ASSERT_FALSE(HasFatalFailure());
+    View().MarkFunctionsInError(blocks);
+    ASSERT_EQ(Markers().size(), 2u);
+    const int depth = UndoDepth();
+    Wire(*Pin(*frames[0], CGfxConnexion::kOutput), *Pin(*frames[1], CGfxConnexion::kInput, 0));
+    ASSERT_EQ(Links().size(), 1u);
+    ASSERT_EQ(UndoDepth(), depth + 1);
+    ASSERT_TRUE(harness->document->Undo());
+    EXPECT_TRUE(Links().empty());
+    std::size_t blocksShown = 0;
+    CGfxGestVue& graphics = View().GetGraphics();
+    for (POSITION at = graphics.GetHeadPosition(); at != nullptr;)
+    {
+        if (dynamic_cast<CGfxFonction*>(graphics.GetNext(at)) != nullptr)
+            ++blocksShown;
+    }
+    EXPECT_EQ(blocksShown, 3u);
+    EXPECT_EQ(Markers().size(), 2u) << "the frames in error come back with the sheet";
 }
 
 TEST_F(CIhmBaseViewMarkersTest, ABlockNotOnThisSheetGetsNoFrame)
