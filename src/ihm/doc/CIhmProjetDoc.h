@@ -406,9 +406,11 @@ public:
     CIhmPrintInfo& GetPrintInfo() { return m_printInfo; }
     int GetMode() const override { return m_mode; }
     int GetLanguage() const { return m_programLanguage; }
-    /// The dependency display of the program's sheets: the blocks feeding the one pressed are
-    /// drawn lit.
     void SetLanguage(int language) { m_programLanguage = language; }
+    /// The dependency display of the program's sheets, one for all of them: the blocks feeding
+    /// the one pressed are drawn lit.
+    bool IsDependencyModeOn() const { return m_dependencyMode; }
+    void SetDependencyMode(bool on) { m_dependencyMode = on; }
     u8 GetDateFormat() const override;
     u16 GetCycleFactor() const override;
     bool UsesCommModule() const;
@@ -669,6 +671,7 @@ private:
     int m_programLanguage = IFctProjectDocument::kLanguageFbd;
     int m_simulationState = 0;
     bool m_simulationPaused = false;
+    bool m_dependencyMode = false;
     bool m_simulationStopped = true;
     SIhmCommSettings m_comm;
     std::array<u8, kCommImageSize> m_commImage{};

@@ -69,6 +69,13 @@ CIhmFrameViews::CIhmFrameViews(CIhmMainFrame& frame, CIhmFrameRunHost* runHost)
 
 CIhmFrameViews::~CIhmFrameViews()
 {
+    // The document has gone already: no view may reach it while the frames go (the main
+    // window asks the active frame's view for its commands' states as each frame closes).
+    m_document = nullptr;
+    for (CIhmViewObject* view : GetViews())
+    {
+        Wire(*view);
+    }
     if (m_ladderFrame != nullptr)
     {
         m_frame.SaveBarLayout(kLadderLayout);

@@ -358,7 +358,10 @@ void CIhmBaseView::ResetContents()
     m_selection.DeleteAll();
     m_groups.DeleteAll();
     m_graphics.DeleteAll();
+    // What pointed into the graphics goes with them.
     m_foundObject = nullptr;
+    m_contextObject = nullptr;
+    m_highlight.reset();
     ResetEditState();
 }
 

@@ -441,9 +441,6 @@ private:
     CGfxObjet* m_foundObject = nullptr;
     /// The block frames the dependency display lights (not owned).
     std::unique_ptr<CBaseGestObjet> m_highlight;
-    // The dependency display is on: the view's own, so that a frame asking for the command's
-    // state while the project closes never reaches a document already gone.
-    bool m_dependencyMode = false;
     u32 m_editedText = 0;
     QRegion m_updateRegion;
 };

@@ -29,7 +29,7 @@ CGfxObjet* SourceFrame(const CGfxLien& link, u32 viewType)
 
 bool CIhmBaseView::IsDependencyDisplayOn() const
 {
-    return m_dependencyMode;
+    return m_document != nullptr && m_document->IsDependencyModeOn();
 }
 
 CBaseGestObjet& CIhmBaseView::Highlight()
@@ -74,14 +74,14 @@ void CIhmBaseView::OnDependencyMode()
     {
         return;
     }
-    if (m_dependencyMode)
+    if (m_document->IsDependencyModeOn())
     {
-        m_dependencyMode = false;
+        m_document->SetDependencyMode(false);
         m_highlight.reset();
         Redraw(false);
         return;
     }
-    m_dependencyMode = true;
+    m_document->SetDependencyMode(true);
     CGfxObjet* start = nullptr;
     for (POSITION at = m_selection.GetHeadPosition(); at != nullptr && start == nullptr;)
     {

@@ -211,6 +211,21 @@ TEST_F(CanvasCommandsTest, ClearDeletesTheSelectedBlocksAndLinksInOneStep)
     EXPECT_NE(View().GetGraphics().Find(input), nullptr);
 }
 
+TEST_F(CanvasCommandsTest, AnUndoForgetsWhatTheLastRightClickWasOn)
+{
+    // A right click on the gate's wired input makes it the object the menus act on; an undo
+    // reads the sheet again, and the forcing entries asked afterwards find no object (the old
+    // one was deleted with the sheet).
+    RightClick(Centre(*Pin(*gate, CGfxConnexion::kInput, 0)));
+    ASSERT_NE(View().GetContextObject(), nullptr);
+    ASSERT_TRUE(harness->document->Undo());
+    EXPECT_EQ(View().GetContextObject(), nullptr);
+    for (u32 command : {32890u, 32891u, 32892u})
+    {
+        EXPECT_FALSE(View().IsForceEnabled(command)) << command;
+    }
+}
+
 TEST_F(CanvasCommandsTest, SelectAllFramesWhatLiesInsideTheSheet)
 {
     RightClick(OnLink());
