@@ -55,6 +55,18 @@ QPoint E2eFbdRoad::OnCanvas(POINT sheet) const
     return QPoint(sheet.x - scroll.x, sheet.y - scroll.y);
 }
 
+QPoint E2eFbdRoad::OnPane(const CIhmCanvasWidget& pane, POINT sheet)
+{
+    const POINT scroll = pane.GetScrollPosition();
+    return QPoint(sheet.x - scroll.x, sheet.y - scroll.y);
+}
+
+POINT E2eFbdRoad::Centre(CGfxObjet& graphic)
+{
+    const RECT r = graphic.GetRect();
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
 QPoint E2eFbdRoad::CentreOf(CGfxObjet& graphic) const
 {
     const RECT r = graphic.GetRect();

@@ -34,6 +34,11 @@ protected:
     /// Where a sheet point shows in the canvas.
     QPoint OnCanvas(POINT sheet) const;
     QPoint CentreOf(CGfxObjet& graphic) const;
+    /// Where a sheet point shows in a pane of the sheet (the lower pane of a split frame, a
+    /// macro's pane).
+    static QPoint OnPane(const CIhmCanvasWidget& pane, POINT sheet);
+    /// The middle of a graphic, sheet units.
+    static POINT Centre(CGfxObjet& graphic);
     /// The terminal of the sheet whose label reads that name (the label shows what comes
     /// before the first "-").
     CGfxPlotES* Terminal(const std::string& name, bool input) const;

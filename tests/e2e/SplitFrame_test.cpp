@@ -22,16 +22,6 @@ namespace
 class SplitFrameRoad : public E2eFbdRoad
 {
 protected:
-    static QPoint OnPane(const CIhmCanvasWidget& pane, POINT sheet)
-    {
-        const POINT scroll = pane.GetScrollPosition();
-        return QPoint(sheet.x - scroll.x, sheet.y - scroll.y);
-    }
-    static POINT Centre(CGfxObjet& graphic)
-    {
-        const RECT r = graphic.GetRect();
-        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
     /// What a pane shows of a sheet rectangle, as a picture.
     static QImage Shown(CIhmCanvasWidget& pane, const RECT& sheet)
     {

@@ -11,6 +11,7 @@
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmFrontPanelDisplay.h"
 #include "ihm/frame/CIhmLadderFrameView.h"
+#include "ihm/frame/CIhmMacroFrameView.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmProgramFrameView.h"
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
@@ -274,6 +275,8 @@ void CIhmFrameViews::MakeFrames(CIhmProjetDoc& document)
     m_macroFrame = new CIhmMacroFrame(document);
     m_frame.GetMdiArea()->addSubWindow(m_macroFrame);
     m_macroFrame->hide();
+    m_macroFrameView = std::make_unique<CIhmMacroFrameView>(*m_macroFrame);
+    m_frame.RegisterProgramFrame(*m_macroFrame, m_macroFrameView.get());
     m_programFrame = programFrame;
     CIhmEditView& view = programFrame->GetView();
     m_links.push_back(std::make_unique<CIhmViewFrameLink>(m_frame, programFrame->GetProgramPane()));

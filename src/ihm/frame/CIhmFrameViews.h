@@ -23,6 +23,7 @@ class CIhmFrameRunHost;
 class CIhmFrontPanelDisplay;
 class CIhmMainFrame;
 class CIhmLadderFrameView;
+class CIhmMacroFrameView;
 class CIhmProgramFrameView;
 class CIhmCoherenceBar;
 class CIhmElementSearchBar;
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<CIhmFrontPanelDisplay> m_panelDisplay;
     CIhmFrameRunHost* m_runHost;
     std::unique_ptr<CIhmProgramFrameView> m_programFrameView;
+    std::unique_ptr<CIhmMacroFrameView> m_macroFrameView;
     std::unique_ptr<CIhmLadderFrameView> m_ladderFrameView;
     std::unique_ptr<CIhmProgramSimulationWindows> m_simulation;
     std::unique_ptr<CIhmElementSearchBar> m_searchBar;

@@ -359,17 +359,22 @@ void CIhmMainFrame::DockBars()
 QMdiSubWindow* CIhmMainFrame::AddProgramFrame(QWidget* content, IIhmFrameView* view)
 {
     QMdiSubWindow* frame = m_mdiArea->addSubWindow(content);
-    m_views[frame] = view;
-    QObject::connect(frame, &QObject::destroyed, this,
-                     [this, frame]
-                     {
-                         m_views.erase(frame);
-                         OnActiveFrameChanged();
-                     });
+    RegisterProgramFrame(*frame, view);
     frame->show();
     m_mdiArea->setActiveSubWindow(frame);
     OnActiveFrameChanged();
     return frame;
+}
+
+void CIhmMainFrame::RegisterProgramFrame(QMdiSubWindow& frame, IIhmFrameView* view)
+{
+    m_views[&frame] = view;
+    QObject::connect(&frame, &QObject::destroyed, this,
+                     [this, at = &frame]
+                     {
+                         m_views.erase(at);
+                         OnActiveFrameChanged();
+                     });
 }
 
 void CIhmMainFrame::RemoveProgramFrame(QMdiSubWindow* frame)
