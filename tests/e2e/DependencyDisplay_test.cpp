@@ -116,6 +116,10 @@ TEST_F(DependencyDisplay, InTheProgramFrameAndItsLowerPaneAPressLightsWhatFeedsT
     EXPECT_FALSE(DrawsLit(*lower, *input));
     EXPECT_FALSE(DrawsLit(upper, *input));
     EXPECT_EQ(PendingModals(), 0u);
+    // Left on, the project closes with the workbench: the closing frames ask the entry's state
+    // of a document already gone.
+    ASSERT_TRUE(ChooseMenu(kDependencyEntry));
+    EXPECT_TRUE(EntryChecked());
 }
 
 TEST_F(DependencyDisplay, InTheMacroFrameAPressLightsWhatFeedsTheBlockInsideTheMacro)
