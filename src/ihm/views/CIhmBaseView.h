@@ -113,6 +113,10 @@ public:
     /// view's graphics still hold it, so that an object deleted since is never handed out.
     void SetFoundObject(CGfxObjet* object) { m_foundObject = object; }
     CGfxObjet* GetFoundObject();
+    /// The main window's search marker placed again round the found object, where the sheet
+    /// now draws it (after a zoom or a resize), the scroll kept; nothing without a found
+    /// object, or when the marker is not this view's.
+    void ShowFoundObject();
 
     // ---- Record ----
 
@@ -164,7 +168,8 @@ public:
 
     /// One paint: margins, the background clipped to the pending region (then dropped), the
     /// selection under the objects when asked, the objects, the selection, the main window's
-    /// search marker, the mask, and last the drag outlines and the rubber band. The painter draws in client coordinates.
+    /// search marker, the mask, and last the drag outlines and the rubber band. The painter draws
+    /// in client coordinates.
     void Paint(QPainter& painter, const QRect& exposed);
     const QRegion& GetUpdateRegion() const { return m_updateRegion; }
     /// Scrolls, focus changes and the wheel drop the pending region.
@@ -393,9 +398,14 @@ private:
     bool PasteFromBuffer(int effect, u32 keys, POINT client);
     void MoveSelectionBy(s32 dx, s32 dy);
     bool MayMoveTo(CGfxObjet& object, const RECT& moved, bool& overlapShown);
-    /// One pass of a sheet resize towards the client point: the edge moves half the way; false
-    /// when nothing moved (no distance left, a limit, objects in the band it would remove).
+    /// One pass of a sheet resize towards the client point: the edge moves half the way and
+    /// the scroll follows it; false when nothing moved (no distance left, a limit, objects in
+    /// the band it would remove).
     bool SheetResizePass(POINT client);
+    /// Whether the band a sheet shrink removes holds objects; at the right edge of an FBD sheet
+    /// the band reaches further in by the terminal columns, and terminals and the blocks bound
+    /// to them, which follow the edge, do not count.
+    bool IsRemovedBandOccupied(const RECT& sheet, const RECT& shrunk);
     /// Whether a client point lies over the other pane of a split frame.
     bool IsOverTwinPane(POINT client) const;
 
@@ -409,7 +419,11 @@ private:
     CIhmGrille m_grille;
     POINT m_scrollSize;
     int m_sheetResizeKind = 0;
+    /// Where the pointer of a sheet resize rests, client point.
     POINT m_sheetResizePoint;
+    /// The gap kept between the sheet's right and bottom edges and the client edges while the
+    /// scroll follows a sheet resize (taken at the press).
+    POINT m_sheetResizeStart;
     int m_mouseState = kIdle;
     u32 m_marginColour = 0xC0C0C0;
     CGfxGestVue m_graphics;

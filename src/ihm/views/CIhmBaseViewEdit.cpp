@@ -7,6 +7,7 @@
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxFonction.h"
+#include "gfx/CGfxPlotES.h"
 #include "gfx/CGfxSelection.h"
 #include "gfx/CGfxTexte.h"
 #include "gfx/GfxClassCodes.h"
@@ -31,6 +32,11 @@ constexpr u32 kTextLastMacrosDeleted = 37684;
 constexpr u32 kMacroBlockKind = 4128;
 /// The period of the sheet resize's passes while the pointer rests.
 constexpr int kSheetResizeMilliseconds = 20;
+/// The client strip over the top-left corner of the sheet redrawn by a corner drag.
+constexpr POINT kSheetCornerStrip{80, 20};
+/// How much further in than the edge a sheet shrink at the right of an FBD sheet must find
+/// free: the widths of an input and of an output terminal column.
+constexpr s32 kTerminalColumns = 2 * CGfxPlotES::kSize.x;
 
 bool HasRubberBand(u32 viewType)
 {
@@ -279,6 +285,8 @@ void CIhmBaseView::HandleLButtonDown(u32 flags, POINT client)
         {
             InvalidateArea(ClearSelection(), true, true);
             m_sheetResizeKind = handle;
+            m_sheetResizeStart =
+                IhmSheetResizeGap(GetVisibleRect(), m_grille.GetRect(), GetZoomNum(), GetZoomDen());
             if (m_window != nullptr)
             {
                 m_window->SetCapture(true);
@@ -487,42 +495,70 @@ bool CIhmBaseView::SheetResizePass(POINT client)
     const RECT sheet = m_grille.GetRect();
     s32 dx = m_sheetResizeKind == CIhmGrille::kHandleBottom ? 0 : (p.x - sheet.right) / 2;
     s32 dy = m_sheetResizeKind == CIhmGrille::kHandleRight ? 0 : (p.y - sheet.bottom) / 2;
-    RECT grown{sheet.left, sheet.top, sheet.right + dx, sheet.bottom + dy};
-    if (m_sheetResizeKind == CIhmGrille::kHandleCorner &&
-        !IhmIsSheetSizeAllowed(GfxWidth(grown), GfxHeight(grown), num, den))
+    if (m_sheetResizeKind == CIhmGrille::kHandleCorner)
     {
-        if (!IhmIsSheetSizeAllowed(GfxWidth(grown), GfxHeight(sheet), num, den))
+        if (!IhmIsSheetSizeAllowed(GfxWidth(sheet) + dx, GfxHeight(sheet), num, den))
         {
             dx = 0;
         }
-        if (!IhmIsSheetSizeAllowed(GfxWidth(sheet), GfxHeight(grown), num, den))
+        if (!IhmIsSheetSizeAllowed(GfxWidth(sheet), GfxHeight(sheet) + dy, num, den))
         {
             dy = 0;
         }
-        grown = RECT{sheet.left, sheet.top, sheet.right + dx, sheet.bottom + dy};
+        // The strip over the sheet's top-left corner, client units.
+        InvalidateArea(RECT{0, 0, kSheetCornerStrip.x, kSheetCornerStrip.y}, false, true);
     }
     if (dx == 0 && dy == 0)
     {
         return false;
     }
-    // A band the sheet would lose must hold no object.
-    if (dx < 0 &&
-        (m_graphics.GetAreaKinds(RECT{grown.right, sheet.top, sheet.right, sheet.bottom}) &
-         0xFF72FFFF) != 0)
+    const RECT resized{sheet.left, sheet.top, sheet.right + dx, sheet.bottom + dy};
+    if ((dx < 0 || dy < 0) && IsRemovedBandOccupied(sheet, resized))
     {
         return false;
     }
-    if (dy < 0 &&
-        m_graphics.GetAreaKinds(RECT{sheet.left, grown.bottom, sheet.right, sheet.bottom}) != 0)
+    if (!SetSheetSize(resized))
     {
         return false;
     }
-    if (!SetSheetSize(grown))
+    InvalidateArea(GfxUnionRect(sheet, resized), true, true);
+    if (m_window != nullptr)
     {
-        return false;
+        // The scroll follows the edges, so that they stay where the drag began on the client.
+        const POINT followed =
+            IhmSheetResizeScroll(m_sheetResizeKind, m_sheetResizeStart, resized,
+                                 m_window->GetClientRect(), scroll, GetScrollSize());
+        if (followed != scroll)
+        {
+            DropUpdateRegion();
+            m_window->SetScrollPosition(followed);
+            m_window->InvalidateClient(m_window->GetClientRect());
+        }
+        if (IIhmViewWindow* other = m_window->GetTwinWindow();
+            other != nullptr && other != m_window)
+        {
+            other->InvalidateClient(other->GetClientRect());
+        }
     }
-    InvalidateArea(GfxUnionRect(sheet, grown), true, true);
     return true;
+}
+
+bool CIhmBaseView::IsRemovedBandOccupied(const RECT& sheet, const RECT& shrunk)
+{
+    if (shrunk.right < sheet.right)
+    {
+        // Only the objects that do not follow the right edge count there.
+        constexpr u32 kKeptAtTheRightEdge = 0xFF72FFFF;
+        const s32 reach =
+            GetType() == GfxViewType::kFbd ? kTerminalColumns * GetZoomNum() / GetZoomDen() : 0;
+        const RECT band{shrunk.right - reach, sheet.top, sheet.right, sheet.bottom};
+        if ((m_graphics.GetAreaKinds(band) & kKeptAtTheRightEdge) != 0)
+        {
+            return true;
+        }
+    }
+    return shrunk.bottom < sheet.bottom &&
+           m_graphics.GetAreaKinds(RECT{sheet.left, shrunk.bottom, sheet.right, sheet.bottom}) != 0;
 }
 
 void CIhmBaseView::HandleKeyDown(int key, u32)

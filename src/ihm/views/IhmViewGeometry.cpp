@@ -1,5 +1,7 @@
 #include "ihm/views/IhmViewGeometry.h"
 
+#include "gfx/GfxGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -85,6 +87,34 @@ s32 IhmCentringScroll(s32 low, s32 high, s32 clientExtent, s32 totalExtent)
 s32 IhmClampScroll(s32 position, s32 delta, s32 limit)
 {
     return std::clamp(position + delta, 0, std::max(limit, 0));
+}
+
+POINT IhmSheetResizeGap(const RECT& visible, const RECT& sheet, u8 numerator, u8 denominator)
+{
+    return POINT{std::min(Scaled(100, numerator, denominator), visible.right - sheet.right),
+                 std::min(Scaled(50, numerator, denominator), visible.bottom - sheet.bottom)};
+}
+
+POINT IhmSheetResizeScroll(int kind, POINT gap, const RECT& sheet, const RECT& client, POINT scroll,
+                           POINT total)
+{
+    // The handles' kinds: right edge, bottom edge, corner.
+    constexpr int kRight = 2;
+    constexpr int kBottom = 6;
+    constexpr int kCorner = 8;
+    /// What stays below the bottom edge, whatever the ratio.
+    constexpr s32 kBelowBottom = 50;
+    const RECT shown = GfxNormalizeRect(client);
+    if (kind == kRight || kind == kCorner)
+    {
+        scroll.x = IhmClampScroll(0, gap.x + sheet.right - shown.right, total.x - GfxWidth(shown));
+    }
+    if (kind == kBottom || kind == kCorner)
+    {
+        scroll.y = IhmClampScroll(0, sheet.bottom - shown.bottom + kBelowBottom,
+                                  total.y - GfxHeight(shown));
+    }
+    return scroll;
 }
 
 s32 IhmArrowStep(u32 repeatCount, u8 numerator, u8 denominator)

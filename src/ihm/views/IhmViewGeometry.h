@@ -32,6 +32,17 @@ s32 IhmCentringScroll(s32 low, s32 high, s32 clientExtent, s32 totalExtent);
 /// A scroll position moved by a delta and held within [0, limit].
 s32 IhmClampScroll(s32 position, s32 delta, s32 limit);
 
+/// The gap a sheet resize keeps right of and below the sheet, taken at its start: across, the
+/// smaller of num × 100 / den and what the client shows right of the sheet; down, the smaller
+/// of num × 50 / den and what it shows below it. `visible` is the client in sheet coordinates.
+POINT IhmSheetResizeGap(const RECT& visible, const RECT& sheet, u8 numerator, u8 denominator);
+/// The scroll position that follows the edges of a sheet being resized by the handle of that
+/// kind (2 right, 6 bottom, 8 corner): across, the right edge `gap.x` left of the client's
+/// right; down, the bottom edge 50 above the client's bottom; each within [0, total − client].
+/// An axis the handle does not move keeps `scroll`.
+POINT IhmSheetResizeScroll(int kind, POINT gap, const RECT& sheet, const RECT& client, POINT scroll,
+                           POINT total);
+
 /// The step of a held arrow key at its repeat count (1 on the first press): 2 × (⌊ln c²⌋ + 1)
 /// sheet units at 1/1, scaled by num / den and never below 1 at other ratios.
 s32 IhmArrowStep(u32 repeatCount, u8 numerator, u8 denominator);

@@ -94,4 +94,42 @@ TEST(IhmViewGeometryTest, CentringScrollPutsTheMiddleInTheMiddle)
     EXPECT_EQ(IhmClampScroll(490, 30, 500), 500);
 }
 
+TEST(IhmViewGeometryTest, ASheetResizeKeepsTheGapItFoundAndTheScrollFollowsTheEdges)
+{
+    // The client shows x 200-600, y 0-300 of a sheet ending at (570, 370).
+    const RECT visible{200, 0, 600, 300};
+    const RECT sheet{80, 20, 570, 370};
+    EXPECT_EQ(IhmSheetResizeGap(visible, sheet, 1, 1), (POINT{30, -70}));
+    EXPECT_EQ(IhmSheetResizeGap(RECT{0, 0, 1000, 800}, sheet, 1, 1), (POINT{100, 50}))
+        << "at most the scroll margins";
+    EXPECT_EQ(IhmSheetResizeGap(RECT{0, 0, 1000, 800}, sheet, 1, 2), (POINT{50, 25}));
+
+    const RECT client{0, 0, 400, 300};
+    const POINT scroll{7, 9};
+    struct Case
+    {
+        int kind;
+        RECT sheet;
+        POINT total;
+        POINT expected;
+    };
+    const Case cases[] = {
+        // Right edge: 30 + 800 - 400 across, the scroll down kept.
+        {2, RECT{80, 20, 800, 600}, POINT{900, 650}, POINT{430, 9}},
+        // Bottom edge: 600 - 300 + 50 down, the scroll across kept.
+        {6, RECT{80, 20, 800, 600}, POINT{900, 650}, POINT{7, 350}},
+        {8, RECT{80, 20, 800, 600}, POINT{900, 650}, POINT{430, 350}},
+        // At 1/2 the margin below is 25: the scroll stops at the end of its range.
+        {6, RECT{40, 10, 400, 600}, POINT{450, 625}, POINT{7, 325}},
+        // A sheet the client shows whole needs no scroll.
+        {8, RECT{80, 20, 300, 200}, POINT{400, 250}, POINT{0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(IhmSheetResizeScroll(c.kind, POINT{30, 40}, c.sheet, client, scroll, c.total),
+                  c.expected);
+    }
+}
+
 } // namespace

@@ -7,7 +7,9 @@
 
 #include "DocFixture.h"
 
+#include "gfx/CGfxPlotES.h"
 #include "ihm/views/CIhmBaseView.h"
+#include "ihm/views/search/IIhmSearchMarkerHost.h"
 
 #include <QPoint>
 #include <Qt>
@@ -60,7 +62,11 @@ public:
     POINT GetScrollPosition() const override { return scroll; }
     void SetScrollPosition(POINT position) override { scroll = position; }
     void SetScrollSizes(POINT size) override { total = size; }
-    void InvalidateClient(const RECT&) override { ++invalidations; }
+    void InvalidateClient(const RECT& rect) override
+    {
+        ++invalidations;
+        invalidated.push_back(rect);
+    }
     void SetCursor(ECursor shown) override { cursor = shown; }
     void SetCapture(bool on) override { captured = on; }
     bool HasCapture() const override { return captured; }
@@ -92,6 +98,7 @@ public:
     POINT scroll;
     POINT total;
     int invalidations = 0;
+    std::vector<RECT> invalidated; ///< each client rectangle invalidated, in order
     ECursor cursor = ECursor::kArrow;
     bool captured = false;
     POINT screenOrigin{2000, 1000}; ///< where the client area lies on the screen
@@ -107,3 +114,31 @@ public:
 /// desktop would; the drop effect (0 refused, 1 copy, 2 move).
 int SendDrop(CIhmCanvasWidget& canvas, const std::vector<u8>& payload, QPoint at,
              Qt::KeyboardModifiers keys = Qt::NoModifier);
+
+/// A main window that owns the marker and records the frames brought forward.
+class CFakeMarkerHost : public IIhmSearchMarkerHost
+{
+public:
+    ~CFakeMarkerHost() override { delete marker; }
+    CGfxObjFound* GetSearchMarker() const override { return marker; }
+    void RemoveSearchMarker() override
+    {
+        delete marker;
+        marker = nullptr;
+    }
+    void SetSearchMarker(CGfxObjFound* found) override { marker = found; }
+    void SetMarkerViewType(u32 type) override { viewType = type; }
+    u32 GetMarkerViewType() const override { return viewType; }
+    void ClearFindMarker() override { RemoveSearchMarker(); }
+    bool IsFrameActive(const CIhmBaseView& view) const override { return &view == active; }
+    void ActivateFrame(CIhmBaseView& view) override
+    {
+        active = &view;
+        ++activations;
+    }
+
+    CGfxObjFound* marker = nullptr;
+    u32 viewType = 0;
+    const CIhmBaseView* active = nullptr;
+    int activations = 0;
+};

@@ -505,4 +505,138 @@ TEST_F(SheetResizeTest, TheBottomEdgeFollowsHalfTheDistanceEachPassUntilItReache
     EXPECT_EQ(view.GetGrille().GetRect().bottom, sheet.bottom + 79);
 }
 
+TEST_F(SheetResizeTest, TheScrollFollowsTheEdgeWhichKeepsGrowingWhileThePointerRests)
+{
+    struct Case
+    {
+        const char* drag;
+        RECT client;
+        POINT scroll;
+        POINT handle; ///< sheet point
+        int kind;
+        POINT pointer; ///< client point where the pointer rests
+        /// The edge and the scroll along the drag after the move, then after each pass.
+        std::vector<std::pair<s32, s32>> passes;
+    };
+    const Case cases[] = {
+        // The client shows x 200-600: the right edge (570) stays 30 inside it as the scroll
+        // follows, and the pointer, 20 beyond the edge, stays 20 beyond it: 10 a pass.
+        {"right edge",
+         RECT{0, 0, 400, 300},
+         POINT{200, 0},
+         POINT{570, 25},
+         CIhmGrille::kHandleRight,
+         POINT{390, 25},
+         {{580, 210}, {590, 220}, {600, 230}, {610, 240}}},
+        // The client shows y 150-450: the bottom edge (370), 40 above the pointer, takes 20,
+        // then the scroll keeps it 50 above the client's bottom (390 - 300 + 50) and the
+        // pointer 10 below it: 5 a pass.
+        {"bottom edge",
+         RECT{0, 0, 600, 300},
+         POINT{0, 150},
+         POINT{100, 370},
+         CIhmGrille::kHandleBottom,
+         POINT{100, 260},
+         {{390, 140}, {395, 145}, {400, 150}, {405, 155}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.drag);
+        SViewHarness harness;
+        ASSERT_TRUE(harness.NewProject());
+        CIhmBaseView& view = harness.Fbd();
+        CFakeViewWindow window(view);
+        window.client = c.client;
+        window.scroll = c.scroll;
+        ASSERT_EQ(view.GetGrille().GetRect(), (RECT{80, 20, 570, 370}));
+        ASSERT_EQ(view.GetGraphics().HitTest(c.handle), nullptr);
+        ASSERT_EQ(view.GetGrille().SheetResizeHandleAt(c.handle), c.kind);
+        view.HandleLButtonDown(IhmInput::kLeftButton,
+                               POINT{c.handle.x - c.scroll.x, c.handle.y - c.scroll.y});
+        const bool across = c.kind == CIhmGrille::kHandleRight;
+        for (std::size_t pass = 0; pass < c.passes.size(); ++pass)
+        {
+            if (pass == 0)
+                view.HandleMouseMove(IhmInput::kLeftButton, c.pointer);
+            else
+                view.OnTimer(CIhmBaseView::kTimerSheetResize);
+            const RECT sheet = view.GetGrille().GetRect();
+            EXPECT_EQ(across ? sheet.right : sheet.bottom, c.passes[pass].first) << pass;
+            EXPECT_EQ(across ? window.scroll.x : window.scroll.y, c.passes[pass].second) << pass;
+            EXPECT_EQ(across ? window.scroll.y : window.scroll.x, across ? c.scroll.y : c.scroll.x)
+                << "the other axis stays";
+            EXPECT_EQ(window.timers.count(CIhmBaseView::kTimerSheetResize), 1u);
+        }
+        view.HandleLButtonUp(0, c.pointer);
+        EXPECT_EQ(window.timers.count(CIhmBaseView::kTimerSheetResize), 0u);
+    }
+}
+
+TEST_F(SheetResizeTest, ACornerDragRedrawsTheStripOverTheSheetsCornerEachPass)
+{
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmBaseView& view = harness.Fbd();
+    CFakeViewWindow window(view);
+    const RECT sheet = view.GetGrille().GetRect();
+    const POINT handle{sheet.right, sheet.bottom - 5};
+    ASSERT_EQ(view.GetGraphics().HitTest(handle), nullptr);
+    ASSERT_EQ(view.GetGrille().SheetResizeHandleAt(handle), CIhmGrille::kHandleCorner);
+    view.HandleLButtonDown(IhmInput::kLeftButton, handle);
+    const auto strips = [&window] {
+        return std::count(window.invalidated.begin(), window.invalidated.end(), RECT{0, 0, 80, 20});
+    };
+    window.invalidated.clear();
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{sheet.right + 40, sheet.bottom + 40});
+    EXPECT_EQ(view.GetGrille().GetRect(),
+              (RECT{sheet.left, sheet.top, sheet.right + 20, sheet.bottom + 20}));
+    EXPECT_EQ(strips(), 1);
+    view.OnTimer(CIhmBaseView::kTimerSheetResize);
+    EXPECT_EQ(strips(), 2);
+    view.HandleLButtonUp(0, POINT{sheet.right + 40, sheet.bottom + 40});
+
+    // A right edge drag leaves the strip alone.
+    const RECT grown = view.GetGrille().GetRect();
+    const POINT right{grown.right, grown.top + 5};
+    ASSERT_EQ(view.GetGrille().SheetResizeHandleAt(right), CIhmGrille::kHandleRight);
+    view.HandleLButtonDown(IhmInput::kLeftButton, right);
+    window.invalidated.clear();
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{right.x + 40, right.y});
+    EXPECT_EQ(view.GetGrille().GetRect().right, grown.right + 20);
+    EXPECT_EQ(strips(), 0);
+    view.HandleLButtonUp(0, POINT{right.x + 40, right.y});
+}
+
+TEST_F(SheetResizeTest, AnFbdSheetShrinksOnlyWhereTheTerminalColumnsLeftOfItsNewEdgeAreFree)
+{
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmBaseView& view = harness.Fbd();
+    ASSERT_TRUE(view.SetSheetSize(RECT{80, 20, 1200, 600}));
+    CFakeViewWindow window(view);
+    window.client = RECT{0, 0, 1400, 800};
+    CGfxFonction* block = PlaceBlock(*harness.document, view, kAnd, POINT{600, 204});
+    ASSERT_NE(block, nullptr);
+    const RECT r = block->GetRect();
+    const RECT sheet = view.GetGrille().GetRect();
+    const POINT handle{sheet.right, sheet.top + 5};
+    ASSERT_EQ(view.GetGraphics().HitTest(handle), nullptr);
+    ASSERT_EQ(view.GetGrille().SheetResizeHandleAt(handle), CIhmGrille::kHandleRight);
+
+    // A first pass to 40 right of the block: the 80 units left of that edge hold the block.
+    const s32 tooClose = r.right + 40;
+    view.HandleLButtonDown(IhmInput::kLeftButton, handle);
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{2 * tooClose - sheet.right, handle.y});
+    EXPECT_EQ(view.GetGrille().GetRect().right, sheet.right) << "the block is in the band";
+    EXPECT_EQ(window.timers.count(CIhmBaseView::kTimerSheetResize), 0u);
+    view.HandleLButtonUp(0, handle);
+
+    // To 120 right of it, the band is free.
+    const s32 farEnough = r.right + 120;
+    view.HandleLButtonDown(IhmInput::kLeftButton, handle);
+    view.HandleMouseMove(IhmInput::kLeftButton, POINT{2 * farEnough - sheet.right, handle.y});
+    EXPECT_EQ(view.GetGrille().GetRect().right, farEnough);
+    view.HandleLButtonUp(0, handle);
+}
+
 } // namespace
