@@ -264,6 +264,21 @@ protected:
             });
     }
 
+    /// A new maximised ladder project with one input in the cell, and the element search bar
+    /// opened from the Edit menu, listing it in its one row.
+    void OpenSearchOverOneInput(int column, int row, CIhmElementSearchBar*& search)
+    {
+        ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
+        ActiveSubWindow()->showMaximized();
+        PlaceElement(kTypeInput, 0, -1, column, row);
+        ASSERT_FALSE(HasFatalFailure());
+        search = RunHost().GetElementSearchBar();
+        ASSERT_NE(search, nullptr);
+        ASSERT_TRUE(ChooseMenu({"Edit", "Find element..."}));
+        ASSERT_EQ(search->GetList().List()->topLevelItemCount(), 1);
+        QApplication::processEvents();
+    }
+
     void PlaceElement(u16 type, u16 index, int coil, int column, int row)
     {
         OpenGroup(type);
@@ -678,7 +693,8 @@ TEST_F(LadderRoad, TheProgramPrintsItsRungsNumberedAndTheWindowKeepsItsLayout)
     // The cover, the diagram, the tables: the diagram holds the second rung, the one used.
     const std::string diagram = PdfPageText(pdf, 2);
     EXPECT_NE(diagram.find("diagram"), std::string::npos) << "the section's title\n" << diagram;
-    EXPECT_NE(diagram.find(Cp1252ToUtf8(IhmLoadString(CGfxLdFond::kCornerTitle))), std::string::npos)
+    EXPECT_NE(diagram.find(Cp1252ToUtf8(IhmLoadString(CGfxLdFond::kCornerTitle))),
+              std::string::npos)
         << diagram;
     EXPECT_NE(diagram.find("002"), std::string::npos) << "the rung's number\n" << diagram;
 
@@ -744,16 +760,9 @@ bool ShowsMarkerEdge(QWidget& viewport, const RECT& marked, POINT scroll)
 // found cell.
 TEST_F(LadderRoad, ADoubleClickOnASearchRowMarksTheCellUntilTheBarIsHidden)
 {
-    ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
-    ActiveSubWindow()->showMaximized();
-    PlaceElement(kTypeInput, 0, -1, 1, 0);
-    ASSERT_FALSE(HasFatalFailure());
-    CIhmElementSearchBar* search = RunHost().GetElementSearchBar();
-    ASSERT_NE(search, nullptr);
-    ASSERT_TRUE(ChooseMenu({"Edit", "Find element..."}));
+    CIhmElementSearchBar* search = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenSearchOverOneInput(1, 0, search));
     QTreeWidget* rows = search->GetList().List();
-    ASSERT_EQ(rows->topLevelItemCount(), 1);
-    QApplication::processEvents();
     const RECT cell = Cell(1, 0).GetRect();
     const RECT marked{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
     EXPECT_FALSE(ShowsMarkerEdge(*Canvas().viewport(), marked, View().GetScrollPosition()));
@@ -792,6 +801,51 @@ TEST_F(LadderRoad, ADoubleClickOnASearchRowMarksTheCellUntilTheBarIsHidden)
     EXPECT_EQ(View().GetFoundObject(), nullptr);
     EXPECT_FALSE(ShowsMarkerEdge(*Canvas().viewport(), marked, View().GetScrollPosition()));
     Screenshot("ladder_search_marker_gone");
+}
+
+// The marker round a found cell follows the cell when the rungs are zoomed and when the
+// window is made narrower, so that it never frames an empty place of the sheet.
+TEST_F(LadderRoad, TheSearchMarkerFollowsTheFoundCellThroughAZoomAndAWindowResize)
+{
+    CIhmElementSearchBar* search = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenSearchOverOneInput(1, 1, search));
+    QTreeWidget* rows = search->GetList().List();
+    DoubleClick(*rows->viewport(), rows->visualItemRect(rows->topLevelItem(0)).center());
+    QApplication::processEvents();
+    ASSERT_NE(search->GetSearchMarker(), nullptr) << "the double click made no marker";
+    ASSERT_EQ(View().GetFoundObject(), &Cell(1, 1));
+    // The marker's rectangle, `inset` units inside the cell; drawn there on the canvas.
+    const auto expectMarked = [&](s32 inset, const char* shot)
+    {
+        SCOPED_TRACE(shot);
+        QApplication::processEvents();
+        const RECT cell = Cell(1, 1).GetRect();
+        const RECT marked{cell.left + inset, cell.top + inset, cell.right - inset,
+                          cell.bottom - inset};
+        CGfxObjFound* marker = search->GetSearchMarker();
+        ASSERT_NE(marker, nullptr);
+        const RECT at = marker->GetRect();
+        EXPECT_EQ(std::vector<s32>({at.left, at.top, at.right, at.bottom}),
+                  std::vector<s32>({marked.left, marked.top, marked.right, marked.bottom}));
+        EXPECT_TRUE(ShowsMarkerEdge(*Canvas().viewport(), marked, View().GetScrollPosition()))
+            << "the sheet does not draw the marker round the cell";
+        Screenshot(shot);
+    };
+    expectMarked(2, "ladder_search_marker_100");
+    const RECT at100 = Cell(1, 1).GetRect();
+
+    // At 50 % the rows are half as high: the marker stands 1 unit inside (2 at 1:1).
+    ASSERT_TRUE(ChooseMenu({"View", "Zoom Y", "50%"}));
+    ASSERT_EQ(GfxHeight(Cell(1, 1).GetRect()), GfxHeight(at100) / 2);
+    expectMarked(1, "ladder_search_marker_50");
+    ASSERT_TRUE(ChooseMenu({"View", "Zoom Y", "100%"}));
+    expectMarked(2, "ladder_search_marker_100_again");
+
+    // A narrower main window: the columns fill the narrower pane, the marker follows.
+    Frame().resize(Frame().width() - 300, Frame().height());
+    QApplication::processEvents();
+    ASSERT_LT(GfxWidth(Cell(1, 1).GetRect()), GfxWidth(at100)) << "the pane did not narrow";
+    expectMarked(2, "ladder_search_marker_narrower");
 }
 
 TEST_F(LadderRoad, TheViewMenuChoosesTheLadderSymbols)
@@ -883,10 +937,26 @@ TEST_F(LadderRoad, TheZoomYMenuAndTheZoomBoxZoomTheRungs)
     EXPECT_FALSE(Frame().FindMenuAction(32952)->isChecked());
     Screenshot("ladder_zoom_150");
 
+    // A cell clicked on in the lowest row the pane shows whole comes to its middle at the next
+    // zoom, still selected.
+    int lowest = middle;
+    while (lowest + 1 < Sheet().GetRowCount() &&
+           Cell(2, lowest + 1).GetRect().bottom <=
+               View().GetScrollPosition().y + Canvas().viewport()->height())
+        ++lowest;
+    ASSERT_GT(lowest, middle);
+    Click(Canvas(), BodyOf(2, lowest));
+    ASSERT_EQ(View().GetSelection().GetCount(), 1u);
     ASSERT_TRUE(ChooseMenu({"View", "Zoom Y", "100%"}));
     EXPECT_EQ(zoom(), std::make_pair(1, 1));
     EXPECT_EQ(box.currentText(), "100%");
     EXPECT_EQ(Cell(kCoil, 0).GetRect(), coilAt100);
+    EXPECT_EQ(View().GetSelection().GetCount(), 1u) << "the zoom kept the selected cell";
+    const RECT selected = Cell(2, lowest).GetRect();
+    EXPECT_NEAR(CentreOf(2, lowest).y(), Canvas().viewport()->height() / 2, 1)
+        << "the selected cell is not in the middle of the pane";
+    EXPECT_EQ(GfxHeight(selected), GfxHeight(coilAt100));
+    Screenshot("ladder_zoom_100_selected_cell");
 }
 
 TEST_F(LadderRoad, TheWindowMenuSplitsTheLadderFrameIntoTwoPanesOfOneProgram)

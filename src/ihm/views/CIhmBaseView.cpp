@@ -223,6 +223,7 @@ bool CIhmBaseView::OnZoom(u32 commandId)
     }
     const u32 key = table[index].ratioKey;
     ZoomKeepingSight(static_cast<u8>(key >> 8), static_cast<u8>(key & 0xFF));
+    ShowFoundObject();
     Redraw(false);
     return true;
 }

@@ -8,6 +8,8 @@
 #include "gfx/CGfxPlotES.h"
 #include "gfx/GfxClassCodes.h"
 #include "gfx/GfxGeometry.h"
+#include "ihm/views/IIhmMainFrameLink.h"
+#include "ihm/views/search/IIhmSearchMarkerHost.h"
 #include "ihm/views/search/IhmShowFoundGraphic.h"
 
 #include <vector>
@@ -52,6 +54,19 @@ bool CIhmBaseView::RemoveFoundMarkers(CGfxObjet* marker)
         }
     }
     return one;
+}
+
+void CIhmBaseView::ShowFoundObject()
+{
+    IIhmSearchMarkerHost* host =
+        m_mainFrame != nullptr ? m_mainFrame->GetSearchMarkerHost() : nullptr;
+    CGfxObjet* found = GetFoundObject();
+    // A marker another view shows stays there.
+    if (host != nullptr && host->GetSearchMarker() != nullptr &&
+        host->GetMarkerViewType() == GetViewType() && found != nullptr)
+    {
+        IhmShowFoundGraphic(*this, *found, *host, false);
+    }
 }
 
 CGfxObjet* CIhmBaseView::HitTestClearingMarkers(POINT sheet)

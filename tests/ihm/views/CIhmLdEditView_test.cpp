@@ -13,10 +13,12 @@
 #include "fct/core/FctBlockKinds.h"
 #include "fct/core/FctLabels.h"
 #include "gfx/CGfxFctSupervision.h"
+#include "gfx/CGfxSelection.h"
 #include "gfx/GfxClassCodes.h"
 #include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/views/CIhmFormeView.h"
+#include "ihm/views/search/IhmShowFoundGraphic.h"
 #include "platform/ProgramFolders.h"
 
 #include "ihm/views/ladder/IIhmTimerTypeAsker.h"
@@ -663,6 +665,70 @@ TEST_F(LdEditViewTest, TheLadderZoomsAreItsSevenAndTheRowsFollowThem)
     m_view->SetZoom(3, 2);
     EXPECT_EQ(Sheet().GetRowHeight(0), 105);
     EXPECT_EQ(GfxWidth(Cell(2, 0).GetRect()), Sheet().GetColumnWidth(2));
+}
+
+TEST_F(LdEditViewTest, AZoomKeepsTheSelectedCellAndShowsItInTheMiddleOfThePane)
+{
+    Build(30);
+    m_frame.zoomBox = true;
+    CGfxLdCellule& chosen = Cell(2, 20);
+    m_view->SelectObject(chosen);
+    // How the frame stands round its cell, each side.
+    const auto offsets = [this, &chosen]
+    {
+        CGfxSelection* frame = m_view->FindFrameOf(chosen);
+        EXPECT_NE(frame, nullptr);
+        const RECT framed = frame != nullptr ? frame->GetRect() : RECT{};
+        const RECT cell = chosen.GetRect();
+        return std::vector<s32>{framed.left - cell.left, framed.top - cell.top,
+                                framed.right - cell.right, framed.bottom - cell.bottom};
+    };
+    const std::vector<s32> at100 = offsets();
+    ASSERT_TRUE(m_view->OnZoom(32947)); // 150 %
+    EXPECT_EQ(Sheet().GetRowHeight(20), 105);
+    EXPECT_EQ(Selected(), (std::vector<std::pair<int, int>>{{2, 20}}));
+    EXPECT_EQ(offsets(), at100) << "the frame follows the cell";
+    const RECT cell = chosen.GetRect();
+    const s32 middle = (cell.top + cell.bottom) / 2 - m_view->GetScrollPosition().y;
+    EXPECT_NEAR(middle, m_canvas->viewport()->height() / 2, 1) << "the cell in the middle";
+}
+
+TEST_F(LdEditViewTest, TheSearchMarkerFollowsTheFoundCellThroughAZoomAndAResize)
+{
+    Build(4);
+    CFakeMarkerHost markers;
+    struct SDetach
+    {
+        CRecordingMainFrame& frame;
+        ~SDetach() { frame.markers = nullptr; }
+    } detach{m_frame};
+    m_frame.zoomBox = true;
+    m_frame.markers = &markers;
+    markers.SetSearchMarker(GfxNewObjFound(POINT{0, 0}, POINT{0, 0}, 0xFF0000, 1, 2));
+    markers.marker->SetVisible(true);
+    CGfxLdCellule& found = Cell(1, 2);
+    ASSERT_TRUE(IhmShowFoundGraphic(*m_view, found, markers));
+    m_view->SetFoundObject(&found);
+    // The marker stands 2 sheet units inside the cell: 1 at 1/2.
+    EXPECT_EQ(markers.marker->GetRect(), GfxInflateRect(found.GetRect(), -2, -2));
+
+    ASSERT_TRUE(m_view->OnZoom(32952)); // 50 %
+    ASSERT_EQ(GfxHeight(found.GetRect()), 35);
+    EXPECT_EQ(markers.marker->GetRect(), GfxInflateRect(found.GetRect(), -1, -1));
+
+    // Back at 1:1 in a narrower pane the cells take the new width, and the marker with them.
+    ASSERT_TRUE(m_view->OnZoom(32949));
+    const RECT wide = found.GetRect();
+    m_canvas->resize(700, kHeight);
+    QApplication::processEvents();
+    ASSERT_LT(GfxWidth(found.GetRect()), GfxWidth(wide));
+    EXPECT_EQ(markers.marker->GetRect(), GfxInflateRect(found.GetRect(), -2, -2));
+
+    // A marker another view shows stays there.
+    markers.viewType = GfxViewType::kSupervision;
+    const RECT kept = markers.marker->GetRect();
+    ASSERT_TRUE(m_view->OnZoom(32952));
+    EXPECT_EQ(markers.marker->GetRect(), kept);
 }
 
 TEST_F(LdEditViewTest, TheTooltipOfAContactNamesItsElement)

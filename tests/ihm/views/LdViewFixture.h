@@ -17,6 +17,7 @@
 #include "gfx/CGfxLdTexte.h"
 #include "gfx/GfxGeometry.h"
 #include "gfx/GfxViewTypes.h"
+#include "ihm/doc/IhmViewTypes.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/IIhmMainFrameLink.h"
 #include "ihm/views/IhmPayload.h"
@@ -52,7 +53,8 @@ inline SLdElementRecord Kind(s32 symbol, s32 inverted, u8 count, u16 base,
     return record;
 }
 
-/// The main frame as the view asks it: the pop-up menus shown.
+/// The main frame as the view asks it: the pop-up menus shown; with `zoomBox` set, a zoom box
+/// listing the ladder view's zooms (1:1 selected first); the search marker of `markers`.
 class CRecordingMainFrame : public IIhmMainFrameLink
 {
 public:
@@ -61,17 +63,30 @@ public:
         menus.push_back(kind);
         extras.push_back(extra);
     }
-    int SelectZoomCommand(u32, bool& changed) override
+    int SelectZoomCommand(u32 commandId, bool& changed) override
     {
         changed = false;
+        const std::vector<SIhmZoomEntry>& table = IhmZoomTable(GfxViewType::kLadder);
+        for (std::size_t i = 0; zoomBox && i < table.size(); ++i)
+        {
+            if (table[i].commandId == commandId)
+            {
+                changed = static_cast<int>(i) != zoomSelected;
+                zoomSelected = static_cast<int>(i);
+                return zoomSelected;
+            }
+        }
         return -1;
     }
     bool IsFrameActive() const override { return true; }
     void SendCommand(u32) override {}
-    IIhmSearchMarkerHost* GetSearchMarkerHost() const override { return nullptr; }
+    IIhmSearchMarkerHost* GetSearchMarkerHost() const override { return markers; }
 
     std::vector<int> menus;
     std::vector<u32> extras;
+    bool zoomBox = false;
+    int zoomSelected = 2;
+    IIhmSearchMarkerHost* markers = nullptr;
 };
 
 class LdEditViewTest : public ViewTest

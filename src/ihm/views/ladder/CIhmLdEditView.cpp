@@ -109,6 +109,16 @@ void CIhmLdEditView::RefreshSheet()
     Redraw(false);
 }
 
+void CIhmLdEditView::OnWindowResized()
+{
+    FitSheetToWindow(!m_frameMoving);
+    // The cells took the new width: the marker round the found one is placed again.
+    if (GetMainFrame() != nullptr && GetMainFrame()->IsFrameActive())
+    {
+        ShowFoundObject();
+    }
+}
+
 void CIhmLdEditView::FitSheetToWindow(bool rebuildMask)
 {
     IIhmViewWindow* window = GetWindow();
@@ -301,7 +311,9 @@ void CIhmLdEditView::SetZoom(u8 numerator, u8 denominator)
     {
         return;
     }
-    Invalidate(ClearLadderSelection());
+    // The selection stays (so that the zoom shows it); an outline of a drag would not fit
+    // the new rows.
+    DropDragFeedback();
     CIhmBaseView::SetZoom(numerator, denominator);
     // The cells are laid out by the sheet in device units: their own ratio stays 1:1.
     for (int column = 0; column < CGfxLdFond::kColumns; ++column)
@@ -312,6 +324,14 @@ void CIhmLdEditView::SetZoom(u8 numerator, u8 denominator)
             {
                 cell->SetZoom(1, 1);
             }
+        }
+    }
+    // So are the frames round them, which the layout fits to them again.
+    for (POSITION position = GetSelection().GetHeadPosition(); position != nullptr;)
+    {
+        if (auto* frame = dynamic_cast<CGfxObjet*>(GetSelection().GetNext(position)))
+        {
+            frame->SetZoom(1, 1);
         }
     }
     m_sheet.SetZoomRatio(numerator, denominator);

@@ -110,7 +110,9 @@ public:
     void HandleKeyDown(int key, u32 flags) override;
     void HandleKeyUp(int key) override;
     bool HandleChar(char typed, u32 flags) override;
-    void OnWindowResized() override { FitSheetToWindow(!m_frameMoving); }
+    /// The sheet fitted to the window; in the active frame the search marker follows the
+    /// found cell.
+    void OnWindowResized() override;
     bool ReadsKey(int key) const override;
     /// Ends the selection drags and the Shift extension, then empties the selection.
     RECT ClearLadderSelection();

@@ -18,14 +18,15 @@ constexpr u32 kWholeDepth = 0xFFFF;
 
 } // namespace
 
-bool IhmShowFoundGraphic(CIhmBaseView& view, CGfxObjet& graphic, IIhmSearchMarkerHost& host)
+bool IhmShowFoundGraphic(CIhmBaseView& view, CGfxObjet& graphic, IIhmSearchMarkerHost& host,
+                         bool intoSight)
 {
     if (view.GetGraphics().Find(&graphic) == nullptr)
     {
         return false;
     }
     IIhmViewWindow* window = view.GetWindow();
-    if (window != nullptr && !graphic.ContainsOrInside(view.GetVisibleRect()))
+    if (intoSight && window != nullptr && !graphic.ContainsOrInside(view.GetVisibleRect()))
     {
         const RECT client = window->GetClientRect();
         const RECT rect = graphic.GetRect();
@@ -55,8 +56,7 @@ bool IhmShowFoundGraphic(CIhmBaseView& view, CGfxObjet& graphic, IIhmSearchMarke
     return true;
 }
 
-void IhmFitMarker(CGfxObjFound& marker, const RECT& device, s32 inset, u8 numerator,
-                  u8 denominator)
+void IhmFitMarker(CGfxObjFound& marker, const RECT& device, s32 inset, u8 numerator, u8 denominator)
 {
     const s32 num = std::max<u8>(numerator, 1);
     const s32 den = std::max<u8>(denominator, 1);

@@ -10,8 +10,10 @@ class CGfxObjet;
 class CIhmBaseView;
 class IIhmSearchMarkerHost;
 
-/// False when the graphic is not among the view's graphics.
-bool IhmShowFoundGraphic(CIhmBaseView& view, CGfxObjet& graphic, IIhmSearchMarkerHost& host);
+/// False when the graphic is not among the view's graphics. Without `intoSight` the view
+/// keeps its scroll (the marker placed again after a zoom or a resize).
+bool IhmShowFoundGraphic(CIhmBaseView& view, CGfxObjet& graphic, IIhmSearchMarkerHost& host,
+                         bool intoSight = true);
 
 /// The marker placed over a rectangle of the sheet at that zoom (device units), `inset` logical
 /// units inside it, at that zoom.

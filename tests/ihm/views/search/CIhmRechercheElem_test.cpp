@@ -29,34 +29,6 @@
 namespace
 {
 
-/// A main window that owns the marker and records the frames brought forward.
-class CMarkerHost : public IIhmSearchMarkerHost
-{
-public:
-    ~CMarkerHost() override { delete marker; }
-    CGfxObjFound* GetSearchMarker() const override { return marker; }
-    void RemoveSearchMarker() override
-    {
-        delete marker;
-        marker = nullptr;
-    }
-    void SetSearchMarker(CGfxObjFound* found) override { marker = found; }
-    void SetMarkerViewType(u32 type) override { viewType = type; }
-    u32 GetMarkerViewType() const override { return viewType; }
-    void ClearFindMarker() override { RemoveSearchMarker(); }
-    bool IsFrameActive(const CIhmBaseView& view) const override { return &view == active; }
-    void ActivateFrame(CIhmBaseView& view) override
-    {
-        active = &view;
-        ++activations;
-    }
-
-    CGfxObjFound* marker = nullptr;
-    u32 viewType = 0;
-    const CIhmBaseView* active = nullptr;
-    int activations = 0;
-};
-
 class FindBarTest : public ViewTest
 {
 protected:
@@ -103,7 +75,7 @@ protected:
     CIhmBaseView* supervision = nullptr;
     std::unique_ptr<CFakeViewWindow> window;
     std::vector<CGfxFctSupervision*> panels;
-    CMarkerHost host;
+    CFakeMarkerHost host;
     CIhmRechercheElem bar;
 };
 
