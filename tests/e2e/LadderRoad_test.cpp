@@ -42,6 +42,7 @@
 #include "ihm/frame/bars/CIhmBlocBarreFonct.h"
 #include "ihm/frame/bars/CIhmDialogBar.h"
 #include "ihm/frame/bars/CIhmFonctUtilListCtrl.h"
+#include "ihm/frame/bars/CIhmJ9BarCartouche.h"
 #include "ihm/frame/bars/CIhmJ9BarZoom.h"
 #include "ihm/frame/bars/CIhmN7FctCanvas.h"
 #include "ihm/frame/bars/CIhmN7FctView.h"
@@ -392,6 +393,19 @@ protected:
     }
 };
 
+/// Hands on the region of every paint of the widget it watches.
+class CPaintSpy : public QObject
+{
+public:
+    std::function<void(const QRegion&)> onPaint;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && onPaint)
+            onPaint(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
 TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
 {
     // Identifiers from far above any other value of a file, so that the comparison of the
@@ -461,6 +475,9 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     const QString cells =
         parameters.CellText(0, parameters.ColumnOfKind(IhmFunctionList::kPosition));
     EXPECT_TRUE(cells.contains("(1/3)") && cells.contains("(2/6)")) << cells.toStdString();
+    // Its function named, as the timer wizard's first choice chose it.
+    EXPECT_EQ(parameters.CellText(0, parameters.ColumnOfKind(1)),
+              QStringLiteral("Delay timer, functions A-C"));
     Screenshot("ladder_08b_parameters_view");
     // View > Comments view: the elements group by group, the timer's group among them.
     ASSERT_TRUE(ChooseMenu({"View", "Comments view"}));
@@ -519,6 +536,29 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     ASSERT_NO_FATAL_FAILURE(EnterSimulation("ladder_11_compiling", "ladder_12_compile_results"));
     ASSERT_TRUE(Program()->IsPaneVisible(IhmLdPane::kInputs));
     ASSERT_TRUE(Program()->IsPaneVisible(IhmLdPane::kOutputs));
+    // The simulation bar's pane buttons, checked while their pane shows: a click hides the
+    // inputs' pane, another shows it again; the coils' pane, hidden with no auxiliary relay in
+    // the program, shows on a click of its button and hides on the next.
+    auto* inputs = qobject_cast<QAbstractButton*>(SimulationBar().Control(IhmLdPane::kInputs));
+    auto* coils = qobject_cast<QAbstractButton*>(SimulationBar().Control(IhmLdPane::kCoils));
+    ASSERT_TRUE(inputs != nullptr && coils != nullptr);
+    ASSERT_TRUE(inputs->isVisible() && inputs->isEnabled());
+    EXPECT_TRUE(inputs->isChecked());
+    EXPECT_FALSE(coils->isChecked());
+    QTest::mouseClick(inputs, Qt::LeftButton);
+    EXPECT_FALSE(Program()->IsPaneVisible(IhmLdPane::kInputs));
+    EXPECT_FALSE(inputs->isChecked());
+    QTest::mouseClick(inputs, Qt::LeftButton);
+    EXPECT_TRUE(Program()->IsPaneVisible(IhmLdPane::kInputs));
+    EXPECT_TRUE(inputs->isChecked());
+    EXPECT_FALSE(Program()->IsPaneVisible(IhmLdPane::kCoils));
+    QTest::mouseClick(coils, Qt::LeftButton);
+    EXPECT_TRUE(Program()->IsPaneVisible(IhmLdPane::kCoils));
+    EXPECT_TRUE(coils->isChecked());
+    Screenshot("ladder_12b_coils_pane_shown");
+    QTest::mouseClick(coils, Qt::LeftButton);
+    EXPECT_FALSE(Program()->IsPaneVisible(IhmLdPane::kCoils));
+    EXPECT_FALSE(coils->isChecked());
     Tick();
     Screenshot("ladder_13_simulation");
 
@@ -588,9 +628,24 @@ TEST_F(LadderRoad, DrawSaveReopenAndSimulate)
     QTest::mouseClick(functions, Qt::LeftButton);
     ASSERT_TRUE(windows->GetFunctionBar()->isVisible());
     EXPECT_TRUE(functions->isChecked());
-    ASSERT_EQ(windows->GetFunctionList().List().topLevelItemCount(), 1);
-    EXPECT_EQ(windows->GetFunctionList().List().FunctionAt(0), Element(kTypeTimer, 0));
+    CIhmFonctUtilListCtrl& list = windows->GetFunctionList().List();
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    EXPECT_EQ(list.FunctionAt(0), Element(kTypeTimer, 0));
+    // The row shows the cells of the timer: its contact in rung 1, its coil in rung 2.
+    const QString timerCells = list.CellText(0, list.ColumnOfKind(IhmFunctionList::kPosition));
+    EXPECT_TRUE(timerCells.contains("(1/3)") && timerCells.contains("(2/6)"))
+        << timerCells.toStdString();
     Screenshot("ladder_16d_function_blocks", windows->GetFunctionBar());
+    // Each refresh of the values draws the rows again, the timer's current value with them.
+    QApplication::processEvents();
+    bool drawnAgain = false;
+    CPaintSpy listPaints;
+    listPaints.onPaint = [&](const QRegion&) { drawnAgain = true; };
+    list.viewport()->installEventFilter(&listPaints);
+    Tick();
+    QApplication::processEvents();
+    list.viewport()->removeEventFilter(&listPaints);
+    EXPECT_TRUE(drawnAgain) << "the list was not drawn again with the new values";
     QTest::mouseClick(functions, Qt::LeftButton);
     EXPECT_FALSE(windows->GetFunctionBar()->isVisible());
 
@@ -727,19 +782,6 @@ TEST_F(LadderRoad, TheBarsLeftShownInARunComeBackAtTheNextRun)
     EXPECT_TRUE(windows->GetFunctionBar()->isVisible()) << "the run's layout did not come back";
     Screenshot("ladder_run_layout_restored");
 }
-
-/// Hands on the region of every paint of the widget it watches.
-class CPaintSpy : public QObject
-{
-public:
-    std::function<void(const QRegion&)> onPaint;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && onPaint)
-            onPaint(static_cast<QPaintEvent*>(event)->region());
-        return false;
-    }
-};
 
 /// Whether the canvas shows the search marker's blue on the left edge of the rectangle, at
 /// half its height (sheet units).
@@ -998,6 +1040,42 @@ TEST_F(LadderRoad, TheWindowMenuSplitsTheLadderFrameIntoTwoPanesOfOneProgram)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Program()->GetLowerPane(), nullptr);
     EXPECT_EQ(View().GetWindow(), &Canvas());
+}
+
+// The title block at the top of the ladder frame shows whether the program is coherent: red
+// while a rung is not joined, white once it is. Its coherence button shows and hides the
+// coherence bar in edition and is greyed in a run.
+TEST_F(LadderRoad, TheTitleBlocksCoherenceButtonShowsTheCoherenceBar)
+{
+    ASSERT_NO_FATAL_FAILURE(NewLadderProject(""));
+    ActiveSubWindow()->showMaximized();
+    CIhmJ9BarCartouche& title = Program()->GetTitleBlock();
+    ASSERT_TRUE(title.isVisible()) << "the ladder frame shows no title block";
+    EXPECT_EQ(title.GetBackgroundColour(), QColor(Qt::white)) << "an empty program is coherent";
+    PlaceElement(kTypeInput, 0, -1, 0, 0);
+    PlaceElement(kTypeOutput, 0, 0, kCoil, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(title.GetBackgroundColour(), QColor(Qt::red)) << "the rung is not joined";
+    CIhmN7Button* button = title.FindItemButton(CIhmJ9BarCartouche::kCoherence);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_TRUE(button->isEnabled());
+    CIhmCoherenceBar* coherence = RunHost().GetCoherenceBar();
+    ASSERT_NE(coherence, nullptr);
+    EXPECT_FALSE(coherence->IsShown());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(coherence->IsShown()) << "the coherence button did not show the bar";
+    EXPECT_GT(coherence->GetList().List().topLevelItemCount(), 0);
+    Screenshot("ladder_title_block_not_coherent");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(coherence->IsShown());
+
+    DrawWire(1, 0);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(title.GetBackgroundColour(), QColor(Qt::white)) << "the joined rung is coherent";
+    Screenshot("ladder_title_block_coherent", &title);
+    ASSERT_NO_FATAL_FAILURE(EnterSimulation());
+    EXPECT_FALSE(button->isEnabled()) << "the coherence button is usable in a run";
 }
 
 } // namespace

@@ -19,10 +19,27 @@ constexpr uint32_t kControllerType = 32920;
 /// "Rec&hercher Elément...", and the ladder frame's bar it shows or hides.
 constexpr uint32_t kFindElement = 33086;
 constexpr uint32_t kElementSearchBar = 59637;
-/// "Cohérence du programme" and "Afficher/cacher les blocs fonctionnels": the ladder frame's
-/// coherence bar (in edition only) and its function-block bar.
-constexpr std::pair<uint32_t, uint32_t> kLadderBars[] = {{32980, 59638}, {33000, 59636}};
-constexpr uint32_t kCoherence = 32980;
+/// When a ladder frame's bar can be shown or hidden.
+enum class EBarModes
+{
+    kAny,
+    kEdition,
+    kRun, ///< monitoring and simulation
+};
+struct SLadderBar
+{
+    uint32_t command;
+    uint32_t bar;
+    EBarModes modes;
+};
+/// "Cohérence du programme", "Afficher/cacher les blocs fonctionnels" and the four panes of
+/// simulation buttons ("Afficher/cacher les entrées", "... les relais auxiliaires", "... les
+/// sorties" and the keys): the ladder frame's coherence bar, its function-block bar, and its
+/// inputs, coils, outputs and keys, which are filled for a run only.
+constexpr SLadderBar kLadderBars[] = {
+    {32980, 59638, EBarModes::kEdition}, {33000, 59636, EBarModes::kAny},
+    {32995, 59635, EBarModes::kRun},     {32996, 59633, EBarModes::kRun},
+    {32997, 59632, EBarModes::kRun},     {32998, 59631, EBarModes::kRun}};
 constexpr uint32_t kAbout = 57664;
 constexpr uint32_t kQuit = 57665;
 constexpr uint32_t kImport = 32898;
@@ -103,13 +120,13 @@ bool CAppFrameCommands::OnCommand(uint32_t id)
         m_toggleBar(kElementSearchBar);
         return true;
     }
-    for (const auto& [command, bar] : kLadderBars)
+    for (const SLadderBar& ladder : kLadderBars)
     {
-        if (command != id)
+        if (ladder.command != id)
             continue;
         if (!IsLadderOpen() || !m_toggleBar)
             return false;
-        m_toggleBar(bar);
+        m_toggleBar(ladder.bar);
         return true;
     }
     // The bar's pause and mains cut are the main frame's commands, as their menu entries are.
@@ -175,18 +192,19 @@ std::optional<SCommandUi> CAppFrameCommands::OnUpdateCommand(uint32_t id,
         ui.enabled = static_cast<bool>(m_toggleBar);
         return ui;
     }
-    for (const auto& [command, bar] : kLadderBars)
+    for (const SLadderBar& ladder : kLadderBars)
     {
-        if (command != id)
+        if (ladder.command != id)
             continue;
         if (!IsLadderOpen())
             return std::nullopt;
+        const bool edition =
+            m_commands.GetActiveDocument()->GetMode() == CIhmProjetDoc::kModeEdition;
         SCommandUi ui;
-        ui.enabled = m_toggleBar &&
-                     (id != kCoherence ||
-                      m_commands.GetActiveDocument()->GetMode() == CIhmProjetDoc::kModeEdition);
+        ui.enabled = m_toggleBar && (ladder.modes == EBarModes::kAny ||
+                                     edition == (ladder.modes == EBarModes::kEdition));
         ui.checkable = true;
-        ui.checked = ui.enabled && m_barShown && m_barShown(bar);
+        ui.checked = ui.enabled && m_barShown && m_barShown(ladder.bar);
         return ui;
     }
     for (const auto& [button, bar] : kFrameWindows)

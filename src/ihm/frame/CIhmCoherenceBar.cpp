@@ -92,16 +92,14 @@ void CIhmCoherenceBar::OnModeChanged(int mode)
     }
 }
 
-void CIhmCoherenceBar::Refresh()
+bool CIhmCoherenceBar::Refresh()
 {
-    if (m_bar == nullptr)
-    {
-        return;
-    }
     std::vector<CWarning> warnings;
-    if (auto* ladder = dynamic_cast<CIhmLdDoc*>(&m_document))
+    auto* ladder = dynamic_cast<CIhmLdDoc*>(&m_document);
+    const bool coherent = ladder == nullptr || ladder->CheckLadderProgram(warnings);
+    if (m_bar != nullptr)
     {
-        ladder->CheckLadderProgram(warnings);
+        m_list->SetWarnings(warnings);
     }
-    m_list->SetWarnings(warnings);
+    return coherent;
 }

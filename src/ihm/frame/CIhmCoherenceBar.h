@@ -34,8 +34,8 @@ public:
     bool IsShown() const;
     /// Enabled in edition, disabled in monitoring and simulation.
     void OnModeChanged(int mode);
-    /// The document's coherence warnings listed again.
-    void Refresh();
+    /// The document's coherence warnings listed again; true when there is none.
+    bool Refresh();
 
     CIhmDialogBar* GetBar() const { return m_bar; }
     CIhmBarreCoherence& GetList() const { return *m_list; }

@@ -12,8 +12,10 @@
 #include "ihm/frame/bars/CIhmJ9BarSimu.h"
 #include "ihm/frame/bars/CIhmJ9BarZoom.h"
 #include "ihm/frame/bars/CIhmJ9FctWnd.h"
+#include "ihm/frame/bars/logic/IhmSimulationBarState.h"
 #include "ihm/frame/logic/IhmPaletteEntries.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -169,6 +171,19 @@ void CIhmFrameBars::UpdateCommandStates()
     UpdateBar(m_bars.controller, m_frame);
     UpdateBar(m_bars.drawing, m_frame);
     UpdateBar(m_bars.display, m_frame);
+    // The simulation bar's buttons of the ladder panes are checked while their pane shows,
+    // however it came to show (a run's start shows the useful ones).
+    for (u32 pane : {IhmSimuBar::kInputs, IhmSimuBar::kKeys, IhmSimuBar::kCoils,
+                     IhmSimuBar::kOutputs})
+    {
+        auto* button = qobject_cast<QAbstractButton*>(m_bars.simulation->Control(pane));
+        if (button == nullptr)
+            continue;
+        const SCommandUi ui = m_frame.GetCommandUi(pane);
+        button->setEnabled(ui.enabled);
+        button->setCheckable(true);
+        button->setChecked(ui.checked);
+    }
 }
 
 void CIhmFrameBars::SendCommand(u32 commandId)

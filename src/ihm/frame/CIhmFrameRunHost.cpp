@@ -10,6 +10,8 @@
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
 #include "ihm/frame/IIhmFrontPanelDisplay.h"
 #include "ihm/views/CIhmBaseView.h"
+#include "ihm/views/ladder/CIhmLdEditFrame.h"
+#include "ihm/views/ladder/IhmLdPanes.h"
 
 #include <ctime>
 
@@ -62,6 +64,10 @@ void CIhmFrameRunHost::Refresh()
         document->RefreshFrontPanel(true))
     {
         document->RefreshLiveValues();
+        if (m_windows != nullptr)
+        {
+            m_windows->RefreshFunctionValues();
+        }
     }
 }
 
@@ -157,8 +163,21 @@ void CIhmFrameRunHost::MarkFunctionsInError()
     }
 }
 
+void CIhmFrameRunHost::SetLadderFrame(CIhmLdEditFrame* frame)
+{
+    m_ladderFrame = frame;
+}
+
 void CIhmFrameRunHost::ToggleProgramFrameBar(u32 barId)
 {
+    if (const u32 pane = IhmLdPaneOfBar(barId); pane != 0)
+    {
+        if (m_ladderFrame != nullptr)
+        {
+            m_ladderFrame->TogglePane(pane);
+        }
+        return;
+    }
     if (barId == CIhmElementSearchBar::kBarId && m_searchBar != nullptr)
     {
         m_searchBar->Toggle();
@@ -177,6 +196,10 @@ void CIhmFrameRunHost::ToggleProgramFrameBar(u32 barId)
 
 bool CIhmFrameRunHost::IsProgramFrameBarShown(u32 barId) const
 {
+    if (const u32 pane = IhmLdPaneOfBar(barId); pane != 0)
+    {
+        return m_ladderFrame != nullptr && m_ladderFrame->IsPaneVisible(pane);
+    }
     if (barId == CIhmElementSearchBar::kBarId)
     {
         return m_searchBar != nullptr && m_searchBar->IsShown();

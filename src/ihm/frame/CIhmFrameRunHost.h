@@ -14,6 +14,7 @@
 #include "ihm/frame/logic/CIhmSimulationCommands.h"
 #include "ihm/frame/logic/IIhmRunTarget.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <atomic>
@@ -21,6 +22,7 @@
 
 class CIhmElementSearchBar;
 class CIhmCoherenceBar;
+class CIhmLdEditFrame;
 class CIhmProgramSimulationWindows;
 class CIhmWndMagneto;
 class IIhmFrontPanelDisplay;
@@ -47,6 +49,9 @@ public:
     /// The ladder frame's coherence bar (null: none).
     void SetCoherenceBar(CIhmCoherenceBar* bar) { m_coherenceBar = bar; }
     CIhmCoherenceBar* GetCoherenceBar() const { return m_coherenceBar; }
+    /// The open ladder frame, whose panes of simulation buttons the bar toggles reach (null:
+    /// none).
+    void SetLadderFrame(CIhmLdEditFrame* frame);
     /// The program frame's bar of that id is shown.
     bool IsProgramFrameBarShown(u32 barId) const;
     /// The front-panel view (null: none); it must outlive its setting.
@@ -118,5 +123,6 @@ private:
     CIhmProgramSimulationWindows* m_windows = nullptr;
     CIhmElementSearchBar* m_searchBar = nullptr;
     CIhmCoherenceBar* m_coherenceBar = nullptr;
+    QPointer<CIhmLdEditFrame> m_ladderFrame;
     CIhmSimulationCommands m_commands{*this};
 };

@@ -17,6 +17,7 @@
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
 #include "ihm/frame/CIhmSupervisionFrameView.h"
 #include "ihm/frame/CIhmViewFrameLink.h"
+#include "ihm/frame/bars/CIhmJ9BarCartouche.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/IhmViewFactory.h"
 #include "ihm/views/fbd/CIhmEditFrame.h"
@@ -150,7 +151,11 @@ void CIhmFrameViews::RefreshLadderPanes()
     // are gone.
     if (m_coherenceBar != nullptr)
     {
-        m_coherenceBar->Refresh();
+        const bool coherent = m_coherenceBar->Refresh();
+        if (auto* ladder = dynamic_cast<CIhmLdEditFrame*>(m_ladderFrame.data()))
+        {
+            ladder->GetTitleBlock().SetCoherent(coherent);
+        }
     }
     if (m_searchBar != nullptr)
     {
@@ -218,6 +223,7 @@ void CIhmFrameViews::MakeFrames(CIhmProjetDoc& document)
             m_searchBar = std::make_unique<CIhmElementSearchBar>(m_frame, document);
             if (ladderEdit != nullptr)
             {
+                ladderEdit->SetBarHost(m_frame.GetBarHost());
                 ladderEdit->SetParamView(new CIhmLdParamView);
                 ladderEdit->SetCommentsView(new CIhmLdTextesView);
                 m_coherenceBar = std::make_unique<CIhmCoherenceBar>(m_frame, document,
@@ -227,8 +233,13 @@ void CIhmFrameViews::MakeFrames(CIhmProjetDoc& document)
             {
                 m_runHost->SetElementSearchBar(m_searchBar.get());
                 m_runHost->SetCoherenceBar(m_coherenceBar.get());
+                m_runHost->SetLadderFrame(ladderEdit);
             }
             CIhmProgramSimulationWindows* windows = CreateSimulationWindows(document);
+            if (ladderEdit != nullptr && windows != nullptr)
+            {
+                windows->SetElementCells([ladderEdit] { return ladderEdit->IndexElementCells(); });
+            }
             if (ladderEdit != nullptr)
             {
                 m_frame.RestoreBarLayout(kLadderLayout);
@@ -255,6 +266,8 @@ void CIhmFrameViews::MakeFrames(CIhmProjetDoc& document)
                         {
                             windows->OnModeChanged(mode);
                         }
+                        // The simulation bar's pane buttons follow the panes the mode shows.
+                        frame->UpdateBarStates();
                     });
             }
         }
@@ -388,6 +401,14 @@ void CIhmFrameViews::RebuildAnalogueSliders()
     if (m_simulation)
     {
         m_simulation->RefreshAnalogueInputs();
+    }
+}
+
+void CIhmFrameViews::UpdateTitleBlock()
+{
+    if (auto* ladder = dynamic_cast<CIhmLdEditFrame*>(m_ladderFrame.data()))
+    {
+        ladder->UpdateTitleBlock();
     }
 }
 

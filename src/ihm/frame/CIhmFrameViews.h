@@ -73,6 +73,8 @@ public:
     void UpdateFrameTitles() override;
     /// The ladder frame takes its document's element groups on its bars.
     bool RefreshProgramFrameLayout() override;
+    /// The ladder frame's title block shows the program's header and controller again.
+    void UpdateTitleBlock() override;
     bool IsProgramFrameActive() const override;
     void ActivateProgramFrame() override;
     void ShowProgramView() override { ActivateProgramFrame(); }

@@ -674,6 +674,11 @@ void CIhmMainFrame::RebuildMenuBar()
     for (const SMenuNode& node : m_menuBuild.menus)
         bar->addMenu(BuildMenu(node, bar));
     FillZoomMenu();
+    UpdateBarStates();
+}
+
+void CIhmMainFrame::UpdateBarStates()
+{
     if (m_bars != nullptr)
         m_bars->UpdateCommandStates();
 }

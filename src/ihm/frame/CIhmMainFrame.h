@@ -151,6 +151,8 @@ public:
 
     /// The menu bar built again for the situation of the moment.
     void RebuildMenuBar();
+    /// The bars' buttons show their commands' states of the moment.
+    void UpdateBarStates();
     const SMenuBarBuild& GetMenuBuild() const { return m_menuBuild; }
     /// The action of a command on the menu bar; null when the bar has none.
     QAction* FindMenuAction(uint32_t commandId) const;

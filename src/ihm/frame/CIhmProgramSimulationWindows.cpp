@@ -15,6 +15,7 @@
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/bars/CIhmBlocBarreFonct.h"
 #include "ihm/frame/bars/CIhmDialogBar.h"
+#include "ihm/frame/bars/CIhmFonctUtilListCtrl.h"
 #include "ihm/params/CIhmSimuAiWnd.h"
 #include "ihm/views/fbd/CIhmEditView.h"
 #include "shared/SModeleControleur.h"
@@ -116,8 +117,16 @@ void CIhmProgramSimulationWindows::RefreshAnalogueInputs()
 
 void CIhmProgramSimulationWindows::RefreshFunctionBar()
 {
-    if (m_functionBar != nullptr)
-        m_functions->FillList(IhmCollectParamBlocks(m_document), m_document.GetLanguage());
+    if (m_functionBar == nullptr)
+        return;
+    m_functions->List().SetPositionSource(m_cells ? m_cells() : nullptr);
+    m_functions->FillList(IhmCollectParamBlocks(m_document), m_document.GetLanguage());
+}
+
+void CIhmProgramSimulationWindows::RefreshFunctionValues()
+{
+    if (m_functionBar != nullptr && m_functionBar->isVisible())
+        m_functions->List().RedrawFunction(nullptr);
 }
 
 void CIhmProgramSimulationWindows::OnModeChanged(int mode)

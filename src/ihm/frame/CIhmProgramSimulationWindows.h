@@ -16,6 +16,10 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <vector>
+
+class CFctBase;
 class CIhmBlocBarreFonct;
 class CIhmFrameRunHost;
 class CIhmMainFrame;
@@ -44,8 +48,17 @@ public:
     bool IsBarShown(u32 barId) const;
     /// The analogue inputs rebuilt for the program.
     void RefreshAnalogueInputs();
-    /// The program's blocks with parameters listed again.
+    /// The program's blocks with parameters listed again; in a ladder program with the cells
+    /// that show each (SetElementCells).
     void RefreshFunctionBar();
+    /// What indexes a ladder program's cells again and answers the cells of an element (line
+    /// << 16 | column); none for an FBD program.
+    void SetElementCells(std::function<std::function<std::vector<u32>(CFctBase&)>()> cells)
+    {
+        m_cells = std::move(cells);
+    }
+    /// The function-block list, when shown, draws its rows again with the values just taken.
+    void RefreshFunctionValues();
     /// The frame's reaction to the document's mode.
     void OnModeChanged(int mode);
 
@@ -79,4 +92,5 @@ private:
     CIhmWndMagneto* m_clock = nullptr;
     CIhmSimuAiWnd* m_inputs = nullptr;
     CIhmBlocBarreFonct* m_functions = nullptr;
+    std::function<std::function<std::vector<u32>(CFctBase&)>()> m_cells;
 };

@@ -17,6 +17,9 @@
 #include "ihm/views/ladder/CIhmLdEditFrame.h"
 #include "ihm/frame/bars/CIhmN7FctView.h"
 #include "ihm/frame/bars/CIhmN7FctWnd.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/dialogs/CIhmN7Button.h"
+#include "ihm/frame/bars/CIhmJ9BarCartouche.h"
 #include "ihm/views/IhmViewFactory.h"
 #include "ihm/views/ladder/CIhmLdDocGroups.h"
 #include "ihm/views/ladder/IIhmLdElementGroups.h"
@@ -170,6 +173,52 @@ TEST_F(LdEditFrameTest, InARunTheCoilsPaneHidesWithoutAPlacedMemoryBit)
     EXPECT_TRUE(m_frameWindow->IsPaneVisible(IhmLdPane::kInputs));
     EXPECT_FALSE(m_frameWindow->IsPaneVisible(IhmLdPane::kOutputs));
     EXPECT_TRUE(m_frameWindow->IsPaneVisible(IhmLdPane::kCoils));
+}
+
+TEST_F(LdEditFrameTest, APaneCommandTogglesItsPaneInARunOnly)
+{
+    BuildFrame();
+    Rung(0, 2, 0, 0);
+    EXPECT_FALSE(m_frameWindow->TogglePane(IhmLdPane::kInputs)) << "edition has no panes";
+    EXPECT_FALSE(m_frameWindow->IsPaneVisible(IhmLdPane::kInputs));
+    m_frameWindow->OnModeChanged(IGfxDocument::kModeSimulation);
+    ASSERT_TRUE(m_frameWindow->IsPaneVisible(IhmLdPane::kInputs));
+    EXPECT_TRUE(m_frameWindow->TogglePane(IhmLdPane::kInputs));
+    EXPECT_FALSE(m_frameWindow->IsPaneVisible(IhmLdPane::kInputs));
+    EXPECT_TRUE(m_frameWindow->TogglePane(IhmLdPane::kButtons));
+    EXPECT_TRUE(m_frameWindow->IsPaneVisible(IhmLdPane::kButtons)) << "shown although empty";
+    EXPECT_FALSE(m_frameWindow->TogglePane(IhmLdPane::kFunctionBlocks));
+    // The bars of the panes, as the simulation bar's buttons name them.
+    const struct
+    {
+        u32 bar;
+        u32 pane;
+    } bars[] = {{59635, IhmLdPane::kInputs},  {59633, IhmLdPane::kCoils},
+                {59632, IhmLdPane::kOutputs}, {59631, IhmLdPane::kButtons},
+                {59636, 0},                   {59634, 0}};
+    for (const auto& c : bars)
+    {
+        EXPECT_EQ(IhmLdPaneOfBar(c.bar), c.pane) << c.bar;
+    }
+}
+
+TEST_F(LdEditFrameTest, TheTitleBlockShowsTheProgramAndOffersItsCoherenceInEditionOnly)
+{
+    BuildFrame();
+    ASSERT_TRUE(m_frameWindow->EnsureTitleBlock());
+    CIhmJ9BarCartouche& title = m_frameWindow->GetTitleBlock();
+    EXPECT_TRUE(title.GetCaption(CIhmJ9BarCartouche::kProgram)
+                    .startsWith(IhmToQString(Document().GetTitle() + " - ")))
+        << title.GetCaption(CIhmJ9BarCartouche::kProgram).toStdString();
+    CIhmN7Button* coherence = title.FindItemButton(CIhmJ9BarCartouche::kCoherence);
+    ASSERT_NE(coherence, nullptr);
+    EXPECT_TRUE(coherence->isEnabled());
+    title.SetCoherent(false);
+    Shoot(*m_frameWindow, "ladder_frame_title_block_not_coherent");
+    m_frameWindow->OnModeChanged(IGfxDocument::kModeSimulation);
+    EXPECT_FALSE(coherence->isEnabled());
+    m_frameWindow->OnModeChanged(IGfxDocument::kModeEdition);
+    EXPECT_TRUE(coherence->isEnabled());
 }
 
 TEST_F(LdEditFrameTest, AGroupButtonTwiceShowsThenHidesThePaletteAndAnotherGroupRefillsIt)

@@ -1,5 +1,7 @@
 #include "ihm/views/ladder/CIhmLdEditFrame.h"
 
+#include "dev/CDevExtension.h"
+#include "dev/CDevJ9.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxLdCellule.h"
@@ -9,6 +11,8 @@
 #include "ihm/doc/CIhmLdDoc.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/doc/IhmParamBlocks.h"
+#include "ihm/dialogs/CIhmN7Button.h"
+#include "ihm/frame/bars/CIhmJ9BarCartouche.h"
 #include "ihm/frame/bars/CIhmN7FctWnd.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/ladder/CIhmCloneLdView.h"
@@ -21,6 +25,7 @@
 #include "ihm/views/panel/CIhmDocFrontPanelRun.h"
 #include "ihm/views/panel/CIhmN7SimuWndBtn.h"
 #include "ihm/views/wizards/CIhmWizardTimer.h"
+#include "shared/SDiagramme.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,6 +71,9 @@ CIhmLdEditFrame::CIhmLdEditFrame(CIhmLdEditView& view, QWidget* parent)
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
+    m_titleBlock = new CIhmJ9BarCartouche(body);
+    m_titleBlock->Create();
+    rows->addWidget(m_titleBlock);
     m_groupBar = new QToolBar(body);
     rows->addWidget(m_groupBar);
     m_header = new CIhmLdColumnHeader(view.GetSheet(), body);
@@ -155,22 +163,26 @@ void CIhmLdEditFrame::RefreshParamView()
     {
         return;
     }
+    m_paramView->FillList(IhmCollectParamBlocks(*document), IndexElementCells());
+}
+
+std::function<std::vector<u32>(CFctBase&)> CIhmLdEditFrame::IndexElementCells()
+{
     CIhmLdDoc::BuildIoCellIndex(&m_view.GetSheet(), m_cellIndex);
-    m_paramView->FillList(IhmCollectParamBlocks(*document),
-                          [this](CFctBase& element)
-                          {
-                              std::vector<u32> positions;
-                              const auto found = m_cellIndex.find(&element);
-                              if (found != m_cellIndex.end())
-                              {
-                                  for (const SGfxLdPlace& place : found->second)
-                                  {
-                                      positions.push_back(static_cast<u32>(place.row) << 16 |
-                                                          static_cast<u32>(place.column));
-                                  }
-                              }
-                              return positions;
-                          });
+    return [this](CFctBase& element)
+    {
+        std::vector<u32> positions;
+        const auto found = m_cellIndex.find(&element);
+        if (found != m_cellIndex.end())
+        {
+            for (const SGfxLdPlace& place : found->second)
+            {
+                positions.push_back(static_cast<u32>(place.row) << 16 |
+                                    static_cast<u32>(place.column));
+            }
+        }
+        return positions;
+    };
 }
 
 u32 CIhmLdEditFrame::GetViewType() const
@@ -249,7 +261,41 @@ bool CIhmLdEditFrame::EnsureTitleBlock()
     m_palette->hide();
     m_documentGroups = std::make_unique<CIhmLdDocGroups>(*document);
     SetElementGroups(m_documentGroups.get());
+    UpdateTitleBlock();
     return true;
+}
+
+void CIhmLdEditFrame::SetBarHost(IIhmBarHost* host)
+{
+    m_titleBlock->SetHost(host);
+}
+
+void CIhmLdEditFrame::UpdateTitleBlock()
+{
+    CIhmProjetDoc* document = Document();
+    if (document == nullptr)
+    {
+        return;
+    }
+    m_titleBlock->SetTitle(document->GetTitle());
+    m_titleBlock->SetAuthor(document->GetAuthor());
+    const CFctGraphe* graph = document->GetGraphe();
+    if (const SDiagramme* diagram = graph != nullptr ? graph->GetDiagramme() : nullptr)
+    {
+        m_titleBlock->SetVersion(diagram->versionMajor, diagram->versionMinor);
+    }
+    if (const CDevJ9* controller = document->GetController())
+    {
+        m_titleBlock->SetControllerRef(controller->GetName());
+        const CDevExtension* extensions[] = {controller->GetExtensionPos1(),
+                                             controller->GetExtensionPos2(),
+                                             controller->GetExtensionPos3()};
+        for (int i = 0; i < 3; ++i)
+        {
+            m_titleBlock->SetExtensionRef(i, extensions[i] != nullptr ? extensions[i]->GetName()
+                                                                     : std::string());
+        }
+    }
 }
 
 void CIhmLdEditFrame::SetElementGroups(const IIhmLdElementGroups* groups)
@@ -371,6 +417,16 @@ void CIhmLdEditFrame::SetPaneVisible(u32 command, bool visible)
     m_paneColumn->setVisible(any);
 }
 
+bool CIhmLdEditFrame::TogglePane(u32 command)
+{
+    if (!m_running || m_panes.find(command) == m_panes.end())
+    {
+        return false;
+    }
+    SetPaneVisible(command, !IsPaneVisible(command));
+    return true;
+}
+
 std::vector<CIhmN7SimuWndBtn*> CIhmLdEditFrame::GetPaneButtons(u32 command) const
 {
     const auto found = m_panes.find(command);
@@ -441,6 +497,11 @@ void CIhmLdEditFrame::FillSimulationPanes()
 void CIhmLdEditFrame::OnModeChanged(int mode)
 {
     m_palette->hide();
+    // The coherence of the program is a matter of its edition.
+    if (CIhmN7Button* coherence = m_titleBlock->FindItemButton(CIhmJ9BarCartouche::kCoherence))
+    {
+        coherence->setEnabled(mode == IGfxDocument::kModeEdition);
+    }
     UpdatePanes(mode);
     if (m_modeListener)
     {

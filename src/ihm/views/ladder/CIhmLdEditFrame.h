@@ -1,9 +1,10 @@
 #pragma once
 
-// The program frame of a ladder project in the main window's MDI area: the element-group bar
-// with its popup palette, the column-header bar, the splitter holding the ladder program view,
-// the side views it switches to (front panel, parameters, comments) and the simulation panes
-// of inputs, coils, outputs and buttons, shown by mode and by what the program holds.
+// The program frame of a ladder project in the main window's MDI area: the title block with its
+// coherence button, the element-group bar with its popup palette, the column-header bar, the
+// splitter holding the ladder program view, the side views it switches to (front panel,
+// parameters, comments) and the simulation panes of inputs, coils, outputs and buttons, shown
+// by mode and by what the program holds.
 
 #include "gfx/CGfxLdFond.h"
 #include "ihm/views/CIhmSplitPanes.h"
@@ -22,6 +23,7 @@
 class CFctBase;
 class CIhmCanvasWidget;
 class CIhmDocFrontPanelRun;
+class CIhmJ9BarCartouche;
 class CIhmN7SimuWndBtn;
 class CIhmLdColumnHeader;
 class CIhmN7FctWnd;
@@ -29,6 +31,7 @@ class CIhmLdEditView;
 class CIhmLdParamView;
 class CIhmLdTextesView;
 class CIhmProjetDoc;
+class IIhmBarHost;
 class IIhmLdElementGroups;
 class QGroupBox;
 class QSplitter;
@@ -84,6 +87,9 @@ public:
     /// The parameters view lists the placed elements with parameters again, with the cells
     /// that show each.
     void RefreshParamView();
+    /// The frame's index of the cells that show each element, made again from the sheet; the
+    /// function answers an element's cells (line << 16 | column) from it.
+    std::function<std::vector<u32>(CFctBase&)> IndexElementCells();
     /// The type of the view shown; the program view's when no side view is.
     u32 GetViewType() const;
     /// Commands 32919, 33113, 33114 and 36137; false for another command or a view the frame
@@ -95,9 +101,17 @@ public:
     /// The groups of the document's operating mode (not owned): one button each.
     void SetElementGroups(const IIhmLdElementGroups* groups);
     const IIhmLdElementGroups* GetElementGroups() const { return m_groups; }
-    /// The bars that follow the document: its controller's element groups on the group bar.
-    /// False without document.
+    /// The bars that follow the document: its controller's element groups on the group bar,
+    /// the title block's texts. False without document.
     bool EnsureTitleBlock();
+    /// The title block at the top of the frame: the program's title, author and version, the
+    /// controller's and extensions' references, and the coherence button (32980, usable in
+    /// edition) whose bar turns red while the program is not coherent.
+    CIhmJ9BarCartouche& GetTitleBlock() const { return *m_titleBlock; }
+    /// The title block's buttons send their commands to the host (the main window's).
+    void SetBarHost(IIhmBarHost* host);
+    /// The title block shows the document's header and controller again.
+    void UpdateTitleBlock();
     /// A group command (32960 + index): with the program view shown, the palette shows the
     /// group's elements under its button or hides on a second click; with the comments view
     /// shown, the view scrolls to the group; false when the bar holds no button of that
@@ -120,6 +134,9 @@ public:
     }
     bool IsPaneVisible(u32 command) const;
     void SetPaneVisible(u32 command, bool visible);
+    /// The pane of that command (32995-32998) shown or hidden, in a run; false in edition,
+    /// where the panes hold nothing, and for another command.
+    bool TogglePane(u32 command);
     /// One button per input, output, key and placed memory element of the program; a click
     /// on one switches its element in the run.
     void FillSimulationPanes();
@@ -150,6 +167,7 @@ private:
     const IIhmLdElementGroups* m_groups = nullptr;
     /// The document's groups, when the frame took them from its document.
     std::unique_ptr<IIhmLdElementGroups> m_documentGroups;
+    CIhmJ9BarCartouche* m_titleBlock = nullptr;
     QToolBar* m_groupBar = nullptr;
     CIhmLdColumnHeader* m_header = nullptr;
     QStackedWidget* m_stack = nullptr;

@@ -49,6 +49,23 @@ bool HasCompareOnAnalogInput(const CFctGestFonctionLd& graph)
 
 } // namespace
 
+u32 IhmLdPaneOfBar(u32 barId)
+{
+    switch (barId)
+    {
+    case IhmLdPane::kInputsBar:
+        return IhmLdPane::kInputs;
+    case IhmLdPane::kCoilsBar:
+        return IhmLdPane::kCoils;
+    case IhmLdPane::kOutputsBar:
+        return IhmLdPane::kOutputs;
+    case IhmLdPane::kButtonsBar:
+        return IhmLdPane::kButtons;
+    default:
+        return 0;
+    }
+}
+
 bool IhmLdIsPaneUseful(const CFctGestFonctionLd* graph, u32 command, int mode)
 {
     if (graph == nullptr)

@@ -18,7 +18,15 @@ inline constexpr u32 kButtons = 32998;
 inline constexpr u32 kAnalogInputs = 32999;
 inline constexpr u32 kFunctionBlocks = 33000;
 inline constexpr u32 kAcceleration = 33001;
+/// The bars of the four panes of simulation buttons.
+inline constexpr u32 kInputsBar = 59635;
+inline constexpr u32 kCoilsBar = 59633;
+inline constexpr u32 kOutputsBar = 59632;
+inline constexpr u32 kButtonsBar = 59631;
 } // namespace IhmLdPane
+
+/// The pane command (32995-32998) of a pane's bar id; 0 for another id.
+u32 IhmLdPaneOfBar(u32 barId);
 
 /// Whether the pane of that command has something to show for the program in the mode (1
 /// monitoring, 2 simulation); false without graph and for other commands.
