@@ -10,11 +10,16 @@
 #include "fct/core/CFctBase.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/CGfxPlotES.h"
+#include "gfx/GfxViewTypes.h"
+#include "gfx/IhmQtText.h"
+#include "ihm/frame/bars/CIhmFonctUtilListCtrl.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/fbd/CIhmEditFrame.h"
 #include "ihm/views/fbd/CIhmEditView.h"
+#include "ihm/views/ladder/CIhmLdParamView.h"
 
 #include <QMdiSubWindow>
+#include <QSplitter>
 
 #include <algorithm>
 
@@ -96,6 +101,42 @@ TEST_F(FbdRoadTest, DrawSaveCloseReopen)
     ASSERT_NE(BlockNamed("Delay"), nullptr);
     EXPECT_EQ(BlockNamed("Delay")->GetBlock()->GetSetpointProgrammed(kOnDelay), 20);
     Screenshot("fbd_11_saved_again_and_reopened");
+}
+
+// View > Parameters view shows the program's blocks with parameters in the sheet's place, the
+// timer alone (the input and the output have none), under the FBD heads; the menus are those of
+// that view. View > Program view brings the sheet back, still split in its two panes.
+TEST_F(FbdRoadTest, TheParametersViewListsTheTimerAndTheProgramViewComesBackSplit)
+{
+    DrawOnDelayProgram("fbd_views");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ChooseMenu({"Window", "Split the view"}));
+    ASSERT_TRUE(Program()->IsSplit());
+    CGfxFonction* timer = BlockNamed("Delay");
+    ASSERT_NE(timer, nullptr);
+
+    ASSERT_TRUE(ChooseMenu({"View", "Parameters view"}));
+    EXPECT_EQ(Program()->GetViewType(), GfxViewType::kLadderParams);
+    CIhmLdParamView& view = Program()->GetParamView();
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_FALSE(Program()->GetSplitter().isVisible());
+    CIhmFonctUtilListCtrl& list = view.GetList();
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    EXPECT_EQ(list.FunctionAt(0), timer->GetBlock());
+    EXPECT_EQ(list.headerItem()->text(0), IhmLoadQString(CIhmLdParamView::kTextFbdBlock));
+    EXPECT_EQ(list.headerItem()->text(2), IhmLoadQString(CIhmLdParamView::kTextFbdNumber));
+    // The sheet's menu is gone with the sheet.
+    EXPECT_FALSE(IsMenuEnabled({"Window", "Split the view"}) ||
+                 IsMenuEnabled({"Window", "Cancel the split"}));
+    Screenshot("fbd_views_parameters");
+
+    ASSERT_TRUE(ChooseMenu({"View", "Program view"}));
+    EXPECT_EQ(Program()->GetViewType(), GfxViewType::kFbd);
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_TRUE(Program()->GetSplitter().isVisible());
+    EXPECT_TRUE(Program()->IsSplit());
+    EXPECT_TRUE(IsMenuEnabled({"Window", "Cancel the split"}));
+    Screenshot("fbd_views_program_again");
 }
 
 } // namespace

@@ -35,6 +35,8 @@
 
 #include <QMdiArea>
 
+#include <functional>
+
 namespace
 {
 
@@ -46,6 +48,38 @@ constexpr int kShowNoActivate = 8;
 /// The profile keys of the bar layouts of a ladder project: in edition, and while it runs.
 constexpr const char* kLadderLayout = "DockState_LdEditFrame";
 constexpr const char* kLadderRunLayout = "DockState_LdEditFrame_Simu";
+/// The profile key of the bar layout of an FBD project while it runs.
+constexpr const char* kFbdRunLayout = "DockState_EditFrame_Simu";
+
+/// A program frame's mode listener: the bars as the person left them at the end of the last
+/// run come back at the next one. The layout is saved under `key` on the return to edition,
+/// after `beforeSave` (none: nothing), and restored on entering a run; then `then` is told
+/// the mode.
+std::function<void(int mode)> RunLayoutListener(CIhmMainFrame& frame, const char* key,
+                                                int mode, std::function<void()> beforeSave,
+                                                std::function<void(int mode)> then)
+{
+    return [&frame, key, last = mode, beforeSave = std::move(beforeSave),
+            then = std::move(then)](int mode) mutable
+    {
+        const bool running = mode != CIhmProjetDoc::kModeEdition;
+        const bool wasRunning = last != CIhmProjetDoc::kModeEdition;
+        last = mode;
+        if (wasRunning && !running)
+        {
+            if (beforeSave)
+            {
+                beforeSave();
+            }
+            frame.SaveBarLayout(key);
+        }
+        if (running && !wasRunning)
+        {
+            frame.RestoreBarLayout(key);
+        }
+        then(mode);
+    };
+}
 
 /// The macro configuration dialog over the main window for that definition of the document's
 /// program: true on OK. A picture chosen there joins the document's picture store.
@@ -243,32 +277,20 @@ void CIhmFrameViews::MakeFrames(CIhmProjetDoc& document)
             if (ladderEdit != nullptr)
             {
                 m_frame.RestoreBarLayout(kLadderLayout);
-                // The bars as the person left them at the end of the last run come back at the
-                // next one.
                 CIhmCoherenceBar* coherence = m_coherenceBar.get();
-                CIhmMainFrame* frame = &m_frame;
                 ladderEdit->SetModeListener(
-                    [frame, windows, coherence, last = document.GetMode()](int mode) mutable
-                    {
-                        const bool running = mode != CIhmProjetDoc::kModeEdition;
-                        const bool wasRunning = last != CIhmProjetDoc::kModeEdition;
-                        last = mode;
-                        if (wasRunning && !running)
-                        {
-                            frame->SaveBarLayout(kLadderRunLayout);
-                        }
-                        if (running && !wasRunning)
-                        {
-                            frame->RestoreBarLayout(kLadderRunLayout);
-                        }
-                        coherence->OnModeChanged(mode);
-                        if (windows != nullptr)
-                        {
-                            windows->OnModeChanged(mode);
-                        }
-                        // The simulation bar's pane buttons follow the panes the mode shows.
-                        frame->UpdateBarStates();
-                    });
+                    RunLayoutListener(m_frame, kLadderRunLayout, document.GetMode(), {},
+                                      [frame = &m_frame, windows, coherence](int mode)
+                                      {
+                                          coherence->OnModeChanged(mode);
+                                          if (windows != nullptr)
+                                          {
+                                              windows->OnModeChanged(mode);
+                                          }
+                                          // The simulation bar's pane buttons follow the panes
+                                          // the mode shows.
+                                          frame->UpdateBarStates();
+                                      }));
             }
         }
         return;
@@ -303,6 +325,7 @@ void CIhmFrameViews::MakeFrames(CIhmProjetDoc& document)
             mainFrame->GetMdiArea()->setActiveSubWindow(programFrame);
             mainFrame->OnCommand(kCommandClose);
         });
+    programFrame->SetMenuRefresh([mainFrame] { mainFrame->RebuildMenuBar(); });
     CIhmProjetDoc* project = &document;
     const auto configure = [project, mainFrame](CFctMacroDef& definition)
     { return ConfigureMacro(definition, *project, mainFrame); };
@@ -313,7 +336,16 @@ void CIhmFrameViews::MakeFrames(CIhmProjetDoc& document)
     CreateFrontPanelFrame(document);
     if (CIhmProgramSimulationWindows* windows = CreateSimulationWindows(document))
     {
-        programFrame->SetModeListener([windows](int mode) { windows->OnModeChanged(mode); });
+        // The clock and the analogue inputs are hidden before the run's layout is saved, so
+        // that the next run opens with the function-block list alone where the person left it.
+        programFrame->SetModeListener(RunLayoutListener(
+            m_frame, kFbdRunLayout, document.GetMode(),
+            [windows]
+            {
+                windows->GetClockBar()->hide();
+                windows->GetAnalogueInputBar()->hide();
+            },
+            [windows](int mode) { windows->OnModeChanged(mode); }));
     }
 }
 

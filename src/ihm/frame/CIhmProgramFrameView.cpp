@@ -1,5 +1,7 @@
 #include "ihm/frame/CIhmProgramFrameView.h"
 
+#include "gfx/GfxViewTypes.h"
+
 #include "ihm/views/fbd/CIhmEditFrame.h"
 #include "ihm/views/fbd/CIhmEditView.h"
 
@@ -54,6 +56,11 @@ CIhmProgramFrameView::CIhmProgramFrameView(CIhmEditView& view, CIhmEditFrame* fr
 {
 }
 
+uint32_t CIhmProgramFrameView::GetViewType() const
+{
+    return m_frame != nullptr ? m_frame->GetViewType() : GfxViewType::kFbd;
+}
+
 bool CIhmProgramFrameView::HasSelection() const
 {
     return !m_view.GetSelection().IsEmpty() || !m_view.GetSelectedLinks().empty();
@@ -61,6 +68,14 @@ bool CIhmProgramFrameView::HasSelection() const
 
 bool CIhmProgramFrameView::OnCommand(uint32_t commandId)
 {
+    if (m_frame != nullptr && m_frame->SwitchView(commandId))
+    {
+        return true;
+    }
+    if (GetViewType() != GfxViewType::kFbd)
+    {
+        return false;
+    }
     if (CIhmSheetFrameView::OnCommand(commandId))
     {
         return true;
@@ -115,6 +130,20 @@ bool CIhmProgramFrameView::OnCommand(uint32_t commandId)
 std::optional<SCommandUi> CIhmProgramFrameView::OnUpdateCommand(uint32_t commandId,
                                                                 const SFrameSituation& situation)
 {
+    if (m_frame != nullptr && (commandId == CIhmEditFrame::kCmdProgramView ||
+                               commandId == CIhmEditFrame::kCmdParamsView))
+    {
+        SCommandUi ui;
+        ui.checkable = true;
+        ui.checked = GetViewType() == (commandId == CIhmEditFrame::kCmdProgramView
+                                           ? GfxViewType::kFbd
+                                           : GfxViewType::kLadderParams);
+        return ui;
+    }
+    if (GetViewType() != GfxViewType::kFbd)
+    {
+        return std::nullopt;
+    }
     if (commandId == kCommandParameters)
     {
         SCommandUi ui;

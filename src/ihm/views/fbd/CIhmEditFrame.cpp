@@ -9,14 +9,17 @@
 #include "gfx/GfxViewTypes.h"
 #include "gfx/IhmQtText.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/IhmParamBlocks.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/fbd/CIhmCloneView.h"
 #include "ihm/views/fbd/CIhmEditView.h"
+#include "ihm/views/ladder/CIhmLdParamView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QSplitter>
+#include <QStackedWidget>
 
 namespace
 {
@@ -51,13 +54,17 @@ CIhmEditFrame* CIhmEditFrame::Create(CIhmProjetDoc& document, QWidget* parent)
 
 CIhmEditFrame::CIhmEditFrame(CIhmProjetDoc& document, CIhmEditView& view, QWidget* parent)
     : QMdiSubWindow(parent), m_document(document), m_view(view),
-      m_splitter(new QSplitter(Qt::Vertical, this)),
+      m_stack(new QStackedWidget(this)), m_splitter(new QSplitter(Qt::Vertical, m_stack)),
+      m_paramView(new CIhmLdParamView(m_stack)),
       m_programPane(new CIhmCanvasWidget(view, m_splitter))
 {
     m_splitter->addWidget(m_programPane);
     m_panes = std::make_unique<CIhmSplitPanes>(
         *m_splitter, *m_programPane, [this] { return std::make_unique<CIhmCloneView>(m_view); });
-    setWidget(m_splitter);
+    m_stack->addWidget(m_splitter);
+    m_stack->addWidget(m_paramView);
+    m_paramView->SetProgramLanguage(IFctProjectDocument::kLanguageFbd);
+    setWidget(m_stack);
     m_view.SetFrameLink(this);
     UpdateTitle();
 }
@@ -67,14 +74,52 @@ CIhmEditFrame::~CIhmEditFrame()
     m_view.SetFrameLink(nullptr);
 }
 
-// ---- Split ----
-
-// ---- Commands ----
+// ---- Views ----
 
 unsigned CIhmEditFrame::GetViewType() const
 {
-    return GfxViewType::kFbd;
+    return m_stack->currentWidget() == m_paramView ? GfxViewType::kLadderParams
+                                                   : GfxViewType::kFbd;
 }
+
+bool CIhmEditFrame::SwitchView(unsigned command)
+{
+    QWidget* shown = nullptr;
+    switch (command)
+    {
+    case kCmdParamsView:
+        RefreshParamView();
+        shown = m_paramView;
+        break;
+    case kCmdProgramView:
+        shown = m_splitter;
+        break;
+    default:
+        return false;
+    }
+    // The splitter takes no input while the parameters view stands in its place.
+    m_splitter->setEnabled(shown == m_splitter);
+    if (m_stack->currentWidget() == shown)
+    {
+        return true;
+    }
+    m_stack->setCurrentWidget(shown);
+    shown->setFocus();
+    if (m_menuRefresh)
+    {
+        m_menuRefresh();
+    }
+    return true;
+}
+
+void CIhmEditFrame::RefreshParamView()
+{
+    // An FBD program has no grid cells to show its blocks in.
+    m_paramView->FillList(IhmCollectParamBlocks(m_document),
+                          [](CFctBase&) { return std::vector<u32>(); });
+}
+
+// ---- Commands ----
 
 bool CIhmEditFrame::IsCreateMacroEnabled() const
 {

@@ -2,8 +2,10 @@
 
 // The sub-window of an FBD program: a vertical splitter whose upper pane shows the program view
 // and whose optional lower pane shows a second view of the same sheet; dragging the split bar
-// to an edge removes the lower pane, never the program's. It builds its title, closes the
-// project when it closes, and answers the enable state of the split and macro commands.
+// to an edge removes the lower pane, never the program's. In the splitter's place it can show
+// the parameters view, the program's blocks with parameters in a list. It builds its title,
+// closes the project when it closes, and answers the enable state of the split and macro
+// commands.
 
 #include "ihm/views/CIhmSplitPanes.h"
 #include "ihm/views/fbd/IIhmEditFrameLink.h"
@@ -16,8 +18,10 @@
 
 class CIhmCanvasWidget;
 class CIhmEditView;
+class CIhmLdParamView;
 class CIhmProjetDoc;
 class QSplitter;
+class QStackedWidget;
 
 class CIhmEditFrame : public QMdiSubWindow, public IIhmEditFrameLink
 {
@@ -25,6 +29,9 @@ public:
     static constexpr unsigned kCmdSplit = 36140;
     static constexpr unsigned kCmdCreateMacro = 42000;
     static constexpr unsigned kCmdShowMacro = 42002;
+    /// The view switches: the program view, the parameters view.
+    static constexpr unsigned kCmdProgramView = 36137;
+    static constexpr unsigned kCmdParamsView = 33113;
 
     /// The frame of the document's FBD view; null when the document has none.
     static CIhmEditFrame* Create(CIhmProjetDoc& document, QWidget* parent = nullptr);
@@ -52,10 +59,22 @@ public:
     /// With one pane the command splits the frame, with two it removes the lower pane.
     void OnSplitCommand() { m_panes->OnSplitCommand(); }
 
+    // ---- Views ----
+
+    /// 0x10000100 while the parameters view shows, else 0x10000001.
+    unsigned GetViewType() const;
+    /// 33113 shows the parameters view, listed again, in the splitter's place; 36137 brings
+    /// the splitter back with both its panes. A switch to the other view rebuilds the main
+    /// window's menus. False for another command.
+    bool SwitchView(unsigned command);
+    CIhmLdParamView& GetParamView() const { return *m_paramView; }
+    /// The parameters view lists the program's blocks with parameters again.
+    void RefreshParamView();
+    /// What rebuilds the main window's menus for the view shown.
+    void SetMenuRefresh(std::function<void()> refresh) { m_menuRefresh = std::move(refresh); }
+
     // ---- Commands ----
 
-    /// 0x10000001: the program view is the frame's only view.
-    unsigned GetViewType() const;
     bool IsCreateMacroEnabled() const;
     /// One macro block selected, while the program pane (not the lower pane) is the active one.
     bool IsShowMacroEnabled() const;
@@ -108,7 +127,9 @@ protected:
 private:
     CIhmProjetDoc& m_document;
     CIhmEditView& m_view;
+    QStackedWidget* m_stack;
     QSplitter* m_splitter;
+    CIhmLdParamView* m_paramView;
     CIhmCanvasWidget* m_programPane;
     std::unique_ptr<CIhmSplitPanes> m_panes;
     /// The rectangle of the normal state, while the frame is maximised or minimised.
@@ -117,4 +138,5 @@ private:
     std::function<bool()> m_saveModified;
     std::function<void()> m_closeProject;
     std::function<void(int mode)> m_modeListener;
+    std::function<void()> m_menuRefresh;
 };

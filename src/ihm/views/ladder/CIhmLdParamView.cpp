@@ -1,6 +1,7 @@
 #include "ihm/views/ladder/CIhmLdParamView.h"
 
 #include "fct/core/IFctProjectDocument.h"
+#include "gfx/IhmQtText.h"
 #include "ihm/frame/bars/CIhmFonctUtilListCtrl.h"
 
 namespace
@@ -16,6 +17,16 @@ CIhmLdParamView::CIhmLdParamView(QWidget* parent)
 {
     m_list->SetLayout(kLadderLayout);
     m_list->SetProgramLanguage(IFctProjectDocument::kLanguageLadder);
+}
+
+void CIhmLdParamView::SetProgramLanguage(int language)
+{
+    m_list->SetProgramLanguage(language);
+    if (language == IFctProjectDocument::kLanguageFbd)
+    {
+        m_list->SetColumnText(2, IhmLoadQString(kTextFbdNumber));
+        m_list->SetColumnText(0, IhmLoadQString(kTextFbdBlock));
+    }
 }
 
 void CIhmLdParamView::FillList(const std::vector<CFctBase*>& elements,
