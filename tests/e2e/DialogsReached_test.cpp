@@ -7,7 +7,11 @@
 
 #include "../ihm/dialogs/WizardDriver.h"
 
+#include "FakeModemLine.h"
+
 #include "app/IhmFolders.h"
+#include "app/gui/CAppFrameServices.h"
+#include "app/gui/CFabriumApp.h"
 #include "app/SAppSettings.h"
 #include "base/BaseDeletedFunctions.h"
 #include "dev/CDevExtension.h"
@@ -32,6 +36,7 @@
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/CIhmElementSearchBar.h"
+#include "ihm/frame/CIhmFrameLinkHost.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/CIhmProgramSimulationWindows.h"
@@ -47,6 +52,8 @@
 #include "ihm/views/CIhmCanvasWidget.h"
 #include "ihm/views/fbd/CIhmEditFrame.h"
 #include "ihm/views/fbd/CIhmEditView.h"
+#include "ihm/commmodule/CBaseAnnuaireStation.h"
+#include "ihm/dialogs/CIhmDlgSplashModem.h"
 #include "ihm/views/search/CIhmRechercheElem.h"
 #include "ihm/views/supervision/CIhmSupervisionFrame.h"
 #include "platform/IniFile.h"
@@ -64,6 +71,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -353,6 +361,47 @@ TEST_F(DialogsReached, TheSimulationBarShowsTheClockAndTheAnalogueInputs)
     ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
     EXPECT_FALSE(windows->GetClockBar()->isVisible());
     EXPECT_FALSE(windows->GetAnalogueInputBar()->isVisible());
+}
+
+// The run's bars of an FBD project come back as the person left them: the function-block list
+// shown and moved in a simulation, hidden by the return to edition, is shown again where it was
+// at the next simulation; the clock, hidden on the way out, stays hidden.
+TEST_F(DialogsReached, TheFbdRunsBarsComeBackWhereTheyWereLeft)
+{
+    NewFbdProject();
+    ASSERT_FALSE(HasFatalFailure());
+    ActiveSubWindow()->showMaximized();
+    PlaceInputToOutput();
+    ASSERT_FALSE(HasFatalFailure());
+    CIhmProgramSimulationWindows* windows = RunHost().GetSimulationWindows();
+    ASSERT_NE(windows, nullptr);
+    EnterSimulation();
+    ASSERT_FALSE(HasFatalFailure());
+    QTest::mouseClick(&SimulationBarButton(2065), Qt::LeftButton);
+    QTest::mouseClick(&SimulationBarButton(2063), Qt::LeftButton);
+    CIhmDialogBar* functions = windows->GetFunctionBar();
+    ASSERT_TRUE(functions->isVisible() && functions->isFloating());
+    ASSERT_TRUE(windows->GetClockBar()->isVisible());
+    // Narrowed and moved as the window manager does by its border and its title, to a place
+    // where it fits the screen (a restored window is brought back onto the screen).
+    const QRect screen = functions->screen()->availableGeometry();
+    const QSize size(screen.width() / 2, functions->height());
+    const QPoint place = screen.topLeft() + QPoint(8, 120);
+    functions->resize(size);
+    functions->move(place);
+    ASSERT_EQ(functions->pos(), place);
+
+    ASSERT_TRUE(ChooseMenu({"Mode", "Edit"}));
+    EXPECT_FALSE(functions->isVisible());
+    EXPECT_FALSE(windows->GetClockBar()->isVisible());
+
+    EnterSimulation();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(functions->isVisible()) << "the run's layout did not come back";
+    EXPECT_EQ(functions->pos(), place);
+    EXPECT_EQ(functions->size(), size);
+    EXPECT_FALSE(windows->GetClockBar()->isVisible());
+    Screenshot("dialogs_fbd_run_layout_restored", functions);
 }
 
 // ---- Edit > Find element... in a ladder project ----
@@ -786,6 +835,99 @@ TEST_F(DialogsReached, DiallingAStationTheBookLacksNamesItAndConnectsNothing)
     // Without modem mode there is nothing to dial.
     g_AppSettings.connectThroughModem = false;
     EXPECT_FALSE(IsMenuEnabled(connect));
+    g_AppSettings.connectThroughModem = modem;
+    g_AppSettings.stationName = station;
+}
+
+} // namespace
+
+namespace
+{
+
+/// A modem whose calls are answered at once: a dial reports the number dialled, then the call
+/// connected.
+class CAnsweringModemLine : public CFakeModemLine
+{
+public:
+    bool Dial(const std::string& number, const std::string& modem,
+              const std::vector<u8>& settings) override
+    {
+        CFakeModemLine::Dial(number, modem, settings);
+        Report(kStateDialling, -1);
+        Report(kStateConnected, 7);
+        return true;
+    }
+};
+
+// Controller > Connection > Connect calls the station of the book through the modem; once the
+// call is up, Disconnect hangs it up and the workbench is connected no more; a call the remote
+// side drops ends the connection the same way.
+TEST_F(DialogsReached, ACallIsHungUpFromTheMenuAndADroppedCallEndsTheConnection)
+{
+    const bool modem = g_AppSettings.connectThroughModem;
+    const std::string station = g_AppSettings.stationName;
+    CBaseAnnuaireStation& book = App().GetStationBook();
+    ASSERT_EQ(book.GetCount(), 0);
+    auto entry = std::make_unique<CBaseStation>();
+    entry->name = "PUMP HOUSE 7";
+    entry->address = "0155501234";
+    book.Add(std::move(entry));
+    g_AppSettings.connectThroughModem = true;
+    g_AppSettings.stationName = "PUMP HOUSE 7";
+    CAnsweringModemLine line;
+    CIhmFrameLinkHost& link = App().GetFrameServices()->GetControllerLink();
+    link.SetModemLine(&line);
+    // The module's restart before a hang-up finds no controller on this workbench: its
+    // message is read and closed.
+    QStringList messages;
+    AllowModal(
+        [&messages](QDialog& dialog)
+        {
+            if (qobject_cast<QMessageBox*>(&dialog) == nullptr)
+                return false;
+            messages << MessageText(dialog);
+            dialog.done(QDialog::Accepted);
+            return true;
+        });
+    const QStringList connect = {"Controller", "Connection", "Connect"};
+    const QStringList hangUp = {"Controller", "Connection", "Disconnect"};
+    const auto dial = [&]
+    {
+        ExpectModal(
+            [](QDialog& dialog)
+            {
+                ASSERT_NE(dynamic_cast<CIhmDlgSplashModem*>(&dialog), nullptr)
+                    << dialog.windowTitle().toStdString();
+                EXPECT_TRUE(WaitUntilClosed(dialog, 10000)) << "the box stays once connected";
+            });
+        ASSERT_TRUE(ChooseMenu(connect));
+        EXPECT_EQ(PendingModals(), 0u);
+        ASSERT_TRUE(Frame().IsModemConnected());
+    };
+    EXPECT_FALSE(IsMenuEnabled(hangUp)) << "no call up";
+    ASSERT_NO_FATAL_FAILURE(dial());
+    EXPECT_TRUE(std::any_of(line.calls.begin(), line.calls.end(), [](const std::string& call)
+                            { return call.rfind("dial 0155501234", 0) == 0; }))
+        << "the station's number";
+    EXPECT_FALSE(IsMenuEnabled(connect)) << "a call is up";
+    EXPECT_TRUE(IsMenuEnabled(hangUp));
+    Screenshot("dialogs_modem_connected");
+
+    ASSERT_TRUE(ChooseMenu(hangUp));
+    EXPECT_EQ(line.calls.back(), "hang up");
+    EXPECT_FALSE(Frame().IsModemConnected());
+    EXPECT_FALSE(IsMenuEnabled(hangUp));
+    EXPECT_TRUE(IsMenuEnabled(connect));
+
+    // Called again, the remote side hangs up.
+    ASSERT_NO_FATAL_FAILURE(dial());
+    line.Report(IIhmModemLine::kStateDisconnected, -1);
+    EXPECT_FALSE(Frame().IsModemConnected());
+    EXPECT_TRUE(IsMenuEnabled(connect));
+    Screenshot("dialogs_modem_dropped");
+
+    link.SetModemLine(nullptr);
+    book.RemoveAll();
     g_AppSettings.connectThroughModem = modem;
     g_AppSettings.stationName = station;
 }

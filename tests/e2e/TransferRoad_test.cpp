@@ -22,6 +22,8 @@
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
 #include "dev/CDevJ9.h"
+#include "dll/CDllGestMetier.h"
+#include "dll/CDllMetier.h"
 #include "fct/core/CFctBase.h"
 #include "fct/diagram/CFctGraphe.h"
 #include "gfx/CGfxConnexion.h"
@@ -31,6 +33,7 @@
 #include "ihm/dialogs/CIhmDiagnostiqueSheet.h"
 #include "ihm/dialogs/CIhmDlgAnim.h"
 #include "ihm/dialogs/CIhmDlgAttenteProgress.h"
+#include "ihm/dialogs/CIhmDlgChoixMetier.h"
 #include "ihm/dialogs/CIhmDlgOptionEcriture.h"
 #include "ihm/dialogs/CIhmDlgReglageHorloge.h"
 #include "ihm/dialogs/CIhmDlgSplash.h"
@@ -58,6 +61,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -599,6 +603,67 @@ TEST_F(TransferRoad, TheDiagnosticsSheetReadsTheControllerThroughTheControllerMe
     ASSERT_TRUE(ChooseMenu({"Controller", "Controller diagnostics"}));
     EXPECT_EQ(PendingModals(), 0u);
     EXPECT_EQ(messages, QStringList{IhmLoadQString(kTextNoProgram)});
+}
+
+// Controller > List of application functions > In the controller...: the list reads the
+// controller's library table on a link of its own. A library the workbench has installed shows
+// on its own row with the version the controller holds; one the workbench lacks shows as
+// unknown with its number. The list has no ticks.
+TEST_F(TransferRoad, TheControllersLibraryListShowsWhatTheControllerHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenLinkedProject());
+    ASSERT_NO_FATAL_FAILURE(ChooseThePort());
+    const std::vector<CDllMetier*> installed = g_GestMetier.GetLibraries();
+    ASSERT_FALSE(installed.empty());
+    const CDllMetier& known = *installed.front();
+    constexpr u16 kUnknown = 0x2345;
+    // Slot 0 holds the installed library over two slots, slot 2 the unknown one; their
+    // version records follow the table (little endian, as this controller is).
+    constexpr u32 kRecords = 0x9000;
+    constexpr u32 kRecordSize = 256;
+    const u16 number = known.GetNumber();
+    ASSERT_GE(Document().GetController()->GetModel().librarySlotCount, 3);
+    slave->Poke(CVirtualControllerSlave::kLibraryTable,
+                std::vector<u8>{static_cast<u8>(number), static_cast<u8>(number >> 8), 0xFF, 0xFF,
+                                static_cast<u8>(kUnknown), static_cast<u8>(kUnknown >> 8)});
+    slave->Poke(kRecords + 3, std::vector<u8>{1, 2});
+    slave->Poke(kRecords + 2 * kRecordSize + 3, std::vector<u8>{3, 4});
+    const QStringList path = {"Controller", "List of application functions", "In the controller..."};
+    ASSERT_TRUE(IsMenuEnabled(path));
+
+    QStringList names;
+    QStringList numbers;
+    QStringList versions;
+    ExpectModal(
+        [&](QDialog& dialog)
+        {
+            auto* list = dynamic_cast<CIhmDlgChoixMetier*>(&dialog);
+            ASSERT_NE(list, nullptr) << dialog.windowTitle().toStdString();
+            EXPECT_EQ(dialog.windowTitle(), IhmLoadQString(36203));
+            EXPECT_EQ(list->Instruction()->text(), IhmLoadQString(36202));
+            EXPECT_FALSE(list->AddButton()->isVisible());
+            QTreeWidget& rows = *list->List();
+            EXPECT_EQ(rows.columnCount(), 3) << "name, number and version alone";
+            for (int i = 0; i < rows.topLevelItemCount(); ++i)
+            {
+                names << rows.topLevelItem(i)->text(0);
+                numbers << rows.topLevelItem(i)->text(1);
+                versions << rows.topLevelItem(i)->text(2);
+            }
+            Screenshot("transfer_controller_libraries", &dialog);
+            ASSERT_TRUE(ClickButton(dialog, "OK"));
+        });
+    ASSERT_TRUE(ChooseMenu(path));
+    EXPECT_EQ(PendingModals(), 0u);
+    ASSERT_EQ(names.size(), 2) << names.join(", ").toStdString();
+    const int knownRow = static_cast<int>(names.indexOf(IhmToQString(known.GetName())));
+    const int unknownRow = static_cast<int>(names.indexOf(IhmLoadQString(36224)));
+    ASSERT_GE(knownRow, 0) << names.join(", ").toStdString();
+    ASSERT_GE(unknownRow, 0) << names.join(", ").toStdString();
+    EXPECT_EQ(numbers[knownRow], QString::number(number));
+    EXPECT_TRUE(versions[knownRow].startsWith("1.2 (")) << versions[knownRow].toStdString();
+    EXPECT_EQ(numbers[unknownRow], QString::number(kUnknown));
+    EXPECT_TRUE(versions[unknownRow].startsWith("3.4 (")) << versions[unknownRow].toStdString();
 }
 
 } // namespace

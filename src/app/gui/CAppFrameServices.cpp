@@ -9,6 +9,7 @@
 #include "app/gui/CAppFrameWorkbench.h"
 #include "dll/CDllGestMetier.h"
 #include "ihm/dialogs/CIhmQtDocumentDialogs.h"
+#include "ihm/doc/CIhmLoaderIdentity.h"
 #include "ihm/frame/CIhmDocTemplate.h"
 #include "ihm/frame/CIhmFrameBars.h"
 #include "ihm/frame/CIhmFrameControllerHost.h"
@@ -88,6 +89,12 @@ CAppFrameServices::CAppFrameServices(CIhmMainFrame& frame, const CDevCatalogue& 
     m_controllerLink->SetApplicationDocuments([this]
                                               { return m_commands->OpenFrontPanelDocument(); },
                                               [this] { m_commands->CloseProject(); });
+    m_controllerLink->SetLibraryReader(
+        [&catalogue](CBaseGestObjet& installed, SListeMetiersCible& list)
+        {
+            CIhmLoaderIdentityReader identity;
+            return CAppCommands::ReadControllerLibraries(installed, list, catalogue, identity);
+        });
     frame.SetRemotePanelCommands(&m_controllerLink->RemotePanelTarget());
     frame.RebuildMenuBar();
 }

@@ -42,6 +42,8 @@ public:
     void OpenStartupProject(const std::string& path);
     /// The run side of the open project: its refresh, its polling threads' time base.
     CIhmFrameRunHost& GetRunHost() const { return *m_runHost; }
+    /// The controller link side: its commands, and the modem line they call through.
+    CIhmFrameLinkHost& GetControllerLink() const { return *m_controllerLink; }
 
 private:
     CIhmMainFrame& m_frame;

@@ -2,9 +2,12 @@
 
 #include "app/IhmMessages.h"
 #include "app/SAppSettings.h"
+#include "base/CBaseGestObjet.h"
 #include "dev/CDevJ9.h"
+#include "dll/CDllMetier.h"
 #include "ihm/commmodule/CBaseAnnuaireStation.h"
 #include "ihm/dialogs/CIhmDiagnostiqueSheet.h"
+#include "ihm/dialogs/CIhmDlgChoixMetier.h"
 #include "ihm/dialogs/CIhmDlgComConfig.h"
 #include "ihm/dialogs/CIhmDlgReglageHorloge.h"
 #include "ihm/dialogs/CIhmDlgSplashModem.h"
@@ -14,14 +17,22 @@
 #include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/logic/CIhmDocumentManager.h"
+#include "shared/SListeMetiers.h"
 
 #include <QApplication>
 #include <QDialog>
+
+#include <memory>
 
 namespace
 {
 
 constexpr unsigned kTextStationNotInBook = 37586;
+/// The mode switch to edition; the still frame of the activity animation.
+constexpr uint32_t kCommandEdition = 32811;
+constexpr int kAnimationStill = 43;
+constexpr unsigned kTitleControllerLibraries = 36203;
+constexpr unsigned kTextControllerLibraries = 36202;
 
 } // namespace
 
@@ -101,11 +112,52 @@ bool CIhmFrameLinkHost::Dial()
     return connected;
 }
 
+void CIhmFrameLinkHost::HangUp()
+{
+    m_modemLine.HangUp();
+}
+
+void CIhmFrameLinkHost::OnLineState(u32 state)
+{
+    // A failed call reports its drop too, while the dialling box still runs: nothing was
+    // connected then.
+    if (state == IIhmModemLine::kStateDisconnected && m_frame.IsModemConnected())
+    {
+        m_frame.SetModemConnected(false);
+        CIhmProjetDoc* document = GetActiveDocument();
+        if (document != nullptr && document->IsFrontPanelDocument())
+            m_remotePanel.OnCommand(CIhmRemotePanelCommands::kStop);
+        else if (document != nullptr && document->GetMode() == CIhmProjetDoc::kModeMonitoring)
+            m_frame.SwitchMode(kCommandEdition);
+        m_frame.SetActivityAnimation(kAnimationStill);
+    }
+    m_frame.UpdateConnectionPane();
+}
+
 void CIhmFrameLinkHost::RunDiagnostics(bool module)
 {
     CIhmDiagnostiqueSheet sheet(m_catalogue, m_transfer, m_dialogs, &m_ladderStatistics, &m_frame);
     sheet.SetModuleOnly(module);
     sheet.DoModal();
+}
+
+void CIhmFrameLinkHost::ShowControllerLibraries()
+{
+    CBaseGestObjet held(false);
+    auto list = std::make_unique<SListeMetiersCible>();
+    if (!m_libraryReader || !m_libraryReader(held, *list))
+        return;
+    std::vector<CDllMetier*> installed;
+    for (POSITION at = held.GetHeadPosition(); at != nullptr;)
+        installed.push_back(static_cast<CDllMetier*>(held.GetNext(at)));
+    CIhmDlgChoixMetier dialog(&m_frame);
+    dialog.SetTitle(IhmLoadString(kTitleControllerLibraries));
+    dialog.SetInstruction(IhmLoadString(kTextControllerLibraries));
+    dialog.SetLibraries(CIhmLibraryChoiceLogic::Entries(installed));
+    dialog.SetControllerList(list.get());
+    dialog.SetBinariesColumn(false);
+    dialog.SetCheckBoxes(false);
+    dialog.exec();
 }
 
 bool CIhmFrameLinkHost::IsMonitoredTargetRunning() const

@@ -5,7 +5,7 @@
 // loader, with their dialogs opened over the main window. The main frame routes them to
 // Target().
 
-#include "ihm/doc/CIhmAbsentModemLine.h"
+#include "ihm/doc/CIhmWatchedModemLine.h"
 #include "ihm/doc/CIhmLadderStatisticsBuilder.h"
 #include "ihm/frame/logic/CIhmLinkCommandTarget.h"
 #include "ihm/frame/logic/CIhmLinkCommands.h"
@@ -16,7 +16,10 @@
 
 #include <functional>
 
+struct SListeMetiersCible;
+
 class CBaseAnnuaireStation;
+class CBaseGestObjet;
 class CDevCatalogue;
 class CIhmDocumentManager;
 class CIhmMainFrame;
@@ -42,6 +45,10 @@ public:
         m_openFrontPanel = std::move(openFrontPanel);
         m_closeProject = std::move(closeProject);
     }
+    /// What reads the libraries the connected controller holds: the installed ones into the
+    /// container, the controller's whole list into the record; false when the read failed.
+    using LibraryReader = std::function<bool(CBaseGestObjet& installed, SListeMetiersCible& list)>;
+    void SetLibraryReader(LibraryReader reader) { m_libraryReader = std::move(reader); }
     /// How the link commands let the controller settle (a run's state read after the order).
     void SetLinkWait(std::function<void(unsigned milliseconds)> wait)
     {
@@ -56,7 +63,14 @@ public:
     /// The dialling box over the workbench's modem line; on a connection the main frame's
     /// modem state is connected.
     bool Dial() override;
+    void HangUp() override;
+    /// The modem line calls go through (not owned, must outlive the host); null for none, the
+    /// workbench driving no modem.
+    void SetModemLine(IIhmModemLine* line) { m_modemLine.SetLine(line); }
     void RunDiagnostics(bool module) override;
+    /// The library dialog in its list form: the installed libraries the controller holds, with
+    /// the controller's versions, then those it holds that the workbench lacks.
+    void ShowControllerLibraries() override;
     bool IsMonitoredTargetRunning() const override;
 
     CIhmProjetDoc* OpenFrontPanelDocument() override;
@@ -69,6 +83,10 @@ public:
     const CDevCatalogue& GetCatalogue() const override { return m_catalogue; }
 
 private:
+    /// A state of the modem line: a dropped call ends the connection, and with it the
+    /// monitoring run (back to edition) or the remote front panel it carried.
+    void OnLineState(u32 state);
+
     CIhmMainFrame& m_frame;
     CIhmDocumentManager& m_documents;
     const CBaseAnnuaireStation& m_stations;
@@ -82,5 +100,6 @@ private:
     CIhmRemotePanelCommands m_remotePanel{m_link, *this};
     std::function<CIhmProjetDoc*()> m_openFrontPanel;
     std::function<void()> m_closeProject;
-    CIhmAbsentModemLine m_modemLine;
+    LibraryReader m_libraryReader;
+    CIhmWatchedModemLine m_modemLine{[this](u32 state, int) { OnLineState(state); }};
 };

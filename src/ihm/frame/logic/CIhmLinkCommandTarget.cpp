@@ -62,13 +62,32 @@ bool CIhmLinkCommandTarget::OnCommand(uint32_t commandId)
     case kDial:
         m_host.Dial();
         return true;
+    case kHangUp:
+        // The remote controller's module, stopped for the call, runs again before the line goes.
+        if (m_context.IsModemConnected())
+            m_link.SendCommModuleCommand(CIhmLinkCommands::kModuleRun, false);
+        m_host.HangUp();
+        return true;
     case kDiagnostics:
     case kModuleDiagnostics:
         Diagnose(commandId == kModuleDiagnostics);
         return true;
+    case kControllerLibraries:
+        ShowControllerLibraries();
+        return true;
     default:
         return false;
     }
+}
+
+void CIhmLinkCommandTarget::ShowControllerLibraries()
+{
+    if (!m_link.BeginLinkSession(CIhmLinkCommands::kController, true))
+        return;
+    m_host.ShowControllerLibraries();
+    // The module restarts only when the link went through it.
+    m_link.FinishOperation(CIhmLinkCommands::kModuleRun, false);
+    m_link.EndLinkSession();
 }
 
 void CIhmLinkCommandTarget::Diagnose(bool module)
@@ -132,7 +151,9 @@ std::optional<SCommandUi> CIhmLinkCommandTarget::OnUpdateCommand(uint32_t comman
                        (situation.mode != kModeMonitoring && situation.mode != kModeSimulation));
     case kDiagnostics:
     case kModuleDiagnostics:
-        // The sheet reads the controller in a session of its own: not during a run's.
+    case kControllerLibraries:
+        // The sheet and the list read the controller in a session of their own: not during a
+        // run's.
         return IhmOwnSessionCommandUi(situation);
     case kDial:
     {
@@ -141,6 +162,8 @@ std::optional<SCommandUi> CIhmLinkCommandTarget::OnUpdateCommand(uint32_t comman
                              (situation.hasDocument && situation.mode == kModeMonitoring);
         return Enabled(!liveUse && m_context.IsModemMode());
     }
+    case kHangUp:
+        return Enabled(m_context.IsModemConnected());
     case kConnectionSettings:
         return Enabled(!situation.hasDocument ||
                        (!otherDocument && situation.mode != kModeMonitoring &&

@@ -4,7 +4,8 @@
 // and compared with what it holds (32928), run with and without the reset of the saved values
 // (32926, 33122), stop (32927), erase (33064), the clock (32921, and 32989 on the simulated
 // controller's menu), the diagnostics of the controller (32837) and of its communication module
-// (33115) and the connection settings (33085). In simulation, run and stop are the
+// (33115), the list of the libraries the controller holds (32841) and the connection settings
+// (33085), the modem's call placed (32832) and hung up (32833). In simulation, run and stop are the
 // simulated controller's: this target leaves them to the simulation's commands.
 
 #include "ihm/frame/logic/IIhmCommandTarget.h"
@@ -26,8 +27,10 @@ public:
     static constexpr uint32_t kClockSetting = 32989;
     static constexpr uint32_t kConnectionSettings = 33085;
     static constexpr uint32_t kDial = 32832;
+    static constexpr uint32_t kHangUp = 32833;
     static constexpr uint32_t kDiagnostics = 32837;
     static constexpr uint32_t kModuleDiagnostics = 33115;
+    static constexpr uint32_t kControllerLibraries = 32841;
 
     /// The references must outlive the target; `context` is the one `link` works in.
     CIhmLinkCommandTarget(CIhmLinkCommands& link, IIhmLinkContext& context,
@@ -46,6 +49,8 @@ private:
     void Stop();
     /// The diagnostics sheet on the controller or on the module, in a session of its own.
     void Diagnose(bool module);
+    /// The controller's library list, in a session of its own.
+    void ShowControllerLibraries();
 
     CIhmLinkCommands& m_link;
     IIhmLinkContext& m_context;

@@ -33,6 +33,8 @@ constexpr u32 kClock = 32921;
 constexpr u32 kConnection = 33085;
 constexpr u32 kDiagnostics = 32837;
 constexpr u32 kModuleDiagnostics = 33115;
+constexpr u32 kControllerLibraries = 32841;
+constexpr u32 kHangUp = 32833;
 
 class CRecordingLinkHost : public IIhmLinkCommandHost
 {
@@ -50,6 +52,8 @@ public:
         return false;
     }
     void RunDiagnostics(bool module) override { diagnostics.push_back(module); }
+    void ShowControllerLibraries() override { ++libraryLists; }
+    void HangUp() override { ++hangUps; }
     bool IsMonitoredTargetRunning() const override { return runs; }
 
     CIhmProjetDoc* document = nullptr;
@@ -58,6 +62,8 @@ public:
     int connectionDialogs = 0;
     int dials = 0;
     std::vector<bool> diagnostics;
+    int libraryLists = 0;
+    int hangUps = 0;
     bool runs = false;
 };
 
@@ -216,6 +222,39 @@ TEST_F(LinkCommandTargetTest, TheDiagnosticsSheetReadsItsTargetInASessionOfItsOw
     EXPECT_TRUE(host.diagnostics.empty());
 }
 
+// The controller's library list reads the controller in a session of its own, closed after
+// it; a program that uses the module does not restart it (only a link through the module
+// would), and a link that does not open shows no list.
+TEST_F(LinkCommandTargetTest, TheControllersLibraryListHasASessionOfItsOwn)
+{
+    context.usesModule = true;
+    ASSERT_TRUE(target.OnCommand(kControllerLibraries));
+    EXPECT_EQ(host.libraryLists, 1);
+    EXPECT_GE(CountOf(C, CHARGEUR_SONDE), 1);
+    EXPECT_EQ(CountOf(M, CHARGEUR_MARCHE), 0);
+    EXPECT_EQ(CountOf(C, CHARGEUR_FERME_LIEN), 1) << "the session was left open";
+
+    RestartRecording();
+    answers[CHARGEUR_OUVRE_LIEN] = [](SFakeChargeurCall&) { return 11; };
+    ASSERT_TRUE(target.OnCommand(kControllerLibraries));
+    EXPECT_EQ(host.libraryLists, 1);
+}
+
+// Hang up is offered while a call is up; it runs the remote module again (restart 26) before
+// the line goes.
+TEST_F(LinkCommandTargetTest, HangingUpRestartsTheModuleFirst)
+{
+    context.modem = true;
+    EXPECT_FALSE(target.OnUpdateCommand(kHangUp, Situation(0))->enabled);
+    context.connected = true;
+    EXPECT_TRUE(target.OnUpdateCommand(kHangUp, Situation(0))->enabled);
+    EXPECT_TRUE(target.OnUpdateCommand(kHangUp, Situation(3))->enabled);
+
+    ASSERT_TRUE(target.OnCommand(kHangUp));
+    EXPECT_EQ(host.hangUps, 1);
+    EXPECT_EQ(CountOf(M, CHARGEUR_MARCHE), 1);
+}
+
 TEST_F(LinkCommandTargetTest, WriteAndCompareAreTheOpenProjectsOwn)
 {
     // Without a project there is nothing to write or compare.
@@ -276,6 +315,7 @@ TEST_F(LinkCommandTargetTest, TheCommandsStatesFollowTheSituation)
         EXPECT_EQ(ui(kCompare).enabled, c.transfer);
         EXPECT_EQ(ui(kDiagnostics).enabled, c.diagnostics);
         EXPECT_EQ(ui(kModuleDiagnostics).enabled, c.diagnostics);
+        EXPECT_EQ(ui(kControllerLibraries).enabled, c.diagnostics);
     }
     for (const u32 command : {kErase, kConnection, kWrite, kCompare, kDiagnostics})
         EXPECT_FALSE(target.OnUpdateCommand(command, Situation(2))->enabled) << command;
