@@ -783,6 +783,17 @@ TEST_F(LadderRoad, TheBarsLeftShownInARunComeBackAtTheNextRun)
     Screenshot("ladder_run_layout_restored");
 }
 
+// A simulation entered from the parameters view shows the rungs it runs.
+TEST_F(LadderRoad, ASimulationEnteredFromTheParametersViewShowsTheRungs)
+{
+    ASSERT_NO_FATAL_FAILURE(DrawOneRung());
+    ASSERT_TRUE(ChooseMenu({"View", "Parameters view"}));
+    ASSERT_EQ(Program()->GetViewType(), GfxViewType::kLadderParams);
+    ASSERT_NO_FATAL_FAILURE(EnterSimulation());
+    EXPECT_EQ(Program()->GetViewType(), GfxViewType::kLadder);
+    Screenshot("ladder_simulation_from_parameters_view");
+}
+
 /// Whether the canvas shows the search marker's blue on the left edge of the rectangle, at
 /// half its height (sheet units).
 bool ShowsMarkerEdge(QWidget& viewport, const RECT& marked, POINT scroll)

@@ -599,6 +599,19 @@ void CIhmFrameViews::ActivateProgramFrame()
     }
 }
 
+void CIhmFrameViews::ShowProgramView()
+{
+    ActivateProgramFrame();
+    if (m_programFrame)
+    {
+        m_programFrame->SwitchView(CIhmEditFrame::kCmdProgramView);
+    }
+    if (auto* ladder = dynamic_cast<CIhmLdEditFrame*>(m_ladderFrame.data()))
+    {
+        ladder->SwitchView(CIhmLdEditFrame::kCommandProgramView);
+    }
+}
+
 void CIhmFrameViews::BuildIoTerminals(CIhmViewObject& view)
 {
     if (auto* program = dynamic_cast<CIhmEditView*>(&view))

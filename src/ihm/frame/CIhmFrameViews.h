@@ -77,7 +77,8 @@ public:
     void UpdateTitleBlock() override;
     bool IsProgramFrameActive() const override;
     void ActivateProgramFrame() override;
-    void ShowProgramView() override { ActivateProgramFrame(); }
+    /// The program frame made active, showing its program view.
+    void ShowProgramView() override;
     void RefreshLadderPanes() override;
     void BuildIoTerminals(CIhmViewObject& view) override;
     void RebuildIoTerminals() override;
