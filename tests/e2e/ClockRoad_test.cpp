@@ -174,6 +174,7 @@ TEST_F(ClockRoad, TheClockWindowDrivesTheSimulatedTimeSwitch)
 
     // Mode > Simulation: the simulator's clock starts at the PC's time, the period ends seven
     // days later.
+    WaitOutProgressBoxes();
     ExpectModal([](QDialog& dialog) { dialog.accept(); });
     ASSERT_TRUE(ChooseMenu({"Mode", "Simulation"}));
     ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeSimulation);

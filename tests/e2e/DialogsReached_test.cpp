@@ -128,9 +128,26 @@ protected:
     /// Mode > Simulation, the compile results read and closed.
     void EnterSimulation()
     {
+        WaitOutProgressBoxes();
         ExpectModal([](QDialog& dialog) { dialog.accept(); });
         ASSERT_TRUE(ChooseMenu({"Mode", "Simulation"}));
         ASSERT_EQ(Document().GetMode(), CIhmProjetDoc::kModeSimulation);
+    }
+    /// A new FBD project in its maximised frame, a digital input linked to a digital output,
+    /// simulated: its simulation windows; null (with a failure) when a step failed.
+    CIhmProgramSimulationWindows* SimulateInputToOutput()
+    {
+        NewFbdProject();
+        if (HasFatalFailure())
+            return nullptr;
+        ActiveSubWindow()->showMaximized();
+        PlaceInputToOutput();
+        if (HasFatalFailure())
+            return nullptr;
+        CIhmProgramSimulationWindows* windows = RunHost().GetSimulationWindows();
+        EXPECT_NE(windows, nullptr);
+        EnterSimulation();
+        return HasFatalFailure() ? nullptr : windows;
     }
     /// A click on a check box's box.
     static void ClickIndicator(QAbstractButton& box)
@@ -321,15 +338,8 @@ TEST_F(DialogsReached, AMacroIsConfiguredAsItIsMade)
 
 TEST_F(DialogsReached, TheSimulationBarShowsTheClockAndTheAnalogueInputs)
 {
-    NewFbdProject();
-    ASSERT_FALSE(HasFatalFailure());
-    ActiveSubWindow()->showMaximized();
-    PlaceInputToOutput();
-    ASSERT_FALSE(HasFatalFailure());
-    CIhmProgramSimulationWindows* windows = RunHost().GetSimulationWindows();
+    CIhmProgramSimulationWindows* windows = SimulateInputToOutput();
     ASSERT_NE(windows, nullptr);
-    EnterSimulation();
-    ASSERT_FALSE(HasFatalFailure());
     // The clock window starts its period now.
     const SIhmDateTime shown = windows->GetClockWindow().Model().GetDisplayedDate();
     EXPECT_TRUE(IhmIsValidDateTime(shown));
@@ -368,15 +378,8 @@ TEST_F(DialogsReached, TheSimulationBarShowsTheClockAndTheAnalogueInputs)
 // at the next simulation; the clock, hidden on the way out, stays hidden.
 TEST_F(DialogsReached, TheFbdRunsBarsComeBackWhereTheyWereLeft)
 {
-    NewFbdProject();
-    ASSERT_FALSE(HasFatalFailure());
-    ActiveSubWindow()->showMaximized();
-    PlaceInputToOutput();
-    ASSERT_FALSE(HasFatalFailure());
-    CIhmProgramSimulationWindows* windows = RunHost().GetSimulationWindows();
+    CIhmProgramSimulationWindows* windows = SimulateInputToOutput();
     ASSERT_NE(windows, nullptr);
-    EnterSimulation();
-    ASSERT_FALSE(HasFatalFailure());
     QTest::mouseClick(&SimulationBarButton(2065), Qt::LeftButton);
     QTest::mouseClick(&SimulationBarButton(2063), Qt::LeftButton);
     CIhmDialogBar* functions = windows->GetFunctionBar();

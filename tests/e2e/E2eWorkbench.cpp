@@ -8,6 +8,7 @@
 #include "app/gui/CFabriumApp.h"
 #include "gfx/CGfxIconeEnTete.h"
 #include "ihm/dialogs/CIhmCtrlJ9Tab.h"
+#include "ihm/dialogs/CIhmDlgAnim.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmMainFrame.h"
 #include "ihm/frame/bars/CIhmJ9FctWnd.h"
@@ -694,6 +695,20 @@ void E2eWorkbench::ExpectModal(ModalHandler handler)
 void E2eWorkbench::AllowModal(OptionalModalHandler handler)
 {
     m_modals->optional.push_back(std::move(handler));
+}
+
+void E2eWorkbench::WaitOutProgressBoxes()
+{
+    // A compile of the largest test program ends well within this.
+    constexpr int kProgressLimitMs = 120000;
+    AllowModal(
+        [](QDialog& dialog)
+        {
+            if (dynamic_cast<CIhmDlgAnim*>(&dialog) == nullptr)
+                return false;
+            EXPECT_TRUE(WaitUntilClosed(dialog, kProgressLimitMs));
+            return true;
+        });
 }
 
 bool E2eWorkbench::WaitUntilClosed(QDialog& dialog, int timeoutMs)

@@ -173,6 +173,9 @@ protected:
     /// Every dialog that the handler takes goes to it, however many open, none included; it is
     /// asked before the expected handlers.
     void AllowModal(OptionalModalHandler handler);
+    /// The progress box of a compile or a transfer, shown only when it takes long enough (a
+    /// loaded machine), is waited out until it closes by itself wherever it opens from now on.
+    void WaitOutProgressBoxes();
     /// Waits, the events running, until a dialog that closes by itself (a progress box) did;
     /// false when it is still open after the time-out.
     static bool WaitUntilClosed(QDialog& dialog, int timeoutMs);
