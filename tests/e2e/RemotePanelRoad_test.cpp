@@ -120,6 +120,13 @@ TEST_F(RemotePanelRoad, TheControllersFaceIsOperatedFromItsOwnWindowUntilStopped
     EXPECT_NE(PanelDocument(), nullptr) << "the panel closed after a poll";
     Screenshot("remote_panel_01_running");
 
+    // The display menu's zoom reaches the panel: its fixed window grows with the picture.
+    const QSize small = frame.size();
+    ASSERT_TRUE(ChooseMenu({"View", "Zoom", "150%"}));
+    EXPECT_GT(frame.width(), small.width() * 5 / 4);
+    EXPECT_GT(frame.height(), small.height() * 5 / 4);
+    Screenshot("remote_panel_01b_zoomed_150");
+
     // OK typed on the panel reaches the controller, pressed then released.
     device->ClearTranscript();
     frame.Panel()->setFocus();

@@ -10,6 +10,7 @@
 #include "ihm/frame/CIhmElementSearchBar.h"
 #include "ihm/frame/CIhmFrameRunHost.h"
 #include "ihm/frame/CIhmFrontPanelDisplay.h"
+#include "ihm/frame/CIhmFrontPanelFrameView.h"
 #include "ihm/frame/CIhmLadderFrameView.h"
 #include "ihm/frame/CIhmMacroFrameView.h"
 #include "ihm/frame/CIhmMainFrame.h"
@@ -389,6 +390,11 @@ void CIhmFrameViews::CreateFrontPanelFrame(CIhmProjetDoc& document)
     m_panelFrame = new CIhmFaceAvantFrame(widget);
     m_frame.GetMdiArea()->addSubWindow(m_panelFrame);
     m_panelFrame->hide();
+    // The zoom commands reach the panel while its frame is the active one.
+    m_panelFrameView = std::make_unique<CIhmFrontPanelFrameView>(*view);
+    m_frame.RegisterProgramFrame(*m_panelFrame, m_panelFrameView.get());
+    m_links.push_back(std::make_unique<CIhmViewFrameLink>(m_frame, *widget));
+    view->SetMainFrame(m_links.back().get());
     view->BuildPanel(widget->logicalDpiX());
     m_panelFrame->UpdateFrameTitle(true, document.IsFrontPanelDocument());
     m_panelRun = std::make_unique<CIhmDocFrontPanelRun>(document);

@@ -21,6 +21,7 @@ class CIhmFaceAvantFrame;
 class CIhmFaceAvantView;
 class CIhmFrameRunHost;
 class CIhmFrontPanelDisplay;
+class CIhmFrontPanelFrameView;
 class CIhmMainFrame;
 class CIhmLadderFrameView;
 class CIhmMacroFrameView;
@@ -116,6 +117,7 @@ private:
     QPointer<CIhmSupervisionFrame> m_supervisionFrame;
     std::unique_ptr<CIhmSupervisionFrameView> m_supervisionView;
     CIhmFaceAvantView* m_panelView = nullptr;
+    std::unique_ptr<CIhmFrontPanelFrameView> m_panelFrameView;
     std::unique_ptr<CIhmDocFrontPanelRun> m_panelRun;
     std::unique_ptr<CIhmFrontPanelDisplay> m_panelDisplay;
     CIhmFrameRunHost* m_runHost;

@@ -368,7 +368,12 @@ QMdiSubWindow* CIhmMainFrame::AddProgramFrame(QWidget* content, IIhmFrameView* v
 
 void CIhmMainFrame::RegisterProgramFrame(QMdiSubWindow& frame, IIhmFrameView* view)
 {
+    const bool known = m_views.count(&frame) != 0;
     m_views[&frame] = view;
+    if (known)
+    {
+        return;
+    }
     QObject::connect(&frame, &QObject::destroyed, this,
                      [this, at = &frame]
                      {

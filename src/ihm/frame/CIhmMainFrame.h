@@ -99,8 +99,9 @@ public:
 
     /// A program frame holding that widget, its active view as the frame sees it.
     QMdiSubWindow* AddProgramFrame(QWidget* content, IIhmFrameView* view);
-    /// A frame already in the working area routes commands to that view while it is active
-    /// (it keeps its place and visibility).
+    /// A frame already in the working area (the macro frame, the front panel's) routes commands
+    /// to that view while it is active (it keeps its place and visibility); registered again, it
+    /// routes them to the new view.
     void RegisterProgramFrame(QMdiSubWindow& frame, IIhmFrameView* view);
     void RemoveProgramFrame(QMdiSubWindow* frame);
     /// The frame shows a view of that document: when it becomes the active frame, the

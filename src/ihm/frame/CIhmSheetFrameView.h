@@ -28,9 +28,9 @@ public:
 protected:
     /// `view` must outlive this object.
     explicit CIhmSheetFrameView(CIhmBaseView& view) : m_view(view) {}
-
-private:
+    /// A command of the view's zoom table.
     bool IsZoomCommand(uint32_t commandId) const;
 
+private:
     CIhmBaseView& m_view;
 };

@@ -68,6 +68,7 @@ constexpr uint32_t kCommandClose = 57602;
 constexpr uint32_t kCommandSaveAs = 57604;
 constexpr uint32_t kCommandUndo = 57643;
 constexpr uint32_t kCommandRedo = 57644;
+constexpr uint32_t kCommandZoom150 = 32947;
 /// The palette tab of the logic blocks, fifth of the bar.
 constexpr int kLogicTab = 4;
 
@@ -373,9 +374,29 @@ TEST_F(FrameProjects, TheRemoteFrontPanelIsADocumentWithoutFileShownInItsFixedFr
     EXPECT_EQ(frame.GetMdiArea()->activeSubWindow(), panelFrame);
     EXPECT_EQ(panelFrame->windowTitle(), IhmToQString(IhmLoadString(38093)));
     EXPECT_FALSE(panelFrame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // Without the system menu's hint the sub-window draws no close button.
+    EXPECT_FALSE(panelFrame->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(panelFrame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(panelFrame->minimumSize(), panelFrame->maximumSize()) << "not of a fixed size";
     EXPECT_NE(runHost.GetFrontPanelDisplay(), nullptr) << "the run host draws on it";
     Screenshot("main_frame_remote_front_panel");
+
+    // The display menu's zooms reach the panel: at 3/2 its fixed frame grows with the picture.
+    ASSERT_NE(frame.GetActiveView(), nullptr);
+    EXPECT_EQ(frame.GetActiveView()->GetViewType(), 0x10000004u);
+    const QSize before = panelFrame->size();
+    frame.OnCommand(kCommandZoom150);
+    QCoreApplication::processEvents();
+    auto* panel = dynamic_cast<CIhmBaseView*>(document->FindViewOfType(GfxViewType::kFrontPanel));
+    ASSERT_NE(panel, nullptr);
+    u8 numerator = 0;
+    u8 denominator = 0;
+    panel->GetZoom(numerator, denominator);
+    EXPECT_EQ(numerator, 3);
+    EXPECT_EQ(denominator, 2);
+    EXPECT_GT(panelFrame->width(), before.width() * 5 / 4);
+    EXPECT_GT(panelFrame->height(), before.height() * 5 / 4);
+    EXPECT_EQ(panelFrame->minimumSize(), panelFrame->maximumSize()) << "not of a fixed size";
 
     manager.CloseAll();
     EXPECT_TRUE(frame.GetMdiArea()->subWindowList().isEmpty());

@@ -53,6 +53,17 @@ void CIhmFaceAvantFrame::UpdateFrameTitle(bool addToTitle, bool remoteFrontPanel
     }
 }
 
+bool CIhmFaceAvantFrame::event(QEvent* event)
+{
+    const bool handled = QMdiSubWindow::event(event);
+    if (event->type() == QEvent::ParentChange && parentWidget() != nullptr &&
+        windowFlags().testFlag(Qt::WindowSystemMenuHint))
+    {
+        setWindowFlags(windowFlags() & ~Qt::WindowSystemMenuHint);
+    }
+    return handled;
+}
+
 void CIhmFaceAvantFrame::closeEvent(QCloseEvent* event)
 {
     event->ignore();

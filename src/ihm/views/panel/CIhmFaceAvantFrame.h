@@ -21,6 +21,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Once in an MDI area, which gives its sub-windows the system menu's hint and with it a
+    /// close button, the hint is taken back: the frame cannot be closed.
+    bool event(QEvent* event) override;
 
 private:
     CIhmFaceAvantWidget* m_panel;
