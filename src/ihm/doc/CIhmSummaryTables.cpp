@@ -7,6 +7,7 @@
 #include "fct/diagram/CFctGraphe.h"
 #include "ihm/doc/CIhmPrintInfo.h"
 #include "ihm/doc/CIhmProjetDoc.h"
+#include "ihm/doc/IhmParamBlocks.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -181,8 +182,10 @@ void CIhmSummaryTables::Build(CIhmProjetDoc& document, const CIhmPrintInfo& sett
     for (CFctBase* block : blocks)
     {
         const u16 type = block->GetType();
-        // Every block lies on the program's own sheet here: a macro instance is one block.
-        if (!IhmIsBlockListed(type, ladder, true, false, settings))
+        // The blocks of the program's own sheet: a macro instance is one block.
+        if (!IhmIsBlockListed(type, ladder, true,
+                              IhmIsHiddenByLockedMacro(*block, document.AreMacrosLocked()),
+                              settings))
             continue;
         u32 numberKey = block->GetNumber();
         if (block->GetKind() == kKindMacro)
@@ -225,10 +228,10 @@ void CIhmSummaryTables::Build(CIhmProjetDoc& document, const CIhmPrintInfo& sett
         }
         m_tables[3][numberKey] = block;
     }
-    BuildLibraryTables(*graph, ladder, settings);
+    BuildLibraryTables(*graph, ladder, document.AreMacrosLocked(), settings);
 }
 
-void CIhmSummaryTables::BuildLibraryTables(CFctGraphe& graph, bool ladder,
+void CIhmSummaryTables::BuildLibraryTables(CFctGraphe& graph, bool ladder, bool macrosLocked,
                                            const CIhmPrintInfo& settings)
 {
     CBaseGestObjet used;
@@ -253,7 +256,9 @@ void CIhmSummaryTables::BuildLibraryTables(CFctGraphe& graph, bool ladder,
         for (POSITION position = blocks.GetHeadPosition(); position != nullptr;)
         {
             auto* block = dynamic_cast<CFctBase*>(blocks.GetNext(position));
-            if (block != nullptr && IhmIsBlockListed(block->GetType(), ladder, true, false, settings))
+            if (block != nullptr &&
+                IhmIsBlockListed(block->GetType(), ladder, true,
+                                 IhmIsHiddenByLockedMacro(*block, macrosLocked), settings))
                 table[block->GetNumber()] = block;
         }
     }

@@ -62,8 +62,10 @@ public:
 private:
     /// The library tables, by block number, in the order of the program's used libraries:
     /// those whose parameters need a card; a library whose slot information cannot be read
-    /// gets an empty table.
-    void BuildLibraryTables(CFctGraphe& graph, bool ladder, const CIhmPrintInfo& settings);
+    /// gets an empty table. The blocks of a locked macro whose parameters are locked are left
+    /// out.
+    void BuildLibraryTables(CFctGraphe& graph, bool ladder, bool macrosLocked,
+                            const CIhmPrintInfo& settings);
 
     std::array<Table, kTableCount> m_tables;
     std::vector<Table> m_libraryTables;

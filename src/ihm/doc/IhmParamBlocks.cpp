@@ -39,11 +39,16 @@ bool IsListed(CFctBase& block, bool macrosLocked)
     {
         return false;
     }
-    const SBlocDiagramme* record = block.GetBlocDiagramme();
-    return !(block.IsInMacro() && record != nullptr && record->lockState == 1 && macrosLocked);
+    return !IhmIsHiddenByLockedMacro(block, macrosLocked);
 }
 
 } // namespace
+
+bool IhmIsHiddenByLockedMacro(const CFctBase& block, bool macrosLocked)
+{
+    const SBlocDiagramme* record = block.GetBlocDiagramme();
+    return macrosLocked && block.IsInMacro() && record != nullptr && record->lockState == 1;
+}
 
 std::vector<CFctBase*> IhmCollectParamBlocks(CIhmProjetDoc& document)
 {

@@ -13,3 +13,7 @@ class CFctBase;
 class CIhmProjetDoc;
 
 std::vector<CFctBase*> IhmCollectParamBlocks(CIhmProjetDoc& document);
+
+/// True for a block inside a macro whose parameters are locked while the document's macros are
+/// locked: the lists and the printout keep it hidden.
+bool IhmIsHiddenByLockedMacro(const CFctBase& block, bool macrosLocked);
