@@ -20,6 +20,7 @@
 #include "ihm/views/CIhmHeaderFooter.h"
 #include "ihm/views/CIhmIntroductionView.h"
 #include "ihm/views/CIhmTableauView.h"
+#include "ihm/views/IhmPrintDates.h"
 #include "ihm/views/ladder/CIhmLdEditView.h"
 
 #include <QDateTime>
@@ -77,11 +78,6 @@ public:
 private:
     CIhmLdEditView* m_view;
 };
-
-QString FormatDate(const QDateTime& time)
-{
-    return QLocale::system().toString(time.date(), QLocale::ShortFormat);
-}
 
 } // namespace
 
@@ -262,9 +258,9 @@ bool CIhmPrintJob::Begin(QPrinter& printer)
     SIhmPageFields sample;
     IhmFillDocumentFields(*m_document, sample);
     sample.DocumentName = kSampleName;
-    sample.PrintDate = IhmFromQString(FormatDate(QDateTime::currentDateTime()));
-    sample.PrintTime = IhmFromQString(
-        QLocale::system().toString(QDateTime::currentDateTime().time(), QLocale::ShortFormat));
+    const QDateTime now = QDateTime::currentDateTime();
+    sample.PrintDate = IhmFromQString(IhmPrintDateText(QLocale::system(), now.date()));
+    sample.PrintTime = IhmFromQString(IhmPrintTimeText(QLocale::system(), now.time()));
     sample.FileDate = sample.PrintDate;
     sample.FileDateValid = true;
     const CIhmHeaderFooter bands(m_settings.Templates,
@@ -364,12 +360,13 @@ void CIhmPrintJob::DrawBands(QPainter& painter, const SIhmPageLocation& location
     fields.Page = location.FieldPage;
     fields.PageCount = location.FieldPageCount;
     const QDateTime now = QDateTime::currentDateTime();
-    fields.PrintDate = IhmFromQString(FormatDate(now));
-    fields.PrintTime = IhmFromQString(QLocale::system().toString(now.time(), QLocale::ShortFormat));
+    fields.PrintDate = IhmFromQString(IhmPrintDateText(QLocale::system(), now.date()));
+    fields.PrintTime = IhmFromQString(IhmPrintTimeText(QLocale::system(), now.time()));
     std::time_t fileDate = 0;
     fields.FileDateValid = m_document->GetFileDate(fileDate);
     if (fields.FileDateValid)
-        fields.FileDate = IhmFromQString(FormatDate(QDateTime::fromSecsSinceEpoch(fileDate)));
+        fields.FileDate = IhmFromQString(
+            IhmPrintDateText(QLocale::system(), QDateTime::fromSecsSinceEpoch(fileDate).date()));
     if (location.Section == IhmPrintSection::kOperatingFile)
         fields.DocumentName = m_settings.OperatingFilePath;
     const CIhmHeaderFooter bands(m_settings.Templates,
@@ -401,12 +398,21 @@ void CIhmPrintJob::DrawDiagramPage(QPainter& painter, const SDiagramPart& part, 
     if (first)
         zone.setTop(zoneTop + title);
 
+    // The part of the sheet the page's zone shows.
+    const double shownTop = (row * height - title + (first ? title : 0.0)) / grid.Scale;
+    const RECT shown = GfxIntersectRect(
+        part.Area,
+        RECT{part.Area.left + static_cast<s32>(std::floor(column * width / grid.Scale)),
+             part.Area.top + static_cast<s32>(std::floor(shownTop)),
+             part.Area.left + static_cast<s32>(std::ceil((column + 1) * width / grid.Scale)),
+             part.Area.top + static_cast<s32>(std::ceil(((row + 1) * height - title) / grid.Scale))});
+
     painter.save();
     painter.setClipRect(zone);
     painter.translate(left - column * width, zoneTop - row * height + title);
     painter.scale(grid.Scale, grid.Scale);
     painter.translate(-part.Area.left, -part.Area.top);
-    part.View->PaintForPrint(painter, part.Area);
+    part.View->PaintForPrint(painter, shown);
     painter.restore();
     if (first)
         DrawTitle(painter, part.Title);
