@@ -104,6 +104,28 @@ void CGfxGestObjet::DrawAll(CGfxDC& dc)
     }
 }
 
+void CGfxGestObjet::DrawWithin(CGfxDC& dc, const RECT& area)
+{
+    // A straight link's rectangle has no height: every drawing is taken a little wider.
+    constexpr s32 kPenMargin = 4;
+    constexpr u32 kWholeDepth = 0xFFFF;
+    for (POSITION position = GetHeadPosition(); position != nullptr;)
+    {
+        CGfxObjet* graphic = GfxAsGraphic(GetNext(position));
+        if (graphic == nullptr || !graphic->IsVisible())
+        {
+            continue;
+        }
+        RECT drawn = graphic->GetRect();
+        graphic->GetInvalidRect(drawn, kWholeDepth);
+        drawn = GfxInflateRect(GfxNormalizeRect(drawn), kPenMargin, kPenMargin);
+        if (!GfxIsRectEmpty(GfxIntersectRect(drawn, area)))
+        {
+            graphic->Draw(dc);
+        }
+    }
+}
+
 void CGfxGestObjet::MoveToEnd(CBaseObjet* object, bool toTail)
 {
     if (Find(object) == nullptr)

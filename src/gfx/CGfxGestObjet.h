@@ -29,6 +29,9 @@ public:
     virtual void RescaleAll(u8 numerator, u8 denominator);
     /// Draws the visible members, head to tail.
     virtual void DrawAll(CGfxDC& dc);
+    /// Draws the visible members whose drawing, with what hangs on them, meets the area (the
+    /// part of a sheet a printed page shows), head to tail.
+    void DrawWithin(CGfxDC& dc, const RECT& area);
     /// Puts the object at the tail (in front) or at the head (behind); nothing when absent.
     virtual void MoveToEnd(CBaseObjet* object, bool toTail);
 

@@ -850,6 +850,11 @@ void CGfxLdFond::DeleteLineComments()
 
 void CGfxLdFond::Draw(CGfxDC& dc)
 {
+    DrawWithin(dc, m_device);
+}
+
+void CGfxLdFond::DrawWithin(CGfxDC& dc, const RECT& area)
+{
     if (!HasRows())
     {
         return;
@@ -894,12 +899,19 @@ void CGfxLdFond::Draw(CGfxDC& dc)
     RECT box{L + 1, T + 1, L + kMargin, T + 1};
     for (int i = 0; i < m_rowCount; ++i)
     {
+        box.bottom += GetRowHeight(i);
+        // A row belongs to the area that holds its middle.
+        const s32 middle = (box.top + box.bottom) / 2;
+        if (middle < area.top || middle >= area.bottom)
+        {
+            box.top += GetRowHeight(i);
+            continue;
+        }
         if (i > 0)
         {
             painter.setPen(Pen(kGridColour, width));
             painter.drawLine(L + kMargin, box.top - 1, R, box.top - 1);
         }
-        box.bottom += GetRowHeight(i);
         FillBox(painter, box, GfxBrushColour(EGfxBrush::LadderFace));
         GfxDraw3dRect(painter, box, kBoxLight, kBoxShadow);
         char number[12];

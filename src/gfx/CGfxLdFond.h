@@ -151,6 +151,8 @@ public:
     // ---- Drawing ----
 
     void Draw(CGfxDC& dc) override;
+    /// The sheet with only the rows (their numbers and lines) that meet the area.
+    void DrawWithin(CGfxDC& dc, const RECT& area);
     void DrawCells(CGfxDC& dc);
     void DrawTopEdge(CGfxDC& dc);
     void DrawColumnHeaders(CGfxDC& dc, const RECT& band);

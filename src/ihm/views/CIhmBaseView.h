@@ -206,7 +206,8 @@ public:
     virtual RECT GetVisiblePrintArea() const { return GetVisibleRect(); }
     /// Paints the sheet for a printout in sheet coordinates, through the painting path of the
     /// screen: the sheet white, its frame and grid, what the view draws under its objects, then
-    /// the graphic objects; no selection, no mask and no drag outlines.
+    /// the graphic objects; no selection, no mask and no drag outlines. Only what meets the
+    /// area is drawn.
     void PaintForPrint(QPainter& painter, const RECT& area);
 
     // ---- Pointer and keys ----
@@ -370,6 +371,8 @@ protected:
     /// selection), in sheet coordinates.
     virtual void DrawUnderObjects(CGfxDC&) {}
     virtual void DrawOverObjects(CGfxDC&) {}
+    /// What the view draws under its objects on a printed page showing that part of the sheet.
+    virtual void DrawUnderObjectsWithin(CGfxDC& dc, const RECT& /*area*/) { DrawUnderObjects(dc); }
     /// An undoable action of the document labelled with that text; 0 without document.
     int BeginAction(u32 labelText) const;
     void EndAction(int handle, bool cancel) const;

@@ -51,10 +51,11 @@ void CIhmBaseView::PaintForPrint(QPainter& painter, const RECT& area)
         painter.fillRect(QRect(area.left, area.top, GfxWidth(area), GfxHeight(area)), Qt::white);
         m_grille.Draw(painter, area);
         CGfxDC dc(painter, true);
-        // What the view draws under its objects (the ladder's rungs and their numbers).
-        DrawUnderObjects(dc);
-        if (m_graphics.GetCount() > 0)
-            m_graphics.DrawAll(dc);
+        // Only what the area shows: what lies off the page stays out of the printout (a PDF
+        // would hold its texts, hidden by the page's clip). Under the objects, the ladder's
+        // rungs and their numbers.
+        DrawUnderObjectsWithin(dc, area);
+        m_graphics.DrawWithin(dc, area);
         painter.restore();
     }
     catch (const std::exception& failure)

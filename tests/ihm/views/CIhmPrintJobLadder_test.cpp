@@ -114,6 +114,12 @@ TEST_F(PrintJobLadderTest, FortyOneRungsPrintThreePagesEachWithTheColumnHeaderBa
             std::snprintf(number, sizeof number, "%03d", last + 1);
             EXPECT_EQ(zone.find(number), std::string::npos) << last + 1 << " on page " << page;
         }
+        // Nor does the PDF hold the other pages' rungs anywhere on the page, hidden.
+        for (int other : {first - 1, last + 1})
+        {
+            std::snprintf(number, sizeof number, "%03d", other);
+            EXPECT_EQ(text.find(number), std::string::npos) << other << " on page " << page;
+        }
     }
 }
 
@@ -213,8 +219,7 @@ TEST_F(PrintJobLadderTest, TheVisiblePortionPrintsTheRungsTheWindowShowsFromTheF
     ASSERT_TRUE(job.Run(printer));
     EXPECT_EQ(job.GetPagination().RungCount, 8) << "rungs 2 to 9";
     EXPECT_EQ(job.GetPageCount(), 1);
-    // The band of the printed rungs, below the title and the column header band; the sheet's
-    // rows clipped away above and below stay in the PDF, outside it.
+    // The band of the printed rungs, below the title and the column header band.
     const double scale = job.GetProgramGrid().Scale;
     const std::string text =
         ZoneText(pdf, 1, job, job.GetTitleHeight() + CGfxLdFond::kHeaderHeight * scale,
@@ -223,6 +228,10 @@ TEST_F(PrintJobLadderTest, TheVisiblePortionPrintsTheRungsTheWindowShowsFromTheF
     EXPECT_NE(text.find("009"), std::string::npos) << text;
     EXPECT_EQ(text.find("001"), std::string::npos) << text;
     EXPECT_EQ(text.find("010"), std::string::npos) << text;
+    // The rows left out are not in the PDF at all.
+    const std::string page = PageText(pdf, 1, {});
+    EXPECT_EQ(page.find("001"), std::string::npos) << page;
+    EXPECT_EQ(page.find("010"), std::string::npos) << page;
     EXPECT_EQ(Sheet().GetRowRect(1).top, first.top) << "the window's layout is back";
 }
 

@@ -40,6 +40,7 @@
 #include "ihm/views/CIhmPrintJob.h"
 #include "ihm/views/CIhmTableauView.h"
 #include "ihm/views/IhmPrintCommands.h"
+#include "ihm/views/IhmPrintDates.h"
 #include "platform/Cp1252.h"
 #include "shared/SDiagramme.h"
 
@@ -51,9 +52,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest/QTest>
 
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -62,6 +65,8 @@ namespace
 {
 
 constexpr int kPngDpi = CIhmPrintJob::kJobDpi;
+
+std::string PdfPageText(const QString& pdf, int page, const std::string& scratch);
 
 class PrintJobTest : public ViewTest
 {
@@ -178,6 +183,19 @@ protected:
         return job.Run(printer) ? job.GetPageCount() : -1;
     }
 
+    /// Prints the summary tables alone to "<name>.pdf", keeps its page beside the screenshots as
+    /// "print_<name>" and gives its text; empty unless the tables take one page.
+    std::string PrintTablesPage(const std::string& name)
+    {
+        const QString pdf = QString::fromStdString(TempPath(name + ".pdf"));
+        const int pages = PrintTablesOnly(pdf);
+        EXPECT_EQ(pages, 1) << name;
+        if (pages != 1)
+            return {};
+        Rasterise(pdf, QString::fromStdString("print_" + name));
+        return PdfPageText(pdf, 1, TempPath(name + ".txt"));
+    }
+
     /// Declared first, destroyed last: the links go before the sheet that shows them.
     std::unique_ptr<SViewHarness> m_harness;
     std::vector<std::unique_ptr<CGfxLien>> m_links;
@@ -256,6 +274,16 @@ TEST_F(PrintJobTest, SmallFbdProjectPrintsToPdfPagesAsComputed)
     ASSERT_EQ(job.GetProgramGrid().Across, 2);
     EXPECT_FALSE(RowHasInk(pages[2], titleRow, left, left + 150))
         << "the title is on the section's first page only";
+    // Each diagram page holds the texts of its own part of the sheet only: the input and the
+    // gate on the left page, the output on the right one.
+    const std::string leftPage = PdfPageText(pdf, 2, TempPath("left.txt"));
+    const std::string rightPage = PdfPageText(pdf, 3, TempPath("right.txt"));
+    EXPECT_NE(leftPage.find("B00"), std::string::npos) << leftPage;
+    EXPECT_NE(leftPage.find("B01"), std::string::npos) << leftPage;
+    EXPECT_EQ(leftPage.find("B02"), std::string::npos) << leftPage;
+    EXPECT_NE(rightPage.find("B02"), std::string::npos) << rightPage;
+    EXPECT_EQ(rightPage.find("B00"), std::string::npos) << rightPage;
+    EXPECT_EQ(rightPage.find("B01"), std::string::npos) << rightPage;
 }
 
 TEST_F(PrintJobTest, NothingSelectedInSelectionModeIsReportedAndTheRestPrints)
@@ -659,37 +687,52 @@ std::size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
-TEST_F(PrintJobTest, BlocksOfALibraryWhoseParametersNeedACardPrintAsCardsAfterTheTables)
+/// Block libraries of the fixture library installed for the test, each in its folder with its
+/// behaviour file.
+class PrintJobLibraryTest : public PrintJobTest
 {
-    // Two fixture block libraries: 422 with a page and a long summary, whose blocks need
-    // cards; 413 whose three parameter entries fit a table cell.
-    const std::string fakes = J9_METIER_FAKES_DIR "/";
-    ASSERT_TRUE(g_DllSimuFbd.Load(fakes + "FakeSimuFbd.so"));
-    FctRegisterLibraryBlockClass();
-    struct SLibrariesInstalled
+protected:
+    void SetUp() override
     {
-        ~SLibrariesInstalled()
-        {
-            g_GestMetier.UnloadAll();
-            FctSetLibraryBlockCreator({});
-            g_DllSimuFbd.Unload();
-        }
-    } installed;
-    const auto install = [&](const std::string& folder, const std::string& behaviour)
+        PrintJobTest::SetUp();
+        ASSERT_TRUE(g_DllSimuFbd.Load(m_fakes + "FakeSimuFbd.so"));
+        FctRegisterLibraryBlockClass();
+    }
+    void TearDown() override
+    {
+        m_links.clear();
+        m_harness.reset();
+        g_GestMetier.UnloadAll();
+        FctSetLibraryBlockCreator({});
+        g_DllSimuFbd.Unload();
+        PrintJobTest::TearDown();
+    }
+    void Install(const std::string& folder, const std::string& behaviour)
     {
         const std::filesystem::path where = TempPath(folder);
         std::filesystem::create_directories(where);
         const std::filesystem::path path = where / (folder + ".so");
-        std::filesystem::copy_file(fakes + "FakeBlockLibrary.so", path,
+        std::filesystem::copy_file(m_fakes + "FakeBlockLibrary.so", path,
                                    std::filesystem::copy_options::overwrite_existing);
         std::ofstream(where / (folder + ".fake")) << behaviour;
         std::unique_ptr<CDllMetier> library = CDllMetier::CreateFromFile(path.string(), true);
         ASSERT_NE(library, nullptr) << folder;
         g_GestMetier.Add(library.release());
-    };
-    install("J9DC1A00422",
-            "number=422\npage=1\nlong=1\nname=Programme hebdo\nface=0.0.300.40\n");
-    install("J9DC1A00413", "number=413\ncounts=1.1.1\nname=Echelle\n");
+    }
+    /// The library with a page and a long summary, whose blocks need cards.
+    void InstallWeeklyProgram() { Install("J9DC1A00422", kWeeklyProgram); }
+
+    static constexpr const char* kWeeklyProgram =
+        "number=422\npage=1\nlong=1\nname=Programme hebdo\nface=0.0.300.40\n";
+    const std::string m_fakes = J9_METIER_FAKES_DIR "/";
+};
+
+TEST_F(PrintJobLibraryTest, BlocksOfALibraryWhoseParametersNeedACardPrintAsCardsAfterTheTables)
+{
+    // Two fixture block libraries: 422 with a page and a long summary, whose blocks need
+    // cards; 413 whose three parameter entries fit a table cell.
+    InstallWeeklyProgram();
+    Install("J9DC1A00413", "number=413\ncounts=1.1.1\nname=Echelle\n");
     ASSERT_NE(g_GestMetier.FindByNumber(422), nullptr);
     ASSERT_NE(g_GestMetier.FindByNumber(413), nullptr);
 
@@ -717,10 +760,7 @@ TEST_F(PrintJobTest, BlocksOfALibraryWhoseParametersNeedACardPrintAsCardsAfterTh
         EXPECT_EQ(cards.at(second->GetBlock()->GetNumber()), second->GetBlock());
     }
 
-    const QString pdf = QString::fromStdString(TempPath("library.pdf"));
-    ASSERT_EQ(PrintTablesOnly(pdf), 1);
-    Rasterise(pdf, "print_library_cards");
-    const std::string text = PdfPageText(pdf, 1, TempPath("library.txt"));
+    const std::string text = PrintTablesPage("library_cards");
     // The functions table names each library block once, by its type name and comment; the
     // 422 blocks come again on their cards (type name and comment on the header line) under
     // the library's title, after the functions table; the 413 block has no card.
@@ -735,8 +775,192 @@ TEST_F(PrintJobTest, BlocksOfALibraryWhoseParametersNeedACardPrintAsCardsAfterTh
     ASSERT_NE(title, std::string::npos) << text;
     EXPECT_GT(text.rfind("Chauffage atelier"), title) << text;
     EXPECT_GT(title, functions) << text;
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PrintJobLibraryTest, LibraryBlocksInsideAMacroHaveCardsUnlessALockedMacroHidesThem)
+{
+    InstallWeeklyProgram();
+    MakePumpProject();
+    CIhmProjetDoc& document = *m_harness->document;
+    CGfxFonction* onSheet = PlaceBlock(document, m_harness->Fbd(), 422, POINT{120, 300});
+    ASSERT_NE(onSheet, nullptr);
+    onSheet->GetBlock()->SetComment("Chauffage bureau");
+    CFctBase* toMacro = AddBlock(document, 422);
+    ASSERT_NE(toMacro, nullptr);
+    bool newDefinition = false;
+    CFctMacro* macro = document.CreateMacroFromBlocks({toMacro}, {}, 1, newDefinition);
+    ASSERT_NE(macro, nullptr);
+    POSITION position = macro->GetInnerBlocks().GetHeadPosition();
+    auto* inner = dynamic_cast<CFctBase*>(macro->GetInnerBlocks().GetNext(position));
+    ASSERT_NE(inner, nullptr);
+    ASSERT_TRUE(inner->IsInMacro());
+    ASSERT_EQ(inner->GetType(), 422);
+    inner->SetComment("Chauffage macro");
+    ASSERT_NE(inner->GetBlocDiagramme(), nullptr);
+
+    // The inner block is on the library's cards by its number inside the macro, after the
+    // sheet's block; its card is printed under the library's title.
+    const auto cards = [&]
+    {
+        CIhmTableauView tables(document, document.GetPrintInfo());
+        std::vector<CFctBase*> blocks;
+        const CIhmSummaryTables& sorted = tables.GetTables();
+        EXPECT_EQ(sorted.GetTableCount(), CIhmSummaryTables::kTableCount + 1);
+        if (sorted.GetTableCount() > CIhmSummaryTables::kTableCount)
+        {
+            for (const auto& [key, block] : sorted.GetTable(CIhmSummaryTables::kTableCount))
+                blocks.push_back(block);
+        }
+        return blocks;
+    };
+    EXPECT_EQ(cards(), (std::vector<CFctBase*>{onSheet->GetBlock(), inner}));
+    const std::string open = PrintTablesPage("macro_cards");
+    EXPECT_EQ(Occurrences(open, "Chauffage macro"), 1u) << open;
+    EXPECT_GT(open.rfind("Chauffage macro"), open.rfind("Chauffage bureau")) << open;
+
+    // Macros locked (the password refused): a block of theirs whose parameters are locked is
+    // left out, one whose parameters may be changed stays.
+    m_harness->document->AskMacroPassword(0x0101);
+    ASSERT_TRUE(document.AreMacrosLocked());
+    sink.Clear();
+    inner->GetBlocDiagramme()->lockState = 0;
+    EXPECT_EQ(cards(), (std::vector<CFctBase*>{onSheet->GetBlock(), inner}));
+    inner->GetBlocDiagramme()->lockState = 1;
+    EXPECT_EQ(cards(), (std::vector<CFctBase*>{onSheet->GetBlock()}));
+    const std::string locked = PrintTablesPage("macro_cards_locked");
+    EXPECT_EQ(locked.find("Chauffage macro"), std::string::npos) << locked;
+    EXPECT_NE(locked.find("Chauffage bureau"), std::string::npos) << locked;
+}
+
+TEST_F(PrintJobLibraryTest, ALibraryWhoseSlotInformationCannotBeReadHasAnEmptyTable)
+{
+    // 424 answers no slot information; 422 after it still has its cards, as the second
+    // library table.
+    Install("J9DC1A00424", "number=424\npage=1\nlong=1\nname=Illisible\nfail=10:5\n");
+    InstallWeeklyProgram();
+    MakePumpProject();
+    CIhmProjetDoc& document = *m_harness->document;
+    CGfxFonction* unreadable = PlaceBlock(document, m_harness->Fbd(), 424, POINT{120, 300});
+    CGfxFonction* weekly = PlaceBlock(document, m_harness->Fbd(), 422, POINT{336, 300});
+    ASSERT_TRUE(unreadable && weekly);
+    unreadable->GetBlock()->SetComment("Bloc illisible");
+    weekly->GetBlock()->SetComment("Chauffage bureau");
+    sink.Clear();
+    {
+        CIhmTableauView tables(document, document.GetPrintInfo());
+        const CIhmSummaryTables& sorted = tables.GetTables();
+        ASSERT_EQ(sorted.GetTableCount(), CIhmSummaryTables::kTableCount + 2);
+        EXPECT_TRUE(sorted.GetTable(CIhmSummaryTables::kTableCount).empty());
+        const CIhmSummaryTables::Table& cards = sorted.GetTable(CIhmSummaryTables::kTableCount + 1);
+        ASSERT_EQ(cards.size(), 1u);
+        EXPECT_EQ(cards.begin()->second, weekly->GetBlock());
+    }
+    const std::string text = PrintTablesPage("unreadable_library");
+    // The unreadable block is in the functions table only; the other has its card.
+    EXPECT_EQ(Occurrences(text, "Bloc illisible"), 1u) << text;
+    EXPECT_EQ(Occurrences(text, "Chauffage bureau"), 2u) << text;
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(PrintDates, ADateIsWrittenInDigitsInTheLocalesShortForm)
+{
+    const QDate date(2026, 3, 5);
+    struct SCase
+    {
+        QLocale locale;
+        const char* expected;
+    };
+    const std::vector<SCase> cases = {
+        {QLocale(QLocale::C), "03/05/26"},
+        {QLocale(QLocale::French, QLocale::France), "05/03/2026"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "3/5/26"},
+        {QLocale(QLocale::German, QLocale::Germany), "05.03.26"},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(IhmPrintDateText(c.locale, date).toStdString(), c.expected) << c.expected;
+}
+
+/// The last line with text of the page, the footer's.
+std::string LastLine(const std::string& text)
+{
+    std::string last;
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        if (line.find_first_not_of(" \f\t\r") != std::string::npos)
+            last = line;
+        start = end + 1;
+    }
+    return last;
+}
+
+TEST_F(PrintJobTest, TheFooterShowsTheFileDateOrThePrintDateWithItsDigitsHidden)
+{
+    // The default footer: author, file date, page number / page count.
+    MakePumpProject();
+    CIhmPrintInfo& settings = m_harness->document->GetPrintInfo();
+    settings.PrintOperatingFile = false;
+    const std::string footer = LastLine(PrintTablesPage("footer_unsaved"));
+    // Never saved: the print date's separators with "?" for each digit, no month's name.
+    std::string hidden = IhmPrintDateText(QLocale::system(), QDate::currentDate()).toStdString();
+    for (char& character : hidden)
+        if (character >= '0' && character <= '9')
+            character = '?';
+    EXPECT_NE(footer.find("Durand"), std::string::npos) << footer;
+    EXPECT_NE(footer.find(" " + hidden + " "), std::string::npos) << footer;
+    EXPECT_FALSE(QString::fromStdString(hidden).contains(QRegularExpression("[A-Za-z]")))
+        << hidden;
+
+    // Saved, then dated 5 March 2026 and opened again: that date.
+    const std::string path = TempPath("dated.pj9");
+    ASSERT_TRUE(m_harness->document->OnSaveDocument(path));
+    std::tm noon{};
+    noon.tm_year = 2026 - 1900;
+    noon.tm_mon = 2;
+    noon.tm_mday = 5;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    const std::time_t when = std::mktime(&noon);
+    const auto stamp = std::filesystem::file_time_type::clock::now() +
+                       std::chrono::duration_cast<std::filesystem::file_time_type::duration>(
+                           std::chrono::system_clock::from_time_t(when) -
+                           std::chrono::system_clock::now());
+    std::filesystem::last_write_time(path, stamp);
     m_links.clear();
-    m_harness.reset();
+    m_harness = std::make_unique<SViewHarness>();
+    ASSERT_TRUE(m_harness->document->OnOpenDocument(path));
+    const std::string datedFooter = LastLine(PrintTablesPage("footer_dated"));
+    const std::string date = IhmPrintDateText(QLocale::system(), QDate(2026, 3, 5)).toStdString();
+    EXPECT_NE(datedFooter.find(" " + date + " "), std::string::npos) << datedFooter;
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PrintJobLibraryTest, ACardOfABlockWhoseLibraryDrawsNoFaceHoldsItsHeaderLine)
+{
+    Install("J9DC1A00422", "number=422\npage=1\nlong=1\nname=Programme hebdo\n");
+    MakePumpProject();
+    CIhmProjetDoc& document = *m_harness->document;
+    CGfxFonction* block = PlaceBlock(document, m_harness->Fbd(), 422, POINT{120, 300});
+    ASSERT_NE(block, nullptr);
+    block->GetBlock()->SetComment("Chauffage bureau");
+    const std::string text = PrintTablesPage("faceless_card");
+    EXPECT_EQ(Occurrences(text, "Chauffage bureau"), 2u) << text;
+    EXPECT_EQ(Occurrences(text, "Programme hebdo"), 3u) << text;
 }
 
 } // namespace

@@ -433,6 +433,11 @@ void CIhmLdEditView::DrawUnderObjects(CGfxDC& dc)
     m_sheet.Draw(dc);
 }
 
+void CIhmLdEditView::DrawUnderObjectsWithin(CGfxDC& dc, const RECT& area)
+{
+    m_sheet.DrawWithin(dc, area);
+}
+
 void CIhmLdEditView::DrawOverObjects(CGfxDC& dc)
 {
     m_sheet.DrawTopEdge(dc);

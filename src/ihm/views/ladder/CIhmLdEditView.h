@@ -160,6 +160,8 @@ public:
 protected:
     void DrawUnderObjects(CGfxDC& dc) override;
     void DrawOverObjects(CGfxDC& dc) override;
+    /// The rungs of the area only, with their numbers.
+    void DrawUnderObjectsWithin(CGfxDC& dc, const RECT& area) override;
 
 private:
     /// A cell or comment of a payload with the place it came from.
