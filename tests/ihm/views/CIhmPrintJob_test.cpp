@@ -499,6 +499,19 @@ TEST_F(PrintJobTest, MacroDiagramsFollowTheProgramWithTheirTitles)
         device.PrinterOffsetY + static_cast<int>(job.GetZoneTop() + job.GetTitleHeight() / 2);
     EXPECT_TRUE(
         RowHasInk(pages[static_cast<std::size_t>(firstMacroPage - 1)], titleRow, left, left + 150));
+
+    // Macros locked (the password refused): the job prints no macro diagram.
+    m_harness->document->AskMacroPassword(0x0101);
+    ASSERT_TRUE(document.AreMacrosLocked());
+    CIhmPrintJob locked(m_harness->Fbd());
+    ASSERT_TRUE(locked.Prepare());
+    const QString lockedPdf = QString::fromStdString(TempPath("macro_locked.pdf"));
+    printer.setOutputFileName(lockedPdf);
+    ASSERT_TRUE(locked.Run(printer));
+    EXPECT_TRUE(locked.GetMacroTitles().empty());
+    EXPECT_EQ(locked.GetPagination().GetMacroPageCount(settings), 0);
+    EXPECT_EQ(locked.GetPageCount(), job.GetPageCount() -
+                                         job.GetPagination().GetMacroPageCount(settings));
     shown.ResetContents();
 }
 
