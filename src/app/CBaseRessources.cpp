@@ -156,7 +156,54 @@ std::vector<std::string> CBaseRessources::LoadStringCandidates(uint32_t id) cons
     return texts;
 }
 
+namespace
+{
+
+/// The language file as the first text of the outermost check-once scope of this thread found
+/// it, for the resources and the path it was checked for.
+struct SCheckedOnce
+{
+    int depth = 0;
+    bool checked = false;
+    const CBaseRessources* resources = nullptr;
+    std::string path;
+    std::shared_ptr<const IniFile> file;
+};
+
+thread_local SCheckedOnce t_checkedOnce;
+
+} // namespace
+
+CBaseRessources::CLanguageFileCheckOnce::CLanguageFileCheckOnce()
+{
+    ++t_checkedOnce.depth;
+}
+
+CBaseRessources::CLanguageFileCheckOnce::~CLanguageFileCheckOnce()
+{
+    if (--t_checkedOnce.depth == 0)
+    {
+        t_checkedOnce.checked = false;
+        t_checkedOnce.resources = nullptr;
+        t_checkedOnce.file.reset();
+    }
+}
+
 std::shared_ptr<const IniFile> CBaseRessources::ReadLanguageFile(const std::string& path) const
+{
+    SCheckedOnce& once = t_checkedOnce;
+    if (once.depth == 0)
+        return CheckLanguageFile(path);
+    if (once.checked && once.resources == this && once.path == path)
+        return once.file;
+    once.file = CheckLanguageFile(path);
+    once.checked = true;
+    once.resources = this;
+    once.path = path;
+    return once.file;
+}
+
+std::shared_ptr<const IniFile> CBaseRessources::CheckLanguageFile(const std::string& path) const
 {
     struct stat info = {};
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))

@@ -94,10 +94,25 @@ public:
     /// Rereads the product name from the branding file ("J9" when empty or over-long).
     void ReadProductName();
 
+    /// While one lives on a thread, the texts looked up on that thread check the language file
+    /// on disk once, at the first of them, and that check serves the others: a drawing pass
+    /// takes one, so that a redraw costs one file check instead of one per text drawn. Outside
+    /// any, every text checks the file, so that an edited language file takes effect at once.
+    /// They nest; the check is forgotten when the outermost one ends.
+    class CLanguageFileCheckOnce
+    {
+    public:
+        CLanguageFileCheckOnce();
+        ~CLanguageFileCheckOnce();
+        CLanguageFileCheckOnce(const CLanguageFileCheckOnce&) = delete;
+        CLanguageFileCheckOnce& operator=(const CLanguageFileCheckOnce&) = delete;
+    };
+
 private:
     std::optional<std::string> FindPictureFile(uint32_t id, const char* extension) const;
     std::string ReadBrandingName(const char* key, const char* defaultName) const;
     std::shared_ptr<const IniFile> ReadLanguageFile(const std::string& path) const;
+    std::shared_ptr<const IniFile> CheckLanguageFile(const std::string& path) const;
 
     std::string m_languageFile;
     std::string m_programFolder;

@@ -184,8 +184,7 @@ void CGfxComment::Draw(CGfxDC& dc)
     {
         DrawTextIn(dc, GetTextRect(), GetFormatFlags() | GfxDT::kExpandTabs);
     }
-    QImage icon;
-    if (GfxLoadImage(GetIconImage(), icon))
+    if (const QImage& icon = dc.Image(GetIconImage()); !icon.isNull())
     {
         GfxDrawBitmap(dc.Painter(), icon, GetIconRect(IsTextShown()), true, false, 0xFFFFFF,
                       m_zoomNum, m_zoomDen);

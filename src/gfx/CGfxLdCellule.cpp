@@ -1272,8 +1272,8 @@ void CGfxLdCellule::DrawComment(CGfxDC& dc)
     }
     else
     {
-        QImage image;
-        if (GfxLoadImage(visible ? kCommentShownImage : kCommentHiddenImage, image))
+        if (const QImage& image = dc.Image(visible ? kCommentShownImage : kCommentHiddenImage);
+            !image.isNull())
         {
             const RECT box{icon.left, icon.top, icon.left + Z(image.width()),
                            icon.top + Z(image.height())};

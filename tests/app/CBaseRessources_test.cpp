@@ -101,6 +101,37 @@ TEST_F(CBaseRessourcesTest, AnEditedLanguageFileTakesEffectAtOnce)
                                          "ais");
 }
 
+// A drawing pass checks the language file once: an edit made during the pass shows from the
+// first text after it, a language changed during the pass shows at once, and another thread
+// keeps checking the file at every text.
+TEST_F(CBaseRessourcesTest, ADrawingPassChecksTheLanguageFileOnceForItsThread)
+{
+    m_folders.WriteProgramFile("Lang_0.ini", "[CHAINES]\n101=avant\n");
+    m_folders.WriteProgramFile("Lang_12.ini", "[CHAINES]\n101=du fichier 12\n");
+    CBaseRessources resources;
+    resources.Load();
+    resources.SetLanguage(0);
+    resources.SetModule(CLanguageModule::Load(m_folders.ProgramFolder(), 0));
+    {
+        const CBaseRessources::CLanguageFileCheckOnce pass;
+        EXPECT_EQ(resources.LoadString(101), "avant");
+        m_folders.WriteProgramFile("Lang_0.ini", "[CHAINES]\n101=pendant, plus long\n");
+        EXPECT_EQ(resources.LoadString(101), "avant");
+        std::string onAnotherThread;
+        std::thread([&] { onAnotherThread = resources.LoadString(101); }).join();
+        EXPECT_EQ(onAnotherThread, "pendant, plus long");
+        {
+            const CBaseRessources::CLanguageFileCheckOnce nested;
+            EXPECT_EQ(resources.LoadString(101), "avant");
+        }
+        EXPECT_EQ(resources.LoadString(101), "avant");
+        resources.SetLanguage(12);
+        EXPECT_EQ(resources.LoadString(101), "du fichier 12");
+        resources.SetLanguage(0);
+    }
+    EXPECT_EQ(resources.LoadString(101), "pendant, plus long");
+}
+
 TEST_F(CBaseRessourcesTest, TextsLookedUpOnAnotherThreadWhileTheLanguageChanges)
 {
     m_folders.WriteProgramFile("Lang_0.ini", "[CHAINES]\n101=du fichier 0\n");
