@@ -108,9 +108,11 @@ namespace
 {
 
 /// What a measure depends on: the fonts are whole pixels of the 96-dpi sheet on every device.
+/// The font itself is the key, compared and hashed by its properties: its text form costs more
+/// than the measure it finds.
 struct SMeasureKey
 {
-    QString font;
+    QFont font;
     u32 format = 0;
     int width = 0;
     std::string text;
@@ -141,7 +143,7 @@ RECT GfxMeasureText(const QFont& font, QPaintDevice* device, const std::string& 
     {
         return RECT{};
     }
-    SMeasureKey key{font.key(), format, width, text};
+    SMeasureKey key{font, format, width, text};
     if (const auto found = g_measures.find(key); found != g_measures.end())
     {
         return found->second;
