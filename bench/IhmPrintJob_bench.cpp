@@ -2,6 +2,7 @@
 // printed whole to PDF (cover, the free-mode diagram, the summary tables) through the print
 // job. Reported: the time of one whole printout and its pages.
 
+#include "BenchDrawingApplication.h"
 #include "IhmFullSheet.h"
 
 #include "base/BaseSubscriptions.h"
@@ -10,23 +11,15 @@
 #include "fct/diagram/FctNewBlock.h"
 #include "gfx/CGfxFonction.h"
 #include "gfx/GfxBlockGraphics.h"
-#include "gfx/GfxViewTypes.h"
-#include "ihm/doc/CIhmHeadlessDialogs.h"
-#include "ihm/doc/CIhmHeadlessHost.h"
-#include "ihm/doc/CIhmHeadlessViews.h"
 #include "ihm/doc/CIhmPrintInfo.h"
-#include "ihm/doc/CIhmProjetDoc.h"
 #include "ihm/views/CIhmBaseView.h"
 #include "ihm/views/CIhmPrintJob.h"
-#include "ihm/views/IhmViewFactory.h"
 
-#include <QApplication>
 #include <QPrinter>
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 
 namespace
 {
@@ -35,52 +28,12 @@ constexpr int kBlocks = 255;
 constexpr int kColumns = 15;
 constexpr u16 kGateType = 2;
 
-void SetUpProgram()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = nullptr;
-    if (application != nullptr)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the fonts the graphics keep are static and outlive any application
-    // destroyed at exit.
-    application = new QApplication(argc, argv);
-    BenchLoadProgram();
-    BenchLoadTextsAndColours();
-}
-
-struct SProject
-{
-    SProject()
-    {
-        document.Attach(*views, host, dialogs);
-        for (CIhmViewObject* view : views->GetViews())
-            static_cast<CIhmBaseView*>(view)->SetProjectDocument(&document);
-        document.OnNewDocument();
-        document.InitialiseViews();
-    }
-    ~SProject()
-    {
-        for (CIhmViewObject* view : views->GetViews())
-            view->ResetContents();
-    }
-    CIhmBaseView& Fbd()
-    {
-        return *static_cast<CIhmBaseView*>(document.FindViewOfType(GfxViewType::kFbd));
-    }
-
-    std::unique_ptr<CIhmHeadlessViews> views = IhmCreateHeadlessViews(false);
-    CIhmHeadlessHost host;
-    CIhmHeadlessDialogs dialogs;
-    CIhmProjetDoc document;
-};
-
 /// The full sheet: a grid of gates, each fed by the one before, every frame on the sheet.
-void BuildSheet(SProject& project)
+void BuildSheet(SBenchProject& project)
 {
-    CIhmBaseView& fbd = project.Fbd();
+    project.document.OnNewDocument();
+    project.document.InitialiseViews();
+    CIhmBaseView& fbd = BenchFbdView(project);
     fbd.SetSheetSize(RECT{0, 0, kColumns * 120 + 100, (kBlocks / kColumns + 1) * 110 + 100});
     CFctGraphe& graph = *project.document.GetGraphe();
     CFctBase* previous = nullptr;
@@ -107,15 +60,15 @@ void BuildSheet(SProject& project)
 
 void BM_PrintFullSheetToPdf(benchmark::State& state)
 {
-    SetUpProgram();
-    SProject project;
+    BenchStartDrawing();
+    SBenchProject project;
     BuildSheet(project);
     const std::string path =
         (std::filesystem::temp_directory_path() / "ihm_print_bench.pdf").string();
     int pages = 0;
     for (auto _ : state)
     {
-        CIhmPrintJob job(project.Fbd());
+        CIhmPrintJob job(BenchFbdView(project));
         if (!job.Prepare())
         {
             state.SkipWithError("the job was refused");

@@ -5,6 +5,7 @@
 // an image of its size (margins, sheet, grid, frames, pins with their values, links). Goal: a
 // full redraw in at most 8 ms.
 
+#include "BenchDrawingApplication.h"
 #include "BenchGoal.h"
 #include "IhmFullSheet.h"
 
@@ -14,7 +15,6 @@
 #include "ihm/views/CIhmBaseView.h"
 #include "ihm/views/CIhmCanvasWidget.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -28,22 +28,6 @@ constexpr double kRedrawGoalMs = 8.0;
 /// The canvas: the sheet's blocks end near (2000, 1450).
 constexpr int kClientWidth = 2048;
 constexpr int kClientHeight = 1536;
-
-void SetUpProgram()
-{
-    static int argc = 1;
-    static char name[] = "ihm_view_redraw_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = nullptr;
-    if (application != nullptr)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the fonts the graphics keep are static and outlive any application
-    // destroyed at exit.
-    application = new QApplication(argc, argv);
-    BenchLoadProgram();
-    BenchLoadTextsAndColours();
-}
 
 /// Every output of every block of the sheet set to `value` and refreshed through the document.
 void ChangeEveryOutput(SBenchProject& project, s32 value)
@@ -64,7 +48,7 @@ void ChangeEveryOutput(SBenchProject& project, s32 value)
 
 void BM_RedrawFullSheetThroughTheView(benchmark::State& state)
 {
-    SetUpProgram();
+    BenchStartDrawing();
     SBenchProject project;
     BenchBuildFullSheet(project);
     project.document.SetMode(CIhmProjetDoc::kModeSimulation);
