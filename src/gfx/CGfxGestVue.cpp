@@ -323,7 +323,7 @@ void CGfxGestVue::OccupyObjectCells(CGfxObjet& object)
 
 void CGfxGestVue::InvalidateObject(CGfxObjet& object)
 {
-    if (m_view == nullptr || !m_view->IsDrawEnabled())
+    if (m_view == nullptr || !m_view->IsDrawEnabled() || !m_view->HasWindow())
     {
         return;
     }

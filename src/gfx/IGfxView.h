@@ -60,6 +60,9 @@ public:
     /// coordinates and is shifted by the scroll position first; erase: the background is
     /// repainted under it.
     virtual void InvalidateArea(const RECT& rect, bool scrolled, bool erase) = 0;
+    /// The view shows on a window; without one InvalidateArea does nothing, and the area of
+    /// what changed need not be gathered.
+    virtual bool HasWindow() const { return true; }
     /// Adds a client rectangle to the region repainted at the next background erase.
     virtual void AddToUpdateRegion(const RECT& rect) = 0;
 

@@ -154,6 +154,7 @@ public:
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     void InvalidateArea(const RECT& rect, bool scrolled, bool erase) override;
+    bool HasWindow() const override { return m_window != nullptr; }
     void AddToUpdateRegion(const RECT& rect) override;
     /// Ends any edit, then opens the window's editor over the text; false when none opened.
     bool BeginTextEdit(const SGfxTextEditRequest& request) override;

@@ -209,6 +209,12 @@ void CIhmBaseView::Redraw(bool rebuildMask)
         m_graphics.RebuildMask();
     }
     m_updateRegion = QRegion();
+    // A view without a window has nothing to invalidate: the area of every object on the sheet
+    // is not worth gathering for it.
+    if (!HasWindow())
+    {
+        return;
+    }
     RECT all = SelectionRect();
     m_graphics.UnionInvalidRects(all, 0xFFFF);
     InvalidateArea(all, true, true);
