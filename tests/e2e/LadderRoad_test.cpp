@@ -10,6 +10,7 @@
 // Simulated time moves only when the test lets the polling thread tick, and each refresh of
 // the window is the one the refresh timer makes: no step waits on the clock.
 #include "DocFixture.h"
+#include "E2ePaintSpy.h"
 #include "E2eSimulatedWorkbench.h"
 
 #include "../ihm/dialogs/WizardDriver.h"
@@ -390,19 +391,6 @@ protected:
                 Screenshot(screenshot, &dialog);
                 ASSERT_TRUE(ClickButton(dialog, "OK"));
             });
-    }
-};
-
-/// Hands on the region of every paint of the widget it watches.
-class CPaintSpy : public QObject
-{
-public:
-    std::function<void(const QRegion&)> onPaint;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && onPaint)
-            onPaint(static_cast<QPaintEvent*>(event)->region());
-        return false;
     }
 };
 

@@ -643,6 +643,8 @@ private:
     /// After a snapshot: the controller refreshed from the catalogue and the blocks its mode
     /// forbids offered for removal.
     bool AfterSnapshotRead();
+    /// After an undo or a redo: the FBD sheet's terminals labelled again, every view redrawn.
+    void RedrawAfterUndoStep();
     /// CreateMacroFromBlocks, and with a selection CreateMacroFromSelection (its graphics
     /// moved to the macro view and the instance's frame made into `graphics`).
     CFctMacro* BuildMacro(const std::vector<CFctBase*>& blocks, const std::vector<SDescES>& pins,

@@ -318,6 +318,29 @@ bool CIhmProjetDoc::ApplyControllerChoice(const CDevJ9& model, bool withExtensio
     return true;
 }
 
+bool CIhmProjetDoc::AfterSnapshotRead()
+{
+    const CDevCatalogue* catalogue = m_host != nullptr ? m_host->GetCatalogue() : nullptr;
+    if (m_controller == nullptr || catalogue == nullptr)
+    {
+        return true;
+    }
+    if (!m_controller->RebindToCatalogue(*catalogue, *m_dialogs))
+    {
+        return false;
+    }
+    // The snapshot keeps an extension's model and place, not its names and texts: the
+    // catalogue gives them again, as after opening a file.
+    for (CDevExtension* extension : ExtensionsOf(*m_controller))
+    {
+        extension->RefreshFromCatalogue(*catalogue);
+    }
+    // The snapshot's blocks stay in the order they were saved in.
+    RemoveBlocksNotInMode(m_controller->GetCurrentMode(), m_controller.get(),
+                          CIhmLdModeRebuild::EOrder::kKeepProgramOrder);
+    return true;
+}
+
 bool CIhmProjetDoc::ChangeControllerModel(const CDevJ9& model, bool withExtensions)
 {
     const u32 maximum = GetModelLibrarySlots();

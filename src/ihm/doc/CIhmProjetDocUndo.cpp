@@ -50,6 +50,7 @@ bool CIhmProjetDoc::Undo()
         m_views->RefreshProgramFrameLayout();
     }
     RefreshAfterUndo();
+    RedrawAfterUndoStep();
     return true;
 }
 
@@ -60,7 +61,21 @@ bool CIhmProjetDoc::Redo()
         return false;
     }
     RefreshAfterUndo();
+    RedrawAfterUndoStep();
     return true;
+}
+
+void CIhmProjetDoc::RedrawAfterUndoStep()
+{
+    if (m_views == nullptr)
+    {
+        return;
+    }
+    // The terminals read back from the snapshot have no labels: the FBD program view gives
+    // them from the controller, as after opening a file.
+    m_views->RebuildIoTerminals();
+    // What the step took away is still painted where it stood.
+    RedrawViews(true, false);
 }
 
 void CIhmProjetDoc::DropRedo()
@@ -106,19 +121,3 @@ bool CIhmProjetDoc::ReadSnapshot(CBaseFile& stream, bool interactive)
     return AfterSnapshotRead();
 }
 
-bool CIhmProjetDoc::AfterSnapshotRead()
-{
-    const CDevCatalogue* catalogue = m_host != nullptr ? m_host->GetCatalogue() : nullptr;
-    if (m_controller == nullptr || catalogue == nullptr)
-    {
-        return true;
-    }
-    if (!m_controller->RebindToCatalogue(*catalogue, *m_dialogs))
-    {
-        return false;
-    }
-    // The snapshot's blocks stay in the order they were saved in.
-    RemoveBlocksNotInMode(m_controller->GetCurrentMode(), m_controller.get(),
-                          CIhmLdModeRebuild::EOrder::kKeepProgramOrder);
-    return true;
-}
