@@ -142,12 +142,19 @@ void CIhmDialogBar::showEvent(QShowEvent* event)
 
 void CIhmDialogBar::PlaceInMainWindow()
 {
-    m_placePending = false;
     auto* frame = qobject_cast<QMainWindow*>(parentWidget());
     if (frame == nullptr)
     {
+        m_placePending = false;
         return;
     }
+    // Before the main window shows, its working area is not laid out yet: the bar is placed
+    // when it shows again.
+    if (!frame->isVisible())
+    {
+        return;
+    }
+    m_placePending = false;
     // The working area: the central widget, below the menus and the docked bars.
     const QWidget* central = frame->centralWidget();
     const QRect local = central != nullptr ? central->geometry() : frame->rect();

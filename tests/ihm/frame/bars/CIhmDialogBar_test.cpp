@@ -129,6 +129,32 @@ TEST_F(DialogBarTest, TheSavedLayoutBringsBackPlaceFloatingAndVisibility)
     EXPECT_FALSE(m_bar->features() & QDockWidget::DockWidgetVerticalTitleBar);
 }
 
+TEST_F(BarsTest, FloatedBeforeTheMainWindowShowsItOpensInsideItsWorkingArea)
+{
+    // As the main window makes its function bar: floated while the window is not shown yet.
+    m_frame.setCentralWidget(new QLabel(QStringLiteral("program")));
+    m_frame.move(60, 40);
+    auto* bar = new CIhmDialogBar(QStringLiteral("Barre de fonctions"), 59647, &m_frame);
+    auto* hosted = new QLabel(QStringLiteral("fonctions"));
+    hosted->resize(200, 150);
+    ASSERT_TRUE(bar->SetHostedWindow(hosted));
+    m_frame.addDockWidget(Qt::LeftDockWidgetArea, bar);
+    bar->DockOn(Qt::NoDockWidgetArea);
+    bar->hide();
+    m_frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
+    bar->show();
+    QApplication::processEvents();
+
+    const QWidget* central = m_frame.centralWidget();
+    const QRect area(central->mapToGlobal(QPoint(0, 0)), central->size());
+    const QRect shown = bar->frameGeometry();
+    EXPECT_TRUE(area.contains(shown)) << "opened at " << shown.x() << ", " << shown.y()
+                                      << " outside the working area";
+    EXPECT_EQ(shown.right(), area.right() - 8);
+    EXPECT_EQ(shown.top(), area.top() + 8);
+}
+
 TEST_F(DialogBarTest, FloatedByTheProgramItOpensInsideTheMainWindowClearOfTheOtherBars)
 {
     m_frame.move(60, 40);
