@@ -31,13 +31,16 @@
 #include "platform/ProgramFolders.h"
 #include "platform/TerminationSignals.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QRect>
 #include <QSocketNotifier>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
 
@@ -114,6 +117,9 @@ void CFabriumApp::WatchTerminationSignals()
 bool CFabriumApp::InitInstance()
 {
     m_runtime.ReadProfileAndSettings();
+    // Every window shows the program's icon, the main window's and the program windows'.
+    if (const std::optional<std::string> icon = g_Ressources.FindAppIconFile())
+        QApplication::setWindowIcon(QIcon(QString::fromStdString(*icon)));
     if (!m_runtime.LoadAllLibraries())
         return false;
     InstallPending();
