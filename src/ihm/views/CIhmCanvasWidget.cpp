@@ -356,8 +356,21 @@ int CIhmCanvasWidget::RunDrag(const std::vector<u8>& payload)
     {
         return m_dragEngine->Run(*this, payload);
     }
+    // Qt's drag takes the pointer and its release from the start: it waits until the pointer,
+    // the left button held, leaves the press by the start distance, so that a click or the
+    // first press of a double click drags nothing.
+    if (m_leftHeld && !LeftThePress())
+    {
+        m_pendingDrag = payload;
+        return kIhmDropNone;
+    }
     CIhmQtDragEngine engine;
     return engine.Run(*this, payload);
+}
+
+bool CIhmCanvasWidget::LeftThePress() const
+{
+    return (m_pointerAt - m_pressAt).manhattanLength() >= QApplication::startDragDistance();
 }
 
 u32 CIhmCanvasWidget::InputFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
@@ -460,6 +473,10 @@ void CIhmCanvasWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
     {
+        m_pendingDrag.clear();
+        m_leftHeld = true;
+        m_pressAt = event->position().toPoint();
+        m_pointerAt = m_pressAt;
         CSheetScope(m_view, this)
             ->HandleLButtonDown(InputFlags(event->buttons(), event->modifiers()),
                                 PointOf(event->position()));
@@ -494,6 +511,9 @@ void CIhmCanvasWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
     {
+        // Released before the pointer left the press: no drag.
+        m_pendingDrag.clear();
+        m_leftHeld = false;
         CSheetScope(m_view, this)
             ->HandleLButtonUp(InputFlags(event->buttons(), event->modifiers()),
                               PointOf(event->position()));
@@ -502,6 +522,23 @@ void CIhmCanvasWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void CIhmCanvasWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    m_pointerAt = event->position().toPoint();
+    if (!m_pendingDrag.empty())
+    {
+        // The press that asked for the drag holds the pointer: nothing for the view.
+        if ((event->buttons() & Qt::LeftButton) == 0)
+        {
+            m_pendingDrag.clear();
+        }
+        else if (LeftThePress())
+        {
+            const std::vector<u8> payload = std::move(m_pendingDrag);
+            m_pendingDrag.clear();
+            CIhmQtDragEngine engine;
+            engine.Run(*this, payload);
+        }
+        return;
+    }
     CSheetScope(m_view, this)
         ->HandleMouseMove(InputFlags(event->buttons(), event->modifiers()),
                           PointOf(event->position()));

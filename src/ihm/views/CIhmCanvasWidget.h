@@ -8,9 +8,11 @@
 #include "ihm/views/IIhmViewWindow.h"
 
 #include <QAbstractScrollArea>
+#include <QPoint>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class CIhmBaseView;
 class IIhmDragEngine;
@@ -87,12 +89,19 @@ protected:
 
 private:
     void UpdateScrollRanges();
+    /// The pointer lies the drag start distance or more from the left button's press.
+    bool LeftThePress() const;
     /// The editor asks its view to end the edit (Enter, Tab, Escape, focus lost).
     void EndTextEdit() override;
 
     std::unique_ptr<CIhmBaseView> m_ownedView;
     CIhmBaseView& m_view;
     IIhmDragEngine* m_dragEngine = nullptr;
+    /// The drag the view asked for, waiting for the pointer to leave the press.
+    std::vector<u8> m_pendingDrag;
+    bool m_leftHeld = false;
+    QPoint m_pressAt;
+    QPoint m_pointerAt;
     IIhmViewWindow* m_twin = nullptr;
     u32 m_token;
     POINT m_total;

@@ -23,9 +23,12 @@
 #include "ihm/views/IIhmDragEngine.h"
 #include "ihm/views/IhmPayload.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QtTest/QTest>
@@ -216,6 +219,41 @@ TEST_F(CanvasTest, ABlockDraggedAShortWayOverItsOwnCellsMovesButNotOntoAnother)
     QTest::mousePress(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, grip(*other));
     QTest::mouseRelease(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, engine.target);
     EXPECT_EQ(other->GetRect(), otherBefore);
+}
+
+TEST_F(CanvasTest, ADragOfTheProgramStartsOnlyOnceThePointerLeavesThePressHeld)
+{
+    // Qt's own drag: a click on a block, or the first press of a double click, must not start
+    // it, or the platform's drag takes the release and no double click reaches the block.
+    SViewHarness harness;
+    ASSERT_TRUE(harness.NewProject());
+    CIhmBaseView& fbd = harness.Fbd();
+    CIhmCanvasWidget canvas(fbd);
+    canvas.resize(900, 600);
+    canvas.show();
+    CGfxFonction* block = PlaceBlock(*harness.document, fbd, 2, POINT{204, 120});
+    ASSERT_NE(block, nullptr);
+    const QPoint at = Centre(*block);
+    const int distance = QApplication::startDragDistance();
+    auto drags = [&] { return canvas.findChildren<QDrag*>().size(); };
+
+    QTest::mousePress(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(drags(), 0) << "a press alone started a drag";
+    QMouseEvent near(QEvent::MouseMove, at + QPoint(distance - 1, 0),
+                     canvas.viewport()->mapToGlobal(at + QPoint(distance - 1, 0)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas.viewport(), &near);
+    EXPECT_EQ(drags(), 0) << "a move within the start distance started a drag";
+    QTest::mouseRelease(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(drags(), 0);
+
+    QTest::mousePress(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent away(QEvent::MouseMove, at + QPoint(distance, distance),
+                     canvas.viewport()->mapToGlobal(at + QPoint(distance, distance)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas.viewport(), &away);
+    EXPECT_EQ(drags(), 1) << "the pointer left the press held and no drag started";
+    QTest::mouseRelease(canvas.viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 TEST_F(CanvasTest, DraggingTheSheetEdgeStopsBeforeABlock)
